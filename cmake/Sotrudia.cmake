@@ -1,0 +1,50 @@
+# Helpers shared by every folder of the build.
+
+# om_sources(<var> <dir>): the .cpp files of a folder (not of its tests).
+function(om_sources var dir)
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(${var} ${_src} PARENT_SCOPE)
+endfunction()
+
+# om_platform_library(<target> <dir>): a shared library of the platform layer,
+# loaded once per process and shared by the host and every plug-in.
+function(om_platform_library target dir)
+  om_sources(_src ${dir})
+  add_library(${target} SHARED ${_src})
+  target_include_directories(${target} PUBLIC ${dir})
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET default
+    VISIBILITY_INLINES_HIDDEN OFF
+    LIBRARY_OUTPUT_DIRECTORY ${OM_PLATFORM_LIB_DIR})
+endfunction()
+
+# om_plugin(<target> <folder-var> [LIBS ...]): one plug-in module, named as the
+# system names it (Rost16a.so), built from the .cpp files of the current folder.
+function(om_plugin target outdir)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  om_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${target} MODULE ${_src})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${outdir})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
+# one test program per folder.
+function(om_tests target)
+  if(NOT OM_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${target} ${_src})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    OM_TESTDATA_DIR="${OM_TESTDATA_DIR}" OM_BASE_DIR="${OM_BASE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
