@@ -52,7 +52,7 @@ public:
     int WeekDay() const { return weekDay_; }      // 0 Sunday, 1 Monday ... 6 Saturday
     bool Leap() const { return leap_; }
     int YearDays() const { return yearDays_; }
-    int MonthDays(int month) const { return monthDays_.at(month); }  // 1 to 12
+    int MonthDays(int month) const { return month >= 1 && month <= 12 ? monthDays_[month] : 0; }
     int WeekLength() const { return 7; }
     int ErrorBits() const { return errorBits_; }
     const std::string& Separator() const { return separator_; }

@@ -44,18 +44,18 @@ char InnCheckChar(std::string_view digits) {
 }
 
 int InnCheck(std::string_view text) {
-    if (text.size() != 12) return CheckBadLength;
+    if (text.size() != 12) return IdCheckBadLength;
     const int sum = InnCheckSum(text.substr(0, 10));
     if (sum < 0) return -sum;
     const bool valid = InnCheckChar(text.substr(0, 10)) == text[10] && InnCheckChar(text.substr(0, 11)) == text[11];
-    return valid ? CheckValid : CheckBadSum;
+    return valid ? IdCheckValid : IdCheckBadSum;
 }
 
 std::string InnErrorText(int code) {
     switch (code) {
-    case CheckValid: return "Ошибок нет"_cp;
-    case CheckBadSum: return "Неверная контрольная сумма"_cp;
-    case CheckBadLength: return "Неверная длина"_cp;
+    case IdCheckValid: return "Ошибок нет"_cp;
+    case IdCheckBadSum: return "Неверная контрольная сумма"_cp;
+    case IdCheckBadLength: return "Неверная длина"_cp;
     default: return "Неверный символ в позиции: "_cp + IntToText(code);
     }
 }
@@ -68,12 +68,12 @@ std::string InnErrorTextChar(std::string_view text, int code) {
 }
 
 int SnilsCheck(std::string_view text) {
-    if (text.size() < 14) return CheckBadLength;
+    if (text.size() < 14) return IdCheckBadLength;
     for (std::size_t pos = 1; pos <= text.size(); ++pos)
         if (!snilsCharAllowed(pos, text[pos - 1])) return static_cast<int>(pos);
     int sum = 0, weight = 9;
     for (std::size_t i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) sum += (text[i] - '0') * weight--;
-    return sum % 101 % 100 == StrToIntLead(text.substr(12)) ? CheckValid : CheckBadSum;
+    return sum % 101 % 100 == StrToIntLead(text.substr(12)) ? IdCheckValid : IdCheckBadSum;
 }
 
 std::string SnilsErrorText(int code) {

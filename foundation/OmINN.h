@@ -9,9 +9,9 @@
 
 namespace om {
 
-inline constexpr int CheckValid = 0;
-inline constexpr int CheckBadLength = -1;
-inline constexpr int CheckBadSum = -2;
+inline constexpr int IdCheckValid = 0;
+inline constexpr int IdCheckBadLength = -1;
+inline constexpr int IdCheckBadSum = -2;
 
 // The check digit of 10 or 11 digits by the published INN weights, or minus
 // the position of the last character that is not a digit.

@@ -112,13 +112,13 @@ std::string TOmMoney::partWorded(std::string_view digits, const std::vector<std:
     digits_ = digits;
     count_ = static_cast<int>(digits.size());
     slots_.assign(count_ + 1, std::string{});
-    for (const std::string& rule : rules) ruleApply(rule, zeroText);
+    for (const std::string& rule : rules) ruleAlternativesApply(rule, zeroText);
     std::string words;
     for (int p = count_; p >= 1; --p) words += slots_[p];
     return words;
 }
 
-void TOmMoney::ruleApply(std::string_view rule, std::string_view zeroText) {
+void TOmMoney::ruleAlternativesApply(std::string_view rule, std::string_view zeroText) {
     const std::size_t first = rule.find(':');
     const std::size_t second = first == std::string_view::npos ? first : rule.find(':', first + 1);
     if (second == std::string_view::npos) return;

@@ -40,7 +40,7 @@ private:
 
     std::string partWorded(std::string_view digits, const std::vector<std::string>& rules,
                            std::string_view zeroText);
-    void ruleApply(std::string_view rule, std::string_view zeroText);
+    void ruleAlternativesApply(std::string_view rule, std::string_view zeroText);
     void RuleApply(std::string_view word, std::string_view positionList, std::string_view digitSet);
     void RuleApplyChained(int lowest, std::string_view word, const std::vector<std::string_view>& digitChain,
                           const std::vector<std::string_view>& positionChain, std::size_t link);

@@ -21,11 +21,19 @@ TEST(OmINN, PersonalNumberCheck) {
         const char* text;
         int result;
     } cases[] = {
-        {"500100732259", CheckValid},   {"771014067988", CheckValid},    {"000000000000", CheckValid},
-        {"500100732258", CheckBadSum},  {"500100732269", CheckBadSum},   {"5001007322x9", CheckBadSum},
-        {"50010073225x", CheckBadSum},  {"50a100b32259", 7},             {"5001007322", CheckBadLength},
-        {"50010073225", CheckBadLength}, {"5001007322590", CheckBadLength}, {"", CheckBadLength},
+        {"500100732259", IdCheckValid},
+        {"771014067988", IdCheckValid},
+        {"000000000000", IdCheckValid},
+        {"500100732258", IdCheckBadSum},
+        {"500100732269", IdCheckBadSum},
+        {"5001007322x9", IdCheckBadSum},
+        {"50010073225x", IdCheckBadSum},
+        {"50a100b32259", 7},
         {" 00100732259", 1},
+        {"5001007322", IdCheckBadLength},  // an organisation's number
+        {"50010073225", IdCheckBadLength},
+        {"5001007322590", IdCheckBadLength},
+        {"", IdCheckBadLength},
     };
     for (const Case& c : cases) EXPECT_EQ(InnCheck(c.text), c.result) << c.text;
 }
@@ -35,19 +43,19 @@ TEST(OmINN, InsuranceNumberCheck) {
         const char* text;
         int result;
     } cases[] = {
-        {"112-233-445 95", CheckValid},
-        {"112-233-445 96", CheckBadSum},
-        {"222-223-333 00", CheckValid},    // weighted sum 100
-        {"222-223-334 00", CheckValid},    // 101
-        {"222-223-335 01", CheckValid},    // 102
-        {"222-223-335 00", CheckBadSum},
-        {"222-223-335 001", CheckValid},   // a third check digit: the number 1
-        {"222-223-335 002", CheckBadSum},
+        {"112-233-445 95", IdCheckValid},
+        {"112-233-445 96", IdCheckBadSum},
+        {"222-223-333 00", IdCheckValid},    // weighted sum 100
+        {"222-223-334 00", IdCheckValid},    // 101
+        {"222-223-335 01", IdCheckValid},    // 102
+        {"222-223-335 00", IdCheckBadSum},
+        {"222-223-335 001", IdCheckValid},   // a third check digit: the number 1
+        {"222-223-335 002", IdCheckBadSum},
         {"112 233-445 95", 4},
         {"112-233-445-95", 12},
         {"112-233-4x5 9y", 10},
-        {"112-233-445 9", CheckBadLength},
-        {"", CheckBadLength},
+        {"112-233-445 9", IdCheckBadLength},
+        {"", IdCheckBadLength},
     };
     for (const Case& c : cases) EXPECT_EQ(SnilsCheck(c.text), c.result) << c.text;
 }
