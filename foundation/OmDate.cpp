@@ -15,7 +15,7 @@ bool isLeapYear(int year) {
 }
 
 // Characters pos.. (1-based) of the text, as many as there are of count.
-std::string_view piece(std::string_view text, std::size_t pos, std::size_t count) {
+std::string_view charsAt(std::string_view text, std::size_t pos, std::size_t count) {
     return pos > text.size() ? std::string_view{} : text.substr(pos - 1, count);
 }
 
@@ -184,28 +184,28 @@ std::string DMYToYMD(std::string_view text, std::string_view fallback) {
 
 std::string YMDToDMYPlain(std::string_view text) {
     if (text.empty()) return {};
-    std::string out(piece(text, 7, 2));
+    std::string out(charsAt(text, 7, 2));
     out += '.';
-    out += piece(text, 5, 2);
+    out += charsAt(text, 5, 2);
     out += '.';
-    out += piece(text, 1, 4);
+    out += charsAt(text, 1, 4);
     return out;
 }
 
 std::string DMYToYMDPlain(std::string_view text) {
-    std::string out(piece(text, 7, 4));
-    out += piece(text, 4, 2);
-    out += piece(text, 1, 2);
+    std::string out(charsAt(text, 7, 4));
+    out += charsAt(text, 4, 2);
+    out += charsAt(text, 1, 2);
     return out;
 }
 
 std::string YMDWithSeparator(std::string_view text, std::string_view sep) {
     if (text.empty()) return {};
-    std::string out(piece(text, 1, 4));
+    std::string out(charsAt(text, 1, 4));
     out += sep;
-    out += piece(text, 5, 2);
+    out += charsAt(text, 5, 2);
     out += sep;
-    out += piece(text, 7, 2);
+    out += charsAt(text, 7, 2);
     return out;
 }
 

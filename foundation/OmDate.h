@@ -91,7 +91,7 @@ inline constexpr TOmDateName DateNames{};
 // The free routines give `fallback` where the input is not a valid date.
 std::string YMDToDMY(std::string_view text, std::string_view fallback = {});
 std::string DMYToYMD(std::string_view text, std::string_view fallback);
-// No check: the pieces of the text that are there, rearranged.
+// No check: the parts of the text that are there, rearranged.
 std::string YMDToDMYPlain(std::string_view text);
 std::string DMYToYMDPlain(std::string_view text);
 std::string YMDWithSeparator(std::string_view text, std::string_view sep);
