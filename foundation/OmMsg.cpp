@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "FormOmInfo.h"
 #include "FormOmMsg.h"
 
 namespace om {
@@ -47,6 +48,15 @@ std::unique_ptr<TFormOmMsg> boxCreate(const std::string& caption, const std::str
     box->setClientWidth(kClientWidth);
     buttonsPlace(*box, choices);
     return box;
+}
+
+int infoShowModal(TFormOmInfo& info, const std::string& caption, const std::vector<std::string>& lines) {
+    info.setCaption(caption);
+    ui::Strings& memo = info.MemoMain->lines();
+    memo.beginUpdate();
+    for (const std::string& line : lines) memo.add(line);
+    memo.endUpdate();
+    return info.showModal();
 }
 
 }  // namespace
@@ -103,6 +113,23 @@ int MessageRetryAbortTimed(const std::string& Caption, const std::string& Text,
     box->TimerMsg->setInterval(IntervalMs);
     box->TimerMsg->setEnabled(true);
     return box->showModal();
+}
+
+void InfoShow(const std::string& Caption, const std::string& ButtonCaption,
+              const std::vector<std::string>& Lines) {
+    TFormOmInfo info;
+    info.BitBtnOK->hide();
+    info.BitBtnOK->setEnabled(false);
+    info.BitBtnCancel->setCaption(ButtonCaption);
+    infoShowModal(info, Caption, Lines);
+}
+
+int InfoAsk(const std::string& Caption, const std::string& OKCaption, const std::string& CancelCaption,
+            const std::vector<std::string>& Lines) {
+    TFormOmInfo info;
+    info.BitBtnOK->setCaption(OKCaption);
+    info.BitBtnCancel->setCaption(CancelCaption);
+    return infoShowModal(info, Caption, Lines);
 }
 
 std::string TextWrap(std::string_view Text, int Width, const CharSet& BreakChars,

@@ -37,6 +37,8 @@ int MessageRetryAbortTimed(const std::string& Caption, const std::string& Text,
                            int TimerResult);
 
 // A list of lines (a check report, a list of problems) in a larger window.
+// InfoShow offers one button; InfoAsk two, and returns 1 for the first and 2
+// for the second, for Esc and for closing the window.
 void InfoShow(const std::string& Caption, const std::string& ButtonCaption,
               const std::vector<std::string>& Lines);
 int InfoAsk(const std::string& Caption, const std::string& OKCaption, const std::string& CancelCaption,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnswerBox.h"
+#include "FormOmInfo.h"
 #include "FormOmMsg.h"
 #include "cp1251.h"
 
@@ -249,6 +250,78 @@ TEST_F(OmMsgTest, TimerRunsOnlyInTheTimedBox) {
         return ui::mrRetry;
     });
     EXPECT_EQ(MessageRetryAbort(kCaption, kText, kFirst, kSecond), 4);
+}
+
+TEST_F(OmMsgTest, InfoShowListsTheLinesWithOneButton) {
+    ui::testing::onModal([](ui::Form& f) {
+        auto* info = dynamic_cast<TFormOmInfo*>(&f);
+        EXPECT_NE(info, nullptr);
+        EXPECT_EQ(info->caption(), "Результаты проверки"_cp);
+        EXPECT_EQ(info->MemoMain->lines().list(),
+                  (std::vector<std::string>{"Строка 1"_cp, "", "Строка 3"_cp}));
+        EXPECT_FALSE(info->BitBtnOK->visible());
+        EXPECT_FALSE(info->BitBtnOK->enabled());
+        EXPECT_EQ(info->BitBtnCancel->caption(), "Закрыть"_cp);
+        ui::testing::key(f, ui::VK_RETURN);  // no default button to take it
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        EXPECT_EQ(info->MemoMain->lines().size(), 3);
+        ui::testing::key(f, ui::VK_ESCAPE);
+        return ui::mrNone;
+    });
+    InfoShow("Результаты проверки"_cp, "Закрыть"_cp, {"Строка 1"_cp, "", "Строка 3"_cp});
+
+    SeenBox seen;
+    answerBox("Закрыть"_cp, &seen);
+    InfoShow("Пусто"_cp, "Закрыть"_cp, {});
+    EXPECT_EQ(seen.text, "");
+    EXPECT_EQ(seen.buttons, std::vector<std::string>{"Закрыть"_cp});
+}
+
+TEST_F(OmMsgTest, InfoAskAnswers) {
+    const std::vector<std::string> lines{"Нет кода"_cp};
+    auto ask = [&] { return InfoAsk("Импорт"_cp, "Продолжить"_cp, "Прервать"_cp, lines); };
+    answerBox("Продолжить"_cp);
+    EXPECT_EQ(ask(), 1);
+    answerBox("Прервать"_cp);
+    EXPECT_EQ(ask(), 2);
+    for (auto [key, result] : std::vector<std::pair<ui::Key, int>>{{ui::VK_RETURN, 1}, {ui::VK_ESCAPE, 2}}) {
+        ui::testing::onModal([key = key](ui::Form& f) {
+            ui::testing::key(f, key);
+            return ui::mrNone;
+        });
+        EXPECT_EQ(ask(), result);
+    }
+    ui::testing::onModal([](ui::Form& f) {
+        ui::testing::closeBox(f);
+        return ui::mrNone;
+    });
+    EXPECT_EQ(ask(), 2);
+}
+
+TEST_F(OmMsgTest, InfoWindowLayout) {
+    ui::testing::onModal([](ui::Form& f) {
+        auto& info = dynamic_cast<TFormOmInfo&>(f);
+        EXPECT_EQ(info.borderStyle(), ui::bsSizeable);
+        EXPECT_EQ(info.width(), 480);
+        EXPECT_EQ(info.height(), 300);
+        EXPECT_EQ(info.left(), (1024 - 480) / 2);
+        EXPECT_EQ(info.top(), (768 - 300) / 2);
+        EXPECT_TRUE(info.MemoMain->readOnly());
+        EXPECT_FALSE(info.MemoMain->wantReturns());
+        EXPECT_EQ(info.MemoMain->scrollBars(), ui::ssBoth);
+        EXPECT_EQ(info.PanelBottom->height(), 33);
+        EXPECT_EQ(info.PanelBottom->top() + 33, info.StatusBarOm->top());
+        EXPECT_EQ(info.MemoMain->top() + info.MemoMain->height(), info.PanelBottom->top());
+        EXPECT_EQ(info.BitBtnOK->boundsRect(), ui::Rect::bounds(8, 4, 120, 25));
+
+        EXPECT_EQ(info.constraints(), (ui::Constraints{.minWidth = 480, .minHeight = 300}));
+        const int gap = info.PanelBottom->width() - info.BitBtnCancel->left();
+        info.userResized(700, 400);
+        EXPECT_EQ(info.PanelBottom->width() - info.BitBtnCancel->left(), gap);
+        EXPECT_EQ(info.BitBtnOK->left(), 8);
+        return ui::mrOk;
+    });
+    EXPECT_EQ(InfoAsk("Импорт"_cp, "Да"_cp, "Нет"_cp, {}), 1);
 }
 
 TEST(TextWrapTest, Cases) {
