@@ -1,0 +1,5 @@
+#include "OmDll.h"
+
+#include <gtest/gtest.h>
+
+TEST(OmDll, Placeholder) {}
