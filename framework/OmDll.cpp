@@ -46,12 +46,13 @@ TOutBuffer::TOutBuffer(std::string_view preset, int capacity)
     std::copy_n(preset.begin(), std::min<std::size_t>(preset.size(), capacity_), bytes_.begin());
 }
 
-std::string TOutBuffer::ByLength() const {
-    return std::string(bytes_.data(), std::clamp(length_, 0, capacity_));
-}
+std::string TOutBuffer::ByLength() const { return upTo(std::clamp(length_, 0, capacity_)); }
 
-std::string TOutBuffer::ToZero() const {
-    auto end = bytes_.begin() + capacity_;
+std::string TOutBuffer::ToZero() const { return upTo(capacity_); }
+
+// A text ends at its zero even where a module claims more.
+std::string TOutBuffer::upTo(std::int32_t length) const {
+    auto end = bytes_.begin() + length;
     return std::string(bytes_.begin(), std::find(bytes_.begin(), end, '\0'));
 }
 

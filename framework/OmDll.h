@@ -8,9 +8,9 @@
 // Out-texts come in two rules. Capacity by reference: the module gets a
 // buffer of capacity + 1 bytes holding the preset text and the capacity,
 // and sets the capacity to the length it wrote; the host takes that many
-// bytes, the length clamped to the buffer. Fixed buffer: the same buffer
-// without a length; the host takes the text up to its first zero, at most
-// the capacity.
+// bytes, the length clamped to the buffer and the text ending at a zero.
+// Fixed buffer: the same buffer without a length; the host takes the text up
+// to its first zero, at most the capacity.
 #pragma once
 
 #include <array>
@@ -55,10 +55,14 @@ public:
     char* Data() { return bytes_.data(); }
     std::int32_t* Length() { return &length_; }
 
-    std::string ByLength() const;  // the first Length() bytes, clamped to 0..capacity
-    std::string ToZero() const;    // up to the first zero, at most the capacity
+    // The text the module returned: up to its zero and at most Length()
+    // bytes (clamped to 0..capacity), or at most the capacity.
+    std::string ByLength() const;
+    std::string ToZero() const;
 
 private:
+    std::string upTo(std::int32_t length) const;
+
     std::vector<char> bytes_;
     std::int32_t capacity_;
     std::int32_t length_;
