@@ -92,9 +92,14 @@ bool HeadVarFoldersMakeStd(std::int32_t id) {
     make(item->SystemFolder, subfolder(item->PathSys, "System"));
     make(item->ARusFolder, subfolder(item->SystemFolder, "ARus"));
     make(item->CorixFolder, subfolder(item->PathOmBase, "Corix"));
-    // The host's log folder wins; without one the module logs locally.
+    // The host's log folder wins; without one the module logs locally. It is
+    // a setting of the whole module, so it is kept only once it exists.
     TModuleWide& wide = ModuleWide();
-    if (wide.LogFolder.empty()) make(wide.LogFolder, subfolder(item->LocalFolder, "Log"));
+    if (wide.LogFolder.empty() && made) {
+        std::string log = subfolder(item->LocalFolder, "Log");
+        made = folderMake(log);
+        if (made) wide.LogFolder = log;
+    }
     make(item->RtfFolder, subfolder(item->LocalFolder, "Rtf"));
     item->LocalSettingsFile = item->LocalData + "Init.OmB";
     item->SharedSettingsFile = item->SharedData + "Init.OmB";

@@ -29,6 +29,13 @@ public:
         CallBoolIdBuf(e, {text, capacity});
         return text;
     }
+
+    // The probe for another binding's instance of the same file.
+    std::string probeFor(std::int32_t id, const fw::Export<fw::exports::BoolIdBuf>& e) const {
+        fw::TOutBuffer buffer("", 4096);
+        auto* fn = Proc(e);
+        return fn && fn(id, buffer.Data(), buffer.Length()) ? buffer.ByLength() : "?";
+    }
 };
 
 inline std::string readFile(const std::filesystem::path& path) {
