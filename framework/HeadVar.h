@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bitmap.h"
+
 namespace fw {
 
 // One instance. The host sets the four base folders, the print program, the
@@ -72,7 +74,7 @@ const TPluginModule& PluginModule();
 struct TModuleWide {
     std::string LogFolder;
     int LogLevel = 0;
-    std::vector<std::uint8_t> AppIcon;  // the host's icon: bytes of an image file
+    ui::Bitmap AppIcon;  // the module's own copy of the host's icon
 };
 TModuleWide& ModuleWide();
 

@@ -2,20 +2,18 @@
 // host's application icon.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "OmDll.h"
+#include "bitmap.h"
 
 namespace fw {
 
 class TOmDllFrm : public TOmDll {
 public:
-    // The icon is the bytes of an image file; the module copies them during
-    // the call. A module of the first generation gets it through its own
-    // export name.
-    void AppIconDefine(std::span<const std::uint8_t> icon) const;
-    void AppIconSet(std::span<const std::uint8_t> icon) const { AppIconDefine(icon); }
+    // The icon crosses as the bytes of its image file; the module copies
+    // them during the call. A module of the first generation gets it through
+    // its own export name.
+    void AppIconDefine(const ui::Bitmap& icon) const;
+    void AppIconSet(const ui::Bitmap& icon) const { AppIconDefine(icon); }
 };
 
 }  // namespace fw

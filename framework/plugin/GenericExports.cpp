@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "ExportGuard.h"
 #include "HeadVar.h"
@@ -87,11 +87,9 @@ OM_EXPORT_API void LogDisable() {
 OM_EXPORT_API void AppIconDefine(const fw::OmIcon* icon) {
     fw::ExportGuard("AppIconDefine", [&] {
         if (!icon) return;
-        std::vector<std::uint8_t>& own = fw::ModuleWide().AppIcon;
-        if (icon->Data && icon->Size > 0)
-            own.assign(icon->Data, icon->Data + icon->Size);
-        else
-            own.clear();
+        std::string bytes;
+        if (icon->Data && icon->Size > 0) bytes.assign(reinterpret_cast<const char*>(icon->Data), icon->Size);
+        fw::ModuleWide().AppIcon = ui::Bitmap::fromBytes(std::move(bytes));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "FixtureDll.h"
 #include "TempFolder.h"
+#include "bitmap.h"
 #include "cp1251.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +87,7 @@ TEST_F(GenericExports, TwoModulesKeepTheirOwnRegistriesAndLogs) {
     EXPECT_EQ(logOf(dir.path() + "a/"), "Alfa16a: (0) .................... Версия=20180619\n"_cp);
     EXPECT_EQ(logOf(dir.path() + "b/"), "Beta16a: (0) .................... Версия=20180619\n"_cp
                                         "Beta16a: (0) ~~~~~~~~~~~~~~~~~~~~\n");
-    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=" + dir.path() + "a/;LogLevel=0;Icon=;LogEnableCount=2");
+    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=" + dir.path() + "a/;LogLevel=0;Icon=0x0;LogEnableCount=2");
 }
 
 TEST_F(GenericExports, BannersOnceEach) {
@@ -105,7 +106,7 @@ TEST_F(GenericExports, BannersOnceEach) {
 TEST_F(GenericExports, NoLogFolderNoLogging) {
     alfa.LogDefine();
     alfa.LogEnable();
-    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=;LogLevel=0;Icon=;LogEnableCount=0");
+    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=;LogLevel=0;Icon=0x0;LogEnableCount=0");
 }
 
 TEST_F(GenericExports, UnloadedModuleForgetsEverything) {
@@ -113,7 +114,7 @@ TEST_F(GenericExports, UnloadedModuleForgetsEverything) {
     alfa.Unload();
     ASSERT_TRUE(alfa.LoadQuiet());
     EXPECT_EQ(alfa.Id(), 0);
-    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=;LogLevel=0;Icon=;LogEnableCount=0");
+    EXPECT_EQ(alfa.probe(probes::Module), "LogFolder=;LogLevel=0;Icon=0x0;LogEnableCount=0");
 }
 
 TEST_F(GenericExports, SettersStoreIntoTheInstance) {
@@ -236,10 +237,12 @@ TEST_F(GenericExports, FileNameGetByTheResultBufferRule) {
 
 TEST_F(GenericExports, IconIsCopiedDuringTheCall) {
     {
-        std::vector<std::uint8_t> icon = {'P', 'N', 'G'};
+        ui::Bitmap icon = ui::Bitmap::fromPixels(3, 2, std::vector<ui::Color>(6, ui::clOlive));
         alfa.AppIconDefine(icon);
     }
-    EXPECT_NE(alfa.probe(probes::Module).find(";Icon=PNG;"), std::string::npos);
+    EXPECT_NE(alfa.probe(probes::Module).find(";Icon=3x2;"), std::string::npos);
+    alfa.AppIconDefine(ui::Bitmap());
+    EXPECT_NE(alfa.probe(probes::Module).find(";Icon=0x0;"), std::string::npos);
 }
 
 TEST_F(GenericExports, VersionInItsFixedBuffer) {

@@ -254,7 +254,7 @@ TEST_F(HeadVarTest, CardIndexBoundFromTheProgramFolderAndConfigured) {
     ASSERT_TRUE(fw::HeadVarAlarm(item.Id));
     fs::copy_file(fixturePath("Alfa16a"), item.DllFolder + "Rost16a.so");
     fw::ModuleWide().LogLevel = 10;
-    fw::ModuleWide().AppIcon = {'I', 'C', 'O'};
+    fw::ModuleWide().AppIcon = ui::Bitmap::fromPixels(3, 2, std::vector<ui::Color>(6, ui::clOlive));
 
     std::unique_ptr<fw::TDllRost16a> rost = fw::CardIndexBind(item);
     ASSERT_TRUE(rost->IsLoaded());
@@ -269,12 +269,12 @@ TEST_F(HeadVarTest, CardIndexBoundFromTheProgramFolderAndConfigured) {
                                      base + ";PathExp=" + base + ";PrnApp=/usr/bin/lowriter;Year=2017;File=Main.OmB" +
                                      ";YearFolder=");
     EXPECT_EQ(same.probe(probes::Module),
-              "LogFolder=" + base + "Tamo/Log/;LogLevel=10;Icon=ICO;LogEnableCount=1");
+              "LogFolder=" + base + "Tamo/Log/;LogLevel=10;Icon=3x2;LogEnableCount=1");
 
     fw::BindingRelease(*rost);
     EXPECT_FALSE(rost->IsLoaded());
     EXPECT_EQ(same.probe(probes::Module),
-              "LogFolder=" + base + "Tamo/Log/;LogLevel=10;Icon=ICO;LogEnableCount=0");
+              "LogFolder=" + base + "Tamo/Log/;LogLevel=10;Icon=3x2;LogEnableCount=0");
 }
 
 TEST_F(HeadVarTest, MissingCardIndexIsNoErrorOfTheBinding) {

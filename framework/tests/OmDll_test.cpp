@@ -8,6 +8,7 @@
 #include "MessageStub.h"
 #include "Probes.h"
 #include "TempFolder.h"
+#include "bitmap.h"
 #include "cp1251.h"
 
 namespace fs = std::filesystem;
@@ -181,7 +182,7 @@ TEST_F(OmDllTest, FirstGenerationModuleThroughItsOwnNames) {
     ASSERT_TRUE(dll.LoadQuiet());
     EXPECT_EQ(dll.Id(), -1);  // no CloneCreate
     dll.LogPathSet("/log/");
-    const std::vector<std::uint8_t> icon = {'I', 'C', 'O'};
+    const ui::Bitmap icon = ui::Bitmap::fromPixels(2, 1, {ui::clRed, ui::clBlue});
     dll.AppIconDefine(icon);
     dll.ParamSet("year=2006");
     std::string param = "preset";
@@ -189,7 +190,7 @@ TEST_F(OmDllTest, FirstGenerationModuleThroughItsOwnNames) {
     EXPECT_EQ(param, "year=2006");
     std::string received;
     dll.CallBoolIdBuf(probes::Received, {received, 200});
-    EXPECT_EQ(received, "PathLog=/log/;Icon=ICO;Param=year=2006");
+    EXPECT_EQ(received, "PathLog=/log/;Icon=" + std::to_string(icon.bytes().size()) + " bytes;Param=year=2006");
 
     std::string version;
     dll.VersionGet(version);
