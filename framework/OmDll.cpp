@@ -79,16 +79,15 @@ bool TOmDll::Load(bool ShowMissing) {
     return false;
 }
 
-bool TOmDll::loadFirstCandidate() {
+void TOmDll::loadFirstCandidate() {
     for (const std::string& candidate : Candidates) {
         om::LogWrite(20, "OmDll: " + candidate);
         if (!library_.load(candidate)) continue;
         loadedPath_ = candidate;
         loadedFileName_ = fileNamePart(candidate);
         CloneCreate();
-        return true;
+        return;
     }
-    return false;
 }
 
 void TOmDll::Unload() {

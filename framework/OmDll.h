@@ -180,7 +180,7 @@ private:
     std::string loadedFileName_;
     std::int32_t id_ = -1;
 
-    bool loadFirstCandidate();
+    void loadFirstCandidate();
     template <typename Fn, std::size_t N, typename... Texts>
     bool callOut(const Export<Fn>& e, std::array<OutText, N> outs, const Texts&... texts) const;
     std::string firstFileName() const;
