@@ -169,6 +169,9 @@ private:
         char ch = 0;
         bool foreign = false;
         QString text = e.text();
+        // With Alt held some platforms send no text; the key names the letter.
+        if (text.isEmpty() && (e.modifiers() & Qt::AltModifier) && e.key() >= 0x20 && e.key() < 0x10000)
+            text = QString(QChar(char16_t(e.key()))).toLower();
         if (text.size() == 1) {
             std::string c = cptext(text);
             if (c.size() == 1) ch = c[0];

@@ -52,6 +52,9 @@ TEST_F(QtTest, SampleFormShowsAndSavesAPicture) {
     QWidget* window = windowTitled("Проба окна");  // Windows-1251 caption shown as Cyrillic
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), QSize(form.clientWidth(), form.clientHeight()));
+    form.setCaption("Новый заголовок"_cp);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Новый заголовок"));
+    form.setCaption("Проба окна"_cp);
 
     std::filesystem::path png = std::filesystem::current_path() / "sample_form.png";
     std::filesystem::remove(png);
