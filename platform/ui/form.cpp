@@ -143,6 +143,7 @@ void Form::showWindow() {
         Size screen = application().screenSize();
         setBounds((screen.width - width()) / 2, (screen.height - height()) / 2, width(), height());
     }
+    showOrder_ = application().nextShowOrder();
     createPeers();
     setVisibleQuietly(true);
     if (onShow) onShow();
@@ -190,6 +191,7 @@ int Form::showModal() {
     Form* previous = application().activeForm();
     modal_ = true;
     modalResult_ = mrNone;
+    application().modalStarted(this);
     showWindow();
     for (;;) {
         if (modalResult_ == mrNone && !detail::backend().waitModal(*this)) {
@@ -202,6 +204,7 @@ int Form::showModal() {
     int result = modalResult_;
     hideWindow();
     modal_ = false;
+    application().modalEnded(this);
     if (previous && application().isForm(previous) && previous->visible())
         application().activate(previous);
     return result;

@@ -23,6 +23,7 @@
 
 #include "control.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -136,6 +137,7 @@ public:
     bool accelerate(char ch);
 
     // Model bookkeeping.
+    std::uint64_t showOrder() const { return showOrder_; }
     void controlRemoved(Control* c);
     void activated();
     void deactivated();
@@ -166,6 +168,7 @@ private:
     WinControl* entered_ = nullptr;  // the control whose onEnter ran last
     bool modal_ = false;
     int modalResult_ = mrNone;
+    std::uint64_t showOrder_ = 0;  // when it was last shown
 };
 
 }  // namespace ui

@@ -212,7 +212,7 @@ private:
         if (!w) return;  // another application took the focus
         for (Form* f : application().forms()) {
             auto* p = static_cast<QtPeer*>(f->peer());
-            if (p && p->widget()->windowHandle() == w) {
+            if (p && p->widget()->isVisible() && p->widget()->windowHandle() == w) {
                 application().activate(f);
                 return;
             }

@@ -34,12 +34,14 @@ QWidget* windowTitled(const char* utf8) {
     return nullptr;
 }
 
-// Types as the person does: the key goes to the focus widget.
-void press(int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
+// Types as the person does: the key goes to the focus widget (none while
+// the window is not active yet).
+bool press(int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
+    if (!target) return false;
     QKeyEvent down(QEvent::KeyPress, key, m, text);
     QApplication::sendEvent(target, &down);
+    return true;
 }
 
 }  // namespace
@@ -91,8 +93,8 @@ TEST_F(QtTest, KeysReachTheModelAsWindows1251) {
     form.EditName->setFocus();
     ui::application().processMessages();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    press(0x0438, QString::fromUtf8("и"));   // upper-case input replaces it
-    press(0x4e2d, QString::fromUtf8("中"));  // not in Windows-1251: dropped
+    ASSERT_TRUE(press(0x0438, QString::fromUtf8("и")));  // upper-case input replaces it
+    press(0x4e2d, QString::fromUtf8("中"));               // not in Windows-1251: dropped
     press(Qt::Key_A, "a");
     EXPECT_EQ(form.EditName->text(), "ИA"_cp);
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -120,13 +122,13 @@ TEST_F(QtTest, ModalLoopsNestAndTimersRunOnTheEventLoop) {
     inner.setInterval(20);
     outer.onTimer = [&] {
         if (ui::application().activeForm() != &form) return;
-        seen.push_back("SampleForm");
         if (form.nestedResult < 0) {
+            seen.push_back("SampleForm");
             form.ButtonMore->click();  // the nested modal loop runs inside this tick
             return;
         }
         form.EditName->setFocus();
-        press(Qt::Key_Return, "\r");
+        if (press(Qt::Key_Return, "\r")) seen.push_back("SampleForm");
     };
     inner.onTimer = [&] {
         ui::Form* active = ui::application().activeForm();
