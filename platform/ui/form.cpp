@@ -241,11 +241,11 @@ WinControl* Form::firstFocusable() const {
 
 void Form::setActiveControl(WinControl* c) { focusControl(c); }
 
-void Form::userFocused(WinControl* c) {
-    if (c && c->form() == this && c != entered_) focusControl(c);
+void Form::userFocused(WinControl* c, bool byMouse) {
+    if (c && c->form() == this && c != entered_) focusControl(c, byMouse);
 }
 
-void Form::focusControl(WinControl* c) {
+void Form::focusControl(WinControl* c, bool byMouse) {
     if (c == this) c = nullptr;
     if (!visible() || !active()) {
         activeControl_ = c;  // takes effect when the form is activated
@@ -266,6 +266,7 @@ void Form::focusControl(WinControl* c) {
     entered_ = c;
     if (!c) return;
     c->changed(Aspect::Focus);
+    c->focusArriving(byMouse);
     if (c->onEnter) c->onEnter();
 }
 

@@ -131,7 +131,7 @@ public:
     // Backends report what the person did.
     void userResized(int clientWidth, int clientHeight);
     void userMoved(int left, int top);
-    void userFocused(WinControl* c);
+    void userFocused(WinControl* c, bool byMouse = true);
 
     // The control whose caption marks ch with "&", acted on; false if none.
     bool accelerate(char ch);
@@ -147,7 +147,7 @@ private:
     void hideWindow();
     bool closeModal();
     bool closeQuery();
-    void focusControl(WinControl* c);
+    void focusControl(WinControl* c, bool byMouse = false);
     WinControl* firstFocusable() const;
     bool keyDownStage(Key& key, ShiftState shift);
     bool dialogKey(Key key, ShiftState shift);

@@ -133,6 +133,14 @@ public:
         return s ? Size{s->geometry().width(), s->geometry().height()} : Size{1024, 768};
     }
 
+    Point clientToScreen(const Control& c, Point p) override {
+        auto* peer = static_cast<QtPeer*>(c.peer());
+        if (!peer) return detail::headlessBackend().clientToScreen(c, p);
+        QWidget* w = dynamic_cast<const Form*>(&c) ? peer->container() : peer->widget();
+        QPoint q = w->mapToGlobal(QPoint(p.x, p.y));
+        return {q.x(), q.y()};
+    }
+
     std::vector<std::string> fontNames() override {
         std::vector<std::string> names = {"Microsoft Sans Serif", "MS Sans Serif", "Arial", "Times New Roman"};
         for (const QString& family : QFontDatabase::families()) names.push_back(cptext(family));
@@ -205,7 +213,7 @@ private:
         QtPeer* p = now ? QtPeer::of(now) : nullptr;
         auto* c = p ? dynamic_cast<WinControl*>(&p->control()) : nullptr;
         if (!c || dynamic_cast<Form*>(c)) return;
-        if (Form* f = c->form()) f->userFocused(c);
+        if (Form* f = c->form()) f->userFocused(c, QApplication::mouseButtons() != Qt::NoButton);
     }
 
     static void windowActivated(QWindow* w) {

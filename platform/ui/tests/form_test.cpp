@@ -458,3 +458,19 @@ TEST_F(FormTest, ApplicationRunEndsWhenTheMainFormCloses) {
     EXPECT_EQ(log, (std::vector<std::string>{"show", "close"}));
     EXPECT_EQ(ui::application().mainForm(), nullptr);
 }
+
+TEST_F(FormTest, TabIntoAnEditSelectsItsTextAndTypingReplacesIt) {
+    sample::SampleForm form;
+    form.EditSum->setText("12");
+    t::onModal([&](ui::Form& f) {
+        t::key(f, ui::VK_TAB);
+        EXPECT_EQ(form.EditSum->selText(), "12");
+        t::type(f, "3");
+        EXPECT_EQ(form.EditSum->text(), "3");
+        form.EditName->setText("AB");
+        t::focus(*form.EditName);  // a click selects nothing
+        EXPECT_EQ(form.EditName->selLength(), 0);
+        return ui::mrOk;
+    });
+    form.showModal();
+}
