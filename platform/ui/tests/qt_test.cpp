@@ -100,6 +100,10 @@ TEST_F(QtTest, KeysReachTheModelAsWindows1251) {
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QString::fromUtf8("ИA"));
+    // The form's "Microsoft Sans Serif" 8 bold, drawn with its stand-in.
+    EXPECT_EQ(line->font().family(), QString("Liberation Sans"));
+    EXPECT_EQ(line->font().pixelSize(), 11);
+    EXPECT_TRUE(line->font().bold());
 
     press(Qt::Key_Plus, "+");  // key preview: to the next control
     EXPECT_EQ(form.activeControl(), form.EditSum);
