@@ -36,7 +36,7 @@ public:
     std::vector<TOzField> Fields;
     int Current = 0;  // 1-based; 0 after opening
     // The flag of the record last read ("*" deleted, blank live); written
-    // back as the record's flag.
+    // back as the record's flag. A record appended is always written live.
     char Flag = ' ';
     std::vector<std::string> Values;  // the current record, in 866, trimmed
     TD_Class FileStamp;               // the file's modification time at opening

@@ -160,7 +160,7 @@ TEST_F(OzBaseTest, AppendThenReadBack) {
     EXPECT_EQ(bytes[2], table.Month);
     EXPECT_EQ(bytes[3], table.Day);
     EXPECT_EQ(bytes.substr(97 + 2 * 26), std::string(" 00014\x8F\xF1\xE2\xE0 \xFC" "7             \x1A"));
-    EXPECT_EQ(bytes.substr(4, 97 + 2 * 26 - 4).substr(4), kHandMade.substr(8, 97 + 2 * 26 - 8));
+    EXPECT_EQ(bytes.substr(8, 97 + 2 * 26 - 8), kHandMade.substr(8, 97 + 2 * 26 - 8));  // the rest as it was
 
     ASSERT_TRUE(open());
     EXPECT_EQ(table.RecordCount, 3);
@@ -180,7 +180,7 @@ TEST_F(OzBaseTest, AppendToATableWithoutEndMarkAddsOne) {
     const std::string bytes = fileBytes(file);
     ASSERT_EQ(bytes.size(), 97u + 3 * 26 + 1);
     EXPECT_EQ(bytes.back(), '\x1A');
-    EXPECT_EQ(bytes.substr(97 + 2 * 26, 26), " " + std::string(25, ' '));
+    EXPECT_EQ(bytes.substr(97 + 2 * 26, 26), std::string(26, ' '));
 }
 
 TEST_F(OzBaseTest, RecordAppendedAfterReadingADeletedOneIsLive) {
