@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 using namespace om;
@@ -69,7 +71,16 @@ protected:
 }  // namespace
 
 TEST_F(OzBaseTest, ReadsAHandMadeTable) {
+    std::tm changed{};
+    changed.tm_year = 2018 - 1900;
+    changed.tm_mon = 5;
+    changed.tm_mday = 19;
+    changed.tm_hour = 14;
+    changed.tm_isdst = -1;
+    std::filesystem::last_write_time(
+        file, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&changed))));
     ASSERT_TRUE(open());
+    EXPECT_EQ(table.FileStamp.Text(), "2018.06.19 14:00:00.000");
     EXPECT_EQ(table.Year, 2018);
     EXPECT_EQ(table.Month, 6);
     EXPECT_EQ(table.Day, 19);
