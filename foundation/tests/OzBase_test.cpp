@@ -102,6 +102,8 @@ TEST_F(OzBaseTest, ReadsAHandMadeTable) {
     EXPECT_EQ(table.Fields[1].Length, 20);
     for (const char* name : {"code", "CODE", "Code"}) EXPECT_EQ(table.FieldIndex(name), 1) << name;
     EXPECT_EQ(table.FieldIndex("NAM"), 0);
+    ASSERT_TRUE(table.FieldsRead());  // as some callers do after opening
+    EXPECT_EQ(table.FieldCount(), 2);
 
     ASSERT_TRUE(table.RecordGo(1));
     ASSERT_TRUE(table.RecordRead());
