@@ -32,7 +32,7 @@ public:
     int RecordCount = 0;
     int HeaderSize = 0;  // file offset of record 1
     int RecordSize = 0;
-    std::uint32_t Reserved = 0;  // the header's value at offset 28, kept unread
+    std::uint32_t Reserved = 0;  // the header's value at offset 28, kept but not used
     std::vector<TOzField> Fields;
     int Current = 0;  // 1-based; 0 after opening
     // The flag of the record last read ("*" deleted, blank live); written
@@ -44,8 +44,9 @@ public:
     TOzBase() = default;
     ~TOzBase() override = default;
 
-    // Opens the named file (read and write with no sharing; read-only when
-    // the medium refuses writing) and reads header and field descriptors.
+    // Opens the named file (its name matched without regard to case; read
+    // and write with no sharing, read-only when the medium refuses writing)
+    // and reads header and field descriptors.
     // Open failures ask to retry; a file that is not a table of this form
     // is refused with a box. The file stays open until Close.
     virtual bool Open();
