@@ -1,6 +1,6 @@
 #include "OzBase.h"
 
-#include "BoxRecorder.h"
+#include "AnswerBox.h"
 #include "ChildProcess.h"
 #include "DbfImage.h"
 #include "TempFolder.h"
@@ -40,6 +40,15 @@ const std::string kHandMade = std::string(
     "\x1A",
     150);
 
+const std::string kCaption = "OzBase - Сообщение"_cp;
+
+// Every box a test expected has been shown, and no other.
+void expectNoBoxLeft() {
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
+    ui::testing::reset();
+}
+
 class OzBaseTest : public ::testing::Test {
 protected:
     TempFolder dir;
@@ -47,9 +56,10 @@ protected:
     TOzBase table;
 
     void SetUp() override {
-        box_recorder::reset();
+        ui::testing::reset();
         fileWrite(file, kHandMade);
     }
+    void TearDown() override { expectNoBoxLeft(); }
 
     bool open() {
         table.NameAssign(file);
@@ -306,18 +316,18 @@ TEST(OzBaseTables, OpenOnlyWhenTheHeaderDescribesTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fileWrite(file, c.bytes);
-        box_recorder::reset();
+        ui::testing::reset();
+        SeenBox seen;
+        if (!c.opens) answerBox("Отмена"_cp, &seen);
         TOzBase table;
         table.NameAssign(file);
         EXPECT_EQ(table.Open(), c.opens);
         if (!c.opens) {
-            ASSERT_EQ(box_recorder::shown.size(), 1u);
-            EXPECT_EQ(box_recorder::shown[0].caption, "OzBase - Сообщение"_cp);
-            EXPECT_EQ(box_recorder::shown[0].text, "\rФайл: "_cp + file + " не является Базой Данных!\r"_cp);
-            EXPECT_EQ(box_recorder::shown[0].buttons, std::vector<std::string>{"Отмена"_cp});
+            EXPECT_EQ(seen.caption, kCaption);
+            EXPECT_EQ(seen.text, "\rФайл: "_cp + file + " не является Базой Данных!\r"_cp);
+            EXPECT_EQ(seen.buttons, std::vector<std::string>{"Отмена"_cp});
             EXPECT_FALSE(table.IsOpen());
         } else {
-            EXPECT_TRUE(box_recorder::shown.empty());
             for (int n = 1; n <= table.RecordCount; ++n) {
                 EXPECT_TRUE(table.RecordGo(n) && table.RecordRead());
                 EXPECT_EQ(table.Values.size(), table.Fields.size());
@@ -325,19 +335,27 @@ TEST(OzBaseTables, OpenOnlyWhenTheHeaderDescribesTheFile) {
             EXPECT_TRUE(table.Close());
         }
         EXPECT_EQ(fileBytes(file), c.bytes);
+        expectNoBoxLeft();
     }
 }
 
 TEST_F(OzBaseTest, OpenFailureOffersToRetry) {
     std::filesystem::remove(file);
-    box_recorder::answers = {4, 3};
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
     EXPECT_FALSE(open());
-    ASSERT_EQ(box_recorder::shown.size(), 2u);
-    for (const auto& box : box_recorder::shown) {
-        EXPECT_EQ(box.caption, "OzBase - Сообщение"_cp);
-        EXPECT_EQ(box.text, "\rОшибка открытия Базы Даных!\r"_cp + file + "\r");
-        EXPECT_EQ(box.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
-    }
+    EXPECT_EQ(seen.caption, kCaption);
+    EXPECT_EQ(seen.text, "\rОшибка открытия Базы Даных!\r"_cp + file + "\r");
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
+
+    // The table turns up while the box is shown: the retry opens it.
+    ui::testing::onModal([&](ui::Form& f) {
+        fileWrite(file, kHandMade);
+        EXPECT_TRUE(ui::testing::press(f, "Повтор"_cp));
+        return ui::mrNone;
+    });
+    ASSERT_TRUE(open());
+    EXPECT_EQ(table.RecordCount, 2);
 }
 
 TEST_F(OzBaseTest, NameIsMatchedWithoutRegardToCase) {
@@ -358,11 +376,11 @@ TEST_F(OzBaseTest, TableOnAReadOnlyMediumIsStillRead) {
         if (!open()) return 1;
         if (!table.RecordGo(1) || !table.RecordRead() || table.ValueGet(2) != "Иванов"_cp) return 2;
         if (table.RecordWrite()) return 3;
-        if (!box_recorder::shown.empty()) return 4;
+        if (ui::testing::pendingAnswers() != 0 || !ui::testing::unanswered().empty()) return 4;
+        SeenBox seen;
+        answerBox("Отмена"_cp, &seen);
         if (table.Close()) return 5;  // the refused write is reported at closing
-        if (box_recorder::shown.size() != 1 ||
-            box_recorder::shown[0].text != "\rОшибка закрытия Базы Данных!\r"_cp + file + "\r")
-            return 6;
+        if (seen.text != "\rОшибка закрытия Базы Данных!\r"_cp + file + "\r") return 6;
         return 0;
     });
     EXPECT_EQ(result, 0);
