@@ -606,6 +606,13 @@ bool TOmBase::loadFreeChain() {
     return true;
 }
 
+bool TOmBase::freePositions(std::vector<std::uint32_t>& positions) {
+    positions.clear();
+    if (!loadFreeChain()) return false;
+    for (const auto& block : freeChain_) positions.push_back(block.pos);
+    return true;
+}
+
 bool TOmBase::loadRecordBlocks(std::uint32_t first) {
     record_.clear();
     std::unordered_set<std::uint32_t> seen;
