@@ -13,7 +13,7 @@
 using basecheck::Props;
 
 class BaseTest : public ::testing::Test {
-protected:
+public:
     TempFolder dir;
     std::string path = dir.path() + "Main.OmB";
 
