@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "BaseFixture.h"
@@ -224,4 +225,69 @@ TEST_F(BaseTest, CopyIsCompactedWithTheSameRecordsInOrder) {
     EXPECT_TRUE(copy.freeChain.empty());
     ASSERT_EQ(copy.records.size(), source.records.size());
     for (std::size_t i = 0; i < copy.records.size(); ++i) EXPECT_EQ(copy.records[i].props, source.records[i].props);
+}
+
+TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
+    create();
+    append({{"A", "1"}, {"N", "n1"}, {"N", "n2"}, {"B", "2"}, {"N", "n3"}, {"K", "k"}});
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    auto dump = [&] {
+        std::string out;
+        for (const Prop& p : b.props()) out += p.name + "=" + p.value + ";";
+        return out;
+    };
+    ASSERT_TRUE(b.RecordReadPart("N", false));
+    EXPECT_EQ(dump(), "N=n1;N=n2;N=n3;");
+    ASSERT_TRUE(b.RecordReadPart(std::string("K\0N\0", 4), true));
+    EXPECT_EQ(dump(), "N=n1;N=n2;K=k;");
+    ASSERT_TRUE(b.RecordReadPart(std::string("N\0B", 3), true));
+    EXPECT_EQ(dump(), "N=n1;N=n2;B=2;");
+    EXPECT_TRUE(b.BaseClose());
+}
+
+TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithTheStampKept) {
+    create();
+    append({{"K", "1"}});
+    patch(47, "\xFF");
+    std::string held = basecheck::fileBytes(path);
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseHoldCheck());
+    EXPECT_TRUE(b.BaseCheckHeader());
+    ASSERT_TRUE(b.BaseStampRead());
+    EXPECT_EQ(b.Stamp().BytesGet(), held.substr(40, 6));
+    EXPECT_TRUE(b.BaseHoldFree());
+    std::string freed = basecheck::fileBytes(path);
+    EXPECT_EQ(freed[47], '\0');
+    freed[47] = held[47];
+    EXPECT_EQ(freed, held);
+    EXPECT_FALSE(b.BaseHoldCheck());
+    EXPECT_TRUE(b.BaseHoldFree());  // nothing to free
+    EXPECT_EQ(b.OpenState(), 0);
+
+    patch(0, "X");
+    EXPECT_FALSE(b.BaseCheckHeader());
+    EXPECT_FALSE(b.BaseHoldCheck());
+}
+
+TEST_F(BaseTest, OperationsLogBeforeAndAfter) {
+    TempFolder logs;
+    LogSetup(logs.path(), "T: ", 0, 20);
+    LogOn();
+    create();
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseCheckHeader());
+    EXPECT_TRUE(b.BaseOpen());
+    EXPECT_TRUE(b.BaseClose());
+    LogOff();
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+    for (const char* line : {"(20) OmBase: BaseCreate...\r\n", "(20) OmBase: BaseCreate Done\r\n",
+                             "(20) OmBase: BaseCheckHeader=True\r\n", "(20) OmBase: BaseOpen...\r\n",
+                             "(20) OmBase: BaseOpen Done\r\n", "(20) OmBase: BaseClose Done\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
