@@ -291,3 +291,19 @@ TEST_F(BaseTest, OperationsLogBeforeAndAfter) {
                              "(20) OmBase: BaseOpen Done\r\n", "(20) OmBase: BaseClose Done\r\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
+
+// The system block heads both the record chain and the free chain; an
+// operation that changes both links must keep both.
+TEST_F(BaseTest, SystemBlockKeepsBothLinksWhenBothChange) {
+    create();
+    append({{"K", "A"}});
+    remove("A");  // the first record goes while the free chain is empty
+    auto l = layout();
+    EXPECT_TRUE(l.records.empty());
+    ASSERT_EQ(l.freeChain.size(), 1u);
+    append({{"K", "B"}});  // the first record comes while the free chain holds one block
+    l = layout();
+    EXPECT_TRUE(l.freeChain.empty());
+    EXPECT_EQ(codes(), std::vector<std::string>{"B"});
+    EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 2 * 128);
+}
