@@ -43,6 +43,7 @@ function(om_tests target)
   endif()
   add_executable(${target} ${_src})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
     OM_TESTDATA_DIR="${OM_TESTDATA_DIR}" OM_BASE_DIR="${OM_BASE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST

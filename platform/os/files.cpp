@@ -1,0 +1,166 @@
+#include "files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "cp1251.h"
+#include "native_name.h"
+
+namespace os {
+
+namespace {
+
+enum class Lock { Taken, Held, Failed };
+
+Lock lockWholeFile(int fd, short type) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;  // l_start 0 and l_len 0: the whole file, however it grows
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return Lock::Taken;
+    return errno == EAGAIN || errno == EACCES ? Lock::Held : Lock::Failed;
+}
+
+bool isFolder(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The descriptor of `native` under an exclusive lock, or -1 with lock
+// telling why not. Read-only access still opens for writing where it may,
+// because only a descriptor open for writing can take the write lock.
+int openLocked(const std::string& native, Access access, Lock& lock) {
+    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    short type = F_WRLCK;
+    if (fd < 0 && access == Access::Read && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)) {
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        type = F_RDLCK;
+    }
+    lock = Lock::Failed;
+    if (fd < 0) return -1;
+    if (!isFolder(fd)) lock = lockWholeFile(fd, type);
+    if (lock == Lock::Taken) return fd;
+    ::close(fd);
+    return -1;
+}
+
+}  // namespace
+
+File::~File() { close(); }
+
+bool File::open(std::string_view name, Access access, std::chrono::milliseconds holderWait) {
+    close();
+    const std::string native = toNative(name);
+    const auto deadline = std::chrono::steady_clock::now() + holderWait;
+    for (;;) {
+        Lock lock;
+        fd_ = openLocked(native, access, lock);
+        if (lock != Lock::Held || std::chrono::steady_clock::now() >= deadline) break;
+        // Holders keep a shared file for one short step; look again soon.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    access_ = access;
+    return isOpen();
+}
+
+void File::close() {
+    if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+    fd_ = -1;
+}
+
+std::int64_t File::read(void* buffer, std::size_t count) { return fd_ < 0 ? -1 : ::read(fd_, buffer, count); }
+
+std::int64_t File::write(const void* data, std::size_t count) {
+    return fd_ < 0 || access_ == Access::Read ? -1 : ::write(fd_, data, count);
+}
+
+std::int64_t File::seek(std::int64_t position) { return fd_ < 0 ? -1 : ::lseek(fd_, position, SEEK_SET); }
+
+std::int64_t File::position() const { return fd_ < 0 ? -1 : ::lseek(fd_, 0, SEEK_CUR); }
+
+std::int64_t File::size() const {
+    struct stat st {};
+    return fd_ >= 0 && fstat(fd_, &st) == 0 ? st.st_size : -1;
+}
+
+bool File::resize(std::int64_t size) { return fd_ >= 0 && access_ == Access::ReadWrite && ftruncate(fd_, size) == 0; }
+
+std::chrono::system_clock::time_point File::modified() const {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return {};
+    auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+bool File::setModified(std::chrono::system_clock::time_point moment) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
+    struct timespec times[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    return fd_ >= 0 && futimens(fd_, times) == 0;
+}
+
+bool fileExists(std::string_view name) {
+    struct stat st {};
+    return stat(toNative(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool deleteFile(std::string_view name) {
+    const std::string native = toNative(name);
+    Lock lock;
+    int fd = openLocked(native, Access::ReadWrite, lock);
+    if (fd < 0) return false;
+    bool deleted = unlink(native.c_str()) == 0;  // while our lock keeps others out
+    ::close(fd);
+    return deleted;
+}
+
+bool createEmptyFile(std::string_view name) {
+    const std::string native = toNative(name);
+    int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd < 0 && errno == EACCES && stat(native.c_str(), &st) == 0 && chmod(native.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0)
+        fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool created = lockWholeFile(fd, F_WRLCK) == Lock::Taken && ftruncate(fd, 0) == 0;
+    ::close(fd);
+    return created;
+}
+
+bool createFileIfMissing(std::string_view name) {
+    int fd = ::open(toNative(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0 || errno == EEXIST;
+}
+
+std::vector<FolderEntry> listFolder(std::string_view folder) {
+    std::vector<FolderEntry> entries;
+    DIR* dir = opendir(folder.empty() ? "." : toNative(folder).c_str());
+    if (!dir) return entries;
+    while (dirent* e = readdir(dir)) {
+        std::string_view native = e->d_name;
+        if (native == "." || native == "..") continue;
+        struct stat st {};
+        bool folderEntry = fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        entries.push_back({fromNative(native), folderEntry});
+    }
+    closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::optional<std::string> findFileNoCase(std::string_view folder, std::string_view name) {
+    std::optional<std::string> found;
+    const std::string wanted = om::upperText(name);
+    for (const FolderEntry& e : listFolder(folder)) {
+        if (e.isFolder) continue;
+        if (e.name == name) return e.name;
+        if (!found && om::upperText(e.name) == wanted) found = e.name;
+    }
+    return found;
+}
+
+}  // namespace os

@@ -1,0 +1,80 @@
+// Files opened with no sharing, and the folder operations around them.
+// Every name here is Windows-1251 text; the disk holds UTF-8 names.
+//
+// "No sharing" is an exclusive open-file-description lock (F_OFD_SETLK) on
+// the whole file, taken at open and held until close. Such locks also
+// exclude a second descriptor of the same process, so a second open of a
+// held file fails whoever tries it. A read-only open takes the same write
+// lock through a descriptor opened for reading and writing and refuses to
+// write itself; only when the caller may not write the file at all does it
+// fall back to a read lock, which still excludes every writer.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+enum class Access { Read, ReadWrite };
+
+class File {
+public:
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    // Opens an existing file. While another holder has it, waits up to
+    // holderWait for it to be let go; any other failure returns at once.
+    bool open(std::string_view name, Access access, std::chrono::milliseconds holderWait = {});
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Each is one system call; -1 on failure.
+    std::int64_t read(void* buffer, std::size_t count);
+    std::int64_t write(const void* data, std::size_t count);  // refused when opened for reading
+    std::int64_t seek(std::int64_t position);                 // from the start; the new position
+    std::int64_t position() const;
+    std::int64_t size() const;
+    bool resize(std::int64_t size);  // refused when opened for reading
+
+    std::chrono::system_clock::time_point modified() const;
+    bool setModified(std::chrono::system_clock::time_point moment);
+
+private:
+    int fd_ = -1;
+    Access access_ = Access::Read;
+};
+
+bool fileExists(std::string_view name);  // a file, not a folder
+
+// Deletes a file; fails while another holder has it open, and for a file
+// the caller may not write (a read-only file stays).
+bool deleteFile(std::string_view name);
+
+// Creates the file, or empties an existing one in place (making it writable
+// first); fails while another holder has it open instead of pulling the file
+// away under it.
+bool createEmptyFile(std::string_view name);
+
+// Creates an empty file unless one exists; true when the file exists after.
+bool createFileIfMissing(std::string_view name);
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+
+// The entries of a folder without "." and "..", in byte order of the names.
+std::vector<FolderEntry> listFolder(std::string_view folder);
+
+// The name of the file in `folder` that equals `name` without regard to
+// letter case (Windows-1251 rules); an exact match wins.
+std::optional<std::string> findFileNoCase(std::string_view folder, std::string_view name);
+
+}  // namespace os
