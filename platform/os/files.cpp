@@ -98,8 +98,10 @@ std::chrono::system_clock::time_point File::modified() const {
 }
 
 bool File::setModified(std::chrono::system_clock::time_point moment) {
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
-    struct timespec times[2] = {{0, UTIME_OMIT}, {ns / 1000000000, ns % 1000000000}};
+    auto since = moment.time_since_epoch();
+    auto secs = std::chrono::floor<std::chrono::seconds>(since);
+    auto nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(since - secs);
+    struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(secs.count()), static_cast<long>(nsec.count())}};
     return fd_ >= 0 && futimens(fd_, times) == 0;
 }
 

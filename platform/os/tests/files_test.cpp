@@ -202,12 +202,15 @@ TEST_F(Files, ListFolderAndFindWithoutCase) {
     EXPECT_TRUE(os::listFolder(dir.path() + "none").empty());
 }
 
-TEST_F(Files, FileTimeCopiesToTheSecond) {
+TEST_F(Files, ModificationTimeKeepsFractions) {
     os::File f;
     ASSERT_TRUE(f.open(name, os::Access::ReadWrite));
     auto moment = std::chrono::system_clock::from_time_t(1529406309) + std::chrono::milliseconds(42);
     EXPECT_TRUE(f.setModified(moment));
     EXPECT_EQ(f.modified(), moment);
+    auto early = std::chrono::system_clock::from_time_t(-86400) + std::chrono::milliseconds(250);  // before 1970
+    EXPECT_TRUE(f.setModified(early));
+    EXPECT_EQ(f.modified(), early);
 }
 
 TEST(LocalTime, FieldsOfAKnownMoment) {
