@@ -1,0 +1,11 @@
+#include "backend.h"
+
+namespace ui {
+
+struct BackendScope::Impl {};
+
+BackendScope::BackendScope(int&, char**, BackendKind) {}
+
+BackendScope::~BackendScope() = default;
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+// Text fields: one-line edits and multi-line memos. Positions are byte
+// offsets into the Windows-1251 text (one byte, one character).
+#pragma once
+
+#include "control.h"
+#include "lists.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// What one-line and multi-line fields share: the text, the selection and
+// typing into them.
+class CustomEdit : public WinControl {
+public:
+    explicit CustomEdit(Component* owner);
+
+    const std::string& text() const { return caption(); }
+    // Runs onChange when the text changes; the caret goes to the start.
+    void setText(std::string t);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r);
+    int maxLength() const { return maxLength_; }  // 0: no limit
+    void setMaxLength(int n);
+    CharCase charCase() const { return charCase_; }
+    void setCharCase(CharCase c);
+
+    int selStart() const { return selStart_; }
+    void setSelStart(int s);  // empties the selection
+    int selLength() const { return selLength_; }
+    void setSelLength(int n);
+    std::string selText() const;
+    void selectAll();
+    // Replaces the selection with t (within the length limit) and puts the
+    // caret after it.
+    void setSelText(std::string_view t);
+
+    std::function<void()> onChange;
+
+    // The person edited: the new text and caret, then onChange.
+    void userText(std::string t, int selStart, int selLength);
+    // The backend reports where the person put the caret (no event).
+    void userSelection(int selStart, int selLength);
+
+    void defaultKeyDown(Key key, ShiftState shift) override;
+    void defaultKeyPress(char ch) override;
+    bool takesCharacters() const override { return true; }
+    char filterChar(char c) const override;
+    Color defaultColor() const override { return clWindow; }
+
+protected:
+    void textChanged() override;
+    void moveCaret(int to, bool extend);
+
+private:
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+    CharCase charCase_ = ecNormal;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    int anchor_ = 0;  // the fixed end of a selection made with Shift
+};
+
+class Edit : public CustomEdit {
+public:
+    explicit Edit(Component* owner);
+    // Shown as this character instead of the text (0: the text itself).
+    char passwordChar() const { return passwordChar_; }
+    void setPasswordChar(char c);
+
+private:
+    char passwordChar_ = 0;
+};
+
+enum ScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// A multi-line field. Lines are kept in `lines()`; the text is the lines
+// joined by CR LF.
+class Memo : public CustomEdit {
+public:
+    explicit Memo(Component* owner);
+    Strings& lines() { return lines_; }
+    const Strings& lines() const { return lines_; }
+    ScrollStyle scrollBars() const { return scrollBars_; }
+    void setScrollBars(ScrollStyle s);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool w);
+    bool wantReturns() const { return wantReturns_; }
+    void setWantReturns(bool w) { wantReturns_ = w; }
+    bool wantTabs() const { return wantTabs_; }
+    void setWantTabs(bool w) { wantTabs_ = w; }
+
+    bool wantsReturn() const override { return wantReturns_; }
+    bool wantsTab() const override { return wantTabs_; }
+    bool wantsArrows() const override { return true; }
+    void defaultKeyPress(char ch) override;
+
+protected:
+    void textChanged() override;
+
+private:
+    Strings lines_;
+    ScrollStyle scrollBars_ = ssNone;
+    bool wordWrap_ = true;
+    bool wantReturns_ = true;
+    bool wantTabs_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace ui

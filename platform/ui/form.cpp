@@ -1,0 +1,309 @@
+#include "form.h"
+
+#include "application.h"
+#include "menus.h"
+#include "peer.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace ui {
+
+using detail::Aspect;
+
+namespace {
+
+constexpr int kFrame = 4;
+constexpr int kCaption = 22;
+constexpr int kToolCaption = 16;
+constexpr int kMenuBar = 20;
+
+}  // namespace
+
+Form::Form(Component* owner) : WinControl(owner) {
+    Control::setVisible(false);
+    setBounds(0, 0, 320, 240);
+    application().formCreated(this);
+}
+
+Form::~Form() {
+    if (onDestroy) onDestroy();
+    if (menu_) menu_->form_ = nullptr;
+    destroyComponents();
+    destroyPeers();
+    application().formDestroyed(this);
+}
+
+std::string Form::className() const {
+    const char* raw = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : raw;
+    if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+Size Form::frameSize() const {
+    if (borderStyle_ == bsNone) return {0, menu_ ? kMenuBar : 0};
+    bool tool = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
+    return {2 * kFrame, 2 * kFrame + (tool ? kToolCaption : kCaption) + (menu_ ? kMenuBar : 0)};
+}
+
+Size Form::clientSize() const {
+    Size f = frameSize();
+    return {std::max(0, width() - f.width), std::max(0, height() - f.height)};
+}
+
+void Form::setClientSize(int w, int h) {
+    Size f = frameSize();
+    setBounds(left(), top(), w + f.width, h + f.height);
+}
+
+void Form::setBounds(int l, int t, int w, int h) {
+    const Constraints& c = constraints_;
+    if (c.minWidth > 0) w = std::max(w, c.minWidth);
+    if (c.minHeight > 0) h = std::max(h, c.minHeight);
+    if (c.maxWidth > 0) w = std::min(w, c.maxWidth);
+    if (c.maxHeight > 0) h = std::min(h, c.maxHeight);
+    WinControl::setBounds(l, t, w, h);
+}
+
+void Form::setBorderStyle(BorderStyle s) {
+    if (s == borderStyle_) return;
+    Size client = clientSize();
+    borderStyle_ = s;
+    setClientSize(client.width, client.height);
+    changed(Aspect::Style);
+}
+
+void Form::setBorderIcons(BorderIcons b) {
+    borderIcons_ = b;
+    changed(Aspect::Style);
+}
+
+void Form::setWindowState(WindowState s) {
+    if (s == windowState_) return;
+    windowState_ = s;
+    if (s == wsMaximized && !peer()) {
+        Size screen = application().screenSize();
+        setBounds(0, 0, screen.width, screen.height);
+    }
+    changed(Aspect::Style);
+}
+
+void Form::setStayOnTop(bool s) {
+    stayOnTop_ = s;
+    changed(Aspect::Style);
+}
+
+void Form::setConstraints(Constraints c) {
+    constraints_ = c;
+    setBounds(left(), top(), width(), height());
+    changed(Aspect::Style);
+}
+
+void Form::setAlphaBlend(bool on) {
+    alphaBlend_ = on;
+    changed(Aspect::Style);
+}
+
+void Form::setAlphaBlendValue(int v) {
+    alphaBlendValue_ = std::clamp(v, 0, 255);
+    changed(Aspect::Style);
+}
+
+void Form::setMenu(MainMenu* m) {
+    if (m == menu_) return;
+    Size client = clientSize();
+    if (menu_) menu_->form_ = nullptr;
+    menu_ = m;
+    if (menu_) menu_->form_ = this;
+    setClientSize(client.width, client.height);
+    changed(Aspect::Items);
+}
+
+// ---------------------------------------------------------------------------
+// Showing, closing, modal loop.
+
+void Form::setVisible(bool v) {
+    if (v == visible()) return;
+    if (v) showWindow();
+    else hideWindow();
+}
+
+void Form::showWindow() {
+    if (position_ == poScreenCenter) {
+        Size screen = application().screenSize();
+        setBounds((screen.width - width()) / 2, (screen.height - height()) / 2, width(), height());
+    }
+    createPeers();
+    setVisibleQuietly(true);
+    if (onShow) onShow();
+    changed(Aspect::Visible);
+    application().activate(this);
+}
+
+void Form::hideWindow() {
+    Control::setVisible(false);
+    entered_ = nullptr;
+    if (onHide) onHide();
+    if (application().activeForm() == this) application().activate(nullptr);
+}
+
+bool Form::closeQuery() {
+    bool can = true;
+    if (onCloseQuery) onCloseQuery(can);
+    return can;
+}
+
+bool Form::closeModal() {
+    if (!closeQuery()) return false;
+    CloseAction a = caHide;
+    if (onClose) onClose(a);
+    return a != caNone;
+}
+
+void Form::close() {
+    if (modal_) {
+        setModalResult(mrCancel);
+        return;
+    }
+    if (!closeQuery()) return;
+    CloseAction a = caHide;
+    if (onClose) onClose(a);
+    if (a != caNone) hideWindow();
+}
+
+int Form::showModal() {
+    if (modal_ || visible()) {
+        std::fprintf(stderr, "ui: %s is already shown and cannot be shown modally\n",
+                     className().c_str());
+        return mrCancel;
+    }
+    Form* previous = application().activeForm();
+    modal_ = true;
+    modalResult_ = mrNone;
+    showWindow();
+    for (;;) {
+        if (modalResult_ == mrNone && !detail::backend().waitModal(*this)) {
+            modalResult_ = mrCancel;  // nothing will close it: do not hang
+            break;
+        }
+        if (modalResult_ != mrNone && closeModal()) break;
+        modalResult_ = mrNone;
+    }
+    int result = modalResult_;
+    hideWindow();
+    modal_ = false;
+    if (previous && application().isForm(previous) && previous->visible())
+        application().activate(previous);
+    return result;
+}
+
+void Form::setModalResult(int r) {
+    modalResult_ = r;
+    if (r != mrNone && modal_) changed(Aspect::ModalResult);
+}
+
+// ---------------------------------------------------------------------------
+// Activation and focus.
+
+bool Form::active() const { return application().activeForm() == this; }
+
+void Form::activated() {
+    if (onActivate) onActivate();
+    if (!active()) return;  // the handler closed or left the form
+    WinControl* c = activeControl_;
+    if (!c || !c->canFocus()) c = firstFocusable();
+    focusControl(c);
+}
+
+void Form::deactivated() {
+    if (onDeactivate) onDeactivate();
+}
+
+WinControl* Form::firstFocusable() const {
+    for (WinControl* c : tabOrderList())
+        if (c->tabStop() && c->canFocus()) return c;
+    return nullptr;
+}
+
+void Form::setActiveControl(WinControl* c) { focusControl(c); }
+
+void Form::userFocused(WinControl* c) {
+    if (c && c->form() == this && c != entered_) focusControl(c);
+}
+
+void Form::focusControl(WinControl* c) {
+    if (c == this) c = nullptr;
+    if (!visible() || !active()) {
+        activeControl_ = c;  // takes effect when the form is activated
+        return;
+    }
+    if (c == entered_) {
+        activeControl_ = c;
+        if (c) c->changed(Aspect::Focus);
+        return;
+    }
+    WinControl* old = entered_;
+    activeControl_ = c;
+    entered_ = nullptr;
+    if (old && old->onExit) {
+        old->onExit();
+        if (activeControl_ != c || entered_) return;  // the handler moved the focus
+    }
+    entered_ = c;
+    if (!c) return;
+    c->changed(Aspect::Focus);
+    if (c->onEnter) c->onEnter();
+}
+
+void Form::selectNext(WinControl* current, bool forward, bool checkTabStop) {
+    std::vector<WinControl*> list = tabOrderList();
+    if (list.empty()) return;
+    int n = int(list.size());
+    int start = int(std::find(list.begin(), list.end(), current) - list.begin());
+    if (start == n) start = forward ? n - 1 : 0;
+    for (int step = 1; step <= n; ++step) {
+        int i = ((start + (forward ? step : -step)) % n + n) % n;
+        WinControl* c = list[std::size_t(i)];
+        if (c != current && (!checkTabStop || c->tabStop()) && c->canFocus()) {
+            focusControl(c);
+            return;
+        }
+    }
+}
+
+void Form::controlRemoved(Control* c) {
+    for (WinControl* p = activeControl_; p; p = p->parent()) {
+        if (p == c) {
+            activeControl_ = nullptr;
+            break;
+        }
+    }
+    for (WinControl* p = entered_; p; p = p->parent()) {
+        if (p == c) {
+            entered_ = nullptr;
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What the person does to the window.
+
+void Form::userResized(int clientWidth, int clientHeight) {
+    Size f = frameSize();
+    WinControl::setBounds(left(), top(), clientWidth + f.width, clientHeight + f.height);
+}
+
+void Form::userMoved(int l, int t) { WinControl::setBounds(l, t, width(), height()); }
+
+}  // namespace ui

@@ -1,0 +1,293 @@
+#include "cp1251.h"
+#include "testing.h"
+#include "ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace om;
+namespace t = ui::testing;
+
+TEST(Layout, AlignedPanelsShareTheClientArea) {
+    ui::Form f;
+    f.setClientSize(400, 300);
+    auto* top = f.add<ui::Panel>("Top");
+    top->setHeight(30);
+    top->setAlign(ui::alTop);
+    auto* bottom = f.add<ui::Panel>("Bottom");
+    bottom->setHeight(33);
+    bottom->setAlign(ui::alBottom);
+    auto* left = f.add<ui::Panel>("Left");
+    left->setWidth(100);
+    left->setAlign(ui::alLeft);
+    auto* client = f.add<ui::Panel>("Client");
+    client->setAlign(ui::alClient);
+
+    EXPECT_EQ(top->boundsRect(), ui::Rect::bounds(0, 0, 400, 30));
+    EXPECT_EQ(bottom->boundsRect(), ui::Rect::bounds(0, 267, 400, 33));
+    EXPECT_EQ(left->boundsRect(), ui::Rect::bounds(0, 30, 100, 237));
+    EXPECT_EQ(client->boundsRect(), ui::Rect::bounds(100, 30, 300, 237));
+
+    f.setClientSize(500, 400);
+    EXPECT_EQ(bottom->boundsRect(), ui::Rect::bounds(0, 367, 500, 33));
+    EXPECT_EQ(client->boundsRect(), ui::Rect::bounds(100, 30, 400, 337));
+
+    bottom->hide();
+    EXPECT_EQ(client->boundsRect(), ui::Rect::bounds(100, 30, 400, 370));
+}
+
+TEST(Layout, BottomBarSetBelowAnotherStaysLowest) {
+    ui::Form f;
+    f.setClientSize(300, 200);
+    auto* panel = f.add<ui::Panel>("PanelResult");
+    panel->setHeight(33);
+    panel->setAlign(ui::alBottom);
+    auto* bar = f.add<ui::StatusBar>("StatusBarOm");  // aligned to the bottom by itself
+    EXPECT_EQ(bar->top(), 200 - 33 - 19);
+    bar->setTop(f.height() - bar->height());
+    EXPECT_EQ(bar->top(), 200 - 19);
+    EXPECT_EQ(panel->top(), 200 - 19 - 33);
+}
+
+TEST(Layout, AnchorsFollowTheParent) {
+    ui::Form f;
+    f.setClientSize(300, 200);
+    auto* right = f.add<ui::Button>("Right");
+    right->setBounds(172, 160, 120, 25);
+    right->setAnchors(ui::akRight | ui::akBottom);
+    auto* stretch = f.add<ui::Edit>("Stretch");
+    stretch->setBounds(100, 4, 192, 21);
+    stretch->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+    auto* fixed = f.add<ui::Button>("Fixed");
+    fixed->setBounds(8, 8, 75, 25);
+
+    f.setClientSize(400, 250);
+    EXPECT_EQ(right->boundsRect(), ui::Rect::bounds(272, 210, 120, 25));
+    EXPECT_EQ(stretch->boundsRect(), ui::Rect::bounds(100, 4, 292, 21));
+    EXPECT_EQ(fixed->boundsRect(), ui::Rect::bounds(8, 8, 75, 25));
+
+    f.setClientSize(250, 200);  // back and smaller: still relative to the first size
+    EXPECT_EQ(right->boundsRect(), ui::Rect::bounds(122, 160, 120, 25));
+    EXPECT_EQ(stretch->boundsRect(), ui::Rect::bounds(100, 4, 142, 21));
+}
+
+TEST(Layout, AnchorsInsideAnAlignedPanel) {
+    ui::Form f;
+    f.setClientSize(480, 300);
+    auto* panel = f.add<ui::Panel>("PanelDown");
+    panel->setHeight(33);
+    panel->setAlign(ui::alBottom);
+    auto* cancel = panel->add<ui::Button>("BitBtnCancel");
+    cancel->setBounds(panel->width() - 128, 4, 120, 25);
+    cancel->setAnchors(ui::akTop | ui::akRight);
+    f.setClientWidth(600);
+    EXPECT_EQ(cancel->left(), 600 - 128);
+}
+
+TEST(Layout, PanelBevelsNarrowTheAlignArea) {
+    ui::Form f;
+    f.setClientSize(200, 100);
+    auto* panel = f.add<ui::Panel>("P");
+    panel->setAlign(ui::alClient);
+    panel->setBevelInner(ui::bvLowered);
+    panel->setBorderWidth(2);
+    auto* inner = panel->add<ui::Panel>("Inner");
+    inner->setAlign(ui::alClient);
+    EXPECT_EQ(inner->boundsRect(), (ui::Rect{4, 4, 196, 96}));
+}
+
+TEST(Layout, WrappedLabelTakesTheHeightOfItsLines) {
+    // A message box: label aligned to the top, word wrap, 360 wide.
+    ui::Form f;
+    f.setClientWidth(360);
+    auto* label = f.add<ui::Label>("Label1");
+    label->setWordWrap(true);
+    label->setAlign(ui::alTop);
+    label->setCaption("\rПри первом запуске программы необходимо\rвыполнить стартовое определение\r"_cp);
+    // 6 pixels a character at 8 points: the 40-character line fits in 360.
+    EXPECT_EQ(label->width(), 360);
+    EXPECT_EQ(label->height(), 4 * 13);
+    label->setCaption(std::string(100, 'x') + " " + std::string(10, 'y'));
+    // 100 characters are 600 pixels: cut at 60, then 40 + the word.
+    std::vector<std::string> lines = label->displayLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(60, 'x'));
+    EXPECT_EQ(lines[1], std::string(40, 'x') + " " + std::string(10, 'y'));
+    EXPECT_EQ(label->height(), 2 * 13);
+}
+
+TEST(Layout, AutoSizeLabelFitsItsText) {
+    ui::Form f;
+    auto* label = f.add<ui::Label>("L");
+    label->setCaption("&Страна"_cp);
+    EXPECT_EQ(label->width(), 6 * 6);  // the "&" takes no room
+    EXPECT_EQ(label->height(), 13);
+    ui::Font big;
+    big.size = 12;
+    label->setFont(big);
+    EXPECT_EQ(label->width(), 6 * 9);
+}
+
+TEST(Layout, FontComesFromTheParentUnlessOwn) {
+    ui::Form f;
+    auto* panel = f.add<ui::Panel>("P");
+    auto* label = panel->add<ui::Label>("L");
+    ui::Font bold;
+    bold.bold = true;
+    f.setFont(bold);
+    EXPECT_TRUE(label->font().bold);
+    ui::Font own;
+    own.name = "Times New Roman";
+    label->setFont(own);
+    f.setFont(ui::Font{});
+    EXPECT_EQ(label->font().name, "Times New Roman");
+    label->setParentFont();
+    EXPECT_FALSE(label->font().bold);
+}
+
+TEST(Layout, PageControlShowsOnlyTheActiveSheet) {
+    ui::Form f;
+    auto* pages = f.add<ui::PageControl>("Pages");
+    pages->setBounds(0, 0, 300, 200);
+    auto* a = pages->add<ui::TabSheet>("A");
+    auto* b = pages->add<ui::TabSheet>("B");
+    EXPECT_EQ(pages->activePage(), a);
+    EXPECT_FALSE(b->visible());
+    EXPECT_EQ(a->boundsRect(), pages->pageRect());
+    int changes = 0;
+    pages->onChange = [&] { ++changes; };
+    bool allow = false;
+    pages->onChanging = [&](bool& ok) { ok = allow; };
+    pages->userSelect(b);
+    EXPECT_EQ(pages->activePage(), a);
+    allow = true;
+    pages->userSelect(b);
+    EXPECT_EQ(pages->activePage(), b);
+    EXPECT_TRUE(b->visible());
+    EXPECT_FALSE(a->visible());
+    EXPECT_EQ(changes, 1);
+    delete b;
+    EXPECT_EQ(pages->activePage(), a);
+    EXPECT_EQ(pages->pageCount(), 1);
+}
+
+TEST(Controls, SortedListKeepsRussianOrderAndItemIndexFollows) {
+    ui::ListBox list(nullptr);
+    list.setSorted(true);
+    for (const char* s : {"Яков", "ёж", "Жук", "Ель"}) list.items().add(utf8ToCp1251(s));
+    EXPECT_EQ(list.items().list(), (std::vector<std::string>{"ёж"_cp, "Ель"_cp, "Жук"_cp, "Яков"_cp}));
+    list.setItemIndex(2);
+    list.items().add("Аня"_cp);
+    EXPECT_EQ(list.itemIndex(), 3);
+    list.items().remove(0);
+    EXPECT_EQ(list.itemIndex(), 2);
+    list.items().remove(2);
+    EXPECT_EQ(list.itemIndex(), -1);
+}
+
+TEST(Controls, EditSelectionAndLengthLimit) {
+    ui::Edit e(nullptr);
+    e.setText("12.34");
+    e.setSelStart(1);
+    e.setSelLength(2);
+    EXPECT_EQ(e.selText(), "2.");
+    e.setMaxLength(5);
+    e.setSelText("abc");  // room for two
+    EXPECT_EQ(e.text(), "1ab34");
+    EXPECT_EQ(e.selStart(), 3);
+}
+
+TEST(Controls, MemoLinesAndText) {
+    ui::Memo m(nullptr);
+    int changes = 0;
+    m.onChange = [&] { ++changes; };
+    m.lines().add("a");
+    m.lines().add("b");
+    EXPECT_EQ(m.text(), "a\r\nb");
+    m.setText("x\ny\r\nz");
+    EXPECT_EQ(m.lines().list(), (std::vector<std::string>{"x", "y", "z"}));
+    m.lines().beginUpdate();
+    for (int i = 0; i < 10; ++i) m.lines().add("n");
+    m.lines().endUpdate();
+    EXPECT_EQ(m.lines().size(), 13);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(Controls, GaugeKeepsItsBoundsAndDrawsItsShare) {
+    ui::Gauge g(nullptr);
+    g.setBounds(0, 0, 102, 10);
+    g.setMaxValue(4);
+    g.setProgress(9);
+    EXPECT_EQ(g.progress(), 4);
+    g.setProgress(1);
+    EXPECT_EQ(g.percentDone(), 25);
+    std::vector<t::DrawOp> ops = t::paint(g);
+    ASSERT_GE(ops.size(), 3u);
+    EXPECT_EQ(ops[2].rect, (ui::Rect{1, 1, 26, 9}));  // a quarter of the 100 inner pixels
+    EXPECT_EQ(ops.back().text, "25%");
+}
+
+TEST(Controls, AcceleratorMarks) {
+    EXPECT_EQ(ui::stripAccelerator("&2. Картотека"_cp), "2. Картотека"_cp);
+    EXPECT_EQ(ui::acceleratorOf("&2. Картотека"_cp), '2');
+    EXPECT_EQ(ui::stripAccelerator("A && B"), "A & B");
+    EXPECT_EQ(ui::acceleratorOf("A && B"), 0);
+    EXPECT_EQ(ui::acceleratorOf("Настро&йка"_cp), "й"_cp[0]);
+}
+
+TEST(Controls, HintsReachApplicationEvents) {
+    ui::Form f;
+    auto* events = f.make<ui::ApplicationEvents>("ApplicationEventsOm");
+    std::vector<std::string> heard;
+    events->onHint = [&] { heard.push_back(ui::application().hint()); };
+    auto* panel = f.add<ui::Panel>("P");
+    panel->setHint("Адрес|Адрес в России"_cp);
+    auto* button = panel->add<ui::Button>("B");
+    t::hover(*button);
+    EXPECT_EQ(heard, std::vector<std::string>{"Адрес в России"_cp});
+    EXPECT_EQ(ui::shortHint(panel->hint()), "Адрес"_cp);
+    t::hover(f);
+    delete events;
+    t::hover(*button);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(Controls, PopupMenuIsRecordedHeadless) {
+    t::reset();
+    ui::Form f;
+    auto* menu = f.make<ui::PopupMenu>("PopupMenuYear");
+    bool popped = false;
+    menu->onPopup = [&] { popped = true; };
+    menu->items().addItem("MenuYear2008", "Установка нового 2008 года"_cp);
+    menu->popup(100, 200);
+    EXPECT_TRUE(popped);
+    EXPECT_EQ(t::lastPopup(), menu);
+    EXPECT_EQ(t::lastPopupPoint(), (ui::Point{100, 200}));
+    EXPECT_EQ(menu->items().items()[0]->caption(), "Установка нового 2008 года"_cp);
+    t::reset();
+}
+
+TEST(Controls, FontNamesIncludeTheMappedOriginals) {
+    t::reset();
+    EXPECT_TRUE(ui::application().fontInstalled("Microsoft Sans Serif"));
+    t::setFontNames({"MS Sans Serif", "DejaVu Sans"});
+    EXPECT_FALSE(ui::application().fontInstalled("Microsoft Sans Serif"));
+    EXPECT_TRUE(ui::application().fontInstalled("ms sans serif"));
+    t::reset();
+}
+
+TEST(Bitmaps, SizeIsReadFromEachFormat) {
+    ui::Bitmap bmp = ui::Bitmap::fromPixels(3, 2, std::vector<ui::Color>(6, ui::clRed));
+    EXPECT_EQ(bmp.width(), 3);
+    EXPECT_EQ(bmp.height(), 2);
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\rIHDR", 8) +
+                      std::string("\0\0\0\x20\0\0\0\x10", 8);
+    ui::Bitmap p = ui::Bitmap::fromBytes(png);
+    EXPECT_EQ(p.width(), 32);
+    EXPECT_EQ(p.height(), 16);
+    std::string jpeg = std::string("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40", 19);
+    ui::Bitmap j = ui::Bitmap::fromBytes(jpeg);
+    EXPECT_EQ(j.width(), 64);
+    EXPECT_EQ(j.height(), 48);
+    EXPECT_TRUE(ui::Bitmap::fromBytes("GIF89a").empty());
+    EXPECT_TRUE(ui::Bitmap::fromBytes(std::string("BM", 2)).empty());
+}
