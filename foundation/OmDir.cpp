@@ -6,6 +6,7 @@
 #include "OmFile.h"
 #include "OmMsg.h"
 #include "OmSys.h"
+#include "application.h"
 #include "cp1251.h"
 #include "files.h"
 #include "folder_tree.h"
@@ -39,6 +40,9 @@ std::string fullPath(std::string_view name) {
 }
 
 bool isDotName(std::string_view name) { return name.starts_with('.'); }
+
+// Long walks keep the windows alive, one step per entry.
+void letMessagesRun() { ui::application().processMessages(); }
 
 std::string inQuotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
 
@@ -169,6 +173,7 @@ bool copyFolder(const os::TreeFolder& source, const std::string& sourcePath, con
         } else if (e.kind == os::EntryKind::Folder && job.recursive) {
             ok = copySubfolder(source, e.name, sourcePath, targetPath, job);
         }
+        letMessagesRun();
         if (!ok) return false;
     }
     return true;
@@ -194,6 +199,7 @@ int FolderFindFirst(std::string_view Mask, bool SkipDotNames, std::string& Name)
             Name = e.name;
             return 0;
         }
+        letMessagesRun();
     }
     return kFolderNotFound;
 }
@@ -223,6 +229,7 @@ bool deleteContents(const os::TreeFolder& folder, const std::string& path, std::
             LogWrite(0, std::string(logPrefix) + "Файл "_cp + inQuotes(path + e.name) + " НЕ удален"_cp);
             ok = false;
         }
+        letMessagesRun();
         if (!ok) return false;
     }
     return true;

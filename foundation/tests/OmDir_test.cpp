@@ -11,6 +11,7 @@
 #include "cp1251.h"
 #include "files.h"
 #include "folders.h"
+#include "testing.h"
 
 namespace fs = std::filesystem;
 using namespace om;
@@ -190,7 +191,9 @@ protected:
 };
 
 TEST_F(FolderCopyTest, TreeKeepsDatesAndPassesOverDotNamesAndLinks) {
+    ui::testing::reset();
     EXPECT_TRUE(FolderCopyTree(source, target, " "));
+    EXPECT_EQ(ui::testing::now(), 8);  // the message loop ran once for each of the 7 + 1 entries
     EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Main.OmB", "Rtf", "Приказы.OmB"}));
     EXPECT_EQ(namesIn(target + "Rtf"), std::vector<std::string>{"T-1.rtf"});
     EXPECT_EQ(readFile(target + "Rtf/T-1.rtf"), "{\\rtf1}");
