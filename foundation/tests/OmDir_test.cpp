@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AnswerBox.h"
 #include "OmFile.h"
 #include "TempFolder.h"
 #include "cp1251.h"
@@ -42,14 +43,19 @@ protected:
     fs::path startFolder = fs::current_path();
 
     void SetUp() override {
+        ui::testing::reset();
         fs::create_directory(logDir);
         LogSetup(logDir, "", 0, 0);
         LogOn();
     }
+    // No box was shown that the test did not answer.
     void TearDown() override {
         LogOff();
         LogSetup("", "", 0, 0);
         EXPECT_EQ(fs::current_path(), startFolder);
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
     }
 
     // The texts of the log lines, without time, prefix and level.
@@ -143,11 +149,91 @@ TEST_F(OmDirTest, FailedCheckAndMakeKeepPathAndTellWhy) {
     EXPECT_EQ(d.LastError, ENOENT);
     EXPECT_EQ(d.Path, dir + "none/");
     EXPECT_FALSE(fs::exists(dir + "sub"));
+}
 
+const std::string kCaption = "OmDir - Сообщение"_cp;
+const std::string kRemedy =
+    "\rВозможно диск неисправен или отсутсвует.\r\rУстраните неисправность и нажмите \"Повтор\"."
+    "\rЕсли ошибка повторяется, нажмите \"Отмена\",\rа затем закройте программу и запустите заново.\r"_cp;
+const std::vector<std::string> kRetryButtons = {"Повтор"_cp, "Отмена"_cp};
+
+TEST_F(OmDirTest, FolderThatCannotBeEnteredAsksToTryAgain) {
+    os::CurrentFolderKeeper keep;
+    TOmDir d;
+    d.Silent = false;
+    SeenBox seen;
+    ui::testing::onModal([&](ui::Form& f) {
+        seen = seeBox(f);
+        fs::create_directory(dir + "late");  // the user mends it, then tries again
+        ui::testing::press(f, "Повтор"_cp);
+        return ui::mrNone;
+    });
+    EXPECT_TRUE(d.ChDirRetry(dir + "late"));
+    EXPECT_EQ(d.LastError, 0);
+    EXPECT_EQ(seen.caption, kCaption);
+    EXPECT_EQ(seen.text, "\rПапка (каталог):\r"_cp + dir + "late\rне может стать текущей!"_cp + kRemedy);
+    EXPECT_EQ(seen.buttons, kRetryButtons);
+
+    answerBox("Отмена"_cp);
+    EXPECT_FALSE(d.ChDirRetry(dir + "none"));
+    EXPECT_EQ(d.LastError, ENOENT);
+}
+
+TEST_F(OmDirTest, EnsureOnABaseThatCannotBeEnteredAsksEvenWhenSilent) {
     std::string path = dir + "none/";
-    EXPECT_FALSE(FolderEnsure(path, "sub", true, true));
+    answerBoxExpect(kCaption, "не может стать текущей!"_cp, "Отмена"_cp);
+    EXPECT_FALSE(FolderEnsure(path, "x", true, true));
     EXPECT_EQ(path, dir + "none/");
     EXPECT_FALSE(fs::exists(dir + "none"));
+}
+
+TEST_F(OmDirTest, MakeAsksBeforeEachMissingFolder) {
+    fs::create_directory(dir + "Tamo");
+    std::string path = dir;
+    SeenBox first, second;
+    answerBox("Создать"_cp, &first);
+    answerBox("Создать"_cp, &second);
+    EXPECT_TRUE(FolderEnsure(path, "Tamo/Data/2018", true, false));
+    EXPECT_EQ(path, dir + "Tamo/Data/2018/");
+    EXPECT_EQ(first.caption, kCaption);
+    EXPECT_EQ(first.text, "\rПапка (каталог):\r"_cp + dir + "Tamo/Data/\rне существует.\r"_cp);
+    EXPECT_EQ(first.buttons, (std::vector<std::string>{"Создать"_cp, "Отмена"_cp}));
+    EXPECT_EQ(second.text, "\rПапка (каталог):\r"_cp + dir + "Tamo/Data/2018/\rне существует.\r"_cp);
+}
+
+TEST_F(OmDirTest, RefusedCreationCreatesNothing) {
+    std::string path = dir;
+    answerBox("Отмена"_cp);
+    EXPECT_FALSE(FolderEnsure(path, "a/b", true, false));
+    EXPECT_EQ(path, dir);
+    EXPECT_FALSE(fs::exists(dir + "a"));
+}
+
+TEST_F(OmDirTest, FailedCreationAsksToTryAgain) {
+    writeFile(dir + "Data", "");  // a file where the folder should be
+    TOmDir d;
+    d.PathSet(dir);
+    d.Silent = false;
+    SeenBox seen;
+    answerBox("Создать"_cp);
+    ui::testing::onModal([&](ui::Form& f) {
+        seen = seeBox(f);
+        fs::remove(dir + "Data");
+        ui::testing::press(f, "Повтор"_cp);
+        return ui::mrNone;
+    });
+    EXPECT_TRUE(d.FolderMake("Data"));
+    EXPECT_TRUE(fs::is_directory(dir + "Data"));
+    EXPECT_EQ(seen.caption, kCaption);
+    EXPECT_EQ(seen.text, "\rОшибка создания папки (каталога):\r"_cp + dir + "Data/" + kRemedy);
+    EXPECT_EQ(seen.buttons, kRetryButtons);
+
+    writeFile(dir + "Data/file", "");
+    answerBox("Создать"_cp);
+    answerBox("Отмена"_cp);
+    EXPECT_FALSE(d.FolderMake("file/sub"));
+    EXPECT_EQ(d.LastError, ENOTDIR);
+    EXPECT_EQ(d.Path, dir + "Data/");
 }
 
 TEST_F(OmDirTest, MakeFromTheRootEntersExistingFolders) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "AnswerBox.h"
 #include "TempFolder.h"
 #include "cp1251.h"
 
@@ -66,6 +67,24 @@ TEST(OmExec, ArgumentWithBlanksQuotesAndSemicolonArrivesWhole) {
     EXPECT_EQ(CommandExecute("/usr/bin/touch", "\"" + name + "\"", true), kCommandStarted);
     ASSERT_TRUE(appears(dir.path() + "Приказ 1; rm -rf x.rtf"));
     EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(OmExec, FailedStartShowsTheCommandAndCodeInABox) {
+    ui::testing::reset();
+    SeenBox seen;
+    answerBox("OK", &seen);
+    EXPECT_EQ(CommandExecute("/none/Tepo", "/N:\"Сотрудия\"  /F:\"a b\""_cp, true), 2);
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_EQ(seen.text, "\rОшибка выполнения команды:\r/none/Tepo /N:\"Сотрудия\"  /F:\"a b\"\r\r(2)\r"_cp);
+    EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
+
+    answerBox("OK", &seen);
+    EXPECT_EQ(CommandRun("/none/Tepo", Args{"/N:Сотрудия 2018"_cp, "x"}, true, kShowNormal), 2);
+    EXPECT_EQ(seen.text, "\rОшибка выполнения команды:\r/none/Tepo \"/N:Сотрудия 2018\" x\r\r(2)\r"_cp);
+
+    EXPECT_EQ(CommandExecute("true", "", true), kCommandStarted);  // no box for a start that worked
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 }
 
 TEST(OmExec, ProgramThatCannotStartGivesACodeBelow32) {
