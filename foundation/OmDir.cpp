@@ -147,7 +147,8 @@ bool copyFile(const std::string& source, const std::string& target, const CopyJo
     file.FileNameSet(source);
     int targetFlags = 0;
     const bool ok = !targetIsLink(target) && file.CopyTo(target, targetFlags);
-    LogWrite(0, std::string(job.logPrefix) + "Файл "_cp + inQuotes(source) + " " + (ok ? "" : "НЕ "_cp) + "скопирован"_cp);
+    LogWrite(0,
+             std::string(job.logPrefix) + "Файл "_cp + inQuotes(source) + " " + (ok ? "" : "НЕ "_cp) + "скопирован"_cp);
     return ok;
 }
 

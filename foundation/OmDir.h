@@ -15,9 +15,9 @@ class TOmDir {
 public:
     TOmDir();  // Path: the current folder (without a final "/" except at the root)
 
-    int LastError = 0;  // the system's code of the last failed change or creation; 0 after success
-    std::string Path;   // the remembered folder
-    bool Silent = true; // true: no box, failures only set LastError
+    int LastError = 0;   // the system's code of the last failed change or creation; 0 after success
+    std::string Path;    // the remembered folder
+    bool Silent = true;  // true: no box, failures only set LastError
 
     // Makes Folder the current folder; unless Silent, a failure asks to try
     // again.

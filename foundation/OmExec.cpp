@@ -21,8 +21,8 @@ int run(std::string_view command, const std::vector<std::string>& args, std::str
     const int result = startResult(os::startProgram(command, args));
     if (result < 32 && showError)
         MessageOK("Внимание!"_cp,
-                  "\rОшибка выполнения команды:\r"_cp + std::string(command) + " " + std::string(shownParams) + "\r\r(" +
-                      IntToText(result) + ")\r",
+                  "\rОшибка выполнения команды:\r"_cp + std::string(command) + " " + std::string(shownParams) +
+                      "\r\r(" + IntToText(result) + ")\r",
                   "OK");
     return result;
 }

@@ -396,6 +396,6 @@ TEST_F(FolderDeleteTest, DotNamesStayAndKeepTheirFolder) {
 TEST_F(OmDirTest, DeletingWhatIsNotThereOrTheRootFails) {
     EXPECT_FALSE(FolderDelete(dir + "none/", ""));
     EXPECT_FALSE(FolderDelete("/", ""));
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{"Папка \""_cp + dir + "none/\" НЕ удалена"_cp,
-                                                     "Папка \"/\" НЕ удалена"_cp}));
+    EXPECT_EQ(logTexts(),
+              (std::vector<std::string>{"Папка \""_cp + dir + "none/\" НЕ удалена"_cp, "Папка \"/\" НЕ удалена"_cp}));
 }

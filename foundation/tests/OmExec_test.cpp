@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "AnswerBox.h"
+#include "FileAppears.h"
 #include "TempFolder.h"
 #include "cp1251.h"
 
@@ -16,15 +15,6 @@ using namespace om;
 using Args = std::vector<std::string>;
 
 namespace {
-
-// The started program is nobody's child here; what it did shows on disk.
-bool appears(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(path))
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        else std::this_thread::yield();
-    return true;
-}
 
 std::size_t entriesIn(const std::string& folder) {
     return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
@@ -59,13 +49,13 @@ TEST(OmExec, ArgumentWithBlanksQuotesAndSemicolonArrivesWhole) {
     TempFolder dir;
     const std::string odd = dir.path() + "a b \"c\"; touch d | e";
     EXPECT_EQ(CommandExecute("touch", Args{odd}, true), kCommandStarted);
-    ASSERT_TRUE(appears(odd));
+    ASSERT_TRUE(fileAppears(odd));
 
     // The text form with the name in double quotes, as the print program
     // gets it.
     const std::string name = dir.path() + "Приказ 1; rm -rf x.rtf"_cp;
     EXPECT_EQ(CommandExecute("/usr/bin/touch", "\"" + name + "\"", true), kCommandStarted);
-    ASSERT_TRUE(appears(dir.path() + "Приказ 1; rm -rf x.rtf"));
+    ASSERT_TRUE(fileAppears(dir.path() + "Приказ 1; rm -rf x.rtf"));
     EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
@@ -90,6 +80,6 @@ TEST(OmExec, FailedStartShowsTheCommandAndCodeInABox) {
 TEST(OmExec, ProgramThatCannotStartGivesACodeBelow32) {
     TempFolder dir;
     EXPECT_EQ(CommandRun(dir.path() + "none", "x", false, kShowNormal), 2);
-    EXPECT_EQ(CommandExecute(dir.path(), Args{}, false), 13);  // a folder may not be run
+    EXPECT_EQ(CommandExecute(dir.path(), Args{}, false), 13);                            // a folder may not be run
     EXPECT_EQ(CommandExecute("/" + std::string(5000, 'x'), "", false), kCommandFailed);  // code 36 is too high
 }

@@ -54,7 +54,8 @@ bool TreeFolder::open(std::string_view path) {
 
 bool TreeFolder::openSub(const TreeFolder& parent, std::string_view name) {
     if (fd_ >= 0) close(fd_);
-    fd_ = parent.fd_ < 0 ? -1 : openat(parent.fd_, toNative(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    fd_ = parent.fd_ < 0 ? -1
+                         : openat(parent.fd_, toNative(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     return isOpen();
 }
 
@@ -79,12 +80,10 @@ std::vector<TreeEntry> TreeFolder::entries() const {
 
 bool TreeFolder::deleteFile(std::string_view name) const {
     const std::string native = toNative(name);
-    switch (kindAt(fd_, native.c_str())) {
-    case EntryKind::None:
-    case EntryKind::Folder: return false;
-    case EntryKind::File: return unlinkUnlessHeld(fd_, native.c_str());
-    default: return unlinkat(fd_, native.c_str(), 0) == 0;
-    }
+    const EntryKind kind = kindAt(fd_, native.c_str());
+    if (kind == EntryKind::None || kind == EntryKind::Folder) return false;
+    if (kind == EntryKind::File) return unlinkUnlessHeld(fd_, native.c_str());
+    return unlinkat(fd_, native.c_str(), 0) == 0;
 }
 
 bool TreeFolder::deleteEmptyFolder(std::string_view name) const {

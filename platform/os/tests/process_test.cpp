@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
+#include "FileAppears.h"
 #include "TempFolder.h"
 #include "cp1251.h"
 #include "files.h"
@@ -18,26 +17,12 @@
 namespace fs = std::filesystem;
 using om::operator""_cp;
 
-namespace {
-
-// The started program is not our child, so its work is seen only by what
-// it leaves on disk.
-bool appears(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(path))
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        else std::this_thread::yield();
-    return true;
-}
-
-}  // namespace
-
 TEST(StartProgram, EachArgumentArrivesWhole) {
     TempFolder dir;
     const std::string odd = "a b \"c\"; touch d 'e' $(f) | g";
     ASSERT_EQ(os::startProgram("touch", {dir.path() + odd, dir.path() + "Приказ 1.rtf"_cp}), 0);
-    ASSERT_TRUE(appears(dir.path() + "Приказ 1.rtf"));
-    ASSERT_TRUE(appears(dir.path() + odd));
+    ASSERT_TRUE(fileAppears(dir.path() + "Приказ 1.rtf"));
+    ASSERT_TRUE(fileAppears(dir.path() + odd));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
