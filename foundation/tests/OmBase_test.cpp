@@ -313,11 +313,9 @@ namespace {
 
 class BaseBoxes : public BaseTest {
 public:
-    void SetUp() override { ui::testing::reset(); }
     void TearDown() override {
         EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        BaseTest::TearDown();
     }
 };
 
