@@ -54,6 +54,7 @@ protected:
         ui::testing::reset();
         form.setClientSize(400, 300);
         host = form.add<ui::Panel>("PanelList");
+        host->setBevelOuter(ui::bvNone);
         host->setAlign(ui::alClient);
         list = std::make_unique<fw::TOmColLi>(host);
         form.show();
