@@ -9,27 +9,6 @@ namespace ui {
 
 using detail::Aspect;
 
-namespace {
-
-// A band with a thumb whose length shows the visible part of the content.
-void drawBar(Canvas& c, const Rect& band, bool horizontal, int position, int page, int content) {
-    c.brush.color = clScrollBar;
-    c.brush.style = bsSolid;
-    c.fillRect(band);
-    int length = horizontal ? band.width() : band.height();
-    if (length <= 0 || content <= 0) return;
-    int thumb = std::clamp(int((long long)length * page / content), std::min(8, length), length);
-    int room = content - page;
-    int offset = room > 0 ? int((long long)(length - thumb) * position / room) : 0;
-    Rect r = horizontal ? Rect{band.left + offset, band.top, band.left + offset + thumb, band.bottom}
-                        : Rect{band.left, band.top + offset, band.right, band.top + offset + thumb};
-    c.brush.color = clBtnFace;
-    c.fillRect(r);
-    drawRaisedEdge(c, r);
-}
-
-}  // namespace
-
 ScrollBox::ScrollBox(Component* owner) : WinControl(owner) { setBounds(0, 0, 185, 41); }
 
 void ScrollBox::setBorder(bool b) {
@@ -124,24 +103,46 @@ void ScrollBox::scrollTo(int h, int v) {
     invalidate();
 }
 
+ScrollBox::BarGeometry ScrollBox::barGeometry(bool horizontal) const {
+    BarGeometry g;
+    Bars shown = bars();
+    if (horizontal ? !shown.horz : !shown.vert) return g;
+    int b = borderSize();
+    Size client = clientSize();
+    Size content = contentSize();
+    g.band = horizontal ? Rect::bounds(b, b + client.height, client.width, kScrollBarSize)
+                        : Rect::bounds(b + client.width, b, kScrollBarSize, client.height);
+    g.page = horizontal ? client.width : client.height;
+    g.content = horizontal ? content.width : content.height;
+    int length = horizontal ? g.band.width() : g.band.height();
+    if (length <= 0 || g.content <= 0) return g;
+    // The thumb's length shows the visible part, its place the position.
+    int thumb = std::clamp(int((long long)length * g.page / g.content), std::min(8, length), length);
+    int room = g.content - g.page;
+    int position = horizontal ? horz_.position : vert_.position;
+    int offset = room > 0 ? int((long long)(length - thumb) * position / room) : 0;
+    g.thumb = horizontal ? Rect{g.band.left + offset, g.band.top, g.band.left + offset + thumb, g.band.bottom}
+                         : Rect{g.band.left, g.band.top + offset, g.band.right, g.band.top + offset + thumb};
+    return g;
+}
+
 void ScrollBox::paint(Canvas& c) {
     c.brush.color = color();
     c.brush.style = bsSolid;
     c.fillRect({0, 0, width(), height()});
-    int b = borderSize();
-    if (b > 0) {
+    if (border_) {
         drawLoweredEdge(c, {0, 0, width(), height()});
         drawEdge(c, {1, 1, width() - 1, height() - 1}, clGray, clBtnFace);
     }
-    Bars bar = bars();
-    Size client = clientSize();
-    Size content = contentSize();
-    if (bar.horz)
-        drawBar(c, Rect::bounds(b, b + client.height, client.width, kScrollBarSize), true,
-                horz_.position, client.width, content.width);
-    if (bar.vert)
-        drawBar(c, Rect::bounds(b + client.width, b, kScrollBarSize, client.height), false,
-                vert_.position, client.height, content.height);
+    for (bool horizontal : {true, false}) {
+        BarGeometry g = barGeometry(horizontal);
+        if (g.band.width() <= 0) continue;
+        c.brush.color = clScrollBar;
+        c.fillRect(g.band);
+        c.brush.color = clBtnFace;
+        c.fillRect(g.thumb);
+        drawRaisedEdge(c, g.thumb);
+    }
 }
 
 }  // namespace ui

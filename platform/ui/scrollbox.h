@@ -37,9 +37,22 @@ public:
     bool horzScrollBarShowing() const { return bars().horz; }
     bool vertScrollBarShowing() const { return bars().vert; }
 
+    // Where a shown bar and its thumb stand (empty rectangles for a hidden
+    // bar), for drawing and for the backends' mouse handling.
+    struct BarGeometry {
+        Rect band;
+        Rect thumb;
+        int page = 0;     // the visible length of the content
+        int content = 0;  // the whole length
+    };
+    BarGeometry barGeometry(bool horizontal) const;
+
     Size clientSize() const override;
     Rect alignRect() const override;
     void paint(Canvas& c) override;
+
+protected:
+    void realigned() override { invalidate(); }
 
 private:
     struct Axis {
