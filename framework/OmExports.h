@@ -1,0 +1,162 @@
+// The C signature of every export of the plug-in protocol, in one place for
+// both sides. A host looks an export up through its descriptor here and can
+// call it only with these types; a module checks each of its definitions
+// against the same descriptor, so the two sides cannot disagree.
+//
+// Integers are 32-bit signed; a text is zero-terminated Windows-1251 owned
+// by the caller; a Boolean result is bool. An out-text is a buffer of
+// capacity + 1 bytes, either with the capacity passed by reference (the
+// module sets it to the length it wrote) or, for a fixed buffer, without it.
+// The instance id comes first wherever an export takes one.
+#pragma once
+
+#include <cstdint>
+
+// Marks a module's definition of an export: C name, visible from the file.
+#define OM_EXPORT_API extern "C" __attribute__((visibility("default")))
+
+namespace fw {
+
+// The host's application icon as it crosses the boundary: the bytes of an
+// image file. The module copies them during the call and keeps no pointer.
+struct OmIcon {
+    const std::uint8_t* Data;
+    std::int32_t Size;
+};
+
+// An export: its name, with its C type in the descriptor's type.
+template <typename Fn>
+struct Export {
+    const char* Name;
+};
+
+// Compiles only when Function has the type its descriptor declares:
+//   static_assert(fw::declaredAs(fw::exports::Alarm, &Alarm));
+template <typename Fn>
+constexpr bool declaredAs(const Export<Fn>&, Fn*) {
+    return true;
+}
+
+namespace exports {
+
+using Id = std::int32_t;
+using Int = std::int32_t;
+using Text = const char*;
+using Buf = char*;
+using Len = std::int32_t*;
+
+// The types of the call shapes of a binding (TOmDll).
+using Proc = void();
+using ProcId = void(Id);
+using ProcStr = void(Text);
+using ProcIdStr = void(Id, Text);
+using ProcIdStr3 = void(Id, Text, Text, Text);
+using ProcIdInt = void(Id, Int);
+using ProcInt = void(Int);
+using ProcPtr = void(Int*);
+using ProcBuf = void(Buf);
+using ProcIdBuf = void(Id, Buf, Len);
+using ProcIcon = void(const OmIcon*);
+using FuncId = Int(Id);
+using FuncIdStr = Int(Id, Text);
+using FuncIdStr3 = Int(Id, Text, Text, Text);
+using FuncIdStr2Int = Int(Id, Text, Text, Int);
+using FuncIdStrInt = Int(Id, Text, Int);
+using FuncIdPtr = Int(Id, Int*);
+using FuncStr = Int(Text);
+using FuncStr2 = Int(Text, Text);
+using BoolId = bool(Id);
+using BoolIdPtr = bool(Id, Int*);
+using BoolIdBuf = bool(Id, Buf, Len);
+using BoolIdStrBuf = bool(Id, Text, Buf, Len);
+using BoolIdStr2Buf = bool(Id, Text, Text, Buf, Len);
+using BoolIdStr3Buf = bool(Id, Text, Text, Text, Buf, Len);
+using BoolIdStr4Buf = bool(Id, Text, Text, Text, Text, Buf, Len);
+using BoolIdStrBuf2 = bool(Id, Text, Buf, Len, Buf, Len);
+using BoolIdStrBuf4 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
+using BoolIdStrBuf5 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
+using BoolStrBuf = bool(Text, Buf);
+using BoolStr2Buf = bool(Text, Text, Buf);
+
+// Generic exports, every generation. An earlier generation's module that
+// takes no id in Alarm or Retreat still defines them with the id (unused).
+inline constexpr Export<ProcPtr> CloneCreate{"CloneCreate"};
+inline constexpr Export<ProcInt> CloneFree{"CloneFree"};
+inline constexpr Export<ProcBuf> VersionYYYYMMDD{"VersionYYYYMMDD"};  // fixed buffer of 8
+inline constexpr Export<ProcStr> LogPathSet{"LogPathSet"};
+inline constexpr Export<ProcStr> PathLogSet{"PathLogSet"};  // first generation
+inline constexpr Export<ProcInt> LogLevelSet{"LogLevelSet"};
+inline constexpr Export<Proc> LogDefine{"LogDefine"};
+inline constexpr Export<Proc> LogEnable{"LogEnable"};
+inline constexpr Export<Proc> LogDisable{"LogDisable"};
+inline constexpr Export<ProcIcon> AppIconDefine{"AppIconDefine"};
+inline constexpr Export<ProcIcon> ApplicationDefineIcon{"ApplicationDefineIcon"};  // first generation
+inline constexpr Export<BoolId> Alarm{"Alarm"};
+inline constexpr Export<BoolId> Retreat{"Retreat"};
+inline constexpr Export<ProcStr> ParamSet{"ParamSet"};       // first generation
+inline constexpr Export<ProcBuf> ParamGet{"ParamGet"};       // first generation, fixed buffer of 1023
+inline constexpr Export<ProcIdStr> ParamSetId{"ParamSet"};   // with the instance id
+inline constexpr Export<ProcIdBuf> ParamGetId{"ParamGet"};   // with the instance id
+
+// Third generation.
+inline constexpr Export<ProcIdStr> PathOmBaseSet{"PathOmBaseSet"};
+inline constexpr Export<ProcIdStr> PathBDSet{"PathBDSet"};
+inline constexpr Export<ProcIdStr> PathSysSet{"PathSysSet"};
+inline constexpr Export<ProcIdStr> PathExpSet{"PathExpSet"};
+inline constexpr Export<ProcIdStr> PrnAppSet{"PrnAppSet"};
+inline constexpr Export<ProcIdStr> FileNameSet{"FileNameSet"};
+inline constexpr Export<ProcIdStr> FileExtSet{"FileExtSet"};
+inline constexpr Export<ProcIdBuf> FileNameGet{"FileNameGet"};
+inline constexpr Export<ProcIdInt> YearSet{"YearSet"};
+
+// The card index, for the document modules.
+namespace rost16a {
+inline constexpr Export<BoolIdStrBuf> ExecuteCard{"ExecuteCard"};  // Caption; card reference in and out
+inline constexpr Export<BoolIdStrBuf> FindTNOfK{"FindTNOfK"};
+inline constexpr Export<BoolIdStrBuf> FindNameOfK{"FindNameOfK"};
+inline constexpr Export<BoolIdStrBuf> FindName1OfK{"FindName1OfK"};
+inline constexpr Export<BoolIdStrBuf> FindName2OfK{"FindName2OfK"};
+inline constexpr Export<BoolIdStrBuf> FindJobOfK{"FindJobOfK"};
+inline constexpr Export<BoolIdPtr> FindOrderNumMax{"FindOrderNumMax"};
+}  // namespace rost16a
+
+// Folder setters of the second-generation system modules.
+namespace corix {
+inline constexpr Export<ProcIdStr> PathSystemSet{"PathSystemSet"};
+inline constexpr Export<ProcIdStr> PathARusSet{"PathARusSet"};
+inline constexpr Export<ProcIdStr> PathCorixSet{"PathCorixSet"};
+}  // namespace corix
+
+// The address module. Execute's 21 address fields are fixed buffers of
+// 1023 characters, read on entry and written only on success; Verify reads
+// the same fields as texts.
+namespace yepo08a {
+using ExecuteFn = bool(Id, Text, Text, Text,                                // Caption, RecordKey, SettingsFile
+                       Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf,  // country code ... city code
+                       Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);      // city ... flat
+using VerifyFn = bool(Id, Buf, Len, Text,                                     // Out, OutLen, Separator
+                      Text, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text,
+                      Text, Text, Text, Text, Text, Text, Text, Text, Text, Text);
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<VerifyFn> Verify{"Verify"};
+inline constexpr Export<BoolIdStrBuf2> CountryExecuteKod{"CountryExecuteKod"};  // Caption; code; name
+inline constexpr Export<BoolIdStrBuf> CountryNameOfKod{"CountryNameOfKod"};     // Code; name
+}  // namespace yepo08a
+
+// The reference-book module.
+namespace xano10a {
+inline constexpr Export<BoolIdStr3Buf> ExecutePeriodK{"ExecutePeriodK"};          // Caption, book, date; K
+inline constexpr Export<BoolIdStr3Buf> NBFvExecutePeriodK{"NBFvExecutePeriodK"};  // Caption, book, date; K
+inline constexpr Export<BoolIdStr2Buf> FindNameOf{"FindNameOf"};                  // book, K
+inline constexpr Export<BoolIdStr2Buf> FindKodOf{"FindKodOf"};
+inline constexpr Export<BoolIdStr2Buf> FindNBFvKod{"FindNBFvKod"};
+inline constexpr Export<BoolIdStr2Buf> FindNBFvName{"FindNBFvName"};
+inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodName{"FindKOfPeriodName"};        // book, date, name
+inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodKod{"FindKOfPeriodKod"};          // book, date, code
+inline constexpr Export<BoolIdStr3Buf> FindKOfNBFvPeriodKod{"FindKOfNBFvPeriodKod"};  // book, date, code
+inline constexpr Export<BoolIdBuf> FileNBFvGet{"FileNBFvGet"};
+inline constexpr Export<BoolIdStr2Buf> NBFvQPeriodKod{"NBFvQPeriod_Kod"};  // book, code; period list
+}  // namespace xano10a
+
+}  // namespace exports
+}  // namespace fw
