@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AnswerBox.h"
 #include "BaseFixture.h"
 #include "cp1251.h"
 
@@ -306,4 +307,86 @@ TEST_F(BaseTest, SystemBlockKeepsBothLinksWhenBothChange) {
     EXPECT_TRUE(l.freeChain.empty());
     EXPECT_EQ(codes(), std::vector<std::string>{"B"});
     EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 2 * 128);
+}
+
+namespace {
+
+class BaseBoxes : public BaseTest {
+public:
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+};
+
+ui::Timer* boxTimer(ui::Form& f) {
+    return dynamic_cast<ui::Timer*>(f.findComponent("TimerMsg"));
+}
+
+}  // namespace
+
+// A hold byte n names n seconds and the box presses "Повтор" by itself after
+// them on the clock; 255 means 2 seconds.
+TEST_F(BaseBoxes, HoldByteMakesTheOpenWaitItsSeconds) {
+    for (auto [hold, seconds] : {std::pair{7, 7}, {255, 2}}) {
+        create();
+        patch(47, std::string(1, static_cast<char>(hold)));
+        const std::int64_t started = ui::testing::now();
+        ui::testing::onModal([&, seconds = seconds](ui::Form& f) {
+            SeenBox seen = seeBox(f);
+            EXPECT_EQ(seen.caption, "OmBase - Сообщение"_cp);
+            EXPECT_EQ(seen.text, "\rБаза Данных\r"_cp + path + "\rуже открыта и используется для работы!\r\rЧерез "_cp +
+                                     std::to_string(seconds) +
+                                     " сек. будет осуществлена\rновая попытка открытия Базы Данных.\r"_cp);
+            EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
+            ui::testing::advance(seconds * 1000 - 1);
+            return ui::mrNone;  // still waiting
+        });
+        ui::testing::onModal([&](ui::Form&) {
+            patch(47, std::string(1, '\0'));  // the holder lets go
+            ui::testing::advance(1);
+            return ui::mrNone;
+        });
+        TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        EXPECT_EQ(ui::testing::now() - started, seconds * 1000);
+        EXPECT_EQ(basecheck::fileBytes(path)[47], '\xFF');
+        EXPECT_TRUE(b.BaseClose());
+    }
+}
+
+// Waiting helps only while another holder has the file: a missing file waits
+// for the user instead of retrying by itself.
+TEST_F(BaseBoxes, OpenBoxRetriesByItselfOnlyForAHeldFile) {
+    ui::testing::onModal([&](ui::Form& f) {
+        EXPECT_NE(seeBox(f).text.find("\rОшибка открытия Базы Данных!\r"_cp + path), std::string::npos);
+        ui::testing::advance(60000);
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        return ui::mrNone;  // still open: the next answer presses "Отмена"
+    });
+    answerBox("Отмена"_cp);
+    TOmBase missing;
+    missing.FileNameSet(path);
+    EXPECT_FALSE(missing.BaseOpen());
+
+    create();
+    TOmFile holder;
+    holder.FileNameSet(path);
+    holder.FileOpen();
+    ASSERT_TRUE(holder.IsOpen());
+    ui::testing::onModal([&](ui::Form& f) {
+        EXPECT_NE(seeBox(f).text.find("\rОшибка открытия Базы Данных!\r"_cp), std::string::npos);
+        EXPECT_TRUE(boxTimer(f)->running());
+        holder.FileClose();
+        ui::testing::advance(2000);
+        EXPECT_EQ(f.modalResult(), 4);
+        return ui::mrNone;
+    });
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseOpen());
+    EXPECT_TRUE(b.BaseClose());
 }

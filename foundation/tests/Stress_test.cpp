@@ -29,11 +29,11 @@ void answerRetries(BoxScript& boxes, int& retries, int& unexpected) {
     boxes.answer = [&retries, &unexpected, held](const std::string& text) {
         if (text.find(held) == std::string::npos) {
             ++unexpected;
-            return 3;
+            return "Отмена"_cp;
         }
         ++retries;
         std::this_thread::sleep_for(std::chrono::microseconds(300));
-        return 4;
+        return "Повтор"_cp;
     };
 }
 
