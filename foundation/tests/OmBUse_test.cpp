@@ -13,24 +13,6 @@ namespace {
 const Props kDictionary = {
     {"К"_cp, "Код"_cp}, {"В"_cp, "Востребованность"_cp}, {"И"_cp, "Исправление"_cp}, {"З"_cp, "Занятость"_cp}};
 
-// Appends one record per code to an existing file and rebuilds its index.
-void appendItems(const std::string& path, std::initializer_list<const char*> codes) {
-    TOmBase b;
-    b.FileNameSet(path);
-    ASSERT_TRUE(b.BaseOpen());
-    for (const char* code : codes) {
-        b.PropClear();
-        b.PropAdd("К"_cp, code);
-        b.PropAdd("Н"_cp, "Item "_cp + code);
-        ASSERT_TRUE(b.RecordAppend());
-    }
-    TOmIndUs index;
-    index.FileNameSet(path);
-    ASSERT_TRUE(b.RecordGo(1));
-    ASSERT_TRUE(index.IndxBuild(&b));
-    ASSERT_TRUE(b.BaseClose());
-}
-
 std::vector<std::string> codesOf(const std::vector<basecheck::Record>& records) {
     std::vector<std::string> out;
     for (auto& r : records) out.push_back(SchemaTest::value(r.props, "К"_cp));
@@ -165,7 +147,7 @@ TEST_F(SchemaTest, SystemUpdateRewritesTheSystemRecordsInPlace) {
     schema.FileNameSet(path);
     schema.SystemCount = 2;
     ASSERT_TRUE(schema.BaseControl(false, false, false));
-    appendItems(path, {"0", "1"});
+    appendItems({"0", "1"});
     const auto before = records();
 
     schema.title = "Новый"_cp;
@@ -184,7 +166,8 @@ TEST_F(SchemaTest, MissingSystemRecordIsLinkedAfterTheLastSystemRecord) {
     schema.FileNameSet(path);
     schema.IndexUsed = true;
     ASSERT_TRUE(schema.BaseControl(false, false, false));
-    appendItems(path, {"0", "1", "2"});
+    appendItems({"0", "1", "2"});
+    indexBuild();
 
     schema.SystemCount = 2;
     EXPECT_TRUE(schema.BaseControl(true, true, true));
@@ -219,7 +202,7 @@ TEST_F(SchemaTest, CacheFollowsAnotherUsersWrites) {
     one.FileNameSet(path);
     other.FileNameSet(path);
     ASSERT_TRUE(one.BaseControl(false, false, false));
-    appendItems(path, {"5", "6"});
+    appendItems({"5", "6"});
 
     std::string name;
     ASSERT_TRUE(one.ItemValueGet(0, "5", "Н"_cp, name));

@@ -9,6 +9,8 @@
 
 #include "AnswerBox.h"
 #include "BaseCheck.h"
+#include "OmBase.h"
+#include "OmIndUs.h"
 #include "TempFolder.h"
 #include "cp1251.h"
 #include "testing.h"
@@ -51,6 +53,38 @@ public:
         for (auto& [n, v] : props)
             if (n == name) return v;
         return "-";
+    }
+
+    // Appends one record per property list to the existing file.
+    void append(const std::vector<Props>& list) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        for (const Props& props : list) {
+            b.PropClear();
+            for (auto& [n, v] : props) b.PropAdd(n, v);
+            ASSERT_TRUE(b.RecordAppend());
+        }
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    // Items with these codes and the names "Item " + code.
+    void appendItems(std::initializer_list<const char*> codes) {
+        std::vector<Props> list;
+        for (const char* code : codes) list.push_back({{"К"_cp, code}, {"Н"_cp, "Item "_cp + code}});
+        append(list);
+    }
+
+    // Builds the index over the records after the first.
+    void indexBuild() {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordGo(1));
+        om::TOmIndUs index;
+        index.FileNameSet(path);
+        ASSERT_TRUE(index.IndxBuild(&b));
+        ASSERT_TRUE(b.BaseClose());
     }
 
     void patch(const std::string& file, std::size_t at, const std::string& bytes) {
