@@ -9,11 +9,18 @@ std::vector<ShownBox>& shownBoxes() {
     return boxes;
 }
 
+std::function<int(const ShownBox&)>& boxAnswer() {
+    static std::function<int(const ShownBox&)> answer;
+    return answer;
+}
+
 namespace {
 
 int record(const std::string& caption, const std::string& text, const std::string& buttons, int result) {
     shownBoxes().push_back({caption, text, buttons});
-    return result;
+    if (!boxAnswer()) return result;
+    const ShownBox seen = shownBoxes().back();  // the answer may show further boxes
+    return boxAnswer()(seen);
 }
 
 }  // namespace
