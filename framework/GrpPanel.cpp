@@ -175,8 +175,8 @@ void TGrpPanel::AvailableShow() {
 }
 
 void TGrpPanel::GroupAdd() {
-    // Hiding the line moves the focus away once more: only the first focus
-    // loss adds.
+    // Only the focus loss that ends the select line adds: a later one would
+    // add the still selected group a second time.
     if (!panelSelect_->visible()) return;
     om::TOmBCnt batch;
     panelSelect_->setEnabled(false);
