@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "OmBase.h"
 #include "OmIndUs.h"
 #include "SchemaFixture.h"
@@ -136,7 +138,19 @@ TEST_F(CounterBatch, ValidIndexLeadsStraightToTheRecord) {
     TOmBCnt batch;
     batch.Change(path, K, "5", 2, 1);
     batch.Change(path, K, "6", 0, 1);  // not in the index: found by walking
+    TempFolder logs;
+    LogSetup(logs.path(), "T: ", 0, 20);
+    LogOn();
     EXPECT_TRUE(batch.Execute());
+    LogOff();
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+    for (const std::string& line :
+         {"OmBCnt: Execute...\r\n"_cp, "OmBCnt: ИФ загружен\r\n"_cp, "OmBCnt: ИФ p^=(К)=\"5\" Claim=2 Busy=1\r\n"_cp,
+          "OmBCnt: ИФ View=OK, Code=Data\r\n"_cp, "OmBCnt: ИФ Update=OK\r\n"_cp, "OmBCnt: ИФ vlist=p\r\n"_cp,
+          "OmBCnt: Execute Standard\r\n"_cp, "OmBCnt: БД p^=(К)=\"6\" Claim=0 Busy=1\r\n"_cp,
+          "OmBCnt: БД Update=OK\r\n"_cp, "OmBCnt: БД Dispose(p)\r\n"_cp, "OmBCnt: Execute Done\r\n"_cp})
+        EXPECT_NE(log.find(line), std::string::npos) << cp1251ToUtf8(line);
     auto r = records();
     EXPECT_EQ(r[1].props, (Props{{K, "5"}, {kClaim, "1"}}));
     EXPECT_EQ(r[2].props, (Props{{K, "5"}, {kClaim, "5"}, {"З"_cp, "1"}}));
