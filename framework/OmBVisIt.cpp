@@ -173,48 +173,40 @@ void TOmBVisIt::ChangeCheck(ui::Component* Sender) {
 
 void TOmBVisIt::reloadKeepingPlace() {
     FormLock();
-    const int top = listBox()->topIndex();
-    std::string selected;
-    if (int row = RowSelected(); row >= 0 && row < itemCode_.Count()) selected = itemCode_[row];
-    BeginUpdate();
     try {
+        const int top = listBox()->topIndex();
+        std::string selected;
+        if (int row = RowSelected(); row >= 0 && row < itemCode_.Count()) selected = itemCode_[row];
+        UpdateBracket bracket(*this);
         Reload(false, false, false, false);
         RowSelect(itemCode_.IndexOf(selected));
         listBox()->setTopIndex(top);
     } catch (...) {
-        EndUpdate();
         FormUnlock();
         throw;
     }
-    EndUpdate();
     FormUnlock();
 }
 
 void TOmBVisIt::Reload(bool WaitText, bool CheckHeader, bool OpenTest, bool SystemUpdate) {
     if (WaitText) TextShow("Ожидайте..."_cp);
     Depth loading(loading_);
-    BeginUpdate();
-    try {
-        itemCode_.Clear();
-        RowsClear();
-        om::TOmBUseIt* schema = Job ? Job->Schema : nullptr;
-        if (schema && schema->BaseControl(CheckHeader, OpenTest, SystemUpdate)) {
-            om::TOmBase base;
-            base.FileNameSet(schema->FileName());
-            if (base.BaseOpen()) {
-                LoadStart(base);
-                if (base.RecordGo(schema->SystemCount))
-                    while (base.RecordNext() && base.RecordRead()) RowFill(base);
-                LoadFinish(base);
-                schema->BaseFinish(base);
-            }
+    UpdateBracket bracket(*this);
+    itemCode_.Clear();
+    RowsClear();
+    om::TOmBUseIt* schema = Job ? Job->Schema : nullptr;
+    if (schema && schema->BaseControl(CheckHeader, OpenTest, SystemUpdate)) {
+        om::TOmBase base;
+        base.FileNameSet(schema->FileName());
+        if (base.BaseOpen()) {
+            LoadStart(base);
+            if (base.RecordGo(schema->SystemCount))
+                while (base.RecordNext() && base.RecordRead()) RowFill(base);
+            LoadFinish(base);
+            schema->BaseFinish(base);
         }
-        RowsSort();
-    } catch (...) {
-        EndUpdate();
-        throw;
     }
-    EndUpdate();
+    RowsSort();
 }
 
 void TOmBVisIt::RowsSort() {
@@ -316,15 +308,9 @@ bool TOmBVisIt::withForm(int kind, const std::function<bool(om::TOmForm*)>& job)
 }
 
 void TOmBVisIt::reloadAndSelect(int kind, const std::string& code) {
-    BeginUpdate();
-    try {
-        Reload(false, false, false, false);
-        RowSelect(itemCode_.ItemFind(kind, code));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    UpdateBracket bracket(*this);
+    Reload(false, false, false, false);
+    RowSelect(itemCode_.ItemFind(kind, code));
 }
 
 bool TOmBVisIt::ChooseSelected(int& Kind, std::string& Code) {
@@ -373,15 +359,9 @@ bool TOmBVisIt::ItemDelete(int& Kind, std::string& Code, int& ErrorFlags) {
         if (!Job || position < 0 || !itemCode_.ItemGet(RowAt(position), Kind, Code) || !CanDelete(Kind))
             return false;
         const bool result = Job->ItemDelete(Kind, Code, ErrorFlags);
-        BeginUpdate();
-        try {
-            Reload(false, false, false, false);
-            PositionSelect(position);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        UpdateBracket bracket(*this);
+        Reload(false, false, false, false);
+        PositionSelect(position);
         return result;
     });
 }
