@@ -384,6 +384,29 @@ TEST_F(VisItTest, APumpInsideAReloadDoesNotReloadAgain) {
     EXPECT_EQ(view->maxDepth, 1);
 }
 
+// The same inside a sort the user starts with a caption click.
+TEST_F(VisItTest, APumpInsideASortDoesNotReload) {
+    OtherUser other(path);
+    load(other, 2);
+    ui::testing::setPumpStep(1000);
+    bool sorting = false;
+    int inside = -1;
+    view->OnItemClick = [&](fw::TOmBVisIt&, int, int, const std::string&) {
+        if (!sorting || inside >= 0) return;
+        other.add("Item 07"_cp);
+        const int before = view->reloads;
+        ui::application().processMessages();
+        ui::application().processMessages();
+        inside = view->reloads - before;
+    };
+    sorting = true;
+    colli_test::clickCaption(*view, 0);
+    sorting = false;
+    EXPECT_EQ(inside, 0);
+    ui::testing::advance(1000);
+    EXPECT_EQ(view->rowCount(), 3);
+}
+
 TEST_F(VisItTest, ChooseClosesTheOwnerUnlessTheKindIsRefused) {
     OtherUser other(path);
     load(other, 2);
