@@ -37,11 +37,6 @@ std::string subfolder(const std::string& base, std::string_view name) { return b
 
 }  // namespace
 
-TModuleWide& ModuleWide() {
-    static TModuleWide wide;
-    return wide;
-}
-
 std::int32_t HeadVarItemNew() {
     const TPluginModule& module = PluginModule();
     std::unique_ptr<THeadVarItem> item = module.ItemNew ? module.ItemNew() : nullptr;

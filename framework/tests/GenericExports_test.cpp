@@ -1,10 +1,7 @@
 // The generic exports as a host meets them: through real module files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <set>
 
 #include "AnswerBox.h"
 #include "FixtureDll.h"
@@ -16,21 +13,6 @@ namespace fs = std::filesystem;
 using om::operator""_cp;
 
 namespace {
-
-// The symbols a file defines for the dynamic linker.
-std::set<std::string> dynamicSymbols(const std::string& file) {
-    std::set<std::string> names;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("readelf --dyn-syms -W " + file).c_str(), "r"), pclose);
-    char line[1024];
-    while (pipe && fgets(line, sizeof line, pipe.get())) {
-        char ndx[32], name[512];
-        // Num: Value Size Type Bind Vis Ndx Name
-        if (sscanf(line, "%*s %*s %*s %*s %*s %*s %31s %511s", ndx, name) == 2 && std::string(ndx) != "UND" &&
-            std::string(ndx) != "Ndx")
-            names.insert(name);
-    }
-    return names;
-}
 
 const std::set<std::string> kGenericExports = {
     "VersionYYYYMMDD", "CloneCreate", "CloneFree",     "LogPathSet", "LogLevelSet", "LogDefine",   "LogEnable",
