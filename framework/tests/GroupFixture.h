@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "MessageStub.h"
+#include "BoxRecorder.h"
 #include "OmBUseIt.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -34,10 +34,11 @@ protected:
     CardSchema schema;
     ui::Form form;
     ui::Panel* host = nullptr;
+    BoxRecorder recorder;
 
     void SetUp() override {
         ui::testing::reset();
-        stub::shownBoxes().clear();
+        recorder.install();
         schema.FileNameSet(path);
         ASSERT_TRUE(schema.BaseControl(false, false, false));
         form.setClientSize(400, 300);
@@ -45,7 +46,6 @@ protected:
         host->setAlign(ui::alClient);
     }
     void TearDown() override {
-        stub::boxAnswer() = nullptr;
         ui::testing::reset();
     }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "MessageStub.h"
+#include "BoxRecorder.h"
 #include "ColLiFixture.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -96,9 +96,11 @@ protected:
     fw::TOmBVisItJobIt job;
     std::unique_ptr<NameView> view;
     std::string editorName = "Новая"_cp;
+    BoxRecorder recorder;
 
     void SetUp() override {
         ui::testing::reset();
+        recorder.install();
         form.setClientSize(400, 200);  // room for a few rows only
         host = form.add<ui::Panel>("PanelList");
         host->setAlign(ui::alClient);
@@ -332,7 +334,7 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     form.onActivate = [&] { view->TimerResume(); };
     view->PositionSelect(0);
     bool boxClosed = false;
-    stub::boxAnswer() = [&](const stub::ShownBox&) {
+    recorder.answer = [&](const SeenBox&) {
         ui::Form box;
         ui::testing::onModal([](ui::Form&) { return ui::mrYes; });
         const int result = box.showModal();
@@ -355,7 +357,7 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     int kind, flags;
     std::string code;
     EXPECT_TRUE(view->ItemDelete(kind, code, flags));
-    stub::boxAnswer() = nullptr;
+    recorder.answer = nullptr;
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(view->reloads, reloads + 2);  // the operation's own reload and its closing check
     EXPECT_EQ(names(), (std::vector<std::string>{itemName(1), itemName(2), itemName(9)}));
