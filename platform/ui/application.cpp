@@ -57,17 +57,23 @@ Size Application::textExtent(const Font& f, std::string_view text) const {
 }
 
 void Application::activate(Form* f) {
-    if (f == active_) return;
+    if (f == active_ || (f && !f->visible())) return;  // late news of a closed window
+    if (f && !modal_.empty() && f->showOrder() < modal_.back()->showOrder()) return;
     Form* old = active_;
     active_ = f;
     if (old) old->deactivated();
     if (f && active_ == f) f->activated();
 }
 
+void Application::modalStarted(Form* f) { modal_.push_back(f); }
+
+void Application::modalEnded(Form* f) { std::erase(modal_, f); }
+
 void Application::formCreated(Form* f) { forms_.push_back(f); }
 
 void Application::formDestroyed(Form* f) {
     std::erase(forms_, f);
+    std::erase(modal_, f);
     if (active_ == f) active_ = nullptr;
     if (mainForm_ == f) mainForm_ = nullptr;
 }

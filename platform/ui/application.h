@@ -5,6 +5,7 @@
 #include "component.h"
 #include "types.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,12 @@ public:
     bool fontInstalled(std::string_view name) const;
     Size textExtent(const Font& f, std::string_view text) const;
 
-    // Model bookkeeping.
+    // Model bookkeeping. A form behind an open modal form cannot become
+    // active (a backend may report its window late).
     void activate(Form* f);
+    void modalStarted(Form* f);
+    void modalEnded(Form* f);
+    std::uint64_t nextShowOrder() { return ++shows_; }
     void formCreated(Form* f);
     void formDestroyed(Form* f);
     bool isForm(const Form* f) const;
@@ -62,6 +67,8 @@ private:
     Form* mainForm_ = nullptr;
     Form* active_ = nullptr;
     std::vector<Form*> forms_;
+    std::vector<Form*> modal_;
+    std::uint64_t shows_ = 0;
     std::vector<class ApplicationEvents*> listeners_;
 };
 

@@ -56,16 +56,7 @@ void Control::boundsChanged(const Rect&) {
     if (parent_ && align_ != alNone && !parent_->aligning_) parent_->realign();
 }
 
-Rect Control::formRect() const {
-    Rect r = bounds_;
-    for (const Control* p = parent_; p && !dynamic_cast<const Form*>(p); p = p->parent_) {
-        r.left += p->left();
-        r.right += p->left();
-        r.top += p->top();
-        r.bottom += p->top();
-    }
-    return r;
-}
+Point Control::clientToScreen(Point p) const { return detail::backend().clientToScreen(*this, p); }
 
 void Control::rememberAnchors() {
     anchorBounds_ = bounds_;

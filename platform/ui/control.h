@@ -51,8 +51,9 @@ public:
     void setWidth(int v) { setBounds(left(), top(), v, height()); }
     void setHeight(int v) { setBounds(left(), top(), width(), v); }
     virtual void setBounds(int left, int top, int width, int height);
-    // The control's rectangle in the coordinates of its form's client area.
-    Rect formRect() const;
+    // A point of the control in screen coordinates (where a pop-up menu
+    // opens under a button).
+    Point clientToScreen(Point p) const;
 
     Align align() const { return align_; }
     void setAlign(Align a);
@@ -201,6 +202,8 @@ public:
     virtual bool takesCharacters() const { return false; }
     // Applies the control's own character rule (upper-case input).
     virtual char filterChar(char c) const { return c; }
+    // The focus arrives, before onEnter; byMouse when a click brought it.
+    virtual void focusArriving(bool /*byMouse*/) {}
 
     void destroyPeers() override;
 

@@ -137,6 +137,10 @@ char CustomEdit::filterChar(char c) const {
 
 Edit::Edit(Component* owner) : CustomEdit(owner) { setBounds(0, 0, 121, 21); }
 
+void Edit::focusArriving(bool byMouse) {
+    if (autoSelect_ && !byMouse) selectAll();
+}
+
 void Edit::setPasswordChar(char c) {
     passwordChar_ = c;
     changed(Aspect::Style);

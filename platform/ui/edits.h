@@ -69,9 +69,14 @@ public:
     // Shown as this character instead of the text (0: the text itself).
     char passwordChar() const { return passwordChar_; }
     void setPasswordChar(char c);
+    // Selects the whole text when the focus arrives other than by a click.
+    bool autoSelect() const { return autoSelect_; }
+    void setAutoSelect(bool a) { autoSelect_ = a; }
+    void focusArriving(bool byMouse) override;
 
 private:
     char passwordChar_ = 0;
+    bool autoSelect_ = true;
 };
 
 enum ScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -143,6 +143,7 @@ void Form::showWindow() {
         Size screen = application().screenSize();
         setBounds((screen.width - width()) / 2, (screen.height - height()) / 2, width(), height());
     }
+    showOrder_ = application().nextShowOrder();
     createPeers();
     setVisibleQuietly(true);
     if (onShow) onShow();
@@ -190,6 +191,7 @@ int Form::showModal() {
     Form* previous = application().activeForm();
     modal_ = true;
     modalResult_ = mrNone;
+    application().modalStarted(this);
     showWindow();
     for (;;) {
         if (modalResult_ == mrNone && !detail::backend().waitModal(*this)) {
@@ -202,6 +204,7 @@ int Form::showModal() {
     int result = modalResult_;
     hideWindow();
     modal_ = false;
+    application().modalEnded(this);
     if (previous && application().isForm(previous) && previous->visible())
         application().activate(previous);
     return result;
@@ -238,11 +241,11 @@ WinControl* Form::firstFocusable() const {
 
 void Form::setActiveControl(WinControl* c) { focusControl(c); }
 
-void Form::userFocused(WinControl* c) {
-    if (c && c->form() == this && c != entered_) focusControl(c);
+void Form::userFocused(WinControl* c, bool byMouse) {
+    if (c && c->form() == this && c != entered_) focusControl(c, byMouse);
 }
 
-void Form::focusControl(WinControl* c) {
+void Form::focusControl(WinControl* c, bool byMouse) {
     if (c == this) c = nullptr;
     if (!visible() || !active()) {
         activeControl_ = c;  // takes effect when the form is activated
@@ -263,6 +266,7 @@ void Form::focusControl(WinControl* c) {
     entered_ = c;
     if (!c) return;
     c->changed(Aspect::Focus);
+    c->focusArriving(byMouse);
     if (c->onEnter) c->onEnter();
 }
 

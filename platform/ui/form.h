@@ -23,6 +23,7 @@
 
 #include "control.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -130,12 +131,13 @@ public:
     // Backends report what the person did.
     void userResized(int clientWidth, int clientHeight);
     void userMoved(int left, int top);
-    void userFocused(WinControl* c);
+    void userFocused(WinControl* c, bool byMouse = true);
 
     // The control whose caption marks ch with "&", acted on; false if none.
     bool accelerate(char ch);
 
     // Model bookkeeping.
+    std::uint64_t showOrder() const { return showOrder_; }
     void controlRemoved(Control* c);
     void activated();
     void deactivated();
@@ -145,7 +147,7 @@ private:
     void hideWindow();
     bool closeModal();
     bool closeQuery();
-    void focusControl(WinControl* c);
+    void focusControl(WinControl* c, bool byMouse = false);
     WinControl* firstFocusable() const;
     bool keyDownStage(Key& key, ShiftState shift);
     bool dialogKey(Key key, ShiftState shift);
@@ -166,6 +168,7 @@ private:
     WinControl* entered_ = nullptr;  // the control whose onEnter ran last
     bool modal_ = false;
     int modalResult_ = mrNone;
+    std::uint64_t showOrder_ = 0;  // when it was last shown
 };
 
 }  // namespace ui

@@ -103,6 +103,22 @@ public:
         return headlessTextExtent(f, text);
     }
     Size screenSize() override { return screen; }
+
+    // By the model's geometry: each parent's position, then the form's
+    // position and frame.
+    Point clientToScreen(const Control& c, Point p) override {
+        const Control* at = &c;
+        for (; at && !dynamic_cast<const Form*>(at); at = at->parent()) {
+            p.x += at->left();
+            p.y += at->top();
+        }
+        if (auto* f = dynamic_cast<const Form*>(at)) {
+            Size frame = f->frameSize();
+            p.x += f->left() + frame.width / 2;
+            p.y += f->top() + frame.height - frame.width / 2;
+        }
+        return p;
+    }
     std::vector<std::string> fontNames() override { return fonts; }
 
     void popup(PopupMenu& m, Point p) override {

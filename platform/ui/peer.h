@@ -56,6 +56,7 @@ public:
     virtual void timerGone(Timer&) = 0;
     virtual Size textExtent(const Font&, std::string_view text) = 0;
     virtual Size screenSize() = 0;
+    virtual Point clientToScreen(const Control& c, Point p) = 0;
     virtual std::vector<std::string> fontNames() = 0;
     virtual void popup(PopupMenu&, Point screen) = 0;
     virtual bool savePicture(Form&, const std::string& pngPath) = 0;

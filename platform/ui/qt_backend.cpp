@@ -133,6 +133,14 @@ public:
         return s ? Size{s->geometry().width(), s->geometry().height()} : Size{1024, 768};
     }
 
+    Point clientToScreen(const Control& c, Point p) override {
+        auto* peer = static_cast<QtPeer*>(c.peer());
+        if (!peer) return detail::headlessBackend().clientToScreen(c, p);
+        QWidget* w = dynamic_cast<const Form*>(&c) ? peer->container() : peer->widget();
+        QPoint q = w->mapToGlobal(QPoint(p.x, p.y));
+        return {q.x(), q.y()};
+    }
+
     std::vector<std::string> fontNames() override {
         std::vector<std::string> names = {"Microsoft Sans Serif", "MS Sans Serif", "Arial", "Times New Roman"};
         for (const QString& family : QFontDatabase::families()) names.push_back(cptext(family));
@@ -169,6 +177,9 @@ private:
         char ch = 0;
         bool foreign = false;
         QString text = e.text();
+        // With Alt held some platforms send no text; the key names the letter.
+        if (text.isEmpty() && (e.modifiers() & Qt::AltModifier) && e.key() >= 0x20 && e.key() < 0x10000)
+            text = QString(QChar(char16_t(e.key()))).toLower();
         if (text.size() == 1) {
             std::string c = cptext(text);
             if (c.size() == 1) ch = c[0];
@@ -202,14 +213,14 @@ private:
         QtPeer* p = now ? QtPeer::of(now) : nullptr;
         auto* c = p ? dynamic_cast<WinControl*>(&p->control()) : nullptr;
         if (!c || dynamic_cast<Form*>(c)) return;
-        if (Form* f = c->form()) f->userFocused(c);
+        if (Form* f = c->form()) f->userFocused(c, QApplication::mouseButtons() != Qt::NoButton);
     }
 
     static void windowActivated(QWindow* w) {
         if (!w) return;  // another application took the focus
         for (Form* f : application().forms()) {
             auto* p = static_cast<QtPeer*>(f->peer());
-            if (p && p->widget()->windowHandle() == w) {
+            if (p && p->widget()->isVisible() && p->widget()->windowHandle() == w) {
                 application().activate(f);
                 return;
             }

@@ -32,8 +32,6 @@ QString installedOr(const QString& family, const QString& fallback) {
     return QFontDatabase::hasFamily(family) ? family : fallback;
 }
 
-}  // namespace
-
 QString mappedFamily(std::string_view name) {
     const QString fallback = QStringLiteral("DejaVu Sans");
     std::string n = lowered(name);
@@ -45,6 +43,8 @@ QString mappedFamily(std::string_view name) {
         return installedOr(QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"));
     return installedOr(qtext(name), fallback);
 }
+
+}  // namespace
 
 QFont qfont(const Font& f) {
     QFont q(mappedFamily(f.name));

@@ -193,6 +193,25 @@ private:
         const Bitmap& icon = application().icon();
         if (!icon.empty()) w->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon))));
         placeWindow();
+        Qt::WindowStates shown = w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+        if (w->isVisible() && shown != wantedState()) showInState();
+    }
+
+    Qt::WindowStates wantedState() const {
+        switch (form_.windowState()) {
+        case wsMaximized: return Qt::WindowMaximized;
+        case wsMinimized: return Qt::WindowMinimized;
+        default: return Qt::WindowNoState;
+        }
+    }
+
+    void showInState() {
+        FormWindow* w = window();
+        switch (form_.windowState()) {
+        case wsMaximized: w->showMaximized(); break;
+        case wsMinimized: w->showMinimized(); break;
+        default: w->showNormal(); break;
+        }
     }
 
     void showOrHide() {
@@ -211,9 +230,7 @@ private:
             if (w->windowHandle() && ownerWindow->windowHandle())
                 w->windowHandle()->setTransientParent(ownerWindow->windowHandle());
         }
-        if (form_.windowState() == wsMaximized) w->showMaximized();
-        else if (form_.windowState() == wsMinimized) w->showMinimized();
-        else w->show();
+        showInState();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // it cannot
         w->activateWindow();
     }

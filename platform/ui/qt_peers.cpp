@@ -21,13 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabBar>
-#include <QTextBlock>
 
 namespace ui::qt {
 
@@ -40,14 +38,12 @@ QHash<QWidget*, QtPeer*>& registry() {
     return peers;
 }
 
-QtPeer* exact(QWidget* w) { return registry().value(w, nullptr); }
-
 }  // namespace
 
-QtPeer* exactPeer(QWidget* w) { return exact(w); }
+QtPeer* exactPeer(QWidget* w) { return registry().value(w, nullptr); }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
-    QtPeer* p = exact(this);
+    QtPeer* p = exactPeer(this);
     if (!p) return;
     QPainter painter(this);
     QtCanvas c(painter);
@@ -56,12 +52,12 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
 }
 
 void PaintedWidget::mouseReleaseEvent(QMouseEvent* e) {
-    QtPeer* p = exact(this);
+    QtPeer* p = exactPeer(this);
     if (p && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) p->control().click();
 }
 
 void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    QtPeer* p = exact(this);
+    QtPeer* p = exactPeer(this);
     if (p && e->button() == Qt::LeftButton) p->control().dblClick();
 }
 
@@ -101,7 +97,7 @@ private:
 
 // ---------------------------------------------------------------------------
 
-QtPeer::QtPeer(Control& c, QWidget* w) : control_(c), widget_(w) {
+QtPeer::QtPeer(Control& c, QWidget* w) : control_(c), key_(w), widget_(w) {
     registry().insert(w, this);
     if (!dynamic_cast<Form*>(&c)) {
         w->setParent(parentContainer(c));
@@ -110,8 +106,8 @@ QtPeer::QtPeer(Control& c, QWidget* w) : control_(c), widget_(w) {
 }
 
 QtPeer::~QtPeer() {
+    registry().remove(key_);
     if (!widget_) return;
-    registry().remove(widget_);
     QObject::disconnect(widget_, nullptr, nullptr, nullptr);
     for (QObject* child : widget_->findChildren<QObject*>()) QObject::disconnect(child, nullptr, nullptr, nullptr);
     widget_->hide();
@@ -120,7 +116,7 @@ QtPeer::~QtPeer() {
 
 QtPeer* QtPeer::of(QWidget* w) {
     for (; w; w = w->parentWidget())
-        if (QtPeer* p = exact(w)) return p;
+        if (QtPeer* p = exactPeer(w)) return p;
     return nullptr;
 }
 
@@ -407,7 +403,7 @@ protected:
 
 private:
     ComboBox* combo() {
-        QtPeer* p = exact(this);
+        QtPeer* p = exactPeer(this);
         return p ? static_cast<ComboBox*>(&p->control()) : nullptr;
     }
 };
@@ -459,9 +455,12 @@ private:
             w->setItemDelegate(new OwnerDrawDelegate(
                 w,
                 [key](Canvas& c, int i, const Rect& r, OwnerDrawState s) {
-                    if (QtPeer* p = exact(key)) static_cast<ComboBox&>(p->control()).drawItem(c, i, r, s);
+                    if (QtPeer* p = exactPeer(key)) static_cast<ComboBox&>(p->control()).drawItem(c, i, r, s);
                 },
-                [this] { return combo_.itemHeight(); }));
+                [key] {
+                    QtPeer* p = exactPeer(key);
+                    return p ? static_cast<ComboBox&>(p->control()).itemHeight() : 1;
+                }));
             drawn_ = true;
         }
     }
@@ -492,7 +491,7 @@ protected:
             QMetaObject::invokeMethod(
                 widget(),
                 [key] {
-                    if (auto* p = dynamic_cast<ListPeer*>(exact(key)); p && p->dirty_) p->rebuild();
+                    if (auto* p = dynamic_cast<ListPeer*>(exactPeer(key)); p && p->dirty_) p->rebuild();
                 },
                 Qt::QueuedConnection);
         }
@@ -532,9 +531,12 @@ private:
             w->setItemDelegate(new OwnerDrawDelegate(
                 w,
                 [key](Canvas& c, int i, const Rect& r, OwnerDrawState s) {
-                    if (QtPeer* p = exact(key)) static_cast<ListBox&>(p->control()).drawItem(c, i, r, s);
+                    if (QtPeer* p = exactPeer(key)) static_cast<ListBox&>(p->control()).drawItem(c, i, r, s);
                 },
-                [this] { return list_.itemHeight(); }));
+                [key] {
+                    QtPeer* p = exactPeer(key);
+                    return p ? static_cast<ListBox&>(p->control()).itemHeight() : 1;
+                }));
             drawn_ = true;
         }
         w->doItemsLayout();
@@ -552,7 +554,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QtPeer* p = exact(this);
+        QtPeer* p = exactPeer(this);
         if (!p) return;
         QPainter painter(this);
         QtCanvas c(painter);

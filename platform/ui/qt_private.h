@@ -28,9 +28,10 @@ namespace ui::qt {
 QString qtext(std::string_view cp1251);
 std::string cptext(const QString& s);  // what Windows-1251 cannot hold is dropped
 QColor qcolor(Color c);
+// The original fonts map to installed families: "Microsoft Sans Serif",
+// "MS Sans Serif" and "Arial" to Liberation Sans, "Times New Roman" to
+// Liberation Serif; DejaVu Sans stands in for anything missing.
 QFont qfont(const Font& f);
-// The family the backend draws a font name with.
-QString mappedFamily(std::string_view name);
 QRect qrect(const Rect& r);
 Rect rect(const QRect& r);
 // The bitmap's pixels, without its transparent colour when it has one.
@@ -77,6 +78,7 @@ protected:
 
 private:
     Control& control_;
+    QWidget* key_;  // the registry's key, even after the widget is gone
     QPointer<QWidget> widget_;
 };
 

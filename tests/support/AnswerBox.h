@@ -41,7 +41,7 @@ inline SeenBox seeBox(const ui::Form& f) {
     for (ui::Component* c : f.components())
         if (auto* b = dynamic_cast<const ui::Button*>(c); b && b->visible()) shown.push_back(b);
     std::stable_sort(shown.begin(), shown.end(), [](const ui::Button* a, const ui::Button* b) {
-        return a->formRect().left < b->formRect().left;
+        return a->clientToScreen({0, 0}).x < b->clientToScreen({0, 0}).x;
     });
     for (const ui::Button* b : shown) seen.buttons.push_back(ui::stripAccelerator(b->caption()));
     return seen;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 using namespace om;
 namespace t = ui::testing;
 
@@ -418,4 +420,57 @@ TEST_F(FormTest, ConstraintsLimitTheWindowSize) {
     f.setBounds(0, 0, 800, 100);
     EXPECT_EQ(f.width(), 400);
     EXPECT_EQ(f.height(), 400);
+}
+
+TEST_F(FormTest, ModalFormOfAnotherModuleReachesTheSameAnswerer) {
+    void* module = dlopen(OMUI_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto ask = reinterpret_cast<int (*)()>(dlsym(module, "AskFromPlugin"));
+    ASSERT_NE(ask, nullptr);
+    std::string seen;
+    t::onModal([&](ui::Form& f) {
+        seen = f.className() + " " + f.caption();
+        return t::press(f, "Принять"_cp) ? ui::mrNone : ui::mrAbort;
+    });
+    EXPECT_EQ(ask(), ui::mrOk);
+    EXPECT_EQ(seen, "TFormAsk Вопрос модуля"_cp);
+    dlclose(module);
+}
+
+TEST_F(FormTest, ApplicationRunEndsWhenTheMainFormCloses) {
+    sample::SampleForm main;
+    std::vector<std::string> log;
+    main.onShow = [&] { log.push_back("show"); };
+    main.onClose = [&](ui::CloseAction&) { log.push_back("close"); };
+    t::onModal([&](ui::Form& f) {
+        EXPECT_EQ(ui::application().mainForm(), &f);
+        EXPECT_TRUE(t::press(f, "Ещё..."_cp));  // a modal form over the main one
+        return ui::mrNone;
+    });
+    t::onModal([](ui::Form&) { return ui::mrNo; });
+    t::onModal([](ui::Form& f) {
+        t::closeBox(f);
+        return ui::mrNone;
+    });
+    ui::application().run(main);
+    EXPECT_FALSE(main.visible());
+    EXPECT_EQ(main.nestedResult, ui::mrNo);
+    EXPECT_EQ(log, (std::vector<std::string>{"show", "close"}));
+    EXPECT_EQ(ui::application().mainForm(), nullptr);
+}
+
+TEST_F(FormTest, TabIntoAnEditSelectsItsTextAndTypingReplacesIt) {
+    sample::SampleForm form;
+    form.EditSum->setText("12");
+    t::onModal([&](ui::Form& f) {
+        t::key(f, ui::VK_TAB);
+        EXPECT_EQ(form.EditSum->selText(), "12");
+        t::type(f, "3");
+        EXPECT_EQ(form.EditSum->text(), "3");
+        form.EditName->setText("AB");
+        t::focus(*form.EditName);  // a click selects nothing
+        EXPECT_EQ(form.EditName->selLength(), 0);
+        return ui::mrOk;
+    });
+    form.showModal();
 }

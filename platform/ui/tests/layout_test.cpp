@@ -292,3 +292,15 @@ TEST(Bitmaps, SizeIsReadFromEachFormat) {
     EXPECT_TRUE(ui::Bitmap::fromBytes("GIF89a").empty());
     EXPECT_TRUE(ui::Bitmap::fromBytes(std::string("BM", 2)).empty());
 }
+
+TEST(Layout, ClientToScreenAddsParentsAndTheFrame) {
+    ui::Form f;
+    f.setBounds(100, 50, 400, 300);
+    auto* panel = f.add<ui::Panel>("P");
+    panel->setBounds(10, 20, 200, 100);
+    auto* button = panel->add<ui::Button>("B");
+    button->setBounds(5, 6, 75, 25);
+    // The client area starts 4 pixels in and 26 down (frame and caption).
+    EXPECT_EQ(button->clientToScreen({0, button->height()}), (ui::Point{100 + 4 + 10 + 5, 50 + 26 + 20 + 6 + 25}));
+    EXPECT_EQ(f.clientToScreen({0, 0}), (ui::Point{104, 76}));
+}

@@ -34,12 +34,14 @@ QWidget* windowTitled(const char* utf8) {
     return nullptr;
 }
 
-// Types as the person does: the key goes to the focus widget.
-void press(int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
+// Types as the person does: the key goes to the focus widget (none while
+// the window is not active yet).
+bool press(int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
+    if (!target) return false;
     QKeyEvent down(QEvent::KeyPress, key, m, text);
     QApplication::sendEvent(target, &down);
+    return true;
 }
 
 }  // namespace
@@ -52,6 +54,9 @@ TEST_F(QtTest, SampleFormShowsAndSavesAPicture) {
     QWidget* window = windowTitled("Проба окна");  // Windows-1251 caption shown as Cyrillic
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), QSize(form.clientWidth(), form.clientHeight()));
+    form.setCaption("Новый заголовок"_cp);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Новый заголовок"));
+    form.setCaption("Проба окна"_cp);
 
     std::filesystem::path png = std::filesystem::current_path() / "sample_form.png";
     std::filesystem::remove(png);
@@ -88,13 +93,17 @@ TEST_F(QtTest, KeysReachTheModelAsWindows1251) {
     form.EditName->setFocus();
     ui::application().processMessages();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    press(0x0438, QString::fromUtf8("и"));   // upper-case input replaces it
-    press(0x4e2d, QString::fromUtf8("中"));  // not in Windows-1251: dropped
+    ASSERT_TRUE(press(0x0438, QString::fromUtf8("и")));  // upper-case input replaces it
+    press(0x4e2d, QString::fromUtf8("中"));               // not in Windows-1251: dropped
     press(Qt::Key_A, "a");
     EXPECT_EQ(form.EditName->text(), "ИA"_cp);
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), QString::fromUtf8("ИA"));
+    // The form's "Microsoft Sans Serif" 8 bold, drawn with its stand-in.
+    EXPECT_EQ(line->font().family(), QString("Liberation Sans"));
+    EXPECT_EQ(line->font().pixelSize(), 11);
+    EXPECT_TRUE(line->font().bold());
 
     press(Qt::Key_Plus, "+");  // key preview: to the next control
     EXPECT_EQ(form.activeControl(), form.EditSum);
@@ -117,13 +126,13 @@ TEST_F(QtTest, ModalLoopsNestAndTimersRunOnTheEventLoop) {
     inner.setInterval(20);
     outer.onTimer = [&] {
         if (ui::application().activeForm() != &form) return;
-        seen.push_back("SampleForm");
         if (form.nestedResult < 0) {
+            seen.push_back("SampleForm");
             form.ButtonMore->click();  // the nested modal loop runs inside this tick
             return;
         }
         form.EditName->setFocus();
-        press(Qt::Key_Return, "\r");
+        if (press(Qt::Key_Return, "\r")) seen.push_back("SampleForm");
     };
     inner.onTimer = [&] {
         ui::Form* active = ui::application().activeForm();
