@@ -25,7 +25,7 @@ bool TOmFile::FileExists() const { return os::fileExists(name_); }
 void TOmFile::FileCreate() {
     FileClose();
     error_.Clear();
-    if (!os::createEmptyFile(name_)) error_.Add(feCreate);
+    if (!os::createEmptyFile(name_, &heldByOther_)) error_.Add(feCreate);
 }
 
 void TOmFile::FileOpenMode(int mode, std::chrono::milliseconds holderWait) {
@@ -34,10 +34,12 @@ void TOmFile::FileOpenMode(int mode, std::chrono::milliseconds holderWait) {
         error_.Clear();
     }
     error_.Mask(~feOpen);
+    heldByOther_ = false;
     auto stream = std::make_unique<TOmHandleStream>();
     // The low bits of the mode are the access; sharing is always none.
     os::Access access = (mode & 3) == 0 ? os::Access::Read : os::Access::ReadWrite;
     if (!stream->open(name_, access, holderWait)) {
+        heldByOther_ = stream->heldByOther();
         error_.Add(feOpen);
         return;
     }

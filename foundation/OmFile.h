@@ -55,6 +55,9 @@ public:
     TOmFileError& Error() { return error_; }
     const TOmFileError& Error() const { return error_; }
     bool IsOpen() const { return open_; }
+    // The last open or create failed because another holder has the file,
+    // so waiting may help.
+    bool heldByOther() const { return heldByOther_; }
     const std::string& FileName() const { return name_; }
 
     void NameAssign(std::string_view name);  // closes, clears the flags
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<TOmHandleStream> stream_;
     std::string name_;
     TOmFileError error_;
+    bool heldByOther_ = false;
 
     bool ready() const { return open_ && error_.Ok(); }
     void readFixed(void* buffer, std::size_t size);

@@ -64,14 +64,15 @@ bool File::open(std::string_view name, Access access, std::chrono::milliseconds 
     close();
     const std::string native = toNative(name);
     const auto deadline = std::chrono::steady_clock::now() + holderWait;
+    Lock lock;
     for (;;) {
-        Lock lock;
         fd_ = openLocked(native, access, lock);
         if (lock != Lock::Held || std::chrono::steady_clock::now() >= deadline) break;
         // Holders keep a shared file for one short step; look again soon.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     access_ = access;
+    heldByOther_ = lock == Lock::Held;
     return isOpen();
 }
 
@@ -138,14 +139,17 @@ bool deleteFile(std::string_view name) {
     return held.open(name, Access::ReadWrite) && held.removeName(name);  // while our lock keeps others out
 }
 
-bool createEmptyFile(std::string_view name) {
+bool createEmptyFile(std::string_view name, bool* heldByOther) {
+    if (heldByOther) *heldByOther = false;
     const std::string native = toNative(name);
     int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     struct stat st {};
     if (fd < 0 && errno == EACCES && stat(native.c_str(), &st) == 0 && chmod(native.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0)
         fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
-    bool created = lockWholeFile(fd, F_WRLCK) == Lock::Taken && ftruncate(fd, 0) == 0;
+    Lock lock = lockWholeFile(fd, F_WRLCK);
+    if (heldByOther) *heldByOther = lock == Lock::Held;
+    bool created = lock == Lock::Taken && ftruncate(fd, 0) == 0;
     ::close(fd);
     return created;
 }

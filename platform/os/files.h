@@ -42,6 +42,8 @@ public:
     // leads to this very file; the file stays open.
     bool removeName(std::string_view name);
     bool isOpen() const { return fd_ >= 0; }
+    // The last open failed because another holder has the file.
+    bool heldByOther() const { return heldByOther_; }
 
     // Each is one system call; -1 on failure.
     std::int64_t read(void* buffer, std::size_t count);
@@ -57,6 +59,7 @@ public:
 private:
     int fd_ = -1;
     Access access_ = Access::Read;
+    bool heldByOther_ = false;
 };
 
 bool fileExists(std::string_view name);  // a file, not a folder
@@ -70,7 +73,7 @@ bool deleteFile(std::string_view name);
 // Creates the file, or empties an existing one in place (making it writable
 // first); fails while another holder has it open instead of pulling the file
 // away under it.
-bool createEmptyFile(std::string_view name);
+bool createEmptyFile(std::string_view name, bool* heldByOther = nullptr);
 
 // Creates an empty file unless one exists; true when the file exists after.
 bool createFileIfMissing(std::string_view name);

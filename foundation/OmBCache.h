@@ -1,0 +1,76 @@
+// The record cache of a schema object: copies of records found in a
+// record-database file, each with the position of its first block, kept in
+// a ring ordered by use so that the records asked for most often are met
+// first. The cache follows the file by its change stamp; refreshFrom brings
+// it up to date after another writer's change.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "OmBase.h"
+
+namespace om {
+
+class TOmBCache {
+public:
+    virtual ~TOmBCache() = default;
+};
+
+class TOmBUseCache : public TOmBCache {
+public:
+    TOmBUseCache();
+    ~TOmBUseCache() override;
+    TOmBUseCache(const TOmBUseCache&) = delete;
+    TOmBUseCache& operator=(const TOmBUseCache&) = delete;
+
+    void Clear();
+    // Adds Base's record and current block; Take moves the property list.
+    void Add(int Counter, TOmBase& Base, bool Take);
+    bool First(TOmBase*& Base);
+    bool Next(TOmBase*& Base);
+    bool Prev(TOmBase*& Base);
+    void MoveUp();  // a hit on the entry under the cursor
+    // Changes the counter of the entry under the cursor and moves it to its
+    // place in the order.
+    void CounterChange(int Delta);
+    void Update(TOmBase& Base, bool Take);
+    void Delete();
+
+    bool empty() const { return sentinel_.next == &sentinel_; }
+    int cursorCounter() const;
+    int headerSize() const { return headerSize_; }
+    int recordSize() const { return recordSize_; }
+
+    // The heart of a schema's cache update, run on its open file: with the
+    // file's block size unchanged, entries whose block was freed or lies
+    // beyond the file are dropped and the others re-read from their block (an
+    // entry whose block now starts another record takes that record; one
+    // whose block is no record's first block any more is dropped); with the
+    // block size changed the cache is emptied. True when the file showed no
+    // error.
+    bool refreshFrom(TOmBase& Base);
+
+private:
+    struct Entry {
+        int counter = 0;
+        TOmBase base;
+        Entry* prev = this;
+        Entry* next = this;
+    };
+
+    void insertBefore(Entry* entry, Entry* at);
+    static void unlink(Entry* entry);
+    void take(Entry& entry, TOmBase& Base, bool Take);
+    void remember(const TOmBase& Base);
+    void log(const std::string& text, const Entry* entry) const;
+    bool onEntry() const { return cursor_ && cursor_ != &sentinel_; }
+
+    Entry sentinel_;
+    Entry* boundary_ = &sentinel_;  // the first entry with counter 1
+    Entry* cursor_ = nullptr;
+    int headerSize_ = 0;
+    int recordSize_ = 0;
+};
+
+}  // namespace om

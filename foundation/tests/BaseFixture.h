@@ -1,0 +1,77 @@
+// A fresh database file per test and short ways to fill and change it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "BaseCheck.h"
+#include "OmBase.h"
+#include "TempFolder.h"
+
+using basecheck::Props;
+
+class BaseTest : public ::testing::Test {
+public:
+    TempFolder dir;
+    std::string path = dir.path() + "Main.OmB";
+
+    void create(int blockSize = 128) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        b.BlockSizeSet(blockSize);
+        ASSERT_TRUE(b.BaseCreate());
+    }
+
+    void append(const Props& props) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        for (auto& [n, v] : props) b.PropAdd(n, v);
+        ASSERT_TRUE(b.RecordAppend());
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    // Opens, finds the record whose К is code, edits it with change, closes.
+    void edit(const std::string& code, const std::function<void(om::TOmBase&)>& change) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordGo(0));
+        ASSERT_TRUE(b.RecordFind("K", code)) << code;
+        ASSERT_TRUE(b.RecordEdit());
+        change(b);
+        ASSERT_TRUE(b.RecordUpdate());
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    void remove(const std::string& code) {
+        edit(code, [](om::TOmBase& b) { b.PropClear(); });
+    }
+
+    basecheck::Layout layout() {
+        basecheck::Layout l = basecheck::walk(path);
+        EXPECT_EQ(l.problems, "");
+        return l;
+    }
+
+    std::vector<std::string> codes() {
+        std::vector<std::string> out;
+        for (auto& r : layout().records) out.push_back(r.props.empty() ? "" : r.props[0].second);
+        return out;
+    }
+
+    void patch(std::size_t at, const std::string& bytes) {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(at);
+        f.write(bytes.data(), bytes.size());
+    }
+};
+
+inline std::string u32bytes(std::uint32_t v) {
+    std::string s(4, '\0');
+    om::base::storeU32(s.data(), v);
+    return s;
+}
+

@@ -1,0 +1,392 @@
+#include "OmBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AnswerBox.h"
+#include "BaseFixture.h"
+#include "cp1251.h"
+
+using namespace om;
+using basecheck::Props;
+
+TEST_F(BaseTest, NewFileIsHeaderAndZeroSystemBlock) {
+    TD_Class before;
+    before.NowSet();
+    create();
+    std::string bytes = basecheck::fileBytes(path);
+    ASSERT_EQ(bytes.size(), 176u);
+    std::string expected = "OmBase  19990225" + std::string(16, ' ') + std::string("\x80\0\0\0\0\0\0\0", 8);
+    EXPECT_EQ(bytes.substr(0, 40), expected);
+    EXPECT_EQ(bytes.substr(46), std::string(130, '\0'));  // byte 46, the hold byte and the system block
+    TD_Class stamp;
+    stamp.BytesSet(bytes.substr(40, 6));
+    TD_Class after;
+    after.NowSet();
+    EXPECT_LE(before.Compare(stamp), 0);
+    EXPECT_LE(stamp.Compare(after), 0);
+}
+
+TEST_F(BaseTest, BlockSizeReadIsClampedAndAreaFollowsIt) {
+    for (auto [stored, used] : {std::pair{1000, 256}, {10, 32}, {64, 64}}) {
+        create();
+        patch(32, u32bytes(stored));
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        EXPECT_EQ(b.BlockSize(), used) << stored;
+        EXPECT_EQ(b.DataSize(), used - 16);
+        EXPECT_TRUE(b.BaseClose());
+    }
+    TOmBase b;
+    b.BlockSizeSet(5000);
+    EXPECT_EQ(b.BlockSize(), 256);
+}
+
+TEST_F(BaseTest, RecordsReadBackInAppendOrderWithBlanksForEmptyValues) {
+    create();
+    append({{"K", "1"}, {"N", "Иванов Иван"_cp}, {"P", ""}, {"P", "x"}});
+    append({{"K", "2"}, {"N", std::string(300, 'z')}});
+    auto l = layout();
+    ASSERT_EQ(l.records.size(), 2u);
+    EXPECT_EQ(l.records[1].blocks.size(), 3u);  // 2+1+1+1+300+1+1+1 = 309 bytes in 112-byte pieces
+
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    ASSERT_TRUE(b.RecordRead());
+    EXPECT_EQ(b.ValueGet("N", ""), "Иванов Иван"_cp);
+    EXPECT_EQ(b.PropCount("P"), 2);
+    EXPECT_EQ(b.ValueGet("P", ""), " ");
+    ASSERT_TRUE(b.RecordNext());
+    ASSERT_TRUE(b.RecordRead());
+    EXPECT_EQ(b.ValueGet("N", ""), std::string(300, 'z'));
+    EXPECT_FALSE(b.RecordNext());
+    ASSERT_TRUE(b.RecordPrev());
+    EXPECT_FALSE(b.RecordPrev());
+    ASSERT_TRUE(b.RecordLast());
+    EXPECT_TRUE(b.RecordReadPart(std::string("N\0K", 3), false));
+    EXPECT_EQ(b.PropCount("N") + b.PropCount("K"), 2);
+    EXPECT_TRUE(b.RecordGo(2));
+    EXPECT_FALSE(b.RecordGo(3));
+    EXPECT_TRUE(b.RecordGo(0));
+    EXPECT_EQ(b.blockPosition(), 0u);
+    EXPECT_FALSE(b.RecordRead());
+    EXPECT_TRUE(b.BaseClose());
+}
+
+TEST_F(BaseTest, GroupsThatFillTheirBlocksGetOneMoreForTheEnd) {
+    create();
+    // "N", 0, value, 0, 0 fills the 112 data bytes exactly.
+    append({{"N", std::string(108, 'v')}});
+    auto l = layout();
+    ASSERT_EQ(l.records.size(), 1u);
+    EXPECT_EQ(l.records[0].blocks.size(), 2u);
+    EXPECT_EQ(l.records[0].props, (Props{{"N", std::string(108, 'v')}}));
+    std::string second = basecheck::fileBytes(path).substr(48 + l.records[0].blocks[1] + 16, 112);
+    EXPECT_EQ(second, std::string(112, '\0'));
+}
+
+TEST_F(BaseTest, FreedBlocksQueueInChainOrderAndTheLastFreedIsTakenFirst) {
+    create();
+    append({{"K", "a"}, {"N", std::string(300, 'a')}});
+    append({{"K", "b"}});
+    append({{"K", "c"}});
+    auto before = layout();
+    std::vector<std::uint32_t> aBlocks = before.records[0].blocks;
+    ASSERT_EQ(aBlocks.size(), 3u);
+
+    remove("a");
+    auto l = layout();
+    EXPECT_EQ(l.freeChain, aBlocks);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"b", "c"}));
+
+    edit("b", [](TOmBase& b) { b.PropAdd("N", std::string(250, 'b')); });
+    l = layout();
+    EXPECT_EQ(l.records[0].blocks, (std::vector<std::uint32_t>{before.records[1].first, aBlocks[2], aBlocks[1]}));
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0]}));
+
+    edit("b", [](TOmBase& b) { b.PropTruncate("N", 0); });
+    l = layout();
+    EXPECT_EQ(l.records[0].blocks.size(), 1u);
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0], aBlocks[2], aBlocks[1]}));
+
+    append({{"K", "d"}, {"N", std::string(200, 'd')}});
+    l = layout();
+    EXPECT_EQ(l.records.back().blocks, (std::vector<std::uint32_t>{aBlocks[1], aBlocks[2]}));
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0]}));
+    EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 6 * 128);
+}
+
+TEST_F(BaseTest, RemovingFirstMiddleOrLastKeepsTheChainLinked) {
+    for (int victim = 0; victim < 3; ++victim) {
+        create();
+        for (const char* code : {"1", "2", "3"}) append({{"K", code}, {"N", std::string(130, code[0])}});
+        std::vector<std::string> left = {"1", "2", "3"};
+        remove(left[victim]);
+        left.erase(left.begin() + victim);
+        EXPECT_EQ(codes(), left) << victim;
+        append({{"K", "4"}});
+        left.push_back("4");
+        EXPECT_EQ(codes(), left) << victim;
+        EXPECT_EQ(layout().freeChain.size(), 1u);  // the new record took one of the two freed blocks
+    }
+}
+
+TEST_F(BaseTest, DirectReadersAndFind) {
+    create();
+    append({{"K", "1"}, {"G", "g1"}, {"G", "g2"}});
+    append({{"G", "x"}, {"K", "2"}});
+    append({{"K", "2"}});
+
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    std::string values, name;
+    EXPECT_TRUE(b.RecordValueRead("G", values));
+    EXPECT_EQ(values, std::string("g1\0g2", 5));
+    EXPECT_FALSE(b.RecordValueRead("Q", values));
+    ASSERT_TRUE(b.RecordNext());
+    EXPECT_TRUE(b.RecordNameFind("K", name, values));
+    EXPECT_EQ(name + "=" + values, "K=2");
+    EXPECT_TRUE(b.RecordNameFind(std::string("K\0G", 3), name, values));
+    EXPECT_EQ(name + "=" + values, "G=x");
+    std::uint32_t second = b.blockPosition();
+
+    ASSERT_TRUE(b.RecordGo(0));
+    EXPECT_FALSE(b.RecordFind("G", "g1"));  // two values never match
+    ASSERT_TRUE(b.RecordGo(0));
+    ASSERT_TRUE(b.RecordFind("K", "2"));
+    EXPECT_EQ(b.blockPosition(), second);
+    EXPECT_TRUE(b.RecordFind("K", "2"));
+    EXPECT_NE(b.blockPosition(), second);
+    EXPECT_FALSE(b.RecordFind("K", "2"));
+
+    EXPECT_TRUE(b.BlockSeek(second));
+    ASSERT_TRUE(b.RecordRead());
+    EXPECT_EQ(b.ValueGet("K", ""), "2");
+    EXPECT_TRUE(b.BaseClose());
+}
+
+TEST_F(BaseTest, StampChangesExactlyWhenARecordWasWritten) {
+    create();
+    append({{"K", "1"}});
+    std::string untouched = basecheck::fileBytes(path);
+    {
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordFirst());
+        ASSERT_TRUE(b.RecordRead());
+        ASSERT_TRUE(b.BaseClose());
+    }
+    EXPECT_EQ(basecheck::fileBytes(path), untouched);
+
+    // Writes within one millisecond still leave a later stamp each time.
+    std::string previous = untouched.substr(40, 6);
+    for (int i = 0; i < 5; ++i) {
+        edit("1", [&](TOmBase& b) { b.ValueSet("N", std::to_string(i)); });
+        std::string stamp = basecheck::fileBytes(path).substr(40, 6);
+        TD_Class a, c;
+        a.BytesSet(previous);
+        c.BytesSet(stamp);
+        EXPECT_GT(c.Compare(a), 0);
+        previous = stamp;
+    }
+}
+
+TEST_F(BaseTest, CopyIsCompactedWithTheSameRecordsInOrder) {
+    create(64);
+    for (int i = 0; i < 6; ++i) append({{"K", std::to_string(i)}, {"N", std::string(70, 'a' + i)}});
+    remove("1");
+    remove("4");
+    edit("2", [](TOmBase& b) { b.ValueSet("N", "short"); });
+    auto source = layout();
+    ASSERT_FALSE(source.freeChain.empty());
+
+    std::string copyPath = dir.path() + "Copy.OmB";
+    {
+        std::ofstream(copyPath) << "old content";
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordFirst());
+        std::uint32_t at = b.blockPosition();
+        EXPECT_TRUE(b.BaseCopyTo(copyPath));
+        EXPECT_EQ(b.blockPosition(), at);
+        EXPECT_TRUE(b.BaseClose());
+    }
+    auto copy = basecheck::walk(copyPath);
+    EXPECT_EQ(copy.problems, "");
+    EXPECT_EQ(copy.blockSize, 64);
+    EXPECT_TRUE(copy.freeChain.empty());
+    ASSERT_EQ(copy.records.size(), source.records.size());
+    for (std::size_t i = 0; i < copy.records.size(); ++i) EXPECT_EQ(copy.records[i].props, source.records[i].props);
+}
+
+TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
+    create();
+    append({{"A", "1"}, {"N", "n1"}, {"N", "n2"}, {"B", "2"}, {"N", "n3"}, {"K", "k"}});
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    auto dump = [&] {
+        std::string out;
+        for (const Prop& p : b.props()) out += p.name + "=" + p.value + ";";
+        return out;
+    };
+    ASSERT_TRUE(b.RecordReadPart("N", false));
+    EXPECT_EQ(dump(), "N=n1;N=n2;N=n3;");
+    ASSERT_TRUE(b.RecordReadPart(std::string("K\0N\0", 4), true));
+    EXPECT_EQ(dump(), "N=n1;N=n2;K=k;");
+    ASSERT_TRUE(b.RecordReadPart(std::string("N\0B", 3), true));
+    EXPECT_EQ(dump(), "N=n1;N=n2;B=2;");
+    EXPECT_TRUE(b.BaseClose());
+}
+
+TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithTheStampKept) {
+    create();
+    append({{"K", "1"}});
+    patch(47, "\xFF");
+    std::string held = basecheck::fileBytes(path);
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseHoldCheck());
+    EXPECT_TRUE(b.BaseCheckHeader());
+    ASSERT_TRUE(b.BaseStampRead());
+    EXPECT_EQ(b.Stamp().BytesGet(), held.substr(40, 6));
+    EXPECT_TRUE(b.BaseHoldFree());
+    std::string freed = basecheck::fileBytes(path);
+    EXPECT_EQ(freed[47], '\0');
+    freed[47] = held[47];
+    EXPECT_EQ(freed, held);
+    EXPECT_FALSE(b.BaseHoldCheck());
+    EXPECT_TRUE(b.BaseHoldFree());  // nothing to free
+    EXPECT_EQ(b.OpenState(), 0);
+
+    patch(0, "X");
+    EXPECT_FALSE(b.BaseCheckHeader());
+    EXPECT_FALSE(b.BaseHoldCheck());
+}
+
+TEST_F(BaseTest, OperationsLogBeforeAndAfter) {
+    TempFolder logs;
+    LogSetup(logs.path(), "T: ", 0, 20);
+    LogOn();
+    create();
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseCheckHeader());
+    EXPECT_TRUE(b.BaseOpen());
+    EXPECT_TRUE(b.BaseClose());
+    LogOff();
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+    for (const char* line : {"(20) OmBase: BaseCreate...\r\n", "(20) OmBase: BaseCreate Done\r\n",
+                             "(20) OmBase: BaseCheckHeader=True\r\n", "(20) OmBase: BaseOpen...\r\n",
+                             "(20) OmBase: BaseOpen Done\r\n", "(20) OmBase: BaseClose Done\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The system block heads both the record chain and the free chain; an
+// operation that changes both links must keep both.
+TEST_F(BaseTest, SystemBlockKeepsBothLinksWhenBothChange) {
+    create();
+    append({{"K", "A"}});
+    remove("A");  // the first record goes while the free chain is empty
+    auto l = layout();
+    EXPECT_TRUE(l.records.empty());
+    ASSERT_EQ(l.freeChain.size(), 1u);
+    append({{"K", "B"}});  // the first record comes while the free chain holds one block
+    l = layout();
+    EXPECT_TRUE(l.freeChain.empty());
+    EXPECT_EQ(codes(), std::vector<std::string>{"B"});
+    EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 2 * 128);
+}
+
+namespace {
+
+class BaseBoxes : public BaseTest {
+public:
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+};
+
+ui::Timer* boxTimer(ui::Form& f) {
+    return dynamic_cast<ui::Timer*>(f.findComponent("TimerMsg"));
+}
+
+}  // namespace
+
+// A hold byte n names n seconds and the box presses "Повтор" by itself after
+// them on the clock; 255 means 2 seconds.
+TEST_F(BaseBoxes, HoldByteMakesTheOpenWaitItsSeconds) {
+    for (auto [hold, seconds] : {std::pair{7, 7}, {255, 2}}) {
+        create();
+        patch(47, std::string(1, static_cast<char>(hold)));
+        const std::int64_t started = ui::testing::now();
+        ui::testing::onModal([&, seconds = seconds](ui::Form& f) {
+            SeenBox seen = seeBox(f);
+            EXPECT_EQ(seen.caption, "OmBase - Сообщение"_cp);
+            EXPECT_EQ(seen.text, "\rБаза Данных\r"_cp + path + "\rуже открыта и используется для работы!\r\rЧерез "_cp +
+                                     std::to_string(seconds) +
+                                     " сек. будет осуществлена\rновая попытка открытия Базы Данных.\r"_cp);
+            EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
+            ui::testing::advance(seconds * 1000 - 1);
+            return ui::mrNone;  // still waiting
+        });
+        ui::testing::onModal([&](ui::Form&) {
+            patch(47, std::string(1, '\0'));  // the holder lets go
+            ui::testing::advance(1);
+            return ui::mrNone;
+        });
+        TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        EXPECT_EQ(ui::testing::now() - started, seconds * 1000);
+        EXPECT_EQ(basecheck::fileBytes(path)[47], '\xFF');
+        EXPECT_TRUE(b.BaseClose());
+    }
+}
+
+// Waiting helps only while another holder has the file: a missing file waits
+// for the user instead of retrying by itself.
+TEST_F(BaseBoxes, OpenBoxRetriesByItselfOnlyForAHeldFile) {
+    ui::testing::onModal([&](ui::Form& f) {
+        EXPECT_NE(seeBox(f).text.find("\rОшибка открытия Базы Данных!\r"_cp + path), std::string::npos);
+        ui::testing::advance(60000);
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        return ui::mrNone;  // still open: the next answer presses "Отмена"
+    });
+    answerBox("Отмена"_cp);
+    TOmBase missing;
+    missing.FileNameSet(path);
+    EXPECT_FALSE(missing.BaseOpen());
+
+    create();
+    TOmFile holder;
+    holder.FileNameSet(path);
+    holder.FileOpen();
+    ASSERT_TRUE(holder.IsOpen());
+    ui::testing::onModal([&](ui::Form& f) {
+        EXPECT_NE(seeBox(f).text.find("\rОшибка открытия Базы Данных!\r"_cp), std::string::npos);
+        EXPECT_TRUE(boxTimer(f)->running());
+        holder.FileClose();
+        ui::testing::advance(2000);
+        EXPECT_EQ(f.modalResult(), 4);
+        return ui::mrNone;
+    });
+    TOmBase b;
+    b.FileNameSet(path);
+    EXPECT_TRUE(b.BaseOpen());
+    EXPECT_TRUE(b.BaseClose());
+}

@@ -1,0 +1,161 @@
+#include "OmIndx.h"
+
+#include <gtest/gtest.h>
+
+#include "BaseFixture.h"
+#include "OmIndUs.h"
+#include "cp1251.h"
+
+using namespace om;
+
+namespace {
+
+class IndexTest : public BaseTest {
+protected:
+    std::string indexPath = dir.path() + "Main.Omi";
+
+    // The database's current stamp, as the index's users take it.
+    TD_Class baseStamp() {
+        TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseStampRead());
+        return b.Stamp();
+    }
+
+    // A database with a field dictionary and three items, the index built.
+    void buildIndexed() {
+        create();
+        append({{"Dictionary", "x"}});
+        append({{"К"_cp, "100"}, {"Н"_cp, "first"}});
+        append({{"Г"_cp, "7"}, {"Н"_cp, "group"}});
+        append({{"Н"_cp, "no code"}, {"К"_cp, "300"}});
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(b.Stamp());
+        ASSERT_TRUE(b.RecordGo(1));
+        ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    // The item layer's lookup: through a valid index, checked against the
+    // record it names.
+    std::string lookUp(const std::string& name, const std::string& code) {
+        TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(b.Stamp());
+        std::string found = "walk";
+        if (index.IndxOpen()) {
+            if (index.StampValid() && index.IndxLoad()) {
+                int entry = index.EntryFind(name, code);
+                std::string values;
+                if (entry < 0)
+                    found = "none";
+                else if (b.BlockSeek(index.Number(entry, 0)) && b.RecordValueRead(name, values) && values == code)
+                    found = "at " + std::to_string(index.Number(entry, 0));
+            }
+            EXPECT_TRUE(index.IndxClose());
+        }
+        EXPECT_TRUE(b.BaseClose());
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(IndexTest, NewIndexIsAHeaderWithTheDatabaseStamp) {
+    TOmIndx index;
+    index.FileNameSet(dir.path() + "Card.v1.OmB");
+    TD_Class stamp;
+    stamp.BytesSet("\x7E\x26\x9B\x85\x24\x2A");
+    index.DatabaseStamp().Assign(stamp);
+    ASSERT_TRUE(index.IndxCreate());
+    std::string bytes = basecheck::fileBytes(dir.path() + "Card.v1.Omi");
+    EXPECT_EQ(bytes, std::string("OmIndx  20071112\x02\0\0\0\x0E\0\0\0\x7E\x26\x9B\x85\x24\x2A\0\0", 32));
+    EXPECT_TRUE(index.IndxEnsure());
+}
+
+TEST(IndexEntries, WidthsGrowToWholeSixteensAndNeverShrink) {
+    TOmIndx index;
+    EXPECT_EQ(index.EntryAdd("К"_cp, "1234567890123"), 0);
+    EXPECT_EQ(index.KeyWidth(), 2);
+    EXPECT_EQ(index.ValueWidth(), 14);
+    EXPECT_EQ(index.EntryAdd("К"_cp, "12345678901234"), 1);
+    EXPECT_EQ(index.KeyWidth(), 2);
+    EXPECT_EQ(index.ValueWidth(), 30);  // 2 + 15 + 16 = 33: the entry becomes 48 bytes
+    EXPECT_EQ(index.Value(0), "1234567890123");
+    index.WidthsEnsure(5, 3);
+    EXPECT_EQ(index.KeyWidth(), 5);
+    EXPECT_EQ(index.ValueWidth(), 43);
+    EXPECT_EQ(index.Value(1), "12345678901234");
+    EXPECT_EQ(index.Key(1), "К"_cp);
+    EXPECT_EQ(index.EntryAdd("K", std::string(2000, '1')), -1);
+    EXPECT_EQ(index.Count(), 2);
+}
+
+TEST(IndexEntries, FindIgnoresLetterCaseButNotLeadingZeros) {
+    TOmIndx index;
+    int a = index.EntryAdd("К"_cp, "12");
+    int b = index.EntryAdd("К"_cp, "Абвгдеёж"_cp);
+    EXPECT_EQ(index.EntryFind("К"_cp, "12"), a);
+    EXPECT_EQ(index.EntryFind("К"_cp, "012"), -1);
+    EXPECT_EQ(index.EntryFind("к"_cp, "аБВГДЕЁЖ"_cp), b);
+    EXPECT_EQ(index.EntryFind("Г"_cp, "12"), -1);
+    EXPECT_EQ(index.EntryFind("К"_cp, std::string(40, '1')), -1);
+}
+
+TEST_F(IndexTest, BuiltIndexFindsItemsAndGroupsAfterTheSystemRecords) {
+    buildIndexed();
+    auto l = layout();
+    EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(l.records[1].first));
+    EXPECT_EQ(lookUp("Г"_cp, "7"), "at " + std::to_string(l.records[2].first));
+    EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(l.records[3].first));
+    EXPECT_EQ(lookUp("К"_cp, "x"), "none");
+    EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 3 * 32);
+}
+
+TEST_F(IndexTest, StampProtocolKeepsAValidIndexValidAndAStaleOneStale) {
+    buildIndexed();
+    // A writer that moves the index on: the old stamp before the change, the
+    // new one after it.
+    auto writeWithProtocol = [&](const std::string& code) {
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(baseStamp());
+        append({{"К"_cp, code}});
+        return index.IndxStampUpdate(baseStamp());
+    };
+    EXPECT_TRUE(writeWithProtocol("500"));
+    EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
+
+    append({{"К"_cp, "600"}});  // a writer without the protocol
+    EXPECT_EQ(lookUp("К"_cp, "100"), "walk");
+    EXPECT_FALSE(writeWithProtocol("700"));
+    EXPECT_EQ(lookUp("К"_cp, "100"), "walk");
+}
+
+TEST_F(IndexTest, ControlRebuildsAStaleIndexAndReplacesAForeignFile) {
+    buildIndexed();
+    append({{"К"_cp, "400"}});  // a writer that leaves the index behind
+    EXPECT_EQ(lookUp("К"_cp, "400"), "walk");
+
+    for (const std::string& junk : {std::string(), std::string("not an index at all, just text......")}) {
+        if (!junk.empty()) std::ofstream(indexPath, std::ios::binary) << junk;
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(b.Stamp());
+        ASSERT_TRUE(b.RecordGo(1));
+        ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
+        ASSERT_TRUE(b.BaseClose());
+        EXPECT_EQ(lookUp("К"_cp, "400"), "at " + std::to_string(layout().records[4].first));
+        EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 4 * 32);
+    }
+}
