@@ -7,7 +7,7 @@
 
 #include "CommandLine.h"
 #include "LockFile.h"
-#include "FolderStandIn.h"
+#include "OmDir.h"
 #include "OmFile.h"
 #include "OmMsg.h"
 #include "OmSys.h"

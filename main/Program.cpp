@@ -2,11 +2,17 @@
 
 #include <filesystem>
 
+#include "Docums.h"
 #include "HeadVar.h"
+#include "Lord.h"
+#include "Pictures.h"
 #include "cp1251.h"
 #include "native_name.h"
+#include "ui.h"
 
 namespace tamo {
+
+using om::operator""_cp;
 
 namespace {
 
@@ -18,11 +24,26 @@ void startTake(int argc, char** argv) {
     start.CurrentFolder = os::fromNative(std::filesystem::current_path(ec).string());
 }
 
+ui::Bitmap appIcon() {
+    ui::Bitmap icon = ui::Bitmap::fromBytes(std::string(AppIconBmp()));
+    icon.setTransparent(true, ui::clOlive);
+    return icon;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
     startTake(argc, argv);
-    return HV_ParamsDefine() ? 0 : 1;
+    ui::application().setTitle("Сотрудия"_cp);
+    ui::application().setIcon(appIcon());
+    TFormLord lord;
+    TFormDocums docums;
+    TFormDocumsA documsA;
+    lord.Docums = &docums;
+    lord.DocumsA = &documsA;
+    const bool started = lord.Ready();
+    ui::application().run(lord);
+    return started ? 0 : 1;
 }
 
 }  // namespace tamo

@@ -28,14 +28,16 @@ TFormTitul::TFormTitul(ui::Component* Owner) : ui::Form(Owner) {
     setFont(ui::Font{.name = "Microsoft Sans Serif", .size = 8, .bold = true});
     setKeyPreview(true);
 
+    // Bottom up: the status bar, then the name above it.
     StatusBarTitul = add<ui::StatusBar>("StatusBarTitul");
+    StatusBarTitul->setTop(clientHeight());
     StatusBarTitul->setAlign(ui::alBottom);
     StatusBarTitul->setSimplePanel(true);
 
     LabelName = add<ui::Label>("LabelName");
     LabelName->setAutoSize(false);
+    LabelName->setBounds(0, clientHeight() - 60, clientWidth(), 32);
     LabelName->setAlign(ui::alBottom);
-    LabelName->setHeight(32);
     LabelName->setAlignment(ui::taCenter);
     LabelName->setLayout(ui::tlCenter);
     LabelName->setColor(ui::clGreen);

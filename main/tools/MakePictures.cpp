@@ -101,8 +101,8 @@ Picture titul() {
     const Rgb skyTop{60, 120, 200}, skyLow{205, 228, 246};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) p.set(x, y, mix(skyTop, skyLow, y / 120.0));
-    p.disc(292, 44, 26, {255, 236, 170});
-    p.disc(292, 44, 20, {255, 214, 90});
+    p.disc(300, 84, 24, {255, 236, 170});  // below the logo
+    p.disc(300, 84, 18, {255, 214, 90});
     const Rgb far{96, 168, 92}, near{52, 128, 58};
     for (int x = 0; x < w; ++x) {
         int farTop = static_cast<int>(112 - 18 * std::sin(x / 55.0 + 0.6));
