@@ -312,6 +312,7 @@ void WinControl::realign() {
     for (Control* c : children_)
         if (c->align_ == alNone) anchorChild(c, client);
     aligning_ = false;
+    realigned();
 }
 
 void WinControl::anchorChild(Control* c, Size client) {

@@ -211,6 +211,8 @@ protected:
     void boundsChanged(const Rect& old) override;
     void fontChanged() override;
     void colorChanged() override;
+    // After every layout of the children (a scroll box redraws its bars).
+    virtual void realigned() {}
     Component* ownerForChildren();
 
 private:

@@ -7,8 +7,10 @@
 #include "cp1251.h"
 #include "edits.h"
 #include "form.h"
+#include "header.h"
 #include "lists.h"
 #include "qt_private.h"
+#include "scrollbox.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -495,6 +497,7 @@ public:
     explicit ListPeer(ListBox& l) : QtPeer(l, new QListWidget), list_(l) {
         auto* w = view();
         w->setUniformItemSizes(true);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // as list boxes have none
         QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
             if (!syncing_ && row != list_.itemIndex()) list_.userSelect(row);
         });
@@ -641,6 +644,8 @@ std::unique_ptr<detail::Peer> createPeer(Control& c) {
     if (auto* cb = dynamic_cast<ComboBox*>(&c)) return std::make_unique<ComboPeer>(*cb);
     if (auto* l = dynamic_cast<ListBox*>(&c)) return std::make_unique<ListPeer>(*l);
     if (auto* p = dynamic_cast<PageControl*>(&c)) return std::make_unique<PagesPeer>(*p);
+    if (auto* h = dynamic_cast<HeaderControl*>(&c)) return createHeaderPeer(*h);
+    if (auto* b = dynamic_cast<ScrollBox*>(&c)) return createScrollBoxPeer(*b);
     return std::make_unique<PaintedPeer>(c);
 }
 

@@ -20,7 +20,9 @@ class QPainter;
 
 namespace ui {
 class Form;
+class HeaderControl;
 class PopupMenu;
+class ScrollBox;
 }  // namespace ui
 
 namespace ui::qt {
@@ -99,6 +101,8 @@ void registerWidget(QWidget* w, QtPeer* p);
 
 std::unique_ptr<detail::Peer> createPeer(Control& c);
 std::unique_ptr<detail::Peer> createFormPeer(Form& f);
+std::unique_ptr<detail::Peer> createHeaderPeer(HeaderControl& h);
+std::unique_ptr<detail::Peer> createScrollBoxPeer(ScrollBox& b);
 QtPeer* exactPeer(QWidget* w);
 
 // The form's modal loop: runs until the modal result is set.

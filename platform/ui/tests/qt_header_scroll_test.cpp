@@ -1,0 +1,93 @@
+// Header controls and scroll boxes as real widgets: the mouse reaches the
+// model (QT_QPA_PLATFORM=offscreen under CTest).
+#include "qt_private.h"
+#include "testing.h"
+#include "ui.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "omui_tests";
+char* argv[] = {arg0, nullptr};
+
+QWidget* widgetOf(const ui::Control& c) {
+    auto* p = static_cast<ui::qt::QtPeer*>(c.peer());
+    return p ? p->widget() : nullptr;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class QtHeaderScrollTest : public ::testing::Test {
+protected:
+    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+};
+
+}  // namespace
+
+TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* h = form.add<ui::HeaderControl>("Header");
+    h->setBorderWidth(2);
+    h->setHeight(21);
+    h->addSection().setWidth(50);
+    h->addSection().setWidth(60);
+    std::vector<int> clicked;
+    h->onSectionClick = [&](ui::HeaderSection& s) { clicked.push_back(s.index()); };
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*h);
+    ASSERT_NE(w, nullptr);
+
+    mouse(w, QEvent::MouseButtonPress, {80, 10});
+    mouse(w, QEvent::MouseButtonRelease, {80, 10});
+    EXPECT_EQ(clicked, std::vector<int>{1});
+
+    mouse(w, QEvent::MouseButtonPress, {52, 10});  // the first section's right edge
+    mouse(w, QEvent::MouseMove, {72, 10});
+    mouse(w, QEvent::MouseButtonRelease, {72, 10});
+    EXPECT_EQ(h->section(0).width(), 70);
+    EXPECT_EQ(clicked.size(), 1u);  // a drag is no click
+    form.hide();
+}
+
+TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
+    ui::Form form;
+    form.setClientSize(200, 100);
+    auto* box = form.add<ui::ScrollBox>("Box");
+    box->setBorder(false);
+    box->setVertScrollBarVisible(false);
+    box->setAlign(ui::alClient);
+    auto* content = box->add<ui::Panel>("Content");
+    content->setAlign(ui::alLeft);
+    content->setWidth(600);
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*box);
+    ASSERT_NE(w, nullptr);
+
+    ui::ScrollBox::BarGeometry g = box->barGeometry(true);
+    ASSERT_GT(g.band.width(), 0);
+    QPoint right(g.band.right - 2, g.band.top + 5);  // beside the thumb: a page on
+    mouse(w, QEvent::MouseButtonPress, right);
+    mouse(w, QEvent::MouseButtonRelease, right);
+    EXPECT_EQ(box->horzPosition(), 200);
+
+    QWheelEvent wheel(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    EXPECT_EQ(box->horzPosition(), 260);
+    EXPECT_EQ(content->left(), -260);
+    form.hide();
+}
