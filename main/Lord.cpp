@@ -7,6 +7,7 @@
 #include "Docums.h"
 #include "HeadVar.h"
 #include "OmDir.h"
+#include "OmBase.h"
 #include "OmFile.h"
 #include "OmMsg.h"
 #include "OmSys.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr std::string_view kVersionLabel = " Версия 2018.06.19 "_cpv;
 constexpr std::string_view kVersion = "20180619";
 constexpr std::string_view kTemplateYear = "2017";
+constexpr std::string_view kSettingsKey = "Настройки базы данных"_cpv;
+constexpr std::string_view kYearField = "Год"_cpv;
 // The years in which the older payroll package fixes the working year.
 constexpr int kOldYearLast = 2014;
 
@@ -249,6 +252,7 @@ void TFormLord::FormCreate() {
     oldYear_.clear();
     timerCount_ = 0;
     titleShow();
+    ini_ = std::make_unique<om::TOmIni>();
     startUp();
     titul_->BlendClose();
     ControlsEnable();
@@ -296,9 +300,10 @@ bool TFormLord::startUp() {
     UpdateVersionRead();
     ui::application().setTitle("Сотрудия ("_cp + om::StrTrim(titul_->LabelVersion->caption()) + ")");
     setCaption(ui::application().title());
-    if (!settingsControl()) return false;
+    settingsDefine();
+    if (!ini_->BaseControl(true, true, false)) return false;
     oldYearRead();
-    settingsRead();
+    ini_->Read();
     om::LogWrite(0, "Рабочий год = "_cp + inQuotes(EditYear->text()));
     dataCheck();
     return true;
@@ -341,7 +346,7 @@ void TFormLord::dataCheck() {
     const int year = WorkingYear();
     if (!oldYear_.empty() && year >= kYearFirst && year <= kOldYearLast) {
         EditYear->setText(oldYear_);
-        settingsWrite();
+        ini_->Write();
         om::LogWrite(0, "Фиксированный год = "_cp + inQuotes(oldYear_));
         notReady_ = false;
         return;
@@ -381,7 +386,7 @@ void TFormLord::startDefine() {
     if (!SoleInstance(refuse)) return;
     const std::string year = dialog.EditYear->text();
     EditYear->setText(year);
-    settingsWrite();
+    ini_->Write();
     om::LogWrite(0, "Стартовый год = "_cp + inQuotes(year));
 
     std::string source = Layout().Path1st;
@@ -405,12 +410,17 @@ void TFormLord::startDefine() {
 // ---------------------------------------------------------------------------
 // Settings
 
-// The settings store comes with the record database's use layer.
-bool TFormLord::settingsControl() { return true; }
-
-void TFormLord::settingsRead() { EditYear->setText(thisYear()); }
-
-bool TFormLord::settingsWrite() { return true; }
+void TFormLord::settingsDefine() {
+    ini_->FileNameSet(Layout().FileIniD);
+    ini_->Key = std::string(kSettingsKey);
+    ini_->OnSystemDefine = [](om::TOmIni&, om::TOmBase& Base) { Base.ValueSet(kYearField, "Рабочий год"_cp); };
+    // Today's year until the store says otherwise.
+    ini_->OnReadBegin = [this](om::TOmIni&) { EditYear->setText(thisYear()); };
+    ini_->OnReadDo = [this](om::TOmIni&, om::TOmBase& Base) {
+        EditYear->setText(om::StrTrim(Base.ValueGet(kYearField, EditYear->text())));
+    };
+    ini_->OnWriteDo = [this](om::TOmIni&, om::TOmBase& Base) { Base.ValueSet(kYearField, om::StrTrim(EditYear->text())); };
+}
 
 // ---------------------------------------------------------------------------
 // Events
@@ -434,6 +444,7 @@ void TFormLord::FormDestroy() {
     om::LogWrite(10, "FormLord: FormDestroy...");
     om::LogWrite(1, "Освобождение ресурсов..."_cp);
     titul_.reset();
+    ini_.reset();
     om::LogWrite(0, "Освобождение ресурсов завершено"_cp);
     HV_YMDBlockFree(true);
     om::LogWrite(10, "FormLord: FormDestroy Done");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "OmForm.h"
+#include "OmIni.h"
 
 namespace tamo {
 
@@ -92,14 +93,13 @@ private:
     void documsShow(TFormDocumsBase* Window);
 
     // The working year in the settings store Init.OmB of the data folder.
-    bool settingsControl();
-    void settingsRead();
-    bool settingsWrite();
+    void settingsDefine();
 
     bool notReady_ = true;
     std::string oldYear_;
     int timerCount_ = 0;
     std::unique_ptr<TFormTitul> titul_;
+    std::unique_ptr<om::TOmIni> ini_;
 };
 
 }  // namespace tamo

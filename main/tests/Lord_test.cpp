@@ -12,6 +12,8 @@
 #include "OmSys.h"
 #include "Titul.h"
 #include "cp1251.h"
+#include "OmBase.h"
+#include "OmIni.h"
 #include "files.h"
 #include "testing.h"
 
@@ -32,6 +34,24 @@ void answerStartYear(std::string year) {
 
 class Startup : public MainTest {
 protected:
+    // The working year as the settings store Init.OmB keeps it.
+    std::string storedYear() const {
+        om::TOmIni ini;
+        ini.FileNameSet(data() + "Init.OmB");
+        ini.Key = "Настройки базы данных"_cp;
+        std::string year = "none";
+        ini.OnReadDo = [&](om::TOmIni&, om::TOmBase& base) { year = base.ValueGet("Год"_cp, "missing"); };
+        ini.Read();
+        return year;
+    }
+    void storedYearSet(const std::string& year) {
+        om::TOmIni ini;
+        ini.FileNameSet(data() + "Init.OmB");
+        ini.Key = "Настройки базы данных"_cp;
+        ini.OnWriteDo = [&](om::TOmIni&, om::TOmBase& base) { base.ValueSet("Год"_cp, year); };
+        ASSERT_TRUE(ini.Write());
+    }
+
     bool yearFolderExists() const {
         for (const auto& e : fs::directory_iterator(data()))
             if (e.is_directory()) return true;
@@ -56,6 +76,7 @@ TEST_F(Startup, FirstRunCopiesTheTemplateAndMarksTheYear) {
     EXPECT_TRUE(fs::exists(data() + "2016/Modify00._OK"));
     EXPECT_EQ(readFile(data() + "2016/Year_._OK"), "Стартовое определение БД выполнено\r\n"_cp);
     EXPECT_EQ(lord->EditYear->text(), "2016");
+    EXPECT_EQ(storedYear(), "2016");
     EXPECT_FALSE(fs::exists(data() + "~Wait~._Go"));  // the request went with the procedure
     const std::string log = logText();
     for (const char* line : {"Проверка наличия БД выполнена = ТРЕБУЕТСЯ стартовое определение", "Стартовый год = \"2016\"",
@@ -71,6 +92,7 @@ TEST_F(Startup, SecondStartAsksNothing) {
     start().reset();
     auto lord = start();
     EXPECT_TRUE(lord->Ready());
+    EXPECT_EQ(lord->EditYear->text(), "2016");
     EXPECT_TRUE(ui::testing::unanswered().empty());
     EXPECT_EQ(ui::testing::pendingAnswers(), 0);
     EXPECT_NE(logText().find("Проверка наличия БД выполнена = \""_cp + data() + "2016\""), std::string::npos);
@@ -81,6 +103,39 @@ TEST_F(Startup, AnyYearFolderCountsAsMade) {
     auto lord = start();
     EXPECT_TRUE(lord->Ready());
     EXPECT_TRUE(ui::testing::unanswered().empty());
+}
+
+TEST_F(Startup, SettingsStoreIsMadeWithItsDictionary) {
+    fs::create_directories(data() + "2016");
+    auto lord = start();
+    EXPECT_EQ(storedYear(), "none");  // nothing written yet: the record is missing
+    EXPECT_EQ(lord->EditYear->text().size(), 4u);  // today's year
+    om::TOmBase base;
+    base.FileNameSet(data() + "Init.OmB");
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordGo(1));
+    ASSERT_TRUE(base.RecordRead());
+    EXPECT_EQ(base.ValueGet("Год"_cp, ""), "Рабочий год"_cp);
+    base.BaseClose();
+}
+
+TEST_F(Startup, OldPackageFixesTheYearsUpTo2014) {
+    fs::create_directories(data() + "2010");
+    // The older package's settings table: a deleted record, then the live one.
+    dBaseTableWrite(root + "Rostum/Rostum.ini", "YEAR", {{'*', "2011"}, {' ', "2012"}});
+    const std::pair<const char*, const char*> cases[] = {{"2010", "2012"}, {"2016", "2016"}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored);
+        storedYearSet(stored);
+        auto lord = start();
+        EXPECT_TRUE(lord->Ready());
+        EXPECT_EQ(lord->OldYear(), "2012");
+        EXPECT_EQ(lord->EditYear->text(), shown);
+        EXPECT_EQ(storedYear(), shown);
+    }
+    const std::string log = logText();
+    EXPECT_NE(log.find("Год в старых БД = \"2012\""_cp), std::string::npos);
+    EXPECT_NE(log.find("Фиксированный год = \"2012\""_cp), std::string::npos);
 }
 
 TEST_F(Startup, DeclinedFirstRunCopiesNothing) {

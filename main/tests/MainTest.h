@@ -10,6 +10,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HeadVar.h"
 #include "Lord.h"
@@ -25,6 +27,31 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A dBase III table of one character field: each record its deletion flag
+// ("*" or blank) and value.
+inline void dBaseTableWrite(const std::string& path, const std::string& field,
+                            const std::vector<std::pair<char, std::string>>& records) {
+    const int length = 4;
+    auto le = [](std::string& out, unsigned v, int n) {
+        for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    std::string t = {3, 16, 1, 1};
+    le(t, static_cast<unsigned>(records.size()), 4);
+    le(t, 32 + 32 + 1, 2);
+    le(t, 1 + length, 2);
+    t.append(20, '\0');
+    std::string name = field;
+    name.resize(11, '\0');
+    t += name + "C";
+    t.append(4, '\0');
+    t += static_cast<char>(length);
+    t.append(15, '\0');
+    t += '\r';
+    for (const auto& [flag, value] : records) t += flag + value.substr(0, length) + std::string(length - value.size(), ' ');
+    t += '\x1A';
+    writeFile(path, t);
 }
 
 class MainTest : public ::testing::Test {
