@@ -324,8 +324,16 @@ void HV_YMDBlockFree(bool Log) {
 
 const std::string& HV_YMDBlockNum() { return lock().number; }
 
+// A lock counts only while its holder has it open: the file of an instance
+// that crashed is not a running instance, though it stays until the next
+// start deletes it.
 int HV_YMDBlockCount() {
-    const int count = static_cast<int>(lockFiles().size());
+    int count = 0;
+    for (const std::string& name : lockFiles()) {
+        const std::string full = Layout().PathData + name;
+        os::File probe;
+        if (!probe.open(full, os::Access::ReadWrite) && os::fileExists(full)) ++count;
+    }
     countLog("HV_YMDBlockCount", count);
     return count;
 }

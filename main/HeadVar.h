@@ -59,7 +59,8 @@ void HV_YMDBlockSet(bool Log);
 void HV_YMDBlockFree(bool Log);
 // The instance number while the lock is held, else empty.
 const std::string& HV_YMDBlockNum();
-// The lock files in PathData, this instance's own included.
+// The running instances: the lock files in PathData that their holders
+// have open, this instance's own included.
 int HV_YMDBlockCount();
 // "Одновременная работа N экземпляров программы!"
 std::string HV_YMDBlockText(int N);

@@ -123,7 +123,7 @@ TEST_F(Locks, LockOfAKilledInstanceIsStale) {
     EXPECT_EQ(crashed.start(), "0");
     crashed.kill();
     ASSERT_TRUE(fs::exists(dir.path() + "~0._X_"));  // left behind
-    EXPECT_EQ(tamo::HV_YMDBlockCount(), 1);           // counted until someone cleans up
+    EXPECT_EQ(tamo::HV_YMDBlockCount(), 0);           // but no instance runs
     tamo::HV_YMDBlockSet(false);
     EXPECT_EQ(tamo::HV_YMDBlockNum(), "0");
     EXPECT_NE(logText().find("Удален файл блокировки \""_cp + dir.path() + "~0._X_\""), std::string::npos);

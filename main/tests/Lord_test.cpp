@@ -359,8 +359,7 @@ TEST_F(MainWindow, TimerShowsASecondInstance) {
     EXPECT_TRUE(lord->LabelYMDBlock->visible());
     EXPECT_EQ(lord->LabelYMDBlock->caption(), "Одновременная работа 2 экземпляров программы!"_cp);
     EXPECT_FALSE(lord->BitBtnYear->enabled());
-    other.reset();
-    os::deleteFile(data() + "~3._X_");
+    other.reset();  // that instance crashed: its file stays, but it runs no more
     ui::testing::advance(3000);
     EXPECT_FALSE(lord->LabelYMDBlock->visible());
     EXPECT_TRUE(lord->BitBtnYear->enabled());
