@@ -153,10 +153,10 @@ void TFormLord::bevelAdd(std::string name, int top) {
 int TFormLord::WorkingYear() const { return om::StrToIntLead(EditYear->text()); }
 
 void TFormLord::ControlsDisable() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{EditYear, LabelYear, BitBtnOpen, BitBtnZOtp, BitBtnDocumsA,
-                                                              BitBtnOptions, BitBtnYearChange, BitBtnYear,
-                                                              BitBtnYearArc, BitBtnCancel})
-        c->setEnabled(false);
+    const std::initializer_list<ui::Control*> controls = {EditYear,      LabelYear,        BitBtnOpen, BitBtnZOtp,
+                                                          BitBtnDocumsA, BitBtnOptions,    BitBtnYear, BitBtnYearChange,
+                                                          BitBtnYearArc, BitBtnCancel};
+    for (ui::Control* c : controls) c->setEnabled(false);
 }
 
 void TFormLord::ControlsEnable() {
@@ -275,9 +275,11 @@ bool TFormLord::startUp() {
     if (!HV_ParamsDefine()) {
         if (!L.FolderFailed.empty()) {
             // The program cannot work without its folders: say which one.
-            std::fprintf(stderr, "Tamo: %s\n", om::cp1251ToUtf8("невозможно создать папку "_cp + L.FolderFailed).c_str());
+            const std::string told = "невозможно создать папку "_cp + L.FolderFailed;
+            std::fprintf(stderr, "Tamo: %s\n", om::cp1251ToUtf8(told).c_str());
             om::MessageCancel("Внимание! Ошибка!"_cp,
-                              "\rНевозможно создать папку:\r"_cp + L.FolderFailed + "\r\rСообщите об этом обслуживающему персоналу!\r"_cp,
+                              "\rНевозможно создать папку:\r"_cp + L.FolderFailed +
+                                  "\r\rСообщите об этом обслуживающему персоналу!\r"_cp,
                               "Закрыть"_cp);
         }
         return false;
@@ -419,7 +421,9 @@ void TFormLord::settingsDefine() {
     ini_->OnReadDo = [this](om::TOmIni&, om::TOmBase& Base) {
         EditYear->setText(om::StrTrim(Base.ValueGet(kYearField, EditYear->text())));
     };
-    ini_->OnWriteDo = [this](om::TOmIni&, om::TOmBase& Base) { Base.ValueSet(kYearField, om::StrTrim(EditYear->text())); };
+    ini_->OnWriteDo = [this](om::TOmIni&, om::TOmBase& Base) {
+        Base.ValueSet(kYearField, om::StrTrim(EditYear->text()));
+    };
 }
 
 // ---------------------------------------------------------------------------

@@ -57,9 +57,9 @@ void TFormStartY::BitBtnOKClick() {
         setModalResult(ui::mrOk);
         return;
     }
+    const std::string range = om::IntToText(kYearFirst) + " - " + om::IntToText(kYearLast);
     om::MessageCancel("Внимание!"_cp,
-                      "\rГод начала ведения Базы Данных\rможет быть только в интервале:\r"_cp + om::IntToText(kYearFirst) +
-                          " - " + om::IntToText(kYearLast) + "!\r",
+                      "\rГод начала ведения Базы Данных\rможет быть только в интервале:\r"_cp + range + "!\r",
                       "Вернуться"_cp);
     EditYear->setFocus();
 }

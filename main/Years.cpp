@@ -42,7 +42,7 @@ bool YearOpenCheck(int Year) {
     const std::string year = om::IntToText(Year);
     om::LogWrite(0, "Год ("_cp + year + ") недоступен без выполненного перехода"_cp);
     om::MessageCancel("Внимание"_cp,
-                      "\r"_cp + year + "-й год недоступен до тех пор,"_cp + "\rпока не будет произведена его установка.\r"_cp +
+                      "\r" + year + "-й год недоступен до тех пор,"_cp + "\rпока не будет произведена его установка.\r"_cp +
                           "\rНажмите \"Продолжить\", а затем"_cp + "\r\"Установка нового "_cp + year + " года\".\r"_cp,
                       "Продолжить"_cp);
     return false;

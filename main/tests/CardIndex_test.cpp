@@ -42,7 +42,8 @@ protected:
         return "CloneCreate;LogPathSet(" + L.LogPath + ");LogLevelSet(0);LogDefine;LogEnable;AppIconDefine(icon);" +
                "PathAppSet(7," + L.PathApp + ");PathSystemSet(7," + L.PathSystem + ");PathARusSet(7," + L.PathARus +
                ");PathCorixSet(7," + L.PathCorix + ");PathDataSet(7," + L.PathData + ");YearSet(7," + y +
-               ");PrnAppSet(7,);PrnPathSet(7," + L.PrnPath + ");Alarm(7);Execute(7,);Retreat(7);LogDisable;CloneFree(7);";
+               ");PrnAppSet(7,);PrnPathSet(7," + L.PrnPath +
+               ");Alarm(7);Execute(7,);Retreat(7);LogDisable;CloneFree(7);";
     }
 };
 
@@ -66,8 +67,9 @@ TEST_F(CardIndex, YearPicksTheBuild) {
             answerBox("Отмена"_cp, &box);
             EXPECT_EQ(tamo::CardIndexRun(year), tamo::CardIndexEnd::YearRefused);
             EXPECT_EQ(box.caption, "Внимание!"_cp);
-            EXPECT_EQ(box.text, "\rРабочий год \""_cp + year + "\" НЕДОСТУПЕН!\r\rРабочий год может быть только в интервале:\r"_cp +
-                                    "2003 - 2018!\r\rОбратитесь к обслуживающему персоналу\rили поставщику программы за консультацией.\r"_cp);
+            EXPECT_EQ(box.text, "\rРабочий год \""_cp + year + "\" НЕДОСТУПЕН!\r"_cp +
+                                    "\rРабочий год может быть только в интервале:\r2003 - 2018!\r"_cp +
+                                    "\rОбратитесь к обслуживающему персоналу\rили поставщику программы за консультацией.\r"_cp);
             EXPECT_EQ(journal(), "");
             EXPECT_NE(logText().find("Год \""_cp + year + "\" недоступен в данной версии"_cp), std::string::npos);
             continue;

@@ -79,8 +79,9 @@ TEST_F(Startup, FirstRunCopiesTheTemplateAndMarksTheYear) {
     EXPECT_EQ(storedYear(), "2016");
     EXPECT_FALSE(fs::exists(data() + "~Wait~._Go"));  // the request went with the procedure
     const std::string log = logText();
-    for (const char* line : {"Проверка наличия БД выполнена = ТРЕБУЕТСЯ стартовое определение", "Стартовый год = \"2016\"",
-                             "Стартовое определение БД...", "Стартовое определение БД завершено"})
+    for (const char* line : {"Проверка наличия БД выполнена = ТРЕБУЕТСЯ стартовое определение",
+                             "Стартовый год = \"2016\"", "Стартовое определение БД...",
+                             "Стартовое определение БД завершено"})
         EXPECT_NE(log.find(om::utf8ToCp1251(line)), std::string::npos) << line;
     EXPECT_NE(log.find(" \"" + root + "Tamo/1st/2017/\" => \"" + data() + "2016/\""), std::string::npos);
     EXPECT_TRUE(ui::testing::unanswered().empty());
@@ -343,9 +344,9 @@ TEST_F(MainWindow, YearButtonsFollowYearOldPackageAndInstances) {
         EXPECT_EQ(lord->BitBtnYear->enabled(), c.yearNew);
         EXPECT_EQ(lord->BitBtnYearArc->enabled(), c.yearArc);
         EXPECT_EQ(lord->LabelYMDBlock->visible(), c.others);
-        for (ui::Control* b : std::initializer_list<ui::Control*>{lord->BitBtnOpen, lord->BitBtnZOtp, lord->BitBtnDocumsA,
-                                                                  lord->BitBtnCancel, lord->EditYear})
-            EXPECT_TRUE(b->enabled()) << b->name();
+        const std::initializer_list<ui::Control*> always = {lord->BitBtnOpen, lord->BitBtnZOtp, lord->BitBtnDocumsA,
+                                                            lord->BitBtnCancel, lord->EditYear};
+        for (ui::Control* b : always) EXPECT_TRUE(b->enabled()) << b->name();
         EXPECT_FALSE(lord->BitBtnOptions->enabled());
     }
 }

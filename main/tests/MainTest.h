@@ -49,7 +49,11 @@ inline void dBaseTableWrite(const std::string& path, const std::string& field,
     t += static_cast<char>(length);
     t.append(15, '\0');
     t += '\r';
-    for (const auto& [flag, value] : records) t += flag + value.substr(0, length) + std::string(length - value.size(), ' ');
+    for (const auto& [flag, value] : records) {
+        std::string cell = value;
+        cell.resize(length, ' ');
+        t += flag + cell;
+    }
     t += '\x1A';
     writeFile(path, t);
 }

@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: MakePictures <output.cpp>\n");
         return 2;
     }
-    std::string out = "// Made by MakePictures at build time.\n#include \"Pictures.h\"\n\nnamespace tamo {\n\nnamespace {\n\n";
+    std::string out = "// Made by MakePictures at build time.\n#include \"Pictures.h\"\n\n";
+    out += "namespace tamo {\n\nnamespace {\n\n";
     out += byteArray("kTitul", jpeg(titul())) + "\n";
     out += byteArray("kLogo", bmp(logo())) + "\n";
     out += byteArray("kIcon", bmp(icon())) + "\n}  // namespace\n\n";
