@@ -58,6 +58,7 @@ using ProcBuf = void(Buf);
 using ProcIdBuf = void(Id, Buf, Len);
 using ProcIcon = void(const OmIcon*);
 using FuncId = Int(Id);
+using FuncIdInt = Int(Id, Int);
 using FuncIdStr = Int(Id, Text);
 using FuncIdStr3 = Int(Id, Text, Text, Text);
 using FuncIdStr2Int = Int(Id, Text, Text, Int);
@@ -66,6 +67,8 @@ using FuncIdPtr = Int(Id, Int*);
 using FuncStr = Int(Text);
 using FuncStr2 = Int(Text, Text);
 using BoolId = bool(Id);
+using BoolIdStr = bool(Id, Text);
+using BoolIdStr2Int = bool(Id, Text, Text, Int);
 using BoolIdPtr = bool(Id, Int*);
 using BoolIdBuf = bool(Id, Buf, Len);
 using BoolIdStrBuf = bool(Id, Text, Buf, Len);
@@ -109,6 +112,29 @@ inline constexpr Export<ProcIdStr> FileNameSet{"FileNameSet"};
 inline constexpr Export<ProcIdStr> FileExtSet{"FileExtSet"};
 inline constexpr Export<ProcIdBuf> FileNameGet{"FileNameGet"};
 inline constexpr Export<ProcIdInt> YearSet{"YearSet"};
+
+// The card-index window of every card-index build: Caption (empty: the
+// window makes its own); shown modally.
+namespace cardindex {
+inline constexpr Export<BoolIdStr> Execute{"Execute"};
+}  // namespace cardindex
+
+// The folder, print-folder and year setters of the second-generation
+// card-index builds (Rost07a, Rost08a); their print program is set as in the
+// third generation, their system, address and system-module folders through
+// the setters of corix below. YearSet answers an integer nobody reads.
+namespace rost08a {
+inline constexpr Export<ProcIdStr> PathAppSet{"PathAppSet"};
+inline constexpr Export<ProcIdStr> PathDataSet{"PathDataSet"};
+inline constexpr Export<ProcIdStr> PrnPathSet{"PrnPathSet"};
+inline constexpr Export<FuncIdInt> YearSet{"YearSet"};
+}  // namespace rost08a
+
+// A document module's journal window: Caption, the card reference G of an
+// employee (or empty) and the Year (0: all years); shown modally.
+namespace document {
+inline constexpr Export<BoolIdStr2Int> Execute{"Execute"};
+}  // namespace document
 
 // The card index, for the document modules.
 namespace rost16a {
