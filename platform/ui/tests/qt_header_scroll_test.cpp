@@ -1,5 +1,6 @@
 // Header controls and scroll boxes as real widgets: the mouse reaches the
 // model (QT_QPA_PLATFORM=offscreen under CTest).
+#include "qt_private.h"
 #include "testing.h"
 #include "ui.h"
 
@@ -16,18 +17,9 @@ int argc = 1;
 char arg0[] = "omui_tests";
 char* argv[] = {arg0, nullptr};
 
-// The innermost widget at the control's place and size on the shown window.
 QWidget* widgetOf(const ui::Control& c) {
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) window = w;
-    if (!window) return nullptr;
-    QPoint at(c.formRect().left + 1, c.formRect().top + 1);
-    QWidget* found = nullptr;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->isVisible() && w->mapTo(window, QPoint(1, 1)) == at && w->size() == QSize(c.width(), c.height()))
-            found = w;
-    return found;
+    auto* p = static_cast<ui::qt::QtPeer*>(c.peer());
+    return p ? p->widget() : nullptr;
 }
 
 void mouse(QWidget* w, QEvent::Type type, QPoint p) {
