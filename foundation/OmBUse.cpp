@@ -61,8 +61,9 @@ bool TOmBUse::FindCacheUpdate() {
     return ok;
 }
 
+// An empty cache has nothing to follow: the file is not even looked at.
 void TOmBUse::cacheFollow() {
-    if (CacheActive() && BaseChanged() && !FindCacheUpdate()) CacheClear();
+    if (CacheActive() && !cache_.empty() && BaseChanged() && !FindCacheUpdate()) CacheClear();
 }
 
 void TOmBUse::BaseFinish(TOmBase& Base) {

@@ -136,9 +136,10 @@ void TOmBUseIt::cacheAdd(TOmBase& Base) {
     if (CacheActive()) Cache().Add(1, Base, true);
 }
 
-// The cache follows the file first; a hit moves its entry up.
+// The cache follows the file first; a hit moves its entry up. An empty
+// cache has nothing to follow.
 bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
-    if (!CacheActive()) return false;
+    if (!CacheActive() || Cache().empty()) return false;
     if (BaseChanged() && !FindCacheUpdate()) {
         CacheClear();
         return false;

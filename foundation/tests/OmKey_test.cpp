@@ -139,7 +139,9 @@ TEST(FreeCode, HandedOutCodesRunInOrderAndStaySmall) {
     std::vector<std::string> expected = allCodes(1, 3, '0', '9');
     for (std::size_t i = 0; i < 5000; ++i) {
         std::string code = key.FreeGet();
-        if (i < expected.size()) ASSERT_EQ(code, expected[i]) << i;
+        if (i < expected.size()) {
+            ASSERT_EQ(code, expected[i]) << i;
+        }
         ASSERT_TRUE(key.UsedAdd(code));
     }
     EXPECT_LE(key.NodeCount(), 8);
