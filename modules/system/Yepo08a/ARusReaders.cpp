@@ -2,14 +2,8 @@
 
 namespace yepo08a {
 
-TARusReaders::TARusReaders(int InstanceId) {
-    Country.InstanceId = InstanceId;
-    Abbr.InstanceId = InstanceId;
-    for (int l = lvRegion; l <= lvStreet; ++l) {
-        auto& reader = levels_[std::size_t(l - lvRegion)];
-        reader = std::make_unique<TADR_Use>(TLevel(l));
-        reader->InstanceId = InstanceId;
-    }
+TARusReaders::TARusReaders() {
+    for (int l = lvRegion; l <= lvStreet; ++l) levels_[std::size_t(l - lvRegion)] = std::make_unique<TADR_Use>(TLevel(l));
 }
 
 }  // namespace yepo08a

@@ -14,7 +14,7 @@ namespace yepo08a {
 
 class TARusReaders {
 public:
-    explicit TARusReaders(int InstanceId);
+    TARusReaders();
 
     TDCznUse Country;
     TDShtUse Abbr;

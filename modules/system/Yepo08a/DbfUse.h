@@ -48,7 +48,6 @@ public:
 
     std::string FileName;        // empty: no table
     std::string CodeField = "CODE";
-    int InstanceId = -1;
     bool Abort = false;          // set from outside to stop a running Load
     std::string ChosenCode;      // where a pick list starts, and what it returns
     om::TD_Class Stamp;          // the table file's stamp at the last load

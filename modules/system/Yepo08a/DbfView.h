@@ -50,7 +50,6 @@ public:
     void ListKeyDown(ui::Key& Key, ui::ShiftState Shift) override;
     void ListClick() override;
 
-    int InstanceId = -1;
     TDBF_Use* Reader = nullptr;  // owned by the pick window
     std::vector<std::string> Codes;  // by data index
     ui::Timer* Timer = nullptr;

@@ -119,7 +119,6 @@ void TFormMainARus::LevelShow(TLevel Level) {
 bool TFormMainARus::CountryPick() {
     TFormDCzn form(this);
     form.InstanceId = InstanceId;
-    form.View().InstanceId = form.Reader().InstanceId = InstanceId;
     form.Reader().ChosenCode = CodeIsZero(Codes.Country()) ? "643" : Codes.Country();
     if (!form.Choose("Страна"_cp, paths_)) return false;
     Codes.Code[lvCountry] = form.Reader().ChosenCode;
@@ -131,7 +130,6 @@ bool TFormMainARus::LevelPick(TLevel Level) {
     if (Level == lvCountry) return CountryPick();
     TFormDLevel form(this, Level);
     form.InstanceId = InstanceId;
-    form.View().InstanceId = form.Reader().InstanceId = InstanceId;
     if (LevelManual(Level)) {
         TADR_Use& reader = readers_.Level(Level);
         reader.FileNameSet(paths_.LevelFile(Level, Codes));
@@ -154,7 +152,6 @@ std::string TFormMainARus::AbbrCodeFind(const std::string& LevelText, const std:
 void TFormMainARus::AbbrPick(int Level, std::string& Code, std::string& Abbr) {
     TFormDSht form(this);
     form.InstanceId = InstanceId;
-    form.View().InstanceId = form.Reader().InstanceId = InstanceId;
     form.Reader().ChosenCode = Code;
     if (!form.Choose(Level, paths_)) return;
     Code = form.Reader().ChosenCode;
