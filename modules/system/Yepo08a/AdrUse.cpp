@@ -19,13 +19,12 @@ class Prober {
 public:
     explicit Prober(om::TOzBase& table) : table_(table), code_(table.FieldIndex("CODE")) {}
 
-    // Reads record n: true when it is live.
-    bool Read(int n) { return RecordLive(table_, n); }
     // The live record nearest to n with lo < record < hi, read; 0 when none.
     int Nearest(int n, int lo, int hi) {
+        auto inside = [&](int k) { return k > lo && k < hi; };
         for (int d = 0; n + d < hi || n - d > lo; ++d) {
-            if (n + d < hi && Read(n + d)) return n + d;
-            if (d > 0 && n - d > lo && Read(n - d)) return n - d;
+            if (inside(n + d) && RecordLive(table_, n + d)) return n + d;
+            if (d > 0 && inside(n - d) && RecordLive(table_, n - d)) return n - d;
         }
         return 0;
     }
@@ -45,20 +44,25 @@ std::string objectOf(const std::string& code) { return om::StrDropRight(code, 2)
 
 // The bounds of the records whose CODE begins with the prefix: the first and
 // the last such record, or bounds around the place where they would stand,
-// or the whole table when the prefix lies outside it.
+// or the whole table when the prefix lies outside it. The search starts
+// from the first and the last live record.
 class PrefixRange {
 public:
     PrefixRange(om::TOzBase& table, const std::string& prefix) : probe_(table), prefix_(prefix) {}
 
     std::pair<int, int> Find(int count) {
-        int lo = 1, hi = count;
-        std::string sLo = head(probe_.Read(lo)), sHi = head(probe_.Read(hi));
+        int lo = probe_.First();
+        if (lo == 0) return {1, 0};
+        std::string sLo = head(), sHi = sLo;
+        int hi = probe_.Last(lo);
+        if (hi == 0) hi = lo;
+        else sHi = head();
         for (;;) {
             if (sLo == prefix_ && sHi == prefix_) break;
             if (sLo > prefix_ || sHi < prefix_) return {1, count};
             const int mid = probe_.Nearest(lo + (hi - lo) / 2, lo, hi);
             if (mid == 0) break;
-            const std::string sMid = head(true);
+            const std::string sMid = head();
             bool moved = false;
             if (sMid < prefix_ && sLo < prefix_) {
                 lo = mid, sLo = sMid, moved = true;
@@ -76,16 +80,15 @@ public:
     }
 
 private:
-    // The prefix-long head of the record just read, or empty when it was
-    // not live.
-    std::string head(bool live) const { return live ? om::StrLeft(probe_.Code(), int(prefix_.size())) : std::string(); }
+    // The prefix-long head of the CODE just read.
+    std::string head() const { return om::StrLeft(probe_.Code(), int(prefix_.size())); }
 
     // lo lies before the prefix, mid in it: the first record in it.
     int firstOf(int lo, int mid) {
         while (lo + 1 < mid) {
             const int m = probe_.Nearest(lo + (mid - lo) / 2, lo, mid);
             if (m == 0) break;
-            (head(true) < prefix_ ? lo : mid) = m;
+            (head() < prefix_ ? lo : mid) = m;
             ui::application().processMessages();
         }
         return mid;
@@ -95,7 +98,7 @@ private:
         while (mid + 1 < hi) {
             const int m = probe_.Nearest(mid + (hi - mid) / 2, mid, hi);
             if (m == 0) break;
-            (head(true) > prefix_ ? hi : mid) = m;
+            (head() > prefix_ ? hi : mid) = m;
             ui::application().processMessages();
         }
         return mid;
