@@ -221,7 +221,7 @@ bool TFormMainARus::CodeFind(TLevel Level, int& Corrections) {
         ++Corrections;
         return true;
     }
-    const std::string text = "\rКод "_cp + LevelGenitive(Level) + " не найден!\r" + "\rЧтобы вернуться и выбрать "_cp +
+    const std::string text = "\rКод "_cp + LevelGenitive(Level) + " не найден!\r"_cp + "\rЧтобы вернуться и выбрать "_cp +
                              LevelAccusative(Level) + "\rиз справочника, нажмите кнопку "_cp + quoted("Вернуться"_cp) +
                              ";" + "\rесли в справочнике нет нужного значения,"_cp + "\rнажмите "_cp +
                              quoted("Оставить так"_cp) + "." + "\r";
