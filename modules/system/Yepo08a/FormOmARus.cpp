@@ -112,15 +112,15 @@ void TFormOmARus::build() {
     PanelMain->setAlign(ui::alClient);
     PanelMain->setHint("Адрес в России"_cp);
     GroupBox = PanelMain->add<ui::GroupBox>("GroupBox");
-    GroupBox->setBounds(4, 0, PanelMain->clientWidth() - 8, kRowTop + 8 * kRowStep + 4);
+    GroupBox->setBounds(4, 0, PanelMain->clientWidth() - 8, kRowTop + 9 * kRowStep);
     GroupBox->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     GroupBox->setHint("Адрес"_cp);
 
     buildLevelRow(lvCountry, kRowTop);
     EditPostind = buildCounted("EditPostind", "LabelPostind", "&8. Индекс"_cp, "Почтовый индекс"_cp, kPickLeft,
                                kPickWidth, 64, kRowTop + kRowStep);
-    for (int l = lvRegion; l <= lvStreet; ++l) buildLevelRow(TLevel(l), kRowTop + l * kRowStep);
-    const int houseTop = kRowTop + 7 * kRowStep;
+    for (int l = lvRegion; l <= lvStreet; ++l) buildLevelRow(TLevel(l), kRowTop + (l + 1) * kRowStep);
+    const int houseTop = kRowTop + 8 * kRowStep;
     EditHouse = buildCounted("EditHouse", "LabelHouse", "&2 Дом"_cp, "Дом"_cp, kPickLeft, kPickWidth, 56, houseTop);
     EditBuilding =
         buildCounted("EditBuilding", "LabelBuilding", "Корпус"_cp, "Корпус (строение и пр.)"_cp, 240, 48, 48, houseTop);
