@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "Finally.h"
 #include "cp1251.h"
 #include "ui.h"
 
@@ -174,22 +173,14 @@ bool TADR_Use::RecordFind(const std::string& Key, const std::string& FieldName, 
 }
 
 void TADR_Use::Load() {
-    om::TOzBase table;
-    table.NameAssign(FileName);
-    LoadOpen(table);
-    if (!table.Open()) return;
-    Finally finish([&] {
-        LoadFinish(table);
-        table.Close();
-        LoadDone(table);
+    LoadRun([this](om::TOzBase& table) {
+        const auto [lo, hi] = Prefix.empty() ? std::pair(1, table.RecordCount)
+                                             : PrefixRange(table, Prefix).Find(table.RecordCount);
+        for (int n = lo; n <= hi; ++n) {
+            if (!table.RecordGo(n)) break;
+            if (table.RecordRead() && table.Flag == ' ') LoadRecord(table);
+        }
     });
-    LoadStart(table);
-    const auto [lo, hi] = Prefix.empty() ? std::pair(1, table.RecordCount)
-                                         : PrefixRange(table, Prefix).Find(table.RecordCount);
-    for (int n = lo; n <= hi; ++n) {
-        if (!table.RecordGo(n)) break;
-        if (table.RecordRead() && table.Flag == ' ') LoadRecord(table);
-    }
 }
 
 std::string TADR_Use::FieldOfCode(const std::string& Code, const std::string& FieldName,

@@ -32,8 +32,7 @@ bool TableExists(const std::string& FileName) {
 
 void TDBF_Use::LoadDone(om::TOzBase& Table) { Stamp.Assign(Table.FileStamp); }
 
-void TDBF_Use::Load() {
-    Abort = false;
+void TDBF_Use::LoadRun(const std::function<void(om::TOzBase&)>& Walk) {
     om::TOzBase table;
     table.NameAssign(FileName);
     LoadOpen(table);
@@ -44,12 +43,19 @@ void TDBF_Use::Load() {
         LoadDone(table);
     });
     LoadStart(table);
-    for (int n = 1; n <= table.RecordCount; ++n) {
-        if (!table.RecordGo(n)) break;
-        if (table.RecordRead() && table.Flag == ' ') LoadRecord(table);
-        ui::application().processMessages();
-        if (Abort) break;
-    }
+    Walk(table);
+}
+
+void TDBF_Use::Load() {
+    Abort = false;
+    LoadRun([this](om::TOzBase& table) {
+        for (int n = 1; n <= table.RecordCount; ++n) {
+            if (!table.RecordGo(n)) break;
+            if (table.RecordRead() && table.Flag == ' ') LoadRecord(table);
+            ui::application().processMessages();
+            if (Abort) break;
+        }
+    });
 }
 
 std::string TDBF_Use::FieldOfCode(const std::string& Code, const std::string& FieldName,

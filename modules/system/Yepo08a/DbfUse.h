@@ -53,6 +53,10 @@ public:
     om::TD_Class Stamp;          // the table file's stamp at the last load
 
 protected:
+    // Opens the table, runs the hooks around Walk (LoadFinish, the closing
+    // and LoadDone however Walk ends); nothing when the table does not open.
+    void LoadRun(const std::function<void(om::TOzBase&)>& Walk);
+
     // CodeOfField compares upper-cased (the classifier's names come in any
     // letter case) rather than exactly.
     bool CodeOfFieldIgnoresCase = false;
