@@ -19,6 +19,8 @@ struct SearchCase {
     std::string expected;  // the selected row's value; empty for none
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<SearchCase> searchCases() {
     return {
         {"unsorted text ignores case", 0, 0, {"Петров"_cp, "иванов"_cp, "Иванова"_cp}, "ИВ"_cp, "иванов"_cp},

@@ -17,6 +17,8 @@ struct SortCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<SortCase> sortCases() {
     return {
         {"integers", 3, {"10", "7", "120"}, 1, {"7", "10", "120"}},
