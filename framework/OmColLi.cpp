@@ -822,10 +822,12 @@ int TOmColLi::searchOffset() const {
 }
 
 void TOmColLi::SearchChange() {
-    if (!SearchPossible()) return;
-    const std::string& typed = editSearch_->text();
+    if (SearchPossible()) SearchSelect(editSearch_->text());
+}
+
+void TOmColLi::SearchSelect(const std::string& typed) {
     TOmColLiItem* c = searchColumn();
-    if (typed.empty() || !c->Sortable() || !c->StoresValues()) {
+    if (!c || typed.empty() || !c->Sortable() || !c->StoresValues()) {
         PositionSet(-1);
         return;
     }

@@ -171,6 +171,11 @@ public:
     bool SearchPossible() const { return searchEnable_ > 0 && searchColumn(); }
     TOmColLiItem* searchColumn() const { return columnAt(searchColumnNo_); }
     bool SearchActive() const { return searchNest_ > 0; }
+    // Selects the first row whose value in the search column begins with
+    // typed (ignoring case), by the column's sort order; none when no row
+    // does. What SearchChange does with the search line's text, for owners
+    // with a search line of their own.
+    void SearchSelect(const std::string& typed);
 
     // Virtual operations.
     virtual void CellPaint(ui::Canvas& Canvas, int Key, int Row, const ui::Rect& Rect);

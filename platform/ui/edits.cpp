@@ -12,9 +12,21 @@ using detail::Aspect;
 
 CustomEdit::CustomEdit(Component* owner) : WinControl(owner) { setTabStop(true); }
 
+namespace {
+
+std::string inCase(std::string t, CharCase c) {
+    if (c == ecUpperCase) return om::upperText(t);
+    if (c == ecLowerCase) return om::lowerText(t);
+    return t;
+}
+
+}  // namespace
+
+// The field's letter case holds for text set by the program too, as it does
+// for typed text.
 void CustomEdit::setText(std::string t) {
     selStart_ = selLength_ = anchor_ = 0;
-    setCaption(std::move(t));
+    setCaption(inCase(std::move(t), charCase_));
     changed(Aspect::Selection);
 }
 
@@ -36,6 +48,7 @@ void CustomEdit::setMaxLength(int n) {
 void CustomEdit::setCharCase(CharCase c) {
     charCase_ = c;
     changed(Aspect::Style);
+    if (c != ecNormal) setText(text());
 }
 
 void CustomEdit::setSelStart(int s) {

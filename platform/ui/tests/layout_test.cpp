@@ -197,6 +197,15 @@ TEST(Controls, EditSelectionAndLengthLimit) {
     EXPECT_EQ(e.selStart(), 3);
 }
 
+TEST(Controls, UpperCaseEditTakesTextSetInUpperCase) {
+    ui::Edit e(nullptr);
+    e.setText("Москва ёлка"_cp);
+    e.setCharCase(ui::ecUpperCase);
+    EXPECT_EQ(e.text(), "МОСКВА ЁЛКА"_cp);
+    e.setText("Тверская ул"_cp);
+    EXPECT_EQ(e.text(), "ТВЕРСКАЯ УЛ"_cp);
+}
+
 TEST(Controls, MemoLinesAndText) {
     ui::Memo m(nullptr);
     int changes = 0;

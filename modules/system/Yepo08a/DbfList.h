@@ -1,0 +1,33 @@
+// The readers of the pick windows: every record a load passes becomes a row
+// of the window's list, and the list shows how far the load has come.
+#pragma once
+
+#include <utility>
+
+#include "AdrUse.h"
+#include "DbfUse.h"
+#include "DbfView.h"
+
+namespace yepo08a {
+
+template <class Reader>
+class TDListUse : public Reader {
+public:
+    template <class... Args>
+    explicit TDListUse(TDBF_View& View, Args&&... args) : Reader(std::forward<Args>(args)...), view_(View) {}
+
+    void LoadStart(om::TOzBase& Table) override { view_.LoadStart(Table); }
+    void LoadRecord(om::TOzBase& Table) override {
+        view_.RecordRowAdd(Table);
+        view_.ProgressShow(Table);
+    }
+
+private:
+    TDBF_View& view_;
+};
+
+using TDCznList = TDListUse<TDCznUse>;
+using TDShtList = TDListUse<TDShtUse>;
+using TDLevelList = TDListUse<TADR_Use>;
+
+}  // namespace yepo08a

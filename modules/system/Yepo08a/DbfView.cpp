@@ -1,0 +1,268 @@
+#include "DbfView.h"
+
+#include "Finally.h"
+#include "FormDBF.h"
+#include "ListGlyphs.h"
+#include "cp1251.h"
+
+using om::operator""_cp;
+
+namespace yepo08a {
+
+namespace {
+
+constexpr int kSortUp = 0, kSortDown = 1, kIconNormal = 2, kIconEdit = 3, kIconBusy = 4;
+
+// A column of values, caption centred, cells left.
+fw::TOmColLiColumn valueColumn(const std::string& caption, int widthKind, int width, std::string widthText,
+                               int sortKind, int sortState) {
+    fw::TOmColLiColumn c;
+    c.WidthKind = widthKind;
+    c.Width = width;
+    c.WidthText = std::move(widthText);
+    c.SortKind = sortKind;
+    c.SortIconUp = kSortUp;
+    c.SortIconDown = kSortDown;
+    c.SortState = sortState;
+    c.Caption = caption;
+    c.CaptionAlign = 2;
+    c.ValueKind = 1;
+    return c;
+}
+
+fw::TOmColLiColumn share(const std::string& caption, int weight, int sortKind, int sortState) {
+    return valueColumn(caption, 1, weight, {}, sortKind, sortState);
+}
+
+fw::TOmColLiColumn fitted(const std::string& caption, std::string sample, int sortKind, int sortState) {
+    return valueColumn(caption, 3, 0, std::move(sample), sortKind, sortState);
+}
+
+void imagesRegister(om::TOmImageList& images) {
+    const fw::TListGlyphs& g = fw::ListGlyphs();
+    using om::TOmImageList;
+    auto* busy = TOmImageList::ItemNew(kIconBusy, &g.ImageBusy, false, ui::clOlive, nullptr);
+    auto* edit = TOmImageList::ItemNew(kIconEdit, &g.ImageEdit, false, ui::clOlive, busy);
+    auto* normal = TOmImageList::ItemNew(kIconNormal, &g.ImageNormal, false, ui::clOlive, edit);
+    auto* down = TOmImageList::ItemNew(kSortDown, &g.Image90, false, ui::clOlive, normal);
+    images.Head().Next = TOmImageList::ItemNew(kSortUp, &g.Image09, false, ui::clOlive, down);
+}
+
+}  // namespace
+
+TDBF_View::TDBF_View(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
+    headerTop()->hide();
+    headerTop()->setEnabled(false);
+    imagesRegister(imageList());
+    Timer = new ui::Timer(Panel->owner());
+    Timer->setName(Panel->name() + "DBF_ViewTimer");
+    Timer->setInterval(1000);
+    Timer->setEnabled(false);
+    Timer->onTimer = [this] { TimerCheck(); };
+}
+
+TDBF_View::~TDBF_View() {
+    delete Timer;
+    Reader = nullptr;
+}
+
+std::vector<fw::TOmColLiColumn> TDBF_View::Columns() const { return {share("Наименование"_cp, 100, 3, 1)}; }
+
+void TDBF_View::ColumnsSetup() {
+    TextShow("Ожидайте..."_cp);
+    BeginUpdate();
+    Finally end([this] { EndUpdate(); });
+    ColumnsClear();
+    std::vector<fw::TOmColLiColumn> columns;
+    fw::TOmColLiColumn icon;
+    icon.Width = 16;
+    icon.ValueKind = 2;
+    icon.CellIcon = kIconNormal;
+    columns.push_back(icon);
+    for (fw::TOmColLiColumn& c : Columns()) columns.push_back(std::move(c));
+    fw::TOmColLiColumn filler;
+    filler.Width = 10;
+    columns.push_back(filler);
+    fw::TOmColLiItem* next = nullptr;
+    for (auto c = columns.rbegin(); c != columns.rend(); ++c) {
+        c->Next = next;
+        next = ColumnNew(*c);
+    }
+    setColumns(next);
+    HeadersBuild();
+    ColumnsWidthCalc();
+    SearchColumnSet(1);
+}
+
+void TDBF_View::RowAppend(const std::string& Code, const std::vector<std::string>& Texts) {
+    Codes.push_back(Code);
+    CellAdd(0, {});
+    for (std::size_t i = 0; i < Texts.size(); ++i) CellAdd(int(i) + 1, Texts[i]);
+    RowAdd();
+}
+
+void TDBF_View::RecordRowAdd(om::TOzBase& Table) {
+    RowAppend(Table.ValueGetByName("CODE"), {Table.ValueGetByName("NAME")});
+}
+
+void TDBF_View::ReaderLoad() { Reader->Load(); }
+
+void TDBF_View::Reload(bool ShowWait) {
+    if (ShowWait) TextShow("Ожидайте..."_cp);
+    BeginUpdate();
+    Finally end([this] { EndUpdate(); });
+    RowsClear();
+    Codes.clear();
+    if (Reader) {
+        Loading = true;
+        Finally loaded([this] { Loading = false; });
+        ReaderLoad();
+    }
+    StatusSet({});
+    RowsSort();
+}
+
+void TDBF_View::StatusSet(const std::string& Text) {
+    if (auto* form = dynamic_cast<om::TOmFormMain*>(hostPanel()->form())) form->StatusBarOm->setSimpleText(Text);
+}
+
+std::string TDBF_View::CodeOfRow(int Row) const {
+    return Row >= 0 && Row < int(Codes.size()) ? Codes[std::size_t(Row)] : std::string();
+}
+
+int TDBF_View::RowOfCode(const std::string& Code) const {
+    for (std::size_t i = 0; i < Codes.size(); ++i)
+        if (Codes[i] == Code) return int(i);
+    return -1;
+}
+
+void TDBF_View::TimerCheck() {
+    if (!Timer->enabled() || !Reader) return;
+    Timer->setEnabled(false);
+    Finally resume([this] { Timer->setEnabled(true); });
+    if (!Reader->Changed()) return;
+    const int top = listBox()->topIndex();
+    const int selected = RowSelected();
+    const std::string code = selected >= 0 ? CodeOfRow(selected) : std::string();
+    Reload(false);
+    if (selected >= 0) RowSelect(RowOfCode(code));
+    listBox()->setTopIndex(top);
+    DoListClick();
+}
+
+bool TDBF_View::HasSelection() { return rowCount() > 0 && PositionSelected() >= 0; }
+
+void TDBF_View::Choose() {
+    if (!HasSelection()) return;
+    if (Reader) Reader->ChosenCode = CodeOfRow(RowSelected());
+    if (auto* form = dynamic_cast<TFormDBF_*>(hostPanel()->form())) form->setModalResult(1);
+}
+
+void TDBF_View::CellIconGet(int Key, int Row, int& Icon) {
+    fw::TOmColLi::CellIconGet(Key, Row, Icon);
+    if (Key != 0) return;
+    const std::string value = CellGet(0, Row);
+    if (value == "И"_cp) Icon = kIconEdit;
+    else if (value == "З"_cp) Icon = kIconBusy;
+}
+
+void TDBF_View::CellText(int, int, const std::string&, std::string& Text) { Text.clear(); }
+
+void TDBF_View::ListDblClick() { Choose(); }
+
+void TDBF_View::ListKeyDown(ui::Key& Key, ui::ShiftState Shift) {
+    fw::TOmColLi::ListKeyDown(Key, Shift);
+    if (Key != ui::VK_RETURN) return;
+    Key = 0;
+    if (keyNest_ > 0) return;
+    ++keyNest_;
+    Finally out([this] { --keyNest_; });
+    Choose();
+}
+
+void TDBF_View::ListClick() {
+    fw::TOmColLi::ListClick();
+    if (auto* form = dynamic_cast<om::TOmForm*>(hostPanel()->form())) form->ButtonsUpdate(0);
+}
+
+// ---------------------------------------------------------------------------
+
+std::vector<fw::TOmColLiColumn> TDCznView::Columns() const {
+    return {share("Код"_cp, 10, 3, 1), share("Наименование"_cp, 90, 3, 1)};
+}
+
+void TDCznView::RecordRowAdd(om::TOzBase& Table) {
+    const std::string code = Table.ValueGetByName("CODE");
+    RowAppend(code, {code, Table.ValueGetByName("NAME")});
+}
+
+std::vector<fw::TOmColLiColumn> TDShtView::Columns() const {
+    return {share("Наименование"_cp, 70, 3, 1), share("Сокращение"_cp, 20, 3, 0), share("Код"_cp, 10, 3, 0)};
+}
+
+void TDShtView::RecordRowAdd(om::TOzBase& Table) {
+    if (Table.ValueGetByName("LEVEL") != LevelText) return;
+    const std::string code = Table.ValueGetByName("KOD_T_ST");
+    RowAppend(code, {Table.ValueGetByName("SOCRNAME"), Table.ValueGetByName("SCNAME"), code});
+}
+
+// ---------------------------------------------------------------------------
+
+TDLevelView::TDLevelView(ui::WinControl* Panel, TLevel Level) : TDBF_View(Panel), Level(Level) {}
+
+std::vector<fw::TOmColLiColumn> TDLevelView::Columns() const {
+    const int length = LevelBook(Level).CodeLength;
+    std::vector<fw::TOmColLiColumn> columns = {share("Наименование"_cp, Level == lvRegion ? 70 : 80, 2, 1),
+                                               share("Сокращение"_cp, 20, 2, 0)};
+    if (Level >= lvCity) columns.push_back(fitted("Индекс"_cp, "000000", 2, 0));
+    columns.push_back(fitted("Код"_cp, std::string(std::size_t(length), '0') + ":00", 2, 1));
+    return columns;
+}
+
+void TDLevelView::LoadStart(om::TOzBase& Table) {
+    fCode_ = Table.FieldIndex("CODE");
+    fName_ = Table.FieldIndex("NAME");
+    fAbbr_ = Table.FieldIndex("SOCR");
+    fIndex_ = Table.FieldIndex("INDEX");
+}
+
+void TDLevelView::RecordRowAdd(om::TOzBase& Table) {
+    const std::string code = Table.ValueGet(fCode_);
+    const std::string& prefix = static_cast<const TADR_Use*>(Reader)->Prefix;
+    if (!code.starts_with(prefix)) return;
+    const std::string abbr = Table.ValueGet(fAbbr_);
+    if (!AbbrFilter.empty() && om::upperText(abbr) != AbbrFilter) return;
+    const std::string rowCode = om::StrLeft(code, LevelBook(Level).CodeLength);
+    const std::string variant = om::StrRight(code, 2);
+    std::vector<std::string> texts = {Table.ValueGet(fName_), abbr};
+    if (Level >= lvCity) texts.push_back(Table.ValueGet(fIndex_));
+    texts.push_back(variant == "00" ? rowCode : rowCode + ":" + variant);
+    RowAppend(rowCode, texts);
+}
+
+void TDLevelView::ProgressShow(om::TOzBase& Table) {
+    const int n = Table.Current;
+    const std::string count = om::IntToText(n) + "/" + om::IntToText(Table.RecordCount);
+    if (Level == lvRegion) return StatusSet(count);
+    const int every = Level == lvTown ? 100 : Level == lvStreet ? 200 : 1;
+    if (n % every == 0) StatusSet(om::StrAfterLastChar(Table.FileName(), '/') + ":" + count);
+}
+
+void TDLevelView::ReaderLoad() {
+    if (Level == lvRegion || Opened.Region() != "00") return TDBF_View::ReaderLoad();
+    const std::string remembered = Reader->FileName;
+    Reader->Abort = false;
+    for (int n = 1; n <= 99 && !Reader->Abort; ++n) {
+        const std::string name = FileStem + om::StrPadLeft(om::IntToText(n), '0', 2) + ".dbf";
+        if (TableExists(name)) {
+            Reader->FileNameSet(name);
+            Reader->Load();
+        }
+        ui::application().processMessages();
+    }
+    Reader->FileNameSet(remembered);
+    // The table of region "00" is normally not there: no box for it.
+    if (TableExists(remembered)) Reader->Load();
+}
+
+}  // namespace yepo08a
