@@ -35,13 +35,6 @@ bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text) {
     return true;
 }
 
-bool CutReturn(char* buffer, std::int32_t* capacity, std::string_view text) {
-    if (!buffer || !capacity || *capacity < 0) return false;
-    FixedReturn(buffer, static_cast<std::size_t>(*capacity), text);
-    *capacity = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(*capacity)));
-    return true;
-}
-
 void FixedReturn(char* buffer, std::size_t capacity, std::string_view text) {
     if (!buffer) return;
     std::size_t size = std::min(text.size(), capacity);

@@ -18,12 +18,6 @@ bool ResultBufferCheck(std::int32_t& capacity, std::int32_t length);
 // nothing) also for a missing buffer or capacity.
 bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text);
 
-// The rule of the system modules of the earlier generations: at most
-// `capacity` characters of the text and the zero; the capacity becomes the
-// number copied. False (touching nothing) for a missing buffer or capacity
-// and for a negative capacity.
-bool CutReturn(char* buffer, std::int32_t* capacity, std::string_view text);
-
 // A fixed buffer of `capacity` + 1 bytes: at most capacity characters and
 // the terminating zero.
 void FixedReturn(char* buffer, std::size_t capacity, std::string_view text);

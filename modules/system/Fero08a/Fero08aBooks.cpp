@@ -25,7 +25,7 @@ OM_EXPORT_API bool ProfitMODFindCardField(const char* book, const char* date, co
         reader.FileNameSet(book);
         reader.Date = TextOf(date);
         std::string value;
-        return reader.FieldOfCodeFind(TextOf(code), TextOf(field), value) && fw::CutReturn(out, outLength, value);
+        return reader.FieldOfCodeFind(TextOf(code), TextOf(field), value) && fw::TextCutReturn(out, outLength, value);
     });
 }
 
@@ -39,7 +39,7 @@ OM_EXPORT_API bool IncomTaxMODCalc(const char* scale, const char* date, const ch
         reader.Date = TextOf(date);
         std::string rateText, taxText;
         if (!reader.TaxCalc(TextOf(amount), TextOf(scaleCode), 0, rateText, taxText)) return false;
-        return fw::CutReturn(rate, rateLength, rateText) && fw::CutReturn(tax, taxLength, taxText);
+        return fw::TextCutReturn(rate, rateLength, rateText) && fw::TextCutReturn(tax, taxLength, taxText);
     });
 }
 
