@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "ExportGuard.h"
 #include "HeadVar.h"
@@ -63,10 +62,7 @@ OM_EXPORT_API void LogLevelSet(std::int32_t level) {
 }
 
 OM_EXPORT_API void LogDefine() {
-    fw::ExportGuard("LogDefine", [] {
-        const fw::TModuleWide& wide = fw::ModuleWide();
-        om::LogSetup(wide.LogFolder, std::string(fw::PluginModule().Name) + ": ", 0, wide.LogLevel);
-    });
+    fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::PluginModule().Name); });
 }
 
 OM_EXPORT_API void LogEnable() {
@@ -85,12 +81,7 @@ OM_EXPORT_API void LogDisable() {
 }
 
 OM_EXPORT_API void AppIconDefine(const fw::OmIcon* icon) {
-    fw::ExportGuard("AppIconDefine", [&] {
-        if (!icon) return;
-        std::string bytes;
-        if (icon->Data && icon->Size > 0) bytes.assign(reinterpret_cast<const char*>(icon->Data), icon->Size);
-        fw::ModuleWide().AppIcon = ui::Bitmap::fromBytes(std::move(bytes));
-    });
+    fw::ExportGuard("AppIconDefine", [&] { fw::ModuleIconDefine(icon); });
 }
 
 OM_EXPORT_API bool Alarm(std::int32_t id) {

@@ -1,0 +1,375 @@
+#include "OmBJobIt.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SchemaFixture.h"
+
+using namespace om;
+
+namespace {
+
+const std::string K = "К"_cp;
+const std::string kName = "Н"_cp;
+const std::string kWaitRemedy =
+    "\rСпособы устранения ошибки:\r1) Закройте лишние экземпляры программы;\r2) Дождитесь освобождения "
+    "карточки,\rесли ведется работа по сети;\r3) Разрешите доступ вручную, если был сбой.\r"_cp;
+
+// One user of the file: a schema, a job and an editor window. The editor
+// writes `name` into the record.
+struct User {
+    TOmBUseIt schema;
+    TOmBJobIt job;
+    TOmForm form;
+    std::string name = "Новое"_cp;
+    int flags = 0;
+
+    explicit User(const std::string& path) {
+        schema.FileNameSet(path);
+        job.Schema = &schema;
+        job.OnRecordFill = [this](TOmBJobIt&, int, TOmBase& b, TOmForm*, bool) { b.ValueSet("Н"_cp, name); };
+    }
+    bool add(std::string& code) { return job.ItemAddDialog(0, code, flags, &form); }
+    bool edit(const std::string& code) {
+        std::string c = code;
+        return job.ItemEditDialog(0, c, flags, &form);
+    }
+    bool remove(const std::string& code) { return job.ItemDelete(0, code, flags); }
+    bool unlock(const std::string& code) { return job.ItemUnlock(0, code, flags); }
+};
+
+// The next modal window is the editor: `meanwhile` runs while it is open,
+// then it closes with result.
+void answerEditor(int result, std::function<void(ui::Form&)> meanwhile = {}) {
+    ui::testing::onModal([=](ui::Form& f) {
+        EXPECT_NE(dynamic_cast<TOmForm*>(&f), nullptr) << f.className();
+        if (meanwhile) meanwhile(f);
+        return result;
+    });
+}
+
+class JobTest : public SchemaTest {
+public:
+    User a{path};
+    User b{path};
+
+    // Item "0" (and more when asked), added by the first user.
+    void addItems(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            answerEditor(ui::mrOk);
+            std::string code;
+            ASSERT_TRUE(a.add(code));
+            ASSERT_EQ(code, std::to_string(i));
+        }
+    }
+    std::string counter(const std::string& code, const std::string& field) { return value(record(code), field); }
+};
+
+}  // namespace
+
+TEST_F(JobTest, AddShowsTheEditorAndAppendsUnderANewCode) {
+    std::string code = "old";
+    int prepared = 0;
+    a.job.OnRecordPrepare = [&](TOmBJobIt& job, int kind, TOmBase& base, TOmForm* form, bool automatic) {
+        EXPECT_EQ(&job, &a.job);
+        EXPECT_EQ(kind, 0);
+        EXPECT_EQ(form, &a.form);
+        EXPECT_FALSE(automatic);
+        base.PropAdd("Х"_cp, "from prepare");
+        ++prepared;
+    };
+    answerEditor(ui::mrOk, [&](ui::Form& f) {
+        EXPECT_EQ(f.caption(), "Добавление карточки"_cp);
+        EXPECT_EQ(a.form.ItemKind, 0);
+        EXPECT_EQ(a.form.ItemCode, "");
+        EXPECT_EQ(code, "");
+    });
+    EXPECT_TRUE(a.add(code));
+    EXPECT_EQ(code, "0");
+    EXPECT_EQ(a.flags, 0);
+    EXPECT_EQ(prepared, 1);
+    a.job.OnRecordPrepare = nullptr;
+    // The new record is the code and what the editor filled in.
+    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Новое"_cp}}));
+
+    answerEditor(ui::mrCancel);
+    EXPECT_FALSE(a.add(code));
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(records().size(), 2u);
+
+    // Without a window the editor step says "cancelled" unless an event says otherwise.
+    EXPECT_FALSE(a.job.ItemAddAuto(0, code, a.flags, nullptr));
+    a.job.OnEditorExecuteAuto = [](int, TOmForm* form, bool isAdd) {
+        EXPECT_EQ(form, nullptr);
+        EXPECT_TRUE(isAdd);
+        return ui::mrOk;
+    };
+    EXPECT_TRUE(a.job.ItemAddAuto(0, code, a.flags, nullptr));
+    EXPECT_EQ(code, "1");
+}
+
+TEST_F(JobTest, EditIsRefusedWhileAnotherUserHoldsTheEditCounter) {
+    addItems();
+    a.name = "Исправленное"_cp;
+    answerEditor(ui::mrOk, [&](ui::Form& f) {
+        EXPECT_EQ(f.caption(), "Исправление карточки"_cp);
+        EXPECT_EQ(a.form.ItemCode, "0");
+        EXPECT_EQ(counter("0", "И"_cp), "1");
+        EXPECT_FALSE(b.edit("0"));  // shows the box below and no editor
+        EXPECT_EQ(b.flags, 0);
+    });
+    answerBoxExpect("Внимание!"_cp, "\rКарточка исправляется другим пользователем!\r"_cp + kWaitRemedy, "OK");
+    EXPECT_TRUE(a.edit("0"));
+    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Исправленное"_cp}}));
+}
+
+TEST_F(JobTest, CancelledEditLowersTheEditCounterAndKeepsTheValues) {
+    addItems();
+    a.name = "Другое"_cp;
+    answerEditor(ui::mrCancel);
+    EXPECT_FALSE(a.edit("0"));
+    EXPECT_EQ(a.flags, 0);
+    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Новое"_cp}}));
+
+    // An edit counter of "0" is no lock.
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "0", "И"_cp, "0"));
+    answerEditor(ui::mrOk);
+    EXPECT_TRUE(a.edit("0"));
+    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Другое"_cp}}));
+}
+
+// Another user unlocks the item by force and deletes it while the editor is
+// open: the edit writes nothing, and no other record either.
+TEST_F(JobTest, EditOfAnItemDeletedMeanwhileWritesNothing) {
+    addItems(2);
+    const auto before = records();
+    answerEditor(ui::mrOk, [&](ui::Form&) {
+        EXPECT_TRUE(b.unlock("0"));
+        EXPECT_TRUE(b.remove("0"));
+    });
+    answerBox("OK");
+    answerBox("Разрешить"_cp);
+    answerBox("Да"_cp);
+    answerBoxExpect("Внимание"_cp, "\rКарточка уже отсутствует!\r"_cp, "OK");
+    a.name = "Чужое"_cp;
+    EXPECT_FALSE(a.edit("0"));
+    const auto after = records();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].props, before[2].props);
+}
+
+TEST_F(JobTest, DeleteOfAnItemAlreadyGoneSaysSoAndSucceeds) {
+    addItems(2);
+    SeenBox confirm;
+    answerBox("Да"_cp, &confirm);
+    EXPECT_TRUE(a.remove("0"));
+    EXPECT_EQ(confirm.caption, "Внимание"_cp);
+    EXPECT_EQ(confirm.text, "\rПроизводить удаление карточки\r(0)?\r"_cp);
+    EXPECT_EQ(confirm.buttons, (std::vector<std::string>{"Да"_cp, "Нет"_cp}));
+    EXPECT_TRUE(record("0").empty());
+
+    SeenBox gone;
+    answerBox("OK", &gone);
+    EXPECT_TRUE(b.remove("0"));
+    EXPECT_EQ(gone.caption, "Внимание"_cp);
+    EXPECT_EQ(gone.text, "\rКарточка уже отсутствует!\r"_cp);
+
+    answerBox("Нет"_cp);
+    EXPECT_FALSE(b.remove("1"));
+    EXPECT_FALSE(record("1").empty());
+}
+
+TEST_F(JobTest, DeleteIsRefusedWhileACounterIsSet) {
+    const std::string remedyUnlock =
+        "\r1) Закройте лишние экземпляры программы;\r2) Дождитесь освобождения карточки,\rесли ведется работа по "
+        "сети;\r3) Если по сети работа не ведется или был сбой,\rто разблокируйте карточку вручную.\r"_cp;
+    struct Case {
+        const char* field;
+        std::string reason;
+        std::string remedy;
+    };
+    const std::vector<Case> cases = {
+        {"В", "Карточка используется в прочих данных."_cp,
+         "\rИсключите использование карточки,\rудалив данные, использующие карточку,\rили исправив их.\r"_cp},
+        {"И", "Карточка исправляется другим пользователем."_cp, remedyUnlock},
+        {"З", "Карточка используется другим пользователем."_cp, remedyUnlock},
+    };
+    addItems();
+    for (const Case& c : cases) {
+        const std::string field = utf8ToCp1251(c.field);
+        const std::string box = "\rУдалить карточку невозможно!\r"_cp + c.reason + "\r\rСпособы устранения ошибки:"_cp + c.remedy;
+        // Set before the delete: refused at once.
+        ASSERT_TRUE(b.schema.ItemValueSet(0, "0", field, "1"));
+        answerBoxExpect("Внимание"_cp, box, "OK");
+        EXPECT_FALSE(a.remove("0")) << c.field;
+        // Set by another user while the question is open: refused by the second test.
+        ASSERT_TRUE(b.schema.ItemValueSet(0, "0", field, ""));
+        ui::testing::onModal([&](ui::Form& f) {
+            EXPECT_TRUE(b.schema.ItemValueSet(0, "0", field, "2"));
+            ui::testing::press(f, "Да"_cp);
+            return ui::mrNone;
+        });
+        answerBoxExpect("Внимание"_cp, box, "OK");
+        EXPECT_FALSE(a.remove("0")) << c.field;
+        EXPECT_FALSE(record("0").empty());
+        ASSERT_TRUE(b.schema.ItemValueSet(0, "0", field, ""));
+    }
+}
+
+TEST_F(JobTest, UnlockTakesOnePressPerStuckLock) {
+    addItems();
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "0", "И"_cp, "2"));
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "0", "З"_cp, "1"));
+    const std::string question =
+        "\rЕсли ранее произошел сбой и карточку\rневозможно открыть для исправления или удалить,\rто для ручного "
+        "восстановления доступа\rнажмите \"Разрешить\". \r\rВозможно, это действие нужно будет\rповторить "
+        "несколько раз.\r"_cp;
+
+    answerBoxExpect("Внимание!"_cp, "\rКарточка исправляется или используется\rдругим пользователем!\r"_cp + kWaitRemedy,
+                    "OK");
+    answerBoxExpect("Внимание!"_cp, question, "Отменить"_cp);
+    EXPECT_FALSE(a.unlock("0"));
+    EXPECT_EQ(counter("0", "И"_cp), "2");
+
+    for (const char* left : {"1", "-"}) {
+        answerBox("OK");
+        answerBox("Разрешить"_cp);
+        EXPECT_TRUE(a.unlock("0"));
+        EXPECT_EQ(counter("0", "И"_cp), left);
+        EXPECT_EQ(counter("0", "З"_cp), "-");
+    }
+    EXPECT_FALSE(a.unlock("0"));  // free: no box
+    EXPECT_FALSE(a.unlock("7"));  // missing: no box
+}
+
+TEST_F(JobTest, CodesOutsideTheSchemasSpaceAreRefusedWithoutTouchingTheFile) {
+    const std::string fresh = dir.path() + "Fresh.OmB";
+    User user(fresh);
+    user.schema.CodePrefixSet("2018");
+    struct Case {
+        std::function<bool()> job;
+        std::string action;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return user.edit("20170"); }, "\rИсправление карточки невозможно!"_cp},
+        {[&] { return user.remove("20170"); }, "\rУдаление карточки невозможно!"_cp},
+        {[&] { return user.unlock("20170"); }, "\rРазблокирование карточки невозможно!"_cp},
+    };
+    for (const Case& c : cases) {
+        answerBoxExpect("Внимание!"_cp, c.action + "\r\rОбратитесь к обслуживающему персоналу.\rКод доступа: (2018)\r"_cp,
+                        "Отмена"_cp);
+        user.flags = 0;
+        EXPECT_FALSE(c.job());
+        EXPECT_EQ(user.flags, -1);
+    }
+    // No code, or no file name: nothing at all.
+    EXPECT_FALSE(user.edit(""));
+    EXPECT_FALSE(user.remove(""));
+    user.schema.FileNameSet("");
+    std::string code;
+    EXPECT_FALSE(user.add(code));
+    EXPECT_FALSE(user.edit("20181"));
+    EXPECT_EQ(user.flags, -1);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+}
+
+// Group counters: the busy mark is taken before the editor and released
+// after it in every case; the claim changes only with a record written.
+class GroupTest : public JobTest {
+public:
+    std::string groups = dir.path() + "Groups.OmB";
+
+    void SetUp() override {
+        JobTest::SetUp();
+        TOmBase g;
+        g.FileNameSet(groups);
+        ASSERT_TRUE(g.BaseCreate());
+        ASSERT_TRUE(g.BaseOpen());
+        g.PropAdd(K, "Код"_cp);
+        ASSERT_TRUE(g.RecordAppend());
+        g.PropClear();
+        g.PropAdd(K, "7");
+        g.PropAdd("В"_cp, "1");
+        ASSERT_TRUE(g.RecordAppend());
+        ASSERT_TRUE(g.BaseClose());
+        a.job.OnCountersBefore = [this](TOmBJobIt&, int, TOmForm*, bool, bool, TOmBCnt& before, TOmBCnt&) {
+            before.Change(groups, K, "7", 0, 1);
+        };
+        a.job.OnCountersAfter = [this](TOmBJobIt&, int, TOmForm*, bool, bool, TOmBCnt& after, int result) {
+            after.Change(groups, K, "7", result == ui::mrOk ? 1 : 0, -1);
+        };
+    }
+    std::string group(const std::string& field) { return value(record("7", K, groups), field); }
+    void expectBusyWhileOpen(ui::Form&) { EXPECT_EQ(group("З"_cp), "1"); }
+};
+
+TEST_F(GroupTest, SavedAddClaimsTheGroup) {
+    answerEditor(ui::mrOk, [&](ui::Form& f) { expectBusyWhileOpen(f); });
+    std::string code;
+    EXPECT_TRUE(a.add(code));
+    EXPECT_EQ(group("В"_cp), "2");
+    EXPECT_EQ(group("З"_cp), "-");
+}
+
+TEST_F(GroupTest, AddGivenUpAtTheRetryLeavesTheClaim) {
+    ASSERT_TRUE(a.schema.BaseControl(false, false, false));
+    answerEditor(ui::mrOk, [&](ui::Form& f) {
+        expectBusyWhileOpen(f);
+        patch(path, 47, "\xFF");  // another user holds the file from now on
+    });
+    answerBoxExpect("OmBase"_cp, "уже открыта"_cp, "Отмена"_cp);
+    answerBoxExpect("Системная ошибка"_cp,
+                    "\rНевозможно сформировать код карточки!\rОшибка может появиться только от\rсистемной "
+                    "нестабильности или сбоя.\r\rДобавление карточки будет отменено!\rПовторите добавление после "
+                    "устранения причин.\r"_cp,
+                    "Отменить"_cp);
+    std::string code;
+    EXPECT_FALSE(a.add(code));
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(group("В"_cp), "1");
+    EXPECT_EQ(group("З"_cp), "-");
+}
+
+TEST_F(GroupTest, EditOfAnItemGoneMeanwhileLeavesTheClaim) {
+    addItems();  // claims the group once more
+    ASSERT_EQ(group("В"_cp), "2");
+    answerEditor(ui::mrOk, [&](ui::Form& f) {
+        expectBusyWhileOpen(f);
+        b.unlock("0");
+        b.remove("0");
+    });
+    answerBox("OK");
+    answerBox("Разрешить"_cp);
+    answerBox("Да"_cp);
+    answerBox("OK");
+    EXPECT_FALSE(a.edit("0"));
+    EXPECT_EQ(group("В"_cp), "2");
+    EXPECT_EQ(group("З"_cp), "-");
+}
+
+TEST_F(GroupTest, DeleteWhoseRemovalFailedLowersNoClaim) {
+    addItems(2);
+    ASSERT_EQ(group("В"_cp), "3");
+    bool removed = true;
+    a.job.OnItemDeleting = [&](int, TOmBase& base, TOmBCnt* batch) {
+        batch->Change(groups, K, "7", -1, 0);
+        // A hook that reads the record again spoils the prepared removal.
+        if (base.ValueGet(K, "") == "0") base.RecordRead();
+    };
+    a.job.OnItemDeleteStart = [&](int, TOmBase&, TOmBCnt* batch) {
+        removed = a.job.ItemRemoved();
+        batch->Apply();
+    };
+    answerBox("Да"_cp);
+    answerBox("Да"_cp);
+    EXPECT_FALSE(a.remove("0"));
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(a.flags, 0);
+    EXPECT_EQ(group("В"_cp), "3");
+    EXPECT_FALSE(record("0").empty());
+
+    EXPECT_TRUE(a.remove("1"));
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(group("В"_cp), "2");
+}
