@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ protected:
     std::string book(const std::string& name, const std::vector<std::string>& fields, const std::vector<Row>& rows) {
         std::string path = dir.path() + name;
         EXPECT_TRUE(bookWrite(path, fields, rows));
+        return path;
+    }
+
+    // A copy of a book of the shipped system folder: a table is open to one
+    // user at a time, and tests run side by side.
+    std::string shipped(const std::string& name) {
+        std::string path = dir.path() + name;
+        std::filesystem::copy_file(std::string(OM_SYSTEM_BOOKS_DIR) + name, path);
         return path;
     }
 

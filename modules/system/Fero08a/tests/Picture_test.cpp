@@ -14,11 +14,13 @@ char* argv[] = {arg0, nullptr};
 
 }  // namespace
 
-TEST(PickWindowPicture, DocumentKindsFromTheShippedBook) {
+class PickWindowPicture : public fero_test::BookTest {};
+
+TEST_F(PickWindowPicture, DocumentKindsFromTheShippedBook) {
     ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     fero::TFormCDoc form;
-    form.Reader().FileNameSet(std::string(OM_SYSTEM_BOOKS_DIR) + "Document.cod");
+    form.Reader().FileNameSet(shipped("Document.cod"));
     form.Reader().ChosenCode = "21";
     form.List().ChoiceMode = true;
     form.TextsDefine();
