@@ -148,6 +148,7 @@ inline constexpr Export<BoolIdStrBuf> CountryNameOfKod{"CountryNameOfKod"};     
 namespace xano10a {
 inline constexpr Export<BoolIdStr3Buf> ExecutePeriodK{"ExecutePeriodK"};          // Caption, book, date; K
 inline constexpr Export<BoolIdStr3Buf> NBFvExecutePeriodK{"NBFvExecutePeriodK"};  // Caption, book, date; K
+inline constexpr Export<BoolIdStr3Buf> PFRExecutePeriodK{"PFRExecutePeriodK"};    // Caption, book, date; K
 inline constexpr Export<BoolIdStr2Buf> FindNameOf{"FindNameOf"};                  // book, K
 inline constexpr Export<BoolIdStr2Buf> FindKodOf{"FindKodOf"};
 inline constexpr Export<BoolIdStr2Buf> FindNBFvKod{"FindNBFvKod"};
@@ -193,6 +194,27 @@ inline constexpr Export<BoolStr3Buf> LongBaseMODFindName{"LongBaseMODFindName"};
 inline constexpr Export<FindCardFieldFn> ProfitMODFindCardField{"ProfitMODFindCardField"};
 inline constexpr Export<TaxCalcFn> IncomTaxMODCalc{"IncomTaxMODCalc"};
 }  // namespace fero08a
+
+// The service-period module: the thirteen values of a period in buffers of
+// 1024 bytes, read on entry and written only on true.
+namespace gumo08a {
+using ExecuteFn = bool(Id, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcIdStr> PathAppSet{"PathAppSet"};
+inline constexpr Export<ProcIdStr> PeriodSet{"PeriodSet"};  // the working year's first day, "YYYYMMDD"
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};  // only the two dates are written
+}  // namespace gumo08a
+
+// The older service-period module: module-wide settings, no instance id.
+namespace gumo07a {
+using ExecuteFn = bool(Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcStr> PathApplicationSet{"PathApplicationSet"};
+inline constexpr Export<ProcStr> PathSystemSet{"PathSystemSet"};
+inline constexpr Export<ProcStr> PathCorixSet{"PathCorixSet"};
+inline constexpr Export<ProcStr> PeriodSet{"PeriodSet"};
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};
+}  // namespace gumo07a
 
 }  // namespace exports
 }  // namespace fw
