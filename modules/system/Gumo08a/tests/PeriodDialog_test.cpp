@@ -2,6 +2,8 @@
 #include "PeriodDates.h"
 #include "PeriodRun.h"
 
+#include "PeriodBuffersFixture.h"
+
 #include "AnswerBox.h"
 #include "cp1251.h"
 #include "testing.h"
@@ -12,6 +14,7 @@
 
 using namespace gumo;
 using om::operator""_cp;
+using namespace gumo_test;
 
 namespace {
 
@@ -47,27 +50,6 @@ protected:
 
     FakeBooks books;
 };
-
-// Thirteen caller buffers of 1024 bytes.
-struct Buffers {
-    char bytes[kPeriodValues][1024];
-    explicit Buffers(const std::vector<std::string>& values) {
-        for (std::size_t k = 0; k < kPeriodValues; ++k) {
-            std::memset(bytes[k], '#', sizeof bytes[k]);
-            std::string v = k < values.size() ? values[k] : "";
-            std::memcpy(bytes[k], v.c_str(), v.size() + 1);
-        }
-    }
-    PeriodBuffers pointers() {
-        PeriodBuffers p{};
-        for (std::size_t k = 0; k < kPeriodValues; ++k) p[k] = bytes[k];
-        return p;
-    }
-    std::string at(std::size_t k) const { return bytes[k]; }
-};
-
-const std::vector<std::string> kPeriod = {"20200110", "20201231", "РКС"_cp, "27-1", "СЕЗОН"_cp, "2", "15",
-                                          "ДЕТИ"_cp,  "27-ПД"_cp, "1",        "3",  "0.50",     "23200000-1754"};
 
 }  // namespace
 
