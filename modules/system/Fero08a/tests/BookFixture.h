@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerBox.h"
 #include "OzBase.h"
 #include "TempFolder.h"
 #include "cp1251.h"
@@ -46,9 +47,7 @@ class BookTest : public ::testing::Test {
 protected:
     void SetUp() override { ui::testing::reset(); }
     void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        expectEveryBoxAnswered();
     }
     std::string book(const std::string& name, const std::vector<std::string>& fields, const std::vector<Row>& rows) {
         std::string path = dir.path() + name;

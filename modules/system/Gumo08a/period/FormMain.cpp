@@ -34,28 +34,32 @@ TFormMain::TFormMain(ui::Component* Owner, TCodeBooks& Books) : TFormSimple(Owne
     EditTer = codeRow(PanelCodes, CodeButton::Ter, "Ter", "Территориальные условия", 0, 200, ButtonTer);
     EditWork = codeRow(PanelCodes, CodeButton::Work, "Work", "Особые условия труда", 30, 200, ButtonWork);
 
-    GroupBoxStav = PanelCodes->add<ui::GroupBox>("GroupBoxStav");
-    GroupBoxStav->setBounds(8, 64, kClientWidth - 16, 106);
-    GroupBoxStav->setCaption(" Исчисление страхового стажа "_cp);
-    EditStav = codeRow(GroupBoxStav, CodeButton::Stav, "Stav", "Основание", 16, 120, ButtonStav);
-    labelAt(GroupBoxStav, "LabelSt", "Дополнительные сведения", 8, 50, 170);
-    EditSt_M = numberEdit(GroupBoxStav, "EditSt_M", "Месяцы/часы", 180, 46, 80, 48);
-    EditSt_D = numberEdit(GroupBoxStav, "EditSt_D", "Дни/минуты", 320, 46, 80, 48);
+    GroupBoxStav = serviceGroup("Stav", "St", " Исчисление страхового стажа ", 64, CodeButton::Stav, ButtonStav, EditStav,
+                                EditSt_M, EditSt_D);
     EditSt_Pr = codeRow(GroupBoxStav, CodeButton::StPr, "St_Pr", "Прочие", 74, 120, ButtonSt_Pr);
-
-    GroupBoxVys = PanelCodes->add<ui::GroupBox>("GroupBoxVys");
-    GroupBoxVys->setBounds(8, 176, kClientWidth - 16, 106);
-    GroupBoxVys->setCaption(" Условия досрочного назначения трудовой пенсии "_cp);
-    EditVys = codeRow(GroupBoxVys, CodeButton::Vys, "Vys", "Основание", 16, 120, ButtonVys);
-    labelAt(GroupBoxVys, "LabelVys", "Дополнительные сведения", 8, 50, 170);
-    EditVys_M = numberEdit(GroupBoxVys, "EditVys_M", "Месяцы/часы", 180, 46, 80, 48);
-    EditVys_D = numberEdit(GroupBoxVys, "EditVys_D", "Дни/минуты", 320, 46, 80, 48);
+    GroupBoxVys = serviceGroup("Vys", "Vys", " Условия досрочного назначения трудовой пенсии ", 176, CodeButton::Vys,
+                               ButtonVys, EditVys, EditVys_M, EditVys_D);
     EditVys_St = numberEdit(GroupBoxVys, "EditVys_St", "Ставка", 8, 76, 50, 60);
     EditVys_Kod = numberEdit(GroupBoxVys, "EditVys_Kod", "Код позиции списка", 140, 76, 130, 220);
 
     for (ui::Edit* e : {EditSt_M, EditSt_D, EditVys_M, EditVys_D})
         e->onKeyPress = [e](char& key) { om::DigitEditKeyPress(e, key); };
     EditVys_St->onKeyPress = [this](char& key) { om::MoneyEditKeyPress(EditVys_St, key); };
+}
+
+ui::GroupBox* TFormMain::serviceGroup(const char* name, const char* valueName, const char* caption, int top,
+                                     CodeButton which, ui::Button*& button, ui::Edit*& code, ui::Edit*& months,
+                                     ui::Edit*& days) {
+    const std::string suffix = name;
+    auto* group = PanelCodes->add<ui::GroupBox>("GroupBox" + suffix);
+    group->setBounds(8, top, kClientWidth - 16, 106);
+    group->setCaption(om::utf8ToCp1251(caption));
+    code = codeRow(group, which, name, "Основание", 16, 120, button);
+    labelAt(group, "Label" + suffix, "Дополнительные сведения", 8, 50, 170);
+    const std::string prefix = "Edit" + std::string(valueName);
+    months = numberEdit(group, (prefix + "_M").c_str(), "Месяцы/часы", 180, 46, 80, 48);
+    days = numberEdit(group, (prefix + "_D").c_str(), "Дни/минуты", 320, 46, 80, 48);
+    return group;
 }
 
 ui::Edit* TFormMain::codeRow(ui::WinControl* parent, CodeButton which, const char* name, const char* caption,

@@ -60,6 +60,11 @@ private:
         ui::WinControl* Next;  // takes the focus after a pick
     };
 
+    // A group of one service kind: its ground's code row and its further
+    // months or hours (Edit<valueName>_M) and days or minutes (_D).
+    ui::GroupBox* serviceGroup(const char* name, const char* valueName, const char* caption, int top,
+                               CodeButton which, ui::Button*& button, ui::Edit*& code, ui::Edit*& months,
+                               ui::Edit*& days);
     ui::Edit* codeRow(ui::WinControl* parent, CodeButton which, const char* name, const char* caption, int top,
                       int buttonWidth, ui::Button*& button);
     ui::Edit* numberEdit(ui::WinControl* parent, const char* name, const char* caption, int left, int top,

@@ -50,9 +50,7 @@ protected:
     }
     void TearDown() override {
         gumo.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        expectEveryBoxAnswered();
     }
 
     TempFolder program, system;

@@ -64,9 +64,7 @@ protected:
     void TearDown() override {
         gumo.Retreat();
         gumo.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        expectEveryBoxAnswered();
     }
     void configure(const std::string& corix) {
         gumo.CallProcIdStr(ex::gumo08a::PathAppSet, program.path());

@@ -36,9 +36,7 @@ class PeriodDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { ui::testing::reset(); }
     void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        expectEveryBoxAnswered();
     }
 
     // Types the dates into a dialog and runs its check.
