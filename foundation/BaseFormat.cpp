@@ -61,7 +61,7 @@ bool RecordTextReader::token(std::string& out) {
         if (truncated_) return false;
         text_.erase(0, pos_);
         pos_ = 0;
-        if (!more_(context_, text_)) truncated_ = true;
+        if (!more_ || !more_(context_, text_)) truncated_ = true;
     }
 }
 

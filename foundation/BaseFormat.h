@@ -18,6 +18,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "PropList.h"
 
@@ -68,6 +69,8 @@ class RecordTextReader {
 public:
     using More = bool (*)(void* context, std::string& text);
     RecordTextReader(More more, void* context) : more_(more), context_(context) {}
+    // A text that is already whole.
+    explicit RecordTextReader(std::string text) : text_(std::move(text)) {}
 
     // The next group's name; false at the end of the record.
     bool name(std::string& out);
@@ -79,8 +82,8 @@ public:
 private:
     bool token(std::string& out);
 
-    More more_;
-    void* context_;
+    More more_ = nullptr;
+    void* context_ = nullptr;
     std::string text_;
     std::size_t pos_ = 0;
     bool truncated_ = false;

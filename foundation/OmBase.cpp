@@ -659,17 +659,7 @@ bool TOmBase::RecordEdit() {
 
     std::string text;
     for (const auto& block : record_) text += block.data;
-    struct Loaded {
-        std::string* text;
-        static bool more(void* self, std::string& out) {
-            auto& loaded = *static_cast<Loaded*>(self);
-            if (!loaded.text) return false;
-            out += *loaded.text;
-            loaded.text = nullptr;
-            return true;
-        }
-    } loaded{&text};
-    base::RecordTextReader reader(&Loaded::more, &loaded);
+    base::RecordTextReader reader(std::move(text));
     parseInto(reader, nullptr, false);
     editReady_ = true;
     return true;

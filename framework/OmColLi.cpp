@@ -141,18 +141,6 @@ private:
 
 }  // namespace
 
-// The end of an update bracket, whatever happens inside it.
-class TOmColLi::UpdateBracket {
-public:
-    explicit UpdateBracket(TOmColLi& list) : list_(list) { list_.BeginUpdate(); }
-    ~UpdateBracket() { list_.EndUpdate(); }
-    UpdateBracket(const UpdateBracket&) = delete;
-    UpdateBracket& operator=(const UpdateBracket&) = delete;
-
-private:
-    TOmColLi& list_;
-};
-
 // ---------------------------------------------------------------------------
 // Components
 

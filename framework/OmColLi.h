@@ -148,9 +148,19 @@ public:
     bool textShown() const;
 
     // Counted update brackets: no painting, headers disabled, one repaint at
-    // the end.
+    // the end. UpdateBracket ends its bracket whatever happens inside.
     void BeginUpdate();
     void EndUpdate();
+    class UpdateBracket {
+    public:
+        explicit UpdateBracket(TOmColLi& list) : list_(list) { list_.BeginUpdate(); }
+        ~UpdateBracket() { list_.EndUpdate(); }
+        UpdateBracket(const UpdateBracket&) = delete;
+        UpdateBracket& operator=(const UpdateBracket&) = delete;
+
+    private:
+        TOmColLi& list_;
+    };
     bool updating() const { return updateCount_ > 0; }
     bool paintSuppressed() const { return paintLock_ > 0; }
 
@@ -228,8 +238,6 @@ protected:
     void doSearchChange();
 
 private:
-    class UpdateBracket;
-
     template <class T>
     T* makeControl(ui::WinControl* parent, const char* suffix);
     void buildSearchLine();

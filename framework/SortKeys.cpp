@@ -67,7 +67,7 @@ SortKeys::Key SortKeys::keyOf(std::string_view value) const {
             k.text = d->text(k.fraction);
             k.number = om::StrToFloatVal(k.text);
         } else {
-            k.text = "0";  // no number: counts as nought
+            k.text.assign(1, '0');  // no number: counts as nought
         }
         break;
     case kMoney:

@@ -9,13 +9,21 @@
 #include "BaseCheck.h"
 #include "OmBase.h"
 #include "TempFolder.h"
+#include "testing.h"
 
 using basecheck::Props;
 
+// A box that nobody answered is a failure: these tests expect none.
 class BaseTest : public ::testing::Test {
 public:
     TempFolder dir;
     std::string path = dir.path() + "Main.OmB";
+
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
 
     void create(int blockSize = 128) {
         om::TOmBase b;

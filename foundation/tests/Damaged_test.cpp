@@ -21,6 +21,11 @@ public:
     std::uint32_t a = 0, b = 0, c = 0;
 
     void SetUp() override {
+        BaseTest::SetUp();
+        build();
+    }
+
+    void build() {
         create();
         append({{"K", "A"}});
         append({{"K", "B"}, {"N", std::string(250, 'b')}});
@@ -110,7 +115,7 @@ TEST_F(DamagedFile, EveryDamageEndsWithABoxAndFalse) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        SetUp();
+        build();
         k.damage(*this);
         std::string before = basecheck::fileBytes(path);
         BoxScript boxes;

@@ -51,7 +51,7 @@ TEST_F(BaseTest, RecordsReadBackInAppendOrderWithBlanksForEmptyValues) {
     append({{"K", "2"}, {"N", std::string(300, 'z')}});
     auto l = layout();
     ASSERT_EQ(l.records.size(), 2u);
-    EXPECT_EQ(l.records[1].blocks.size(), 3u);  // 2+1+1+1+300+1+1+1 = 309 bytes in 112-byte pieces
+    EXPECT_EQ(l.records[1].blocks.size(), 3u);  // 5 + 304 + 1 = 310 bytes in 112-byte pieces
 
     TOmBase b;
     b.FileNameSet(path);
@@ -313,11 +313,9 @@ namespace {
 
 class BaseBoxes : public BaseTest {
 public:
-    void SetUp() override { ui::testing::reset(); }
     void TearDown() override {
         EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        BaseTest::TearDown();
     }
 };
 

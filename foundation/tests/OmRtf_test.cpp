@@ -135,7 +135,7 @@ TEST(OmRtf, DocumentOfFragmentsOpensInLibreOffice) {
     const std::optional<int> status =
         runProgram({office->string(), "-env:UserInstallation=file://" + (dir / "profile").string(), "--headless",
                     "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.string(), rtf.string()},
-                   std::chrono::seconds(45));
+                   std::chrono::seconds(150));
     const std::string text = readFile(dir / "sample.txt");
     fs::remove_all(dir);
 

@@ -37,6 +37,8 @@ public:
     void terminate();
     Form* mainForm() const { return mainForm_; }
     Form* activeForm() const { return active_; }
+    // The innermost open modal form, or null.
+    Form* topModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
     const std::vector<Form*>& forms() const { return forms_; }
 
     Size screenSize() const;

@@ -63,8 +63,17 @@ void Gauge::setMaxValue(int v) {
 void Gauge::setProgress(int v) {
     v = std::clamp(v, min_, max_);
     if (v == progress_) return;
+    int percent = percentDone(), bar = filled();
     progress_ = v;
-    invalidate();
+    // A long loop steps many times a pixel: draw again only what shows.
+    if (percentDone() != percent || filled() != bar) invalidate();
+}
+
+int Gauge::filled() const {
+    long long span = max_ - min_;
+    int inset = border_ ? 2 : 0;
+    int length = std::max(0, (kind_ == gkHorizontalBar ? width() : height()) - inset);
+    return span > 0 ? int((progress_ - min_) * (long long)length / span) : 0;
 }
 
 int Gauge::percentDone() const {
@@ -107,16 +116,9 @@ void Gauge::paint(Canvas& c) {
     c.brush.style = bsSolid;
     c.brush.color = backColor_;
     c.fillRect(r);
-    long long span = max_ - min_;
     Rect done = r;
-    if (span > 0) {
-        if (kind_ == gkHorizontalBar)
-            done.right = r.left + int((progress_ - min_) * (long long)r.width() / span);
-        else
-            done.top = r.bottom - int((progress_ - min_) * (long long)r.height() / span);
-    } else {
-        done.right = r.left;
-    }
+    if (kind_ == gkHorizontalBar) done.right = r.left + filled();
+    else done.top = r.bottom - filled();
     c.brush.color = foreColor_;
     c.fillRect(done);
     if (!showText_) return;

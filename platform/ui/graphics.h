@@ -55,6 +55,8 @@ public:
     void paint(Canvas& c) override;
 
 private:
+    int filled() const;  // the pixels of the bar that show the progress
+
     int min_ = 0;
     int max_ = 100;
     int progress_ = 0;

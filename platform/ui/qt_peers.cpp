@@ -476,6 +476,7 @@ public:
     explicit ListPeer(ListBox& l) : QtPeer(l, new QListWidget), list_(l) {
         auto* w = view();
         w->setUniformItemSizes(true);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // as list boxes have none
         QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
             if (!syncing_ && row != list_.itemIndex()) list_.userSelect(row);
         });

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@ char* argv[] = {arg0, nullptr};
 class QtTest : public ::testing::Test {
 protected:
     ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    // A test whose modal loop never ends fails instead of hanging the run.
+    QTimer watchdog;
+
+    void SetUp() override {
+        watchdog.setInterval(30000);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal loop did not end within 30 s";
+            for (ui::Form* f : ui::application().forms())
+                if (f->modal()) f->setModalResult(ui::mrAbort);
+        });
+        watchdog.start();
+    }
 };
 
 QWidget* windowTitled(const char* utf8) {
@@ -119,26 +132,26 @@ TEST_F(QtTest, ModalLoopsNestAndTimersRunOnTheEventLoop) {
     sample::SampleForm form;
     // The person: opens the nested form, answers it, then presses Enter. A
     // timer does not fire again while its handler runs, so the nested form
-    // is answered by a second one.
+    // is answered by a second one. The steps follow the modal stack, not
+    // window activation, which a loaded machine may report late.
     std::vector<std::string> seen;
     ui::Timer outer(nullptr), inner(nullptr);
     outer.setInterval(20);
     inner.setInterval(20);
     outer.onTimer = [&] {
-        if (ui::application().activeForm() != &form) return;
+        if (ui::application().topModalForm() != &form) return;
+        seen.push_back("SampleForm");
         if (form.nestedResult < 0) {
-            seen.push_back("SampleForm");
             form.ButtonMore->click();  // the nested modal loop runs inside this tick
             return;
         }
-        form.EditName->setFocus();
-        if (press(Qt::Key_Return, "\r")) seen.push_back("SampleForm");
+        t::key(form, ui::VK_RETURN);
     };
     inner.onTimer = [&] {
-        ui::Form* active = ui::application().activeForm();
-        if (!active || active == &form) return;
-        seen.push_back(active->className());
-        t::press(*active, "Да"_cp);
+        ui::Form* top = ui::application().topModalForm();
+        if (!top || top == &form) return;
+        seen.push_back(top->className());
+        t::press(*top, "Да"_cp);
     };
     EXPECT_EQ(form.showModal(), ui::mrOk);
     EXPECT_EQ(form.nestedResult, ui::mrYes);
