@@ -71,12 +71,12 @@ struct TCloneModule {
 // Defined by each second-generation module.
 const TCloneModule& CloneModule();
 
-std::int32_t CloneItemNew();          // body of CloneCreate
-void CloneItemFree(std::int32_t id);  // body of CloneFree; an id not handed out changes nothing
-TCloneItem* CloneItemFind(std::int32_t id);    // a busy record, or null
+std::int32_t CloneItemNew();                    // body of CloneCreate
+void CloneItemFree(std::int32_t id);            // body of CloneFree; an id not handed out changes nothing
+TCloneItem* CloneItemFind(std::int32_t id);     // a busy record, or null
 TCloneItem* CloneItemAlarmed(std::int32_t id);  // the same, only while its count is above 0
-bool CloneAlarm(std::int32_t id);    // body of Alarm: false only for an id not handed out or failed objects
-bool CloneRetreat(std::int32_t id);  // body of Retreat: false only for an id not handed out
+bool CloneAlarm(std::int32_t id);               // body of Alarm: false only for an id not handed out or failed objects
+bool CloneRetreat(std::int32_t id);             // body of Retreat: false only for an id not handed out
 
 // The module's own record type.
 template <typename T>

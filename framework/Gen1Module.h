@@ -1,8 +1,9 @@
 // A module of the first protocol generation (Fero07a, Gumo07a, Zami07a):
 // no instances, module-wide state only. Its generic exports (om_plugin ...
 // GENERIC_EXPORTS_GEN1) are VersionYYYYMMDD, the log exports under both
-// folder names (LogPathSet and PathLogSet), ApplicationDefineIcon, ParamSet
-// and ParamGet, and Alarm and Retreat, which take no id and answer true.
+// folder names (LogPathSet and PathLogSet), the icon under both names
+// (ApplicationDefineIcon and AppIconDefine), ParamSet and ParamGet, and
+// Alarm and Retreat, which take no id and answer true.
 #pragma once
 
 #include <string_view>

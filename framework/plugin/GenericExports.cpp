@@ -51,16 +51,6 @@ OM_EXPORT_API void CloneFree(std::int32_t id) {
     fw::ExportGuard("CloneFree", [&] { fw::HeadVarItemFree(id); });
 }
 
-OM_EXPORT_API void LogPathSet(const char* folder) {
-    fw::ExportGuard("LogPathSet", [&] {
-        if (folder) fw::ModuleWide().LogFolder = folder;
-    });
-}
-
-OM_EXPORT_API void LogLevelSet(std::int32_t level) {
-    fw::ExportGuard("LogLevelSet", [&] { fw::ModuleWide().LogLevel = level; });
-}
-
 OM_EXPORT_API void LogDefine() {
     fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::PluginModule().Name); });
 }
@@ -78,10 +68,6 @@ OM_EXPORT_API void LogDisable() {
         if (om::LogEnableCount == 1) om::LogWrite(0, om::StrOfChar('~', 20));
         om::LogOff();
     });
-}
-
-OM_EXPORT_API void AppIconDefine(const fw::OmIcon* icon) {
-    fw::ExportGuard("AppIconDefine", [&] { fw::ModuleIconDefine(icon); });
 }
 
 OM_EXPORT_API bool Alarm(std::int32_t id) {
@@ -139,12 +125,9 @@ namespace ex = fw::exports;
 static_assert(fw::declaredAs(ex::VersionYYYYMMDD, &VersionYYYYMMDD));
 static_assert(fw::declaredAs(ex::CloneCreate, &CloneCreate));
 static_assert(fw::declaredAs(ex::CloneFree, &CloneFree));
-static_assert(fw::declaredAs(ex::LogPathSet, &LogPathSet));
-static_assert(fw::declaredAs(ex::LogLevelSet, &LogLevelSet));
 static_assert(fw::declaredAs(ex::LogDefine, &LogDefine));
 static_assert(fw::declaredAs(ex::LogEnable, &LogEnable));
 static_assert(fw::declaredAs(ex::LogDisable, &LogDisable));
-static_assert(fw::declaredAs(ex::AppIconDefine, &AppIconDefine));
 static_assert(fw::declaredAs(ex::Alarm, &Alarm));
 static_assert(fw::declaredAs(ex::Retreat, &Retreat));
 static_assert(fw::declaredAs(ex::PathOmBaseSet, &PathOmBaseSet));

@@ -1,6 +1,7 @@
 // The generic exports of the first protocol generation, the same in every
-// module that links them in; the module describes itself (Gen1Module). The
-// module keeps one parameter text for its host. Each export runs guarded.
+// module that links them in (with the module-wide setters all generations
+// share); the module describes itself (Gen1Module). The module keeps one
+// parameter text for its host. Each export runs guarded.
 #include <cstdint>
 #include <string>
 
@@ -20,26 +21,17 @@ std::string& param() {
     return text;
 }
 
-void logFolderSet(const char* folder) {
-    if (folder) fw::ModuleWide().LogFolder = folder;
-}
-
 }  // namespace
 
 OM_EXPORT_API void VersionYYYYMMDD(char* buffer) {
     fw::ExportGuard("VersionYYYYMMDD", [&] { fw::FixedReturn(buffer, kVersionLength, fw::Gen1Module().Version); });
 }
 
-OM_EXPORT_API void LogPathSet(const char* folder) {
-    fw::ExportGuard("LogPathSet", [&] { logFolderSet(folder); });
-}
-
+// The first generation's name of LogPathSet.
 OM_EXPORT_API void PathLogSet(const char* folder) {
-    fw::ExportGuard("PathLogSet", [&] { logFolderSet(folder); });
-}
-
-OM_EXPORT_API void LogLevelSet(std::int32_t level) {
-    fw::ExportGuard("LogLevelSet", [&] { fw::ModuleWide().LogLevel = level; });
+    fw::ExportGuard("PathLogSet", [&] {
+        if (folder) fw::ModuleWide().LogFolder = folder;
+    });
 }
 
 OM_EXPORT_API void LogDefine() {
@@ -77,9 +69,7 @@ namespace {
 
 namespace ex = fw::exports;
 static_assert(fw::declaredAs(ex::VersionYYYYMMDD, &VersionYYYYMMDD));
-static_assert(fw::declaredAs(ex::LogPathSet, &LogPathSet));
 static_assert(fw::declaredAs(ex::PathLogSet, &PathLogSet));
-static_assert(fw::declaredAs(ex::LogLevelSet, &LogLevelSet));
 static_assert(fw::declaredAs(ex::LogDefine, &LogDefine));
 static_assert(fw::declaredAs(ex::LogEnable, &LogEnable));
 static_assert(fw::declaredAs(ex::LogDisable, &LogDisable));

@@ -143,8 +143,8 @@ TEST_F(CloneRegistryTest, TextIsCutToTheCapacity) {
         std::string text;
         std::int32_t after;
     };
-    for (const Case& c : {Case{5, "01234", 5}, Case{12, "0123456789AB", 12}, Case{100, "0123456789AB", 12},
-                          Case{0, "", 0}}) {
+    for (const Case& c :
+         {Case{5, "01234", 5}, Case{12, "0123456789AB", 12}, Case{100, "0123456789AB", 12}, Case{0, "", 0}}) {
         std::int32_t capacity = c.capacity;
         EXPECT_EQ(work(0, capacity), c.text) << c.capacity;
         EXPECT_EQ(capacity, c.after) << c.capacity;

@@ -60,7 +60,7 @@ TEST_F(ExportsTest, TheOlderBuildLacksTheTaxBooksAndSpeaksTheFirstGeneration) {
         EXPECT_TRUE(fero08a.has(name)) << name;
         EXPECT_FALSE(fero07a.has(name)) << name;
     }
-    for (const char* name : {"CloneCreate", "CloneFree", "AppIconDefine"}) {
+    for (const char* name : {"CloneCreate", "CloneFree"}) {
         EXPECT_TRUE(fero08a.has(name)) << name;
         EXPECT_FALSE(fero07a.has(name)) << name;
     }
@@ -69,7 +69,7 @@ TEST_F(ExportsTest, TheOlderBuildLacksTheTaxBooksAndSpeaksTheFirstGeneration) {
         EXPECT_TRUE(fero07a.has(name)) << name;
     }
     for (const char* name : {"DocumentCODCard", "CountryCODFindCodeOfName", "StatusCODView", "DayFreeMODCard",
-                             "LongBaseMODFindName", "LogPathSet", "LogEnable", "Alarm", "Retreat"}) {
+                             "LongBaseMODFindName", "LogPathSet", "LogEnable", "AppIconDefine", "Alarm", "Retreat"}) {
         EXPECT_TRUE(fero08a.has(name)) << name;
         EXPECT_TRUE(fero07a.has(name)) << name;
     }
