@@ -17,13 +17,6 @@ constexpr int kDataText = 0;
 constexpr int kDataRightText = 1;
 constexpr int kSortCycle = 3;
 
-// Ends a bulk change of the list on every path.
-struct UpdateScope {
-    fw::TOmColLi& list;
-    explicit UpdateScope(fw::TOmColLi& l) : list(l) { list.BeginUpdate(); }
-    ~UpdateScope() { list.EndUpdate(); }
-};
-
 struct FlagScope {
     bool& flag;
     explicit FlagScope(bool& f) : flag(f) { flag = true; }
@@ -49,7 +42,7 @@ std::vector<std::string> TDardView::Cells(const om::TOzBase& Table) const { retu
 
 void TDardView::ColumnsSetup() {
     TextShow("Ожидайте..."_cp);
-    UpdateScope update(*this);
+    UpdateBracket update(*this);
     ColumnsClear();
     fw::TOmColLiItem* next = ColumnNew({.WidthKind = 0, .Width = kFillerWidth});
     const std::vector<Column> columns = Columns();
@@ -78,7 +71,7 @@ void TDardView::RowAdd(om::TOzBase& Table) {
 }
 
 void TDardView::Reload(bool ShowWait) {
-    UpdateScope update(*this);
+    UpdateBracket update(*this);
     if (ShowWait) TextShow("Ожидайте..."_cp);
     RowsClear();
     Codes.clear();

@@ -3,6 +3,7 @@
 // buttons pick through a stand-in of the reference-book module.
 #include "AnswerBox.h"
 #include "CorixDll.h"
+#include "Xano10a.h"
 #include "FormMain.h"
 #include "OmDll.h"
 #include "PeriodBuffersFixture.h"
@@ -161,6 +162,38 @@ TEST_F(Gumo08aTest, PlainPickerWhereThePensionFundModeIsMissing) {
     ASSERT_TRUE(gumo.Execute(b));
     EXPECT_EQ(b.at(8), "27-СМ"_cp);
     EXPECT_NE(xano.journal().find("\nExecutePeriodK|"), std::string::npos);
+}
+
+TEST_F(Gumo08aTest, CodeButtonWithTheRealReferenceBookModule) {
+    std::filesystem::copy_file(std::string(OM_SYSTEM_BOOKS_DIR) + "Territor.OmB", system.path() + "Territor.OmB");
+    configure(OM_CORIX);
+    ASSERT_TRUE(gumo.Alarm());
+    ui::testing::onModal([](ui::Form& f) {
+        auto& d = static_cast<gumo::TFormMain&>(f);
+        EXPECT_TRUE(ui::testing::click(*d.ButtonTer));
+        EXPECT_EQ(d.EditTer->text(), "РКС"_cp);  // nothing chosen
+        ui::testing::press(f, "Сохранить"_cp);
+        return ui::mrNone;
+    });
+    // The module's pick window, when it shows one, is left without a choice.
+    ui::testing::onEveryModal([](ui::Form& pick) {
+        EXPECT_EQ(pick.caption(), "ПФР Территориальные условия"_cp);
+        return ui::mrCancel;
+    });
+    Buffers b(kPeriod);
+    ASSERT_TRUE(gumo.Execute(b));
+    EXPECT_EQ(b.at(2), "РКС"_cp);
+
+    // The book's own answers for the code the button started on.
+    fw::TDllXano10a xano;
+    xano.Candidates = {std::string(OM_CORIX) + "Xano10a.so"};
+    ASSERT_TRUE(xano.LoadQuiet());
+    ASSERT_TRUE(xano.Alarm());
+    std::string k;
+    EXPECT_TRUE(xano.FindKOfPeriodKod(system.path() + "Territor.OmB", "20200101", "РКС"_cp, {}, k));
+    EXPECT_EQ(xano.FindKodOf(system.path() + "Territor.OmB", k, {}), "РКС"_cp);
+    xano.Retreat();
+    xano.Unload();
 }
 
 TEST_F(Gumo08aTest, MissingReferenceBooksAreReportedAndNothingChanges) {
