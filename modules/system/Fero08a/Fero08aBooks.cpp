@@ -9,11 +9,11 @@
 using namespace fero;
 
 OM_EXPORT_API bool ProfitMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("ProfitMODCard", false, [&] { return BookCardAt<TFormMPro>(book, date, code); });
+    return fw::ExportGuard("ProfitMODCard", false, [&] { return BookCard<TFormMPro>(book, code, TextOf(date)); });
 }
 
 OM_EXPORT_API bool DeductMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("DeductMODCard", false, [&] { return BookCardAt<TFormMDed>(book, date, code); });
+    return fw::ExportGuard("DeductMODCard", false, [&] { return BookCard<TFormMDed>(book, code, TextOf(date)); });
 }
 
 // A field the book lacks is found empty when the code is there.

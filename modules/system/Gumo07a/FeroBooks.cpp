@@ -27,10 +27,7 @@ Book bookOf(gumo::CodeButton button) {
 }  // namespace
 
 bool TFeroBooks::Pick(gumo::CodeButton Button, std::string& Code) {
-    if (!books_.IsLoaded()) {
-        books_.MissingShow();
-        return false;
-    }
+    if (!ready()) return false;
     const Book book = bookOf(Button);
     return (books_.*book.Picker)(systemFolder_ + book.File, periodDate_, Code);
 }

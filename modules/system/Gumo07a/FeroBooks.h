@@ -10,17 +10,10 @@
 
 namespace gumo07a {
 
-class TFeroBooks : public gumo::TCodeBooks {
+class TFeroBooks : public gumo::TBoundBooks<fw::TDllFero07a> {
 public:
-    TFeroBooks(const fw::TDllFero07a& Books, std::string SystemFolder, std::string PeriodDate)
-        : books_(Books), systemFolder_(std::move(SystemFolder)), periodDate_(std::move(PeriodDate)) {}
-
+    using TBoundBooks::TBoundBooks;
     bool Pick(gumo::CodeButton Button, std::string& Code) override;
-
-private:
-    const fw::TDllFero07a& books_;
-    std::string systemFolder_;
-    std::string periodDate_;
 };
 
 }  // namespace gumo07a

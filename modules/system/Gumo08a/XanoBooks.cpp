@@ -27,10 +27,7 @@ Book bookOf(gumo::CodeButton button) {
 }  // namespace
 
 bool TXanoBooks::Pick(gumo::CodeButton Button, std::string& Code) {
-    if (!books_.IsLoaded()) {
-        books_.MissingShow();
-        return false;
-    }
+    if (!ready()) return false;
     const Book book = bookOf(Button);
     const std::string file = systemFolder_ + book.File;
     std::string k;

@@ -11,17 +11,10 @@
 
 namespace gumo08a {
 
-class TXanoBooks : public gumo::TCodeBooks {
+class TXanoBooks : public gumo::TBoundBooks<fw::TDllXano10a> {
 public:
-    TXanoBooks(const fw::TDllXano10a& Books, std::string SystemFolder, std::string PeriodDate)
-        : books_(Books), systemFolder_(std::move(SystemFolder)), periodDate_(std::move(PeriodDate)) {}
-
+    using TBoundBooks::TBoundBooks;
     bool Pick(gumo::CodeButton Button, std::string& Code) override;
-
-private:
-    const fw::TDllXano10a& books_;
-    std::string systemFolder_;
-    std::string periodDate_;
 };
 
 }  // namespace gumo08a

@@ -51,40 +51,40 @@ OM_EXPORT_API bool StatusCODFindCodeOfName(const char* book, const char* name, c
 }
 
 OM_EXPORT_API bool DayFreeMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("DayFreeMODCard", false, [&] { return BookCardAt<TFormMDay>(book, date, code); });
+    return fw::ExportGuard("DayFreeMODCard", false, [&] { return BookCard<TFormMDay>(book, code, TextOf(date)); });
 }
 OM_EXPORT_API bool TerritorMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("TerritorMODCard", false, [&] { return BookCardAt<TFormMTer>(book, date, code); });
+    return fw::ExportGuard("TerritorMODCard", false, [&] { return BookCard<TFormMTer>(book, code, TextOf(date)); });
 }
 OM_EXPORT_API bool LenBaseMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("LenBaseMODCard", false, [&] { return BookCardAt<TFormMLen>(book, date, code); });
+    return fw::ExportGuard("LenBaseMODCard", false, [&] { return BookCard<TFormMLen>(book, code, TextOf(date)); });
 }
 OM_EXPORT_API bool WorkCondMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("WorkCondMODCard", false, [&] { return BookCardAt<TFormMCnd>(book, date, code); });
+    return fw::ExportGuard("WorkCondMODCard", false, [&] { return BookCard<TFormMCnd>(book, code, TextOf(date)); });
 }
 OM_EXPORT_API bool LongBaseMODCard(const char* book, const char* date, char* code) {
-    return fw::ExportGuard("LongBaseMODCard", false, [&] { return BookCardAt<TFormMLng>(book, date, code); });
+    return fw::ExportGuard("LongBaseMODCard", false, [&] { return BookCard<TFormMLng>(book, code, TextOf(date)); });
 }
 
 OM_EXPORT_API bool DayFreeMODFindName(const char* book, const char* date, const char* code, char* name) {
     return fw::ExportGuard("DayFreeMODFindName", false,
-                           [&] { return BookFindNameAt<TMDayUse>(book, date, code, name); });
+                           [&] { return BookFindName<TMDayUse>(book, code, name, TextOf(date)); });
 }
 OM_EXPORT_API bool TerritorMODFindName(const char* book, const char* date, const char* code, char* name) {
     return fw::ExportGuard("TerritorMODFindName", false,
-                           [&] { return BookFindNameAt<TMTerUse>(book, date, code, name); });
+                           [&] { return BookFindName<TMTerUse>(book, code, name, TextOf(date)); });
 }
 OM_EXPORT_API bool LenBaseMODFindName(const char* book, const char* date, const char* code, char* name) {
     return fw::ExportGuard("LenBaseMODFindName", false,
-                           [&] { return BookFindNameAt<TMLenUse>(book, date, code, name); });
+                           [&] { return BookFindName<TMLenUse>(book, code, name, TextOf(date)); });
 }
 OM_EXPORT_API bool WorkCondMODFindName(const char* book, const char* date, const char* code, char* name) {
     return fw::ExportGuard("WorkCondMODFindName", false,
-                           [&] { return BookFindNameAt<TMCndUse>(book, date, code, name); });
+                           [&] { return BookFindName<TMCndUse>(book, code, name, TextOf(date)); });
 }
 OM_EXPORT_API bool LongBaseMODFindName(const char* book, const char* date, const char* code, char* name) {
     return fw::ExportGuard("LongBaseMODFindName", false,
-                           [&] { return BookFindNameAt<TMLngUse>(book, date, code, name); });
+                           [&] { return BookFindName<TMLngUse>(book, code, name, TextOf(date)); });
 }
 
 namespace {

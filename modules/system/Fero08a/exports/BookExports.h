@@ -24,22 +24,13 @@ void BookView(const char* book) {
 }
 
 // The window starts on the code in the buffer; a choice goes back into it.
-template <class Form>
-bool BookCard(const char* book, char* code) {
+// The dated books' windows take the date after the book.
+template <class Form, class... Date>
+bool BookCard(const char* book, char* code, const Date&... date) {
     if (!book || !code) return false;
     Form form;
     std::string chosen = code;
-    if (!form.Card(book, chosen)) return false;
-    fw::FixedReturn(code, kBookTextCapacity, chosen);
-    return true;
-}
-
-template <class Form>
-bool BookCardAt(const char* book, const char* date, char* code) {
-    if (!book || !code) return false;
-    Form form;
-    std::string chosen = code;
-    if (!form.Card(book, TextOf(date), chosen)) return false;
+    if (!form.Card(book, date..., chosen)) return false;
     fw::FixedReturn(code, kBookTextCapacity, chosen);
     return true;
 }
@@ -51,20 +42,13 @@ inline bool BookTextReturn(const std::string& text, char* buffer) {
     return true;
 }
 
-template <class Use>
-bool BookFindName(const char* book, const char* code, char* name) {
+// The name of the code (in the rows valid at the date, for a dated book).
+template <class Use, class... Date>
+bool BookFindName(const char* book, const char* code, char* name, const Date&... date) {
     if (!book || !name) return false;
     Use reader;
     reader.FileNameSet(book);
-    return BookTextReturn(reader.FieldOfCode(TextOf(code), "NAME", {}), name);
-}
-
-template <class Use>
-bool BookFindNameAt(const char* book, const char* date, const char* code, char* name) {
-    if (!book || !name) return false;
-    Use reader;
-    reader.FileNameSet(book);
-    reader.Date = TextOf(date);
+    ((reader.Date = date), ...);
     return BookTextReturn(reader.FieldOfCode(TextOf(code), "NAME", {}), name);
 }
 

@@ -22,6 +22,27 @@ public:
     virtual bool Pick(CodeButton Button, std::string& Code) = 0;
 };
 
+// Books of a code-book module bound by the caller (Dll), lying in the
+// system folder, whose rows are taken as valid at the period date.
+template <class Dll>
+class TBoundBooks : public TCodeBooks {
+public:
+    TBoundBooks(const Dll& Books, std::string SystemFolder, std::string PeriodDate)
+        : books_(Books), systemFolder_(std::move(SystemFolder)), periodDate_(std::move(PeriodDate)) {}
+
+protected:
+    // The module is there; else its missing-module box is shown.
+    bool ready() const {
+        if (books_.IsLoaded()) return true;
+        books_.MissingShow();
+        return false;
+    }
+
+    const Dll& books_;
+    std::string systemFolder_;
+    std::string periodDate_;
+};
+
 class TFormMain : public TFormSimple {
 public:
     TFormMain(ui::Component* Owner, TCodeBooks& Books);
