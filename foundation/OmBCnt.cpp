@@ -103,8 +103,16 @@ std::vector<TOmBCnt::Item> TOmBCnt::takeFileOf(const Item& first) {
     return mine;
 }
 
-std::string TOmBCnt::line(const Item& p) const {
-    return "p^=(" + keys_[p.key] + ")=\"" + codes_[p.code] + "\"";
+// "p^=(К)="12" Claim=1 Busy=0", the deltas in one of three forms.
+std::string TOmBCnt::line(const Item& p, Deltas form) const {
+    std::string out = "p^=(" + keys_[p.key] + ")=\"" + codes_[p.code] + "\"";
+    const std::string claim = IntToText(p.claim), busy = IntToText(p.busy);
+    switch (form) {
+        case Deltas::Plain: return out + " Claim=" + claim + " Busy=" + busy;
+        case Deltas::Kept: return out + " Claim(" + claim + ") Busy(" + busy + ")";
+        case Deltas::Zeroed: return out + " Claim(" + claim + "):=0 Busy(" + busy + "):=0";
+    }
+    return out;
 }
 
 bool TOmBCnt::changeRecord(TOmBase& base, Item& p) const {
@@ -155,7 +163,7 @@ void TOmBCnt::throughIndex(std::vector<Item> mine, std::vector<Item>& leftover) 
             if (index.StampValid() && index.IndxLoad()) {
                 log("ИФ загружен"_cp);
                 for (Item& p : mine) {
-                    log("ИФ "_cp + line(p) + " Claim=" + IntToText(p.claim) + " Busy=" + IntToText(p.busy));
+                    log("ИФ "_cp + line(p, Deltas::Plain));
                     if (p.left()) applyAt(index, base, p);
                     if (p.left()) {
                         leftover.push_back(p);
@@ -175,7 +183,7 @@ void TOmBCnt::throughIndex(std::vector<Item> mine, std::vector<Item>& leftover) 
         log("БД закрыта"_cp);
     }
     for (const Item& p : mine) {
-        log("ИФ Остатки "_cp + line(p) + " Claim=" + IntToText(p.claim) + " Busy=" + IntToText(p.busy));
+        log("ИФ Остатки "_cp + line(p, Deltas::Plain));
         leftover.push_back(p);
     }
 }
@@ -217,11 +225,10 @@ void TOmBCnt::byWalk(std::vector<Item> mine, std::vector<Item>& leftover) {
         const bool walked = base.Error().Ok();
         for (Item& p : mine) {
             if (walked) {
-                log("ИФ Остатки "_cp + line(p) + " Claim(" + IntToText(p.claim) + "):=0 Busy(" + IntToText(p.busy) +
-                    "):=0");
+                log("ИФ Остатки "_cp + line(p, Deltas::Zeroed));
                 p.claim = p.busy = 0;
             } else {
-                log("ИФ Остатки "_cp + line(p) + " Claim(" + IntToText(p.claim) + ") Busy(" + IntToText(p.busy) + ")");
+                log("ИФ Остатки "_cp + line(p, Deltas::Kept));
             }
             leftover.push_back(p);
         }
@@ -232,7 +239,7 @@ void TOmBCnt::byWalk(std::vector<Item> mine, std::vector<Item>& leftover) {
         return;
     }
     for (const Item& p : mine) {
-        log("ИФ Остатки "_cp + line(p) + " Claim(" + IntToText(p.claim) + ") Busy(" + IntToText(p.busy) + ")");
+        log("ИФ Остатки "_cp + line(p, Deltas::Kept));
         leftover.push_back(p);
     }
 }
@@ -252,7 +259,7 @@ void TOmBCnt::walkFile(TOmBase& base, std::vector<Item>& mine, std::vector<Item>
             if (it == mine.end()) continue;
             Item p = *it;
             mine.erase(it);
-            log("БД "_cp + line(p) + " Claim=" + IntToText(p.claim) + " Busy=" + IntToText(p.busy));
+            log("БД "_cp + line(p, Deltas::Plain));
             if (p.left() && base.RecordEdit()) {
                 log("БД Edit=OK"_cp);
                 if (changeRecord(base, p)) log("БД Update=OK"_cp);

@@ -93,7 +93,8 @@ private:
     static int numberOf(std::vector<std::string>& list, std::string_view text);
     void dropSettled();
     std::vector<Item> takeFileOf(const Item& first);
-    std::string line(const Item& p) const;
+    enum class Deltas { Plain, Kept, Zeroed };
+    std::string line(const Item& p, Deltas form) const;
     bool changeRecord(TOmBase& base, Item& p) const;
     void throughIndex(std::vector<Item> mine, std::vector<Item>& leftover);
     void applyAt(TOmIndx& index, TOmBase& base, Item& p) const;

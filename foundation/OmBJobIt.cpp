@@ -410,7 +410,7 @@ bool TOmBJobIt::ItemDelete(int Kind, const std::string& Code, int& ErrorFlags) {
     }
     ErrorFlags = files.base.Error().Flags();
     // The delete's batch may have changed this file too.
-    if (Schema->CacheActive() && Schema->BaseChanged() && !Schema->FindCacheUpdate()) Schema->CacheClear();
+    Schema->cacheFollow();
     return result && files.ok();
 }
 

@@ -179,6 +179,7 @@ void TOmBUse::SystemRecordsUpdate() {
 // takes its blocks; the copy is written first, so a failure in between
 // leaves the data record twice rather than lost.
 void TOmBUse::systemRecordPlace(TOmBase& Base, int N, bool& moved) {
+    if (Base.propsEmpty()) return;  // a record cannot be empty
     if (!(Base.RecordGo(N - 1) && Base.RecordNext())) {
         if (Base.Error().Ok()) Base.RecordAppend();
         return;

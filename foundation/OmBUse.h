@@ -59,6 +59,9 @@ public:
     // that did not work (or there was nothing to update).
     bool FindCacheUpdate();
     TOmBUseCache& Cache() { return cache_; }
+    // When the file changed since this object saw it, the cache catches up
+    // (or is emptied when that fails).
+    void cacheFollow();
 
     // Hooks. Base is the open TOmBase whose property list is to be filled or
     // was written.
@@ -86,7 +89,6 @@ public:
 private:
     void systemRecordFill(TOmBase& Base, int N);
     void systemRecordPlace(TOmBase& Base, int N, bool& moved);
-    void cacheFollow();
 
     std::string fileName_;
     TOmBUseCache cache_;

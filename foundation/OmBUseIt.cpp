@@ -311,7 +311,7 @@ bool TOmBUseIt::ItemValueSet(int Kind, const std::string& Code, const std::strin
                              const std::string& Value) {
     if (FileName().empty() || Code.empty()) return false;
     const std::string name = CodeField(Kind);
-    if (CacheActive() && BaseChanged() && !FindCacheUpdate()) CacheClear();
+    cacheFollow();
     TOmBase base;
     base.FileNameSet(FileName());
     TOmIndUs index;

@@ -19,6 +19,11 @@ void TOmIni::SystemRecordFill(TOmBase& Base, int N) {
         SystemDefine(Base);
 }
 
+bool TOmIni::DataRecordIs(TOmBase& Base) {
+    std::string values;
+    return Base.RecordValueRead(kKeyField, values);
+}
+
 // The search starts after record 1 whatever the number of system records.
 bool TOmIni::keyFind(TOmBase& Base) { return Base.RecordGo(1) && Base.RecordFind(kKeyField, Key); }
 

@@ -22,6 +22,8 @@ public:
 
     // Field dictionary: К "Код", then what SystemDefine adds.
     void SystemRecordFill(TOmBase& Base, int N) override;
+    // A record with a key is a settings group.
+    bool DataRecordIs(TOmBase& Base) override;
 
     // ReadBegin first (the caller's defaults), then the record of Key into
     // ReadDo. False when the record is missing, so the defaults stay.

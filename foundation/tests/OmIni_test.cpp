@@ -100,3 +100,27 @@ TEST_F(SchemaTest, SettingsWithoutAFileNameDoNothing) {
     EXPECT_EQ(begun, 1);
     EXPECT_FALSE(ini.Write());
 }
+
+TEST_F(SchemaTest, SettingsStoreThatGainsASystemRecordKeepsItsGroups) {
+    struct Titled : TOmIni {
+        void SystemRecordFill(TOmBase& Base, int N) override {
+            TOmIni::SystemRecordFill(Base, N);
+            if (N == 2) Base.ValueSet("Т"_cp, "Настройки"_cp);
+        }
+    };
+    Store year(path, "Год"_cp);
+    year.value = "2017";
+    ASSERT_TRUE(year.ini.Write());
+
+    Titled titled;
+    titled.FileNameSet(path);
+    titled.SystemCount = 2;
+    titled.SystemRecordsUpdate();
+    auto r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].props, (Props{{"Т"_cp, "Настройки"_cp}}));
+    EXPECT_EQ(r[2].props, (Props{{"К"_cp, "Год"_cp}, {"Г"_cp, "2017"}}));
+    year.value = "";
+    EXPECT_TRUE(year.ini.Read());
+    EXPECT_EQ(year.value, "2017");
+}

@@ -126,7 +126,7 @@ bool codeOf(const char* exportName, std::int32_t id, BookKind kind, std::string_
     });
 }
 
-// The validity periods of a code: with LineLed every line begins with "\r"
+// The validity periods of a code: with lineLed every line begins with "\r"
 // (the tariff book's shape), else the lines are joined by "\r".
 bool periodsOf(const char* exportName, std::int32_t id, BookKind kind, std::string_view field, bool lineLed,
                const char* book, const char* value, char* buffer, std::int32_t* length) {
