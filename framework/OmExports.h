@@ -81,6 +81,7 @@ using BoolIdStrBuf4 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
 using BoolIdStrBuf5 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
 using BoolStrBuf = bool(Text, Buf);
 using BoolStr2Buf = bool(Text, Text, Buf);
+using BoolStr3Buf = bool(Text, Text, Text, Buf);
 
 // Generic exports, every generation. An earlier generation's module that
 // takes no id in Alarm or Retreat still defines them with the id (unused).
@@ -209,6 +210,62 @@ inline constexpr Export<BoolIdStr3Buf> FindKOfNBFvPeriodKod{"FindKOfNBFvPeriodKo
 inline constexpr Export<BoolIdStr2Buf> QPeriodKod{"QPeriod_Kod"};          // lines joined by "\r"
 inline constexpr Export<BoolIdStr2Buf> NBFvQPeriodKod{"NBFvQPeriod_Kod"};  // every line led by "\r"
 }  // namespace xano10a
+
+// The dBase code-book module: no instance id; the first argument is the
+// book's full file name. Code and name buffers are fixed buffers of 1023
+// characters; the field and tax texts take a length (characters, without
+// the zero) by reference and are cut to it.
+namespace fero08a {
+using FindCardFieldFn = bool(Text, Text, Text, Text, Buf, Len);  // book, date, code, field; value
+using TaxCalcFn = bool(Text, Text, Text, Text, Buf, Len, Buf, Len);  // scale, date, amount, scale code; rate; tax
+inline constexpr Export<ProcStr> DocumentCODView{"DocumentCODView"};
+inline constexpr Export<ProcStr> CountryCODView{"CountryCODView"};
+inline constexpr Export<ProcStr> StatusCODView{"StatusCODView"};
+inline constexpr Export<BoolStrBuf> DocumentCODCard{"DocumentCODCard"};  // book; code in and out
+inline constexpr Export<BoolStrBuf> CountryCODCard{"CountryCODCard"};
+inline constexpr Export<BoolStrBuf> StatusCODCard{"StatusCODCard"};
+inline constexpr Export<BoolStr2Buf> DocumentCODFindName{"DocumentCODFindName"};  // book, code; name
+inline constexpr Export<BoolStr2Buf> CountryCODFindName{"CountryCODFindName"};
+inline constexpr Export<BoolStr2Buf> StatusCODFindName{"StatusCODFindName"};
+inline constexpr Export<BoolStr2Buf> DocumentCODFindCodeOfName{"DocumentCODFindCodeOfName"};  // book, name; code
+inline constexpr Export<BoolStr2Buf> CountryCODFindCodeOfName{"CountryCODFindCodeOfName"};
+inline constexpr Export<BoolStr2Buf> StatusCODFindCodeOfName{"StatusCODFindCodeOfName"};
+inline constexpr Export<BoolStr2Buf> DayFreeMODCard{"DayFreeMODCard"};  // book, date; code in and out
+inline constexpr Export<BoolStr2Buf> TerritorMODCard{"TerritorMODCard"};
+inline constexpr Export<BoolStr2Buf> LenBaseMODCard{"LenBaseMODCard"};
+inline constexpr Export<BoolStr2Buf> WorkCondMODCard{"WorkCondMODCard"};
+inline constexpr Export<BoolStr2Buf> LongBaseMODCard{"LongBaseMODCard"};
+inline constexpr Export<BoolStr2Buf> ProfitMODCard{"ProfitMODCard"};
+inline constexpr Export<BoolStr2Buf> DeductMODCard{"DeductMODCard"};
+inline constexpr Export<BoolStr3Buf> DayFreeMODFindName{"DayFreeMODFindName"};  // book, date, code; name
+inline constexpr Export<BoolStr3Buf> TerritorMODFindName{"TerritorMODFindName"};
+inline constexpr Export<BoolStr3Buf> LenBaseMODFindName{"LenBaseMODFindName"};
+inline constexpr Export<BoolStr3Buf> WorkCondMODFindName{"WorkCondMODFindName"};
+inline constexpr Export<BoolStr3Buf> LongBaseMODFindName{"LongBaseMODFindName"};
+inline constexpr Export<FindCardFieldFn> ProfitMODFindCardField{"ProfitMODFindCardField"};
+inline constexpr Export<TaxCalcFn> IncomTaxMODCalc{"IncomTaxMODCalc"};
+}  // namespace fero08a
+
+// The service-period module: the thirteen values of a period in buffers of
+// 1024 bytes, read on entry and written only on true.
+namespace gumo08a {
+using ExecuteFn = bool(Id, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcIdStr> PathAppSet{"PathAppSet"};
+inline constexpr Export<ProcIdStr> PeriodSet{"PeriodSet"};  // the working year's first day, "YYYYMMDD"
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};  // only the two dates are written
+}  // namespace gumo08a
+
+// The older service-period module: module-wide settings, no instance id.
+namespace gumo07a {
+using ExecuteFn = bool(Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcStr> PathApplicationSet{"PathApplicationSet"};
+inline constexpr Export<ProcStr> PathSystemSet{"PathSystemSet"};
+inline constexpr Export<ProcStr> PathCorixSet{"PathCorixSet"};
+inline constexpr Export<ProcStr> PeriodSet{"PeriodSet"};
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};
+}  // namespace gumo07a
 
 }  // namespace exports
 }  // namespace fw
