@@ -223,6 +223,11 @@ bool TOmBUseIt::ItemValuesGet(int Kind, const std::string& Code, const std::stri
 }
 
 bool TOmBUseIt::CodeByValue(int Kind, const std::string& FieldName, const std::string& Value, std::string& Code) {
+    return CodeByValueIf(Kind, FieldName, Value, nullptr, Code);
+}
+
+bool TOmBUseIt::CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value,
+                              const RecordTest& Also, std::string& Code) {
     if (FileName().empty() || FieldName.empty() || Value.empty()) return false;
     return findByMatch(
         Kind,
@@ -230,7 +235,8 @@ bool TOmBUseIt::CodeByValue(int Kind, const std::string& FieldName, const std::s
             std::string values;
             return base.RecordValueRead(FieldName, values) && values == Value;
         },
-        [&](TOmBase& record) { return record.ValueGet(FieldName, "") == Value; }, Code);
+        [&](TOmBase& record) { return record.ValueGet(FieldName, "") == Value && (!Also || Also(record)); },
+        Code);
 }
 
 bool TOmBUseIt::CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,

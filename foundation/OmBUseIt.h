@@ -84,6 +84,11 @@ public:
                                const std::string& Separator, std::string& Result);
     // The code of the first item whose FieldName equals Value.
     virtual bool CodeByValue(int Kind, const std::string& FieldName, const std::string& Value, std::string& Code);
+    // The same, counting only an item whose whole record also passes Also
+    // (read records and cached ones alike); the item found enters the cache.
+    using RecordTest = std::function<bool(TOmBase& Record)>;
+    bool CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value, const RecordTest& Also,
+                       std::string& Code);
     virtual bool CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,
                                 const std::string& Default, std::string& Code);
     // List: its first character is the separator, then names and values

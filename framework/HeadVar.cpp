@@ -1,12 +1,10 @@
 #include "HeadVar.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "OmDir.h"
 #include "OmFile.h"
 #include "OmSys.h"
-#include "native_name.h"
 
 namespace fw {
 
@@ -20,10 +18,9 @@ std::vector<std::unique_ptr<THeadVarItem>>& registry() {
 // Creates the folder with every missing folder on the way, silently; true
 // when it exists afterwards.
 bool folderMake(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::path native(os::toNative(folder));
-    std::filesystem::create_directories(native, error);
-    return std::filesystem::is_directory(native, error);
+    om::TOmDir dir;
+    dir.Silent = true;
+    return dir.FolderMake(folder);
 }
 
 // A hook that raises counts as failed: the registry must stay consistent.
@@ -39,11 +36,6 @@ bool hookRun(bool (*hook)(std::int32_t), std::int32_t id) {
 std::string subfolder(const std::string& base, std::string_view name) { return base + std::string(name) + "/"; }
 
 }  // namespace
-
-TModuleWide& ModuleWide() {
-    static TModuleWide wide;
-    return wide;
-}
 
 std::int32_t HeadVarItemNew() {
     const TPluginModule& module = PluginModule();

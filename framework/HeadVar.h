@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bitmap.h"
+#include "ModuleWide.h"
 
 namespace fw {
 
@@ -69,14 +69,6 @@ struct TPluginModule {
 
 // Defined by each module.
 const TPluginModule& PluginModule();
-
-// Settings of the whole module file, shared by all its instances.
-struct TModuleWide {
-    std::string LogFolder;
-    int LogLevel = 0;
-    ui::Bitmap AppIcon;  // the module's own copy of the host's icon
-};
-TModuleWide& ModuleWide();
 
 std::int32_t HeadVarItemNew();             // body of CloneCreate
 void HeadVarItemFree(std::int32_t id);     // body of CloneFree; an unknown id changes nothing

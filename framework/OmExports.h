@@ -72,6 +72,7 @@ using BoolIdStrBuf = bool(Id, Text, Buf, Len);
 using BoolIdStr2Buf = bool(Id, Text, Text, Buf, Len);
 using BoolIdStr3Buf = bool(Id, Text, Text, Text, Buf, Len);
 using BoolIdStr4Buf = bool(Id, Text, Text, Text, Text, Buf, Len);
+using BoolIdStr5Buf = bool(Id, Text, Text, Text, Text, Text, Buf, Len);
 using BoolIdStrBuf2 = bool(Id, Text, Buf, Len, Buf, Len);
 using BoolIdStrBuf4 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
 using BoolIdStrBuf5 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
@@ -143,19 +144,44 @@ inline constexpr Export<BoolIdStrBuf2> CountryExecuteKod{"CountryExecuteKod"};  
 inline constexpr Export<BoolIdStrBuf> CountryNameOfKod{"CountryNameOfKod"};     // Code; name
 }  // namespace yepo08a
 
-// The reference-book module.
+// The reference-book module. K is a card's item code; a book is a file name.
 namespace xano10a {
-inline constexpr Export<BoolIdStr3Buf> ExecutePeriodK{"ExecutePeriodK"};          // Caption, book, date; K
-inline constexpr Export<BoolIdStr3Buf> NBFvExecutePeriodK{"NBFvExecutePeriodK"};  // Caption, book, date; K
-inline constexpr Export<BoolIdStr2Buf> FindNameOf{"FindNameOf"};                  // book, K
+// Book files in the system folder.
+inline constexpr Export<BoolIdBuf> FileOKFSGet{"FileOKFSGet"};
+inline constexpr Export<BoolIdBuf> FileOKOPFGet{"FileOKOPFGet"};
+inline constexpr Export<BoolIdBuf> FileSPPRGet{"FileSPPRGet"};
+inline constexpr Export<BoolIdBuf> FileNDFLTaxGet{"FileNDFLTaxGet"};
+inline constexpr Export<BoolIdBuf> FileNDFLProGet{"FileNDFLProGet"};
+inline constexpr Export<BoolIdBuf> FileNDFLDedGet{"FileNDFLDedGet"};
+inline constexpr Export<BoolIdBuf> FileNBFvGet{"FileNBFvGet"};
+// Pickers: the current K in, the chosen K out.
+inline constexpr Export<BoolIdStr2Buf> ExecuteK{"ExecuteK"};                      // Caption, book
+inline constexpr Export<BoolIdStr3Buf> ExecutePeriodK{"ExecutePeriodK"};          // Caption, book, date
+inline constexpr Export<BoolIdStr3Buf> PFRExecutePeriodK{"PFRExecutePeriodK"};    // Caption, book, date
+inline constexpr Export<BoolIdStr2Buf> NDFLProExecuteK{"NDFLProExecuteK"};        // Caption, book
+inline constexpr Export<BoolIdStr2Buf> NDFLDedExecuteK{"NDFLDedExecuteK"};        // Caption, book
+inline constexpr Export<BoolIdStr4Buf> NDFLProExecutePeriodTaxK{"NDFLProExecutePeriodTaxK"};  // + date, rates
+inline constexpr Export<BoolIdStr5Buf> NDFLDedExecutePeriodTaxRedK{
+    "NDFLDedExecutePeriodTaxRedK"};  // Caption, book, date, rates, deductions
+inline constexpr Export<BoolIdStr2Buf> CategoryCard{"CategoryCard"};              // Caption, book
+inline constexpr Export<BoolIdStr2Buf> NBFvExecuteK{"NBFvExecuteK"};              // Caption, book
+inline constexpr Export<BoolIdStr3Buf> NBFvExecutePeriodK{"NBFvExecutePeriodK"};  // Caption, book, date
+// A field of card K: book, K.
+inline constexpr Export<BoolIdStr2Buf> FindNameOf{"FindNameOf"};
 inline constexpr Export<BoolIdStr2Buf> FindKodOf{"FindKodOf"};
+inline constexpr Export<BoolIdStr2Buf> FindRemOf{"FindRemOf"};
+inline constexpr Export<BoolIdStr2Buf> FindTaxOf{"FindTaxOf"};
+inline constexpr Export<BoolIdStr2Buf> FindRedOf{"FindRedOf"};
 inline constexpr Export<BoolIdStr2Buf> FindNBFvKod{"FindNBFvKod"};
 inline constexpr Export<BoolIdStr2Buf> FindNBFvName{"FindNBFvName"};
-inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodName{"FindKOfPeriodName"};        // book, date, name
-inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodKod{"FindKOfPeriodKod"};          // book, date, code
-inline constexpr Export<BoolIdStr3Buf> FindKOfNBFvPeriodKod{"FindKOfNBFvPeriodKod"};  // book, date, code
-inline constexpr Export<BoolIdBuf> FileNBFvGet{"FileNBFvGet"};
-inline constexpr Export<BoolIdStr2Buf> NBFvQPeriodKod{"NBFvQPeriod_Kod"};  // book, code; period list
+inline constexpr Export<BoolIdStr2Buf> FindNBFvRem{"FindNBFvRem"};
+// K of the card valid on a date: book, date, name or code.
+inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodName{"FindKOfPeriodName"};
+inline constexpr Export<BoolIdStr3Buf> FindKOfPeriodKod{"FindKOfPeriodKod"};
+inline constexpr Export<BoolIdStr3Buf> FindKOfNBFvPeriodKod{"FindKOfNBFvPeriodKod"};
+// The validity periods of a code: book, code.
+inline constexpr Export<BoolIdStr2Buf> QPeriodKod{"QPeriod_Kod"};          // lines joined by "\r"
+inline constexpr Export<BoolIdStr2Buf> NBFvQPeriodKod{"NBFvQPeriod_Kod"};  // every line led by "\r"
 }  // namespace xano10a
 
 }  // namespace exports

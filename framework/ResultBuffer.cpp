@@ -35,6 +35,14 @@ bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text) {
     return true;
 }
 
+bool TextCutReturn(char* buffer, std::int32_t* capacity, std::string_view text) {
+    if (!buffer || !capacity || *capacity < 0) return false;
+    std::size_t size = std::min(text.size(), static_cast<std::size_t>(*capacity));
+    FixedReturn(buffer, size, text);
+    *capacity = static_cast<std::int32_t>(size);
+    return true;
+}
+
 void FixedReturn(char* buffer, std::size_t capacity, std::string_view text) {
     if (!buffer) return;
     std::size_t size = std::min(text.size(), capacity);

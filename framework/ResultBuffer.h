@@ -18,6 +18,13 @@ bool ResultBufferCheck(std::int32_t& capacity, std::int32_t length);
 // nothing) also for a missing buffer or capacity.
 bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text);
 
+// How a second-generation module returns a text: at most `capacity`
+// characters and the terminating zero (the buffer holds capacity + 1
+// bytes), then capacity := the length written. A longer text is cut without
+// a word. False, touching nothing, for a missing buffer or capacity or a
+// negative capacity.
+bool TextCutReturn(char* buffer, std::int32_t* capacity, std::string_view text);
+
 // A fixed buffer of `capacity` + 1 bytes: at most capacity characters and
 // the terminating zero.
 void FixedReturn(char* buffer, std::size_t capacity, std::string_view text);

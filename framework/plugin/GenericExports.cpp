@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "ExportGuard.h"
 #include "HeadVar.h"
@@ -52,21 +51,8 @@ OM_EXPORT_API void CloneFree(std::int32_t id) {
     fw::ExportGuard("CloneFree", [&] { fw::HeadVarItemFree(id); });
 }
 
-OM_EXPORT_API void LogPathSet(const char* folder) {
-    fw::ExportGuard("LogPathSet", [&] {
-        if (folder) fw::ModuleWide().LogFolder = folder;
-    });
-}
-
-OM_EXPORT_API void LogLevelSet(std::int32_t level) {
-    fw::ExportGuard("LogLevelSet", [&] { fw::ModuleWide().LogLevel = level; });
-}
-
 OM_EXPORT_API void LogDefine() {
-    fw::ExportGuard("LogDefine", [] {
-        const fw::TModuleWide& wide = fw::ModuleWide();
-        om::LogSetup(wide.LogFolder, std::string(fw::PluginModule().Name) + ": ", 0, wide.LogLevel);
-    });
+    fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::PluginModule().Name); });
 }
 
 OM_EXPORT_API void LogEnable() {
@@ -81,15 +67,6 @@ OM_EXPORT_API void LogDisable() {
     fw::ExportGuard("LogDisable", [] {
         if (om::LogEnableCount == 1) om::LogWrite(0, om::StrOfChar('~', 20));
         om::LogOff();
-    });
-}
-
-OM_EXPORT_API void AppIconDefine(const fw::OmIcon* icon) {
-    fw::ExportGuard("AppIconDefine", [&] {
-        if (!icon) return;
-        std::string bytes;
-        if (icon->Data && icon->Size > 0) bytes.assign(reinterpret_cast<const char*>(icon->Data), icon->Size);
-        fw::ModuleWide().AppIcon = ui::Bitmap::fromBytes(std::move(bytes));
     });
 }
 
@@ -148,12 +125,9 @@ namespace ex = fw::exports;
 static_assert(fw::declaredAs(ex::VersionYYYYMMDD, &VersionYYYYMMDD));
 static_assert(fw::declaredAs(ex::CloneCreate, &CloneCreate));
 static_assert(fw::declaredAs(ex::CloneFree, &CloneFree));
-static_assert(fw::declaredAs(ex::LogPathSet, &LogPathSet));
-static_assert(fw::declaredAs(ex::LogLevelSet, &LogLevelSet));
 static_assert(fw::declaredAs(ex::LogDefine, &LogDefine));
 static_assert(fw::declaredAs(ex::LogEnable, &LogEnable));
 static_assert(fw::declaredAs(ex::LogDisable, &LogDisable));
-static_assert(fw::declaredAs(ex::AppIconDefine, &AppIconDefine));
 static_assert(fw::declaredAs(ex::Alarm, &Alarm));
 static_assert(fw::declaredAs(ex::Retreat, &Retreat));
 static_assert(fw::declaredAs(ex::PathOmBaseSet, &PathOmBaseSet));

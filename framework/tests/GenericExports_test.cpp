@@ -1,11 +1,9 @@
 // The generic exports as a host meets them: through real module files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <set>
 
+#include "AnswerBox.h"
 #include "FixtureDll.h"
 #include "TempFolder.h"
 #include "bitmap.h"
@@ -15,21 +13,6 @@ namespace fs = std::filesystem;
 using om::operator""_cp;
 
 namespace {
-
-// The symbols a file defines for the dynamic linker.
-std::set<std::string> dynamicSymbols(const std::string& file) {
-    std::set<std::string> names;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("readelf --dyn-syms -W " + file).c_str(), "r"), pclose);
-    char line[1024];
-    while (pipe && fgets(line, sizeof line, pipe.get())) {
-        char ndx[32], name[512];
-        // Num: Value Size Type Bind Vis Ndx Name
-        if (sscanf(line, "%*s %*s %*s %*s %*s %*s %31s %511s", ndx, name) == 2 && std::string(ndx) != "UND" &&
-            std::string(ndx) != "Ndx")
-            names.insert(name);
-    }
-    return names;
-}
 
 const std::set<std::string> kGenericExports = {
     "VersionYYYYMMDD", "CloneCreate", "CloneFree",     "LogPathSet", "LogLevelSet", "LogDefine",   "LogEnable",
@@ -41,7 +24,16 @@ protected:
     TempFolder dir;
     TProbeDll alfa{"Alfa16a"};
 
-    void SetUp() override { ASSERT_TRUE(alfa.LoadQuiet()); }
+    void SetUp() override {
+        ui::testing::reset();
+        ASSERT_TRUE(alfa.LoadQuiet());
+    }
+    // Every box, also one a module shows, was expected and answered.
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
 
     std::string state() const { return alfa.probe(probes::State); }
     std::string logOf(const std::string& folder) const {
@@ -57,7 +49,7 @@ TEST(ModuleFile, ShowsOnlyItsProtocolExports) {
     std::set<std::string> expected = kGenericExports;
     for (const char* name : {"ExecuteCard", "FindTNOfK", "FindNameOfK", "FindName1OfK", "FindName2OfK", "FindJobOfK",
                              "FindOrderNumMax", "ProbeJournal", "ProbeInstances", "ProbeState", "ProbeModule",
-                             "ProbeLength", "ProbeThrow", "ProbeBoxes"})
+                             "ProbeLength", "ProbeThrow"})
         expected.insert(name);
     EXPECT_EQ(dynamicSymbols(fixturePath("Alfa16a")), expected);
     EXPECT_EQ(dynamicSymbols(fixturePath("Gama06a")),
@@ -223,12 +215,15 @@ TEST_F(GenericExports, FileNameGetByTheResultBufferRule) {
     alfa.LogEnable();
     auto* get = alfa.Proc(fw::exports::FileNameGet);
     fw::TOutBuffer small("xyz", 3);
+    SeenBox seen;  // the module's box reaches the test's answerer
+    answerBox("Продолжить"_cp, &seen);
     get(alfa.Id(), small.Data(), small.Length());
     EXPECT_EQ(*small.Length(), 3);
     EXPECT_EQ(small.ToZero(), "xyz");
     EXPECT_NE(logOf(dir.path() + "log/").find("Alfa16a: (0) НЕДОСТАТОЧНО ПАМЯТИ для возврата результата (3 < 4)!"_cp),
               std::string::npos);
-    EXPECT_EQ(alfa.probe(probes::Boxes).substr(0, 20), "Внимание! ОШИБКА!|\rН"_cp);
+    EXPECT_EQ(seen.caption, "Внимание! ОШИБКА!"_cp);
+    EXPECT_EQ(seen.text.substr(0, 2), "\rН"_cp);
 
     std::string name = "preset";
     alfa.CallProcIdBuf(fw::exports::FileNameGet, {name, 4});

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "MessageStub.h"
+#include "AnswerBox.h"
 #include "OmBUseIt.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -37,7 +37,6 @@ protected:
 
     void SetUp() override {
         ui::testing::reset();
-        stub::shownBoxes().clear();
         schema.FileNameSet(path);
         ASSERT_TRUE(schema.BaseControl(false, false, false));
         form.setClientSize(400, 300);
@@ -45,7 +44,7 @@ protected:
         host->setAlign(ui::alClient);
     }
     void TearDown() override {
-        stub::boxAnswer() = nullptr;
+        EXPECT_TRUE(ui::testing::unanswered().empty());
         ui::testing::reset();
     }
 

@@ -97,14 +97,14 @@ TEST_F(GrpPanelTest, CodesAlreadyListedAreComparedWithoutCase) {
 
 TEST_F(GrpPanelTest, AnItemInEveryGroupGetsABoxAndNoSelectLine) {
     fill({{"1", "Отдел"_cp}, {"2", "Сектор"_cp}, {"3", "Бюро"_cp}});
+    SeenBox seen;
+    answerBox("OK", &seen);
     panel->AvailableShow();
     EXPECT_TRUE(offered().empty());
     EXPECT_FALSE(panel->panelSelect()->visible());
-    ASSERT_EQ(stub::shownBoxes().size(), 1u);
-    EXPECT_EQ(stub::shownBoxes()[0].caption, "Сообщение"_cp);
-    EXPECT_EQ(stub::shownBoxes()[0].text,
-              "\rКарточка\rпринадлежит ко всем имеющимся группам!\rДобавление невозможно!\r"_cp);
-    EXPECT_EQ(stub::shownBoxes()[0].buttons, "OK");
+    EXPECT_EQ(seen.caption, "Сообщение"_cp);
+    EXPECT_EQ(seen.text, "\rКарточка\rпринадлежит ко всем имеющимся группам!\rДобавление невозможно!\r"_cp);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
 }
 
 TEST_F(GrpPanelTest, RemoveAsksAndLowersTheBusyCounter) {
@@ -113,19 +113,20 @@ TEST_F(GrpPanelTest, RemoveAsksAndLowersTheBusyCounter) {
     selectGroup("Отдел"_cp);
     EXPECT_TRUE(panel->bitBtnDel()->enabled());
 
-    stub::boxAnswer() = [](const stub::ShownBox&) { return 2; };  // "Нет"
+    answerBox("Нет"_cp);
     panel->GroupRemove();
     EXPECT_EQ(list->rowCount(), 2);
     EXPECT_EQ(groupValue("1", "З"_cp), "2");
 
-    stub::boxAnswer() = nullptr;  // "Да"
+    SeenBox seen;
+    answerBox("Да"_cp, &seen);
     ui::Key del = 46;
     list->ListKeyDown(del, {});
     EXPECT_EQ(del, 0);
-    ASSERT_EQ(stub::shownBoxes().size(), 2u);
-    EXPECT_EQ(stub::shownBoxes()[1].caption, "Внимание!"_cp);
-    EXPECT_EQ(stub::shownBoxes()[1].text, "\rУбрать принадлежность карточки\rк группе\r(Отдел)?\r"_cp);
-    EXPECT_EQ(stub::shownBoxes()[1].buttons, "Да|Нет"_cp);
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_EQ(seen.text, "\rУбрать принадлежность карточки\rк группе\r(Отдел)?\r"_cp);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Да"_cp, "Нет"_cp}));
     EXPECT_EQ(groups(), (std::vector<std::string>{"Сектор"_cp}));
     EXPECT_EQ(groupValue("1", "З"_cp), "1");
     EXPECT_EQ(list->PositionSelected(), 0);  // the row that took the place
@@ -142,7 +143,7 @@ TEST_F(GrpPanelTest, TheLastGroupIsNeverRemoved) {
     ui::Key del = 46;
     list->ListKeyDown(del, {});
     EXPECT_EQ(list->rowCount(), 1);
-    EXPECT_TRUE(stub::shownBoxes().empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 }
 
 TEST_F(GrpPanelTest, InsertAndDeleteWorkOnlyWithoutShiftCtrlOrAlt) {
@@ -158,7 +159,7 @@ TEST_F(GrpPanelTest, InsertAndDeleteWorkOnlyWithoutShiftCtrlOrAlt) {
     }
     EXPECT_FALSE(panel->panelSelect()->visible());
     EXPECT_EQ(list->rowCount(), 2);
-    EXPECT_TRUE(stub::shownBoxes().empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 
     ui::Key ins = 45;
     list->ListKeyDown(ins, {});

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "AnswerBox.h"
 #include "ExportGuard.h"
 #include "FixtureDll.h"
 #include "HeadVarBind.h"
-#include "MessageStub.h"
 #include "ResultBuffer.h"
 #include "TempFolder.h"
 #include "cp1251.h"
@@ -41,11 +41,15 @@ protected:
         hookCalls.clear();
         objectsAnswer = HookAnswer::Succeed;
         fw::ModuleWide() = {};
-        stub::shownBoxes().clear();
+        ui::testing::reset();
     }
+    // Every box was expected and answered.
     void TearDown() override {
         for (std::int32_t id : ids) fw::HeadVarItemFree(id);
         fw::ModuleWide() = {};
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
     }
 
     // A new instance whose base folders all lie in the test folder.
@@ -209,17 +213,19 @@ TEST_F(HeadVarTest, ResultBufferRule) {
     HostLog log(dir.path());
     char buffer[8] = "keep";
     std::int32_t capacity = 3;
+    SeenBox seen;
+    answerBox("Продолжить"_cp, &seen);
     EXPECT_FALSE(fw::ResultReturn(buffer, &capacity, "Otps"));
     EXPECT_EQ(capacity, 3);
     EXPECT_STREQ(buffer, "keep");
     EXPECT_EQ(logLines(dir.path()),
               std::vector<std::string>{"Tamo[0]: (0) НЕДОСТАТОЧНО ПАМЯТИ для возврата результата (3 < 4)!"_cp});
-    ASSERT_EQ(stub::shownBoxes().size(), 1u);
-    EXPECT_EQ(stub::shownBoxes()[0].caption, "Внимание! ОШИБКА!"_cp);
-    EXPECT_EQ(stub::shownBoxes()[0].text,
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);  // exactly one box
+    EXPECT_EQ(seen.caption, "Внимание! ОШИБКА!"_cp);
+    EXPECT_EQ(seen.text,
               "\rНЕДОСТАТОЧНО ПАМЯТИ!\r(3 < 4)\r\rСообщение не должно появляться!\r\rОБЯЗАТЕЛЬНО СООБЩИТЕ РАЗРАБОТЧИКУ"
               "\rили обслуживающему персоналу!\r"_cp);
-    EXPECT_EQ(stub::shownBoxes()[0].buttons, "Продолжить"_cp);
+    EXPECT_EQ(seen.buttons, std::vector<std::string>{"Продолжить"_cp});
 
     capacity = 4;
     EXPECT_TRUE(fw::ResultReturn(buffer, &capacity, "Otps"));
@@ -282,6 +288,6 @@ TEST_F(HeadVarTest, MissingCardIndexIsNoErrorOfTheBinding) {
     ASSERT_TRUE(fw::HeadVarAlarm(item.Id));
     std::unique_ptr<fw::TDllRost16a> rost = fw::CardIndexBind(item);
     EXPECT_FALSE(rost->IsLoaded());
-    EXPECT_TRUE(stub::shownBoxes().empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());  // no box
     EXPECT_EQ(rost->FindNameOfK("12", "?"), "?");
 }

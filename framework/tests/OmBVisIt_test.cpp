@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "MessageStub.h"
+#include "AnswerBox.h"
 #include "ColLiFixture.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -332,13 +332,11 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     form.onActivate = [&] { view->TimerResume(); };
     view->PositionSelect(0);
     bool boxClosed = false;
-    stub::boxAnswer() = [&](const stub::ShownBox&) {
-        ui::Form box;
-        ui::testing::onModal([](ui::Form&) { return ui::mrYes; });
-        const int result = box.showModal();
+    ui::testing::onModal([&](ui::Form& box) {
         boxClosed = true;
-        return result;
-    };
+        ui::testing::press(box, "Да"_cp);
+        return ui::mrNone;
+    });
     const int reloads = view->reloads;
     int pumped = 0;
     view->OnItemClick = [&](fw::TOmBVisIt&, int, int, const std::string&) {
@@ -355,7 +353,6 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     int kind, flags;
     std::string code;
     EXPECT_TRUE(view->ItemDelete(kind, code, flags));
-    stub::boxAnswer() = nullptr;
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(view->reloads, reloads + 2);  // the operation's own reload and its closing check
     EXPECT_EQ(names(), (std::vector<std::string>{itemName(1), itemName(2), itemName(9)}));

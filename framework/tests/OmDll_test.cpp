@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "AnswerBox.h"
 #include "FixtureDll.h"
-#include "MessageStub.h"
 #include "Probes.h"
 #include "TempFolder.h"
 #include "bitmap.h"
@@ -22,7 +22,13 @@ const fw::Export<fw::exports::FuncId> kNoSuchFunction{"NoSuchFunction"};
 class OmDllTest : public ::testing::Test {
 protected:
     TempFolder dir;
-    void SetUp() override { stub::shownBoxes().clear(); }
+    void SetUp() override { ui::testing::reset(); }
+    // Every box was expected and answered.
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
 };
 
 }  // namespace
@@ -77,15 +83,17 @@ TEST_F(OmDllTest, MissingModuleFailsQuietlyOrWithTheBox) {
     EXPECT_FALSE(dll.LoadQuiet());
     EXPECT_EQ(dll.UseCount(), 0);
     EXPECT_FALSE(dll.IsLoaded());
-    EXPECT_TRUE(stub::shownBoxes().empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());  // no box
     EXPECT_EQ(logLines(dir.path()).back(), "Tamo[0]: (20) OmDll: Rost16a.so НЕ загружен"_cp);
 
     dll.MissingText = fw::MissingTextOf("Rost16a.so");
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
     EXPECT_FALSE(dll.LoadShow());
-    ASSERT_EQ(stub::shownBoxes().size(), 1u);
-    EXPECT_EQ(stub::shownBoxes()[0].caption, "Внимание!"_cp);
-    EXPECT_EQ(stub::shownBoxes()[0].text, fw::MissingTextOf("Rost16a.so"));
-    EXPECT_EQ(stub::shownBoxes()[0].buttons, "Отмена"_cp);
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);  // exactly one box
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_EQ(seen.text, fw::MissingTextOf("Rost16a.so"));
+    EXPECT_EQ(seen.buttons, std::vector<std::string>{"Отмена"_cp});
 
     TProbeDll none;
     EXPECT_FALSE(none.LoadQuiet());
@@ -94,9 +102,10 @@ TEST_F(OmDllTest, MissingModuleFailsQuietlyOrWithTheBox) {
 
 TEST_F(OmDllTest, DefaultMissingTextSpeaksOfAnyModule) {
     TProbeDll dll;
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
     dll.LoadShow();
-    ASSERT_EQ(stub::shownBoxes().size(), 1u);
-    EXPECT_EQ(stub::shownBoxes()[0].text, "\rВыполнение невозможно!\r\rНеобходим соответствующий Dll-модуль.\r"_cp);
+    EXPECT_EQ(seen.text, "\rВыполнение невозможно!\r\rНеобходим соответствующий Dll-модуль.\r"_cp);
 }
 
 TEST_F(OmDllTest, CountedLoadMakesAndDropsTheInstanceOnce) {

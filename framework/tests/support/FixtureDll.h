@@ -2,9 +2,12 @@
 // reaches every export, and the host's own daily log.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,21 @@ public:
         return fn && fn(id, buffer.Data(), buffer.Length()) ? buffer.ByLength() : "?";
     }
 };
+
+// The symbols a file defines for the dynamic linker.
+inline std::set<std::string> dynamicSymbols(const std::string& file) {
+    std::set<std::string> names;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("readelf --dyn-syms -W " + file).c_str(), "r"), pclose);
+    char line[1024];
+    while (pipe && fgets(line, sizeof line, pipe.get())) {
+        char ndx[32], name[512];
+        // Num: Value Size Type Bind Vis Ndx Name
+        if (sscanf(line, "%*s %*s %*s %*s %*s %*s %31s %511s", ndx, name) == 2 && std::string(ndx) != "UND" &&
+            std::string(ndx) != "Ndx")
+            names.insert(name);
+    }
+    return names;
+}
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

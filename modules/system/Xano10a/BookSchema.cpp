@@ -1,0 +1,13 @@
+#include "BookSchema.h"
+
+namespace xano {
+
+void DictionarySet(om::TOmBase& Base, DictionaryEntries Entries) {
+    for (const auto& [field, caption] : Entries) Base.ValueSet(field, caption);
+}
+
+std::string QuotedValue(const om::TOmBase& Base, std::string_view Field) {
+    return "\"" + Base.ValueGet(Field, "") + "\"";
+}
+
+}  // namespace xano
