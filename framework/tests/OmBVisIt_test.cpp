@@ -80,7 +80,8 @@ struct OtherUser {
         return code;
     }
     void remove(const std::string& code) {
-        EXPECT_TRUE(job.ItemDelete(0, code, flags));  // the boxes answer "Да"
+        answerBox("Да"_cp);
+        EXPECT_TRUE(job.ItemDelete(0, code, flags));
     }
 };
 
@@ -240,6 +241,7 @@ TEST_F(VisItTest, DeleteSelectsTheRowThatTookThePosition) {
         view->PositionSelect(s.position);
         int kind, flags;
         std::string code;
+        answerBox("Да"_cp);
         EXPECT_TRUE(view->ItemDelete(kind, code, flags));
         EXPECT_EQ(code, s.deleted);
         EXPECT_EQ(names(), s.left);
