@@ -9,20 +9,20 @@ namespace xano {
 
 // The fields of a card that the marks and filters read.
 struct TCodeCard {
-    std::string Editing;  // И counter
-    std::string Busy;     // З counter
-    std::string Blocked;  // ЪЗ
-    std::string Start;    // П1
-    std::string End;      // П2
-    std::string Tax;      // %КК
-    std::string Red;      // -КК
+    std::string Editing{};  // И counter
+    std::string Busy{};     // З counter
+    std::string Blocked{};  // ЪЗ
+    std::string Start{};    // П1
+    std::string End{};      // П2
+    std::string Tax{};      // %КК
+    std::string Red{};      // -КК
 };
 
 // The income-tax list's filters.
 struct TNdflFilter {
-    std::string Date;  // "YYYYMMDD" or empty
-    std::string Rates;
-    std::string Reductions;
+    std::string Date{};  // "YYYYMMDD" or empty
+    std::string Rates{};
+    std::string Reductions{};
     bool WholeBook = false;
     bool PeriodSwitch = true;
     bool RateSwitch = true;
