@@ -1,6 +1,7 @@
 #include "Decimal.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace om {
 
@@ -57,6 +58,20 @@ std::string roundUnits(const std::string& units, std::size_t dropped) {
     return up ? addUnits(kept, "1") : kept;
 }
 
+std::string multiplyUnits(std::string_view a, std::string_view b) {
+    std::vector<int> sum(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            sum[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+    for (std::size_t k = sum.size() - 1; k > 0; --k) {
+        sum[k - 1] += sum[k] / 10;
+        sum[k] %= 10;
+    }
+    std::string digits;
+    for (int d : sum) digits += static_cast<char>('0' + d);
+    return withoutLeadingZeros(digits);
+}
+
 }  // namespace
 
 Decimal::Decimal(bool negative, std::string_view digits, int scale) {
@@ -89,6 +104,17 @@ std::string Decimal::text(int decimals) const {
     return sign ? "-" + units : units;
 }
 
+Decimal Decimal::roundedHalfAway(int decimals) const {
+    int places = std::max(decimals, 0);
+    if (places >= scale_) return *this;
+    auto dropped = static_cast<std::size_t>(scale_ - places);
+    std::string kept = units_.size() > dropped ? units_.substr(0, units_.size() - dropped) : "0";
+    bool up = units_.size() >= dropped && units_[units_.size() - dropped] >= '5';
+    return Decimal(negative_, up ? addUnits(kept, "1") : kept, places);
+}
+
+Decimal Decimal::scaledDown(int places) const { return Decimal(negative_, units_, scale_ + places); }
+
 Decimal Decimal::operator-() const {
     Decimal d = *this;
     d.negative_ = !negative_ && units_ != "0";
@@ -101,6 +127,10 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     if (x.negative_ == y.negative_) return Decimal(x.negative_, addUnits(x.units_, y.units_), scale);
     if (compareUnits(x.units_, y.units_) < 0) std::swap(x, y);
     return Decimal(x.negative_, subtractUnits(x.units_, y.units_), scale);
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    return Decimal(a.negative_ != b.negative_, multiplyUnits(a.units_, b.units_), a.scale_ + b.scale_);
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {

@@ -23,9 +23,16 @@ public:
     // point only when decimals > 0 and a "-" only where a non-zero digit shows.
     std::string text(int decimals) const;
 
+    // Rounded to `decimals` places, a tie away from zero (2.5 gives 3, -2.5
+    // gives -3): the rounding of amounts in tax and money rules.
+    Decimal roundedHalfAway(int decimals) const;
+    // The value divided by 10^places (a percentage is scaledDown(2)).
+    Decimal scaledDown(int places) const;
+
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 

@@ -130,6 +130,40 @@ bool TOzBase::Close() {
     return false;
 }
 
+bool TOzBase::TableCreate(const std::vector<TOzField>& fields) {
+    int recordSize = 1;
+    for (const TOzField& field : fields) {
+        if (field.Name.empty() || field.Name.size() > kNameKept || field.Length < 1 || field.Length > 255) return false;
+        recordSize += field.Length;
+    }
+    if (recordSize > 0xFFFF) return false;
+    NameAssign(FileName());
+    FileCreate();
+    FileOpen();
+    TD_Class today;
+    today.NowSet();
+    ByteWrite(3);
+    ByteWrite(dBaseByteOfYear(today.Year()));
+    ByteWrite(static_cast<std::uint8_t>(today.Month()));
+    ByteWrite(static_cast<std::uint8_t>(today.Day()));
+    DWordWrite(0);
+    WordWrite(static_cast<std::uint16_t>(kFixedHeaderSize + kDescriptorSize * fields.size() + 1));
+    WordWrite(static_cast<std::uint16_t>(recordSize));
+    StrWriteFixed({}, kFixedHeaderSize - 12, '\0');
+    for (const TOzField& field : fields) {
+        StrWriteFixed(PageStrConvert(upperText(field.Name), kPage866, kPage1251), kNameSize, '\0');
+        ByteWrite(static_cast<std::uint8_t>(upperChar(field.Type)));
+        StrWriteFixed({}, 4, '\0');
+        ByteWrite(static_cast<std::uint8_t>(field.Length));
+        StrWriteFixed({}, kDescriptorSize - 17, '\0');
+    }
+    ByteWrite(kEndOfDescriptors);
+    ByteWrite(kEndOfFile);
+    const bool written = Error().Ok();
+    FileClose();
+    return written && Error().Ok();
+}
+
 // Descriptors are read only inside the header, which must also hold their
 // terminator, and every field must lie inside the record: a table that
 // breaks this would have its reads leave a record.

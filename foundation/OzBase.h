@@ -52,6 +52,11 @@ public:
     virtual bool Open();
     // Closes the file; a pending error flag is shown in a box and gives false.
     bool Close();
+    // Writes an empty table of these fields (name of at most 10 characters,
+    // type, length of 1 to 255; offsets are computed) under the file name,
+    // replacing the file; the file is left closed. False when a field cannot
+    // be described or the file cannot be written (the flags say which).
+    bool TableCreate(const std::vector<TOzField>& fields);
 
     // Reads the field descriptors again; false when they do not lie inside
     // the header or a field does not lie inside the record.

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "OmFile.h"
+#include "cp1251.h"
 
 namespace fw {
+
+using om::operator""_cp;
 
 TModuleWide& ModuleWide() {
     static TModuleWide wide;
@@ -14,6 +17,16 @@ TModuleWide& ModuleWide() {
 void ModuleLogDefine(std::string_view Name) {
     const TModuleWide& wide = ModuleWide();
     om::LogSetup(wide.LogFolder, std::string(Name) + ": ", 0, wide.LogLevel);
+}
+
+void ModuleLogEnable() {
+    if (!ModuleWide().LogFolder.empty()) om::LogOn();
+    om::LogWrite(1, "Начало"_cp);
+}
+
+void ModuleLogDisable() {
+    om::LogWrite(1, "Конец"_cp);
+    om::LogOff();
 }
 
 void ModuleIconDefine(const OmIcon* Icon) {

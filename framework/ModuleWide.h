@@ -23,6 +23,12 @@ TModuleWide& ModuleWide();
 // Name + ": " and file-name mode 0.
 void ModuleLogDefine(std::string_view Name);
 
+// The log switched on (when a folder is stored) and off as the system
+// modules of the earlier generations do it, each with its line at level 1:
+// "Начало" after enabling, "Конец" before disabling.
+void ModuleLogEnable();
+void ModuleLogDisable();
+
 // Copies the host's icon into the module's own; nothing is kept of the
 // host's bytes. A null icon changes nothing.
 void ModuleIconDefine(const OmIcon* Icon);

@@ -58,6 +58,7 @@ using ProcBuf = void(Buf);
 using ProcIdBuf = void(Id, Buf, Len);
 using ProcIcon = void(const OmIcon*);
 using FuncId = Int(Id);
+using FuncIdInt = Int(Id, Int);
 using FuncIdStr = Int(Id, Text);
 using FuncIdStr3 = Int(Id, Text, Text, Text);
 using FuncIdStr2Int = Int(Id, Text, Text, Int);
@@ -66,6 +67,8 @@ using FuncIdPtr = Int(Id, Int*);
 using FuncStr = Int(Text);
 using FuncStr2 = Int(Text, Text);
 using BoolId = bool(Id);
+using BoolIdStr = bool(Id, Text);
+using BoolIdStr2Int = bool(Id, Text, Text, Int);
 using BoolIdPtr = bool(Id, Int*);
 using BoolIdBuf = bool(Id, Buf, Len);
 using BoolIdStrBuf = bool(Id, Text, Buf, Len);
@@ -78,6 +81,7 @@ using BoolIdStrBuf4 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
 using BoolIdStrBuf5 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len, Buf, Len);
 using BoolStrBuf = bool(Text, Buf);
 using BoolStr2Buf = bool(Text, Text, Buf);
+using BoolStr3Buf = bool(Text, Text, Text, Buf);
 
 // Generic exports, every generation. An earlier generation's module that
 // takes no id in Alarm or Retreat still defines them with the id (unused).
@@ -109,6 +113,29 @@ inline constexpr Export<ProcIdStr> FileNameSet{"FileNameSet"};
 inline constexpr Export<ProcIdStr> FileExtSet{"FileExtSet"};
 inline constexpr Export<ProcIdBuf> FileNameGet{"FileNameGet"};
 inline constexpr Export<ProcIdInt> YearSet{"YearSet"};
+
+// The card-index window of every card-index build: Caption (empty: the
+// window makes its own); shown modally.
+namespace cardindex {
+inline constexpr Export<BoolIdStr> Execute{"Execute"};
+}  // namespace cardindex
+
+// The folder, print-folder and year setters of the second-generation
+// card-index builds (Rost07a, Rost08a); their print program is set as in the
+// third generation, their system, address and system-module folders through
+// the setters of corix below. YearSet answers an integer nobody reads.
+namespace rost08a {
+inline constexpr Export<ProcIdStr> PathAppSet{"PathAppSet"};
+inline constexpr Export<ProcIdStr> PathDataSet{"PathDataSet"};
+inline constexpr Export<ProcIdStr> PrnPathSet{"PrnPathSet"};
+inline constexpr Export<FuncIdInt> YearSet{"YearSet"};
+}  // namespace rost08a
+
+// A document module's journal window: Caption, the card reference G of an
+// employee (or empty) and the Year (0: all years); shown modally.
+namespace document {
+inline constexpr Export<BoolIdStr2Int> Execute{"Execute"};
+}  // namespace document
 
 // The card index, for the document modules.
 namespace rost16a {
@@ -183,6 +210,62 @@ inline constexpr Export<BoolIdStr3Buf> FindKOfNBFvPeriodKod{"FindKOfNBFvPeriodKo
 inline constexpr Export<BoolIdStr2Buf> QPeriodKod{"QPeriod_Kod"};          // lines joined by "\r"
 inline constexpr Export<BoolIdStr2Buf> NBFvQPeriodKod{"NBFvQPeriod_Kod"};  // every line led by "\r"
 }  // namespace xano10a
+
+// The dBase code-book module: no instance id; the first argument is the
+// book's full file name. Code and name buffers are fixed buffers of 1023
+// characters; the field and tax texts take a length (characters, without
+// the zero) by reference and are cut to it.
+namespace fero08a {
+using FindCardFieldFn = bool(Text, Text, Text, Text, Buf, Len);  // book, date, code, field; value
+using TaxCalcFn = bool(Text, Text, Text, Text, Buf, Len, Buf, Len);  // scale, date, amount, scale code; rate; tax
+inline constexpr Export<ProcStr> DocumentCODView{"DocumentCODView"};
+inline constexpr Export<ProcStr> CountryCODView{"CountryCODView"};
+inline constexpr Export<ProcStr> StatusCODView{"StatusCODView"};
+inline constexpr Export<BoolStrBuf> DocumentCODCard{"DocumentCODCard"};  // book; code in and out
+inline constexpr Export<BoolStrBuf> CountryCODCard{"CountryCODCard"};
+inline constexpr Export<BoolStrBuf> StatusCODCard{"StatusCODCard"};
+inline constexpr Export<BoolStr2Buf> DocumentCODFindName{"DocumentCODFindName"};  // book, code; name
+inline constexpr Export<BoolStr2Buf> CountryCODFindName{"CountryCODFindName"};
+inline constexpr Export<BoolStr2Buf> StatusCODFindName{"StatusCODFindName"};
+inline constexpr Export<BoolStr2Buf> DocumentCODFindCodeOfName{"DocumentCODFindCodeOfName"};  // book, name; code
+inline constexpr Export<BoolStr2Buf> CountryCODFindCodeOfName{"CountryCODFindCodeOfName"};
+inline constexpr Export<BoolStr2Buf> StatusCODFindCodeOfName{"StatusCODFindCodeOfName"};
+inline constexpr Export<BoolStr2Buf> DayFreeMODCard{"DayFreeMODCard"};  // book, date; code in and out
+inline constexpr Export<BoolStr2Buf> TerritorMODCard{"TerritorMODCard"};
+inline constexpr Export<BoolStr2Buf> LenBaseMODCard{"LenBaseMODCard"};
+inline constexpr Export<BoolStr2Buf> WorkCondMODCard{"WorkCondMODCard"};
+inline constexpr Export<BoolStr2Buf> LongBaseMODCard{"LongBaseMODCard"};
+inline constexpr Export<BoolStr2Buf> ProfitMODCard{"ProfitMODCard"};
+inline constexpr Export<BoolStr2Buf> DeductMODCard{"DeductMODCard"};
+inline constexpr Export<BoolStr3Buf> DayFreeMODFindName{"DayFreeMODFindName"};  // book, date, code; name
+inline constexpr Export<BoolStr3Buf> TerritorMODFindName{"TerritorMODFindName"};
+inline constexpr Export<BoolStr3Buf> LenBaseMODFindName{"LenBaseMODFindName"};
+inline constexpr Export<BoolStr3Buf> WorkCondMODFindName{"WorkCondMODFindName"};
+inline constexpr Export<BoolStr3Buf> LongBaseMODFindName{"LongBaseMODFindName"};
+inline constexpr Export<FindCardFieldFn> ProfitMODFindCardField{"ProfitMODFindCardField"};
+inline constexpr Export<TaxCalcFn> IncomTaxMODCalc{"IncomTaxMODCalc"};
+}  // namespace fero08a
+
+// The service-period module: the thirteen values of a period in buffers of
+// 1024 bytes, read on entry and written only on true.
+namespace gumo08a {
+using ExecuteFn = bool(Id, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcIdStr> PathAppSet{"PathAppSet"};
+inline constexpr Export<ProcIdStr> PeriodSet{"PeriodSet"};  // the working year's first day, "YYYYMMDD"
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};  // only the two dates are written
+}  // namespace gumo08a
+
+// The older service-period module: module-wide settings, no instance id.
+namespace gumo07a {
+using ExecuteFn = bool(Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf, Buf);
+inline constexpr Export<ProcStr> PathApplicationSet{"PathApplicationSet"};
+inline constexpr Export<ProcStr> PathSystemSet{"PathSystemSet"};
+inline constexpr Export<ProcStr> PathCorixSet{"PathCorixSet"};
+inline constexpr Export<ProcStr> PeriodSet{"PeriodSet"};
+inline constexpr Export<ExecuteFn> Execute{"Execute"};
+inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};
+}  // namespace gumo07a
 
 }  // namespace exports
 }  // namespace fw

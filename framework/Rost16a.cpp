@@ -9,6 +9,10 @@ constexpr int kFieldCapacity = 1024;
 
 }  // namespace
 
+bool TDllRost16a::Execute(const std::string& Caption) const {
+    return Call(exports::cardindex::Execute, Id(), Caption.c_str());
+}
+
 bool TDllRost16a::ExecuteCard(const std::string& Caption, std::string& G) const {
     return CallBoolIdStrBuf(exports::rost16a::ExecuteCard, Caption, {G, kCardCapacity});
 }

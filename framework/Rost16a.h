@@ -1,6 +1,6 @@
-// The binding of the card index for the document modules: their employees'
-// names, personnel numbers and posts, the card picker and the common order
-// numbering.
+// The binding of the card index: for the main program its window, for the
+// document modules their employees' names, personnel numbers and posts, the
+// card picker and the common order numbering.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,9 @@ namespace fw {
 
 class TDllRost16a : public TTamo16 {
 public:
+    // The card-index window; an empty Caption lets it make its own.
+    bool Execute(const std::string& Caption) const;
+
     // The card picker, starting from the card reference G; G becomes the
     // picked card's reference only when one was picked.
     bool ExecuteCard(const std::string& Caption, std::string& G) const;

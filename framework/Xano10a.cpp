@@ -103,6 +103,13 @@ bool TDllXano10a::ExecutePeriodK(const std::string& Caption, const std::string& 
     return CallBoolIdStr3Buf(exports::xano10a::ExecutePeriodK, Caption, BookFile, Date, {K, kCapacity});
 }
 
+bool TDllXano10a::PFRExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
+                                    const std::string& Date) const {
+    const auto& e = ProcExists(exports::xano10a::PFRExecutePeriodK.Name) ? exports::xano10a::PFRExecutePeriodK
+                                                                          : exports::xano10a::ExecutePeriodK;
+    return CallBoolIdStr3Buf(e, Caption, BookFile, Date, {K, kCapacity});
+}
+
 bool TDllXano10a::NBFvExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                                      const std::string& Date) const {
     return CallBoolIdStr3Buf(exports::xano10a::NBFvExecutePeriodK, Caption, BookFile, Date, {K, kCapacity});

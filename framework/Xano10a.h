@@ -23,6 +23,10 @@ public:
                         const std::string& Date) const;
     bool NBFvExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                             const std::string& Date) const;
+    // The picker in the pension fund's mode where the module has it, else
+    // the plain one.
+    bool PFRExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
+                           const std::string& Date) const;
 
     // A field of entry K, or Default.
     std::string FindNameOf(const std::string& BookFile, const std::string& K, const std::string& Default) const;

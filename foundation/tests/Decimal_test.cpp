@@ -49,3 +49,23 @@ TEST(Decimal, ParseAmount) {
     EXPECT_EQ(parseAmount("0,1")->scale(), 1);
     EXPECT_EQ(*parseAmount("0,1") + *parseAmount("0.2"), *parseAmount("0,3"));
 }
+
+TEST(Decimal, MultiplyAndScaleAreExact) {
+    // 0.1 * 0.2 is 0.02 exactly; a binary product is not.
+    EXPECT_EQ(Decimal(false, "1", 1) * Decimal(false, "2", 1), Decimal(false, "2", 2));
+    EXPECT_EQ((*parseAmount("13") * *parseAmount("1000000")).scaledDown(2).text(0), "130000");
+    EXPECT_EQ((*parseAmount("-1,5") * *parseAmount("3")).text(1), "-4.5");
+    EXPECT_EQ((*parseAmount("-1,5") * Decimal()).text(1), "0.0");
+    EXPECT_EQ(parseAmount("12,34")->scaledDown(-3).text(0), "12340");
+    EXPECT_EQ(parseAmount("7")->scaledDown(3).text(3), "0.007");
+}
+
+TEST(Decimal, RoundedHalfAwayFromZero) {
+    struct Case {
+        const char* typed;
+        int decimals;
+        const char* text;
+    } cases[] = {{"2.5", 0, "3"},    {"2.4", 0, "2"},     {"-2.5", 0, "-3"}, {"0.5", 0, "1"},  {"0.39", 0, "0"},
+                 {"0.049", 1, "0.0"}, {"9.95", 1, "10.0"}, {"12", 2, "12.00"}, {"-0.4", 0, "0"}, {"0.005", 2, "0.01"}};
+    for (auto& c : cases) EXPECT_EQ(parseAmount(c.typed)->roundedHalfAway(c.decimals).text(c.decimals), c.text) << c.typed;
+}

@@ -2,7 +2,6 @@
 // (python3-dbfread with code page 866).
 #include "OzBase.h"
 
-#include "DbfImage.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "cp1251.h"
@@ -13,7 +12,6 @@
 #include <sstream>
 
 using namespace om;
-using namespace testing_dbf;
 
 namespace {
 
@@ -58,9 +56,6 @@ std::string dateText(const TOzBase& t) {
 TEST(OzBaseDbfread, WrittenTableReadsTheSameInAnotherReader) {
     TempFolder dir;
     const std::string file = dir.path() + "PEOPLE.DBF";
-    DbfImage empty;
-    empty.fields = {{"CODE", 'C', 5}, {"NAME", 'C', 100}, {"NOTE", 'C', 10}};
-    fileWrite(file, empty.bytes());
 
     // Every character both code pages have, then a few everyday values.
     const std::string shared =
@@ -73,6 +68,7 @@ TEST(OzBaseDbfread, WrittenTableReadsTheSameInAnotherReader) {
     };
     TOzBase table;
     table.NameAssign(file);
+    ASSERT_TRUE(table.TableCreate({{"CODE", 'C', 5}, {"NAME", 'C', 100}, {"NOTE", 'C', 10}}));
     ASSERT_TRUE(table.Open());
     for (const auto& row : rows) {
         ASSERT_TRUE(table.RecordGoAppend(table.RecordCount + 1));

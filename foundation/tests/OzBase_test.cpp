@@ -386,3 +386,28 @@ TEST_F(OzBaseTest, TableOnAReadOnlyMediumIsStillRead) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(fileBytes(file), kHandMade);
 }
+
+TEST_F(OzBaseTest, CreatedTableHasTheHeaderOtherProgramsWrite) {
+    table.NameAssign(file);  // replaces the hand-made table
+    const auto before = os::localNow();
+    ASSERT_TRUE(table.TableCreate({{"code", 'c', 5}, {"NAME", 'C', 20}}));
+    EXPECT_FALSE(table.IsOpen());
+
+    DbfImage expected;
+    expected.fields = {{"CODE", 'C', 5}, {"NAME", 'C', 20}};
+    std::string bytes = fileBytes(file);
+    ASSERT_EQ(bytes.size(), expected.bytes().size());
+    EXPECT_EQ(bytes.substr(4), expected.bytes().substr(4));
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(isToday(table, before));
+    EXPECT_EQ(table.RecordCount, 0);
+    EXPECT_EQ(table.FieldIndex("NAME"), 2);
+}
+
+TEST_F(OzBaseTest, CreateRefusesFieldsThatCannotBeDescribed) {
+    table.NameAssign(dir.path() + "BAD.DBF");
+    EXPECT_FALSE(table.TableCreate({{"NAMETOOLONG", 'C', 5}}));
+    EXPECT_FALSE(table.TableCreate({{"CODE", 'C', 0}}));
+    EXPECT_FALSE(table.TableCreate({{"CODE", 'C', 256}}));
+    EXPECT_FALSE(table.FileExists());
+}

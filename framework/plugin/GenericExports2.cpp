@@ -10,14 +10,10 @@
 #include "OmExports.h"
 #include "OmFile.h"
 #include "ResultBuffer.h"
-#include "cp1251.h"
-
-using om::operator""_cp;
 
 namespace {
 
 constexpr std::size_t kVersionLength = 8;
-constexpr int kBannerLevel = 1;
 
 }  // namespace
 
@@ -39,19 +35,12 @@ OM_EXPORT_API void LogDefine() {
     fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::CloneModule().Name); });
 }
 
-// The system modules mark every enabling and disabling in their log.
 OM_EXPORT_API void LogEnable() {
-    fw::ExportGuard("LogEnable", [] {
-        if (!fw::ModuleWide().LogFolder.empty()) om::LogOn();
-        om::LogWrite(kBannerLevel, "Начало"_cp);
-    });
+    fw::ExportGuard("LogEnable", [] { fw::ModuleLogEnable(); });
 }
 
 OM_EXPORT_API void LogDisable() {
-    fw::ExportGuard("LogDisable", [] {
-        om::LogWrite(kBannerLevel, "Конец"_cp);
-        om::LogOff();
-    });
+    fw::ExportGuard("LogDisable", [] { fw::ModuleLogDisable(); });
 }
 
 OM_EXPORT_API bool Alarm(std::int32_t id) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "BoxRecorder.h"
+#include "AnswerBox.h"
 #include "OmBUseIt.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -34,11 +34,9 @@ protected:
     CardSchema schema;
     ui::Form form;
     ui::Panel* host = nullptr;
-    BoxRecorder recorder;
 
     void SetUp() override {
         ui::testing::reset();
-        recorder.install();
         schema.FileNameSet(path);
         ASSERT_TRUE(schema.BaseControl(false, false, false));
         form.setClientSize(400, 300);
@@ -46,6 +44,7 @@ protected:
         host->setAlign(ui::alClient);
     }
     void TearDown() override {
+        EXPECT_TRUE(ui::testing::unanswered().empty());
         ui::testing::reset();
     }
 

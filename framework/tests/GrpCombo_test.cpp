@@ -52,7 +52,7 @@ TEST_F(GrpComboTest, AFileThatDoesNotOpenLeavesPlaceholders) {
     om::TOmBUseIt missing;
     missing.FileNameSet(dir.path() + "None/Gard.OmB");
     chooser->Schema = &missing;
-    recorder.answer = [](const SeenBox&) { return int(ui::mrCancel); };
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
     chooser->PathShow();
     EXPECT_EQ(lines(), (std::vector<std::string>{"///", "///"}));
 }

@@ -97,14 +97,14 @@ TEST_F(GrpPanelTest, CodesAlreadyListedAreComparedWithoutCase) {
 
 TEST_F(GrpPanelTest, AnItemInEveryGroupGetsABoxAndNoSelectLine) {
     fill({{"1", "Отдел"_cp}, {"2", "Сектор"_cp}, {"3", "Бюро"_cp}});
+    SeenBox seen;
+    answerBox("OK", &seen);
     panel->AvailableShow();
     EXPECT_TRUE(offered().empty());
     EXPECT_FALSE(panel->panelSelect()->visible());
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].caption, "Сообщение"_cp);
-    EXPECT_EQ(recorder.boxes[0].text,
-              "\rКарточка\rпринадлежит ко всем имеющимся группам!\rДобавление невозможно!\r"_cp);
-    EXPECT_EQ(BoxRecorder::joined(recorder.boxes[0]), "OK");
+    EXPECT_EQ(seen.caption, "Сообщение"_cp);
+    EXPECT_EQ(seen.text, "\rКарточка\rпринадлежит ко всем имеющимся группам!\rДобавление невозможно!\r"_cp);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK"}));
 }
 
 TEST_F(GrpPanelTest, RemoveAsksAndLowersTheBusyCounter) {
@@ -113,19 +113,20 @@ TEST_F(GrpPanelTest, RemoveAsksAndLowersTheBusyCounter) {
     selectGroup("Отдел"_cp);
     EXPECT_TRUE(panel->bitBtnDel()->enabled());
 
-    recorder.answer = [](const SeenBox&) { return 2; };  // "Нет"
+    answerBox("Нет"_cp);
     panel->GroupRemove();
     EXPECT_EQ(list->rowCount(), 2);
     EXPECT_EQ(groupValue("1", "З"_cp), "2");
 
-    recorder.answer = nullptr;  // "Да"
+    SeenBox seen;
+    answerBox("Да"_cp, &seen);
     ui::Key del = 46;
     list->ListKeyDown(del, {});
     EXPECT_EQ(del, 0);
-    ASSERT_EQ(recorder.boxes.size(), 2u);
-    EXPECT_EQ(recorder.boxes[1].caption, "Внимание!"_cp);
-    EXPECT_EQ(recorder.boxes[1].text, "\rУбрать принадлежность карточки\rк группе\r(Отдел)?\r"_cp);
-    EXPECT_EQ(BoxRecorder::joined(recorder.boxes[1]), "Да|Нет"_cp);
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_EQ(seen.text, "\rУбрать принадлежность карточки\rк группе\r(Отдел)?\r"_cp);
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Да"_cp, "Нет"_cp}));
     EXPECT_EQ(groups(), (std::vector<std::string>{"Сектор"_cp}));
     EXPECT_EQ(groupValue("1", "З"_cp), "1");
     EXPECT_EQ(list->PositionSelected(), 0);  // the row that took the place
@@ -142,7 +143,7 @@ TEST_F(GrpPanelTest, TheLastGroupIsNeverRemoved) {
     ui::Key del = 46;
     list->ListKeyDown(del, {});
     EXPECT_EQ(list->rowCount(), 1);
-    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 }
 
 TEST_F(GrpPanelTest, InsertAndDeleteWorkOnlyWithoutShiftCtrlOrAlt) {
@@ -158,7 +159,7 @@ TEST_F(GrpPanelTest, InsertAndDeleteWorkOnlyWithoutShiftCtrlOrAlt) {
     }
     EXPECT_FALSE(panel->panelSelect()->visible());
     EXPECT_EQ(list->rowCount(), 2);
-    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 
     ui::Key ins = 45;
     list->ListKeyDown(ins, {});

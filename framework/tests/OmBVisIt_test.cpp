@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "BoxRecorder.h"
+#include "AnswerBox.h"
 #include "ColLiFixture.h"
 #include "OmBase.h"
 #include "TempFolder.h"
@@ -80,7 +80,8 @@ struct OtherUser {
         return code;
     }
     void remove(const std::string& code) {
-        EXPECT_TRUE(job.ItemDelete(0, code, flags));  // the boxes answer "Да"
+        answerBox("Да"_cp);
+        EXPECT_TRUE(job.ItemDelete(0, code, flags));
     }
 };
 
@@ -96,11 +97,9 @@ protected:
     fw::TOmBVisItJobIt job;
     std::unique_ptr<NameView> view;
     std::string editorName = "Новая"_cp;
-    BoxRecorder recorder;
 
     void SetUp() override {
         ui::testing::reset();
-        recorder.install();
         form.setClientSize(400, 200);  // room for a few rows only
         host = form.add<ui::Panel>("PanelList");
         host->setAlign(ui::alClient);
@@ -242,6 +241,7 @@ TEST_F(VisItTest, DeleteSelectsTheRowThatTookThePosition) {
         view->PositionSelect(s.position);
         int kind, flags;
         std::string code;
+        answerBox("Да"_cp);
         EXPECT_TRUE(view->ItemDelete(kind, code, flags));
         EXPECT_EQ(code, s.deleted);
         EXPECT_EQ(names(), s.left);
@@ -334,13 +334,11 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     form.onActivate = [&] { view->TimerResume(); };
     view->PositionSelect(0);
     bool boxClosed = false;
-    recorder.answer = [&](const SeenBox&) {
-        ui::Form box;
-        ui::testing::onModal([](ui::Form&) { return ui::mrYes; });
-        const int result = box.showModal();
+    ui::testing::onModal([&](ui::Form& box) {
         boxClosed = true;
-        return result;
-    };
+        ui::testing::press(box, "Да"_cp);
+        return ui::mrNone;
+    });
     const int reloads = view->reloads;
     int pumped = 0;
     view->OnItemClick = [&](fw::TOmBVisIt&, int, int, const std::string&) {
@@ -357,7 +355,6 @@ TEST_F(VisItTest, ABoxInsideAnOperationDoesNotLetThePollIn) {
     int kind, flags;
     std::string code;
     EXPECT_TRUE(view->ItemDelete(kind, code, flags));
-    recorder.answer = nullptr;
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(view->reloads, reloads + 2);  // the operation's own reload and its closing check
     EXPECT_EQ(names(), (std::vector<std::string>{itemName(1), itemName(2), itemName(9)}));

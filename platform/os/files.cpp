@@ -26,6 +26,13 @@ Lock lockWholeFile(int fd, short type) {
     return errno == EAGAIN || errno == EACCES ? Lock::Held : Lock::Failed;
 }
 
+// Whether the name leads to the file open on fd.
+bool nameLeadsTo(const std::string& native, int fd) {
+    struct stat byName {}, byFd {};
+    return stat(native.c_str(), &byName) == 0 && fstat(fd, &byFd) == 0 && byName.st_dev == byFd.st_dev &&
+           byName.st_ino == byFd.st_ino;
+}
+
 bool isFolder(int fd) {
     struct stat st {};
     return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
@@ -67,6 +74,22 @@ bool File::open(std::string_view name, Access access, std::chrono::milliseconds 
     access_ = access;
     heldByOther_ = lock == Lock::Held;
     return isOpen();
+}
+
+bool File::create(std::string_view name) {
+    close();
+    const std::string native = toNative(name);
+    fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    access_ = Access::ReadWrite;
+    // Between creating and locking, another process may find the file free,
+    // take it for a stale one and remove it.
+    if (fd_ >= 0 && (lockWholeFile(fd_, F_WRLCK) != Lock::Taken || !nameLeadsTo(native, fd_))) close();
+    return isOpen();
+}
+
+bool File::removeName(std::string_view name) {
+    const std::string native = toNative(name);
+    return fd_ >= 0 && nameLeadsTo(native, fd_) && unlink(native.c_str()) == 0;
 }
 
 void File::close() {
@@ -112,13 +135,8 @@ bool fileExists(std::string_view name) {
 }
 
 bool deleteFile(std::string_view name) {
-    const std::string native = toNative(name);
-    Lock lock;
-    int fd = openLocked(native, Access::ReadWrite, lock);
-    if (fd < 0) return false;
-    bool deleted = unlink(native.c_str()) == 0;  // while our lock keeps others out
-    ::close(fd);
-    return deleted;
+    File held;
+    return held.open(name, Access::ReadWrite) && held.removeName(name);  // while our lock keeps others out
 }
 
 bool createEmptyFile(std::string_view name, bool* heldByOther) {

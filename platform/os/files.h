@@ -32,7 +32,15 @@ public:
     // Opens an existing file. While another holder has it, waits up to
     // holderWait for it to be let go; any other failure returns at once.
     bool open(std::string_view name, Access access, std::chrono::milliseconds holderWait = {});
+    // Creates the file, which must not exist yet, and holds it open for
+    // reading and writing: of two processes creating one name together only
+    // one succeeds. Fails too when someone removed the name before the lock
+    // was taken (the file would be nobody's).
+    bool create(std::string_view name);
     void close();
+    // Removes the name while this file is held, and only when the name still
+    // leads to this very file; the file stays open.
+    bool removeName(std::string_view name);
     bool isOpen() const { return fd_ >= 0; }
     // The last open failed because another holder has the file.
     bool heldByOther() const { return heldByOther_; }
@@ -57,7 +65,9 @@ private:
 bool fileExists(std::string_view name);  // a file, not a folder
 
 // Deletes a file; fails while another holder has it open, and for a file
-// the caller may not write (a read-only file stays).
+// the caller may not write (a read-only file stays). The name is removed
+// under the lock and only when it still leads to the file that was locked,
+// so a file made anew under the same name meanwhile stays.
 bool deleteFile(std::string_view name);
 
 // Creates the file, or empties an existing one in place (making it writable

@@ -44,6 +44,26 @@ QHash<QWidget*, QtPeer*>& registry() {
 
 QtPeer* exactPeer(QWidget* w) { return registry().value(w, nullptr); }
 
+namespace {
+
+// A control drawn on its parent goes above the drawn controls made before
+// it (the later one paints over the earlier, as a logo over a picture) and
+// under every windowed control.
+void stackDrawn(QWidget* w) {
+    w->raise();
+    if (!w->parentWidget()) return;
+    for (QObject* o : w->parentWidget()->children()) {  // bottom first
+        auto* sibling = qobject_cast<QWidget*>(o);
+        QtPeer* p = sibling && sibling != w ? exactPeer(sibling) : nullptr;
+        if (p && p->control().isWindowed()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void PaintedWidget::paintEvent(QPaintEvent*) {
     QtPeer* p = exactPeer(this);
     if (!p) return;
@@ -103,7 +123,7 @@ QtPeer::QtPeer(Control& c, QWidget* w) : control_(c), key_(w), widget_(w) {
     registry().insert(w, this);
     if (!dynamic_cast<Form*>(&c)) {
         w->setParent(parentContainer(c));
-        if (!c.isWindowed()) w->lower();  // drawn on the parent, under windowed controls
+        if (!c.isWindowed()) stackDrawn(w);
     }
 }
 
@@ -146,9 +166,10 @@ void QtPeer::sync(Aspect a) {
         QPalette pal = w->palette();
         QColor text = qcolor(c.font().color);
         pal.setColor(QPalette::Base, qcolor(c.color()));
-        pal.setColor(QPalette::Text, text);
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::ButtonText, text);
+        // A disabled control keeps the style's grey text, so that it shows.
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                pal.setColor(g, r, text);
         w->setPalette(pal);
         w->update();
         break;

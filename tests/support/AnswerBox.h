@@ -89,3 +89,11 @@ inline void answerBoxByTimer(SeenBox* seen = nullptr) {
         return ui::mrCancel;
     });
 }
+
+// Every box a test queued an answer for was shown, and no modal window went
+// unanswered; the answerer starts afresh for the next test.
+inline void expectEveryBoxAnswered() {
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
+    ui::testing::reset();
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -132,6 +133,35 @@ TEST_F(Files, CreateAndDeleteRespectTheHolder) {
     EXPECT_FALSE(os::deleteFile(name));
     EXPECT_TRUE(os::createEmptyFile(name));
     EXPECT_TRUE(fs::exists(name));
+}
+
+TEST_F(Files, CreateTakesOnlyANewName) {
+    const std::string fresh = dir.path() + "~0._X_";
+    os::File a, b;
+    ASSERT_TRUE(a.create(fresh));
+    EXPECT_FALSE(b.create(fresh));
+    EXPECT_FALSE(b.open(fresh, os::Access::ReadWrite));  // held from the moment it exists
+    EXPECT_EQ(runInChild([&] {
+                  os::File c;
+                  return c.create(fresh) || os::deleteFile(fresh) ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(a.write("x", 1), 1);
+    EXPECT_FALSE(a.create(name));  // an existing file is not taken over
+    EXPECT_EQ(readFile(name), "0123456789");
+}
+
+TEST_F(Files, NameIsRemovedOnlyWhileItLeadsToTheHeldFile) {
+    os::File held;
+    ASSERT_TRUE(held.open(name, os::Access::ReadWrite));
+    // Someone else's file now stands under the name: it stays.
+    ASSERT_EQ(std::rename(name.c_str(), (dir.path() + "moved").c_str()), 0);
+    writeFile(name, "new");
+    EXPECT_FALSE(held.removeName(name));
+    EXPECT_EQ(readFile(name), "new");
+    EXPECT_TRUE(held.removeName(dir.path() + "moved"));
+    EXPECT_FALSE(fs::exists(dir.path() + "moved"));
+    EXPECT_EQ(held.write("x", 1), 1);  // still open after its name went
 }
 
 TEST_F(Files, CreateIfMissingKeepsContent) {

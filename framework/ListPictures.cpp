@@ -1,0 +1,78 @@
+#include "ListPictures.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+namespace {
+
+using Map = std::array<std::string_view, 16>;
+
+// '.' olive (transparent), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy.
+constexpr Map kSortUp = {
+    "................", "................", "................", "................",
+    ".......kk.......", "......kggk......", "......kggk......", ".....kggggk.....",
+    ".....kggggk.....", "....kggggggk....", "....kggggggk....", "...kkkkkkkkkk...",
+    "................", "................", "................", "................",
+};
+constexpr Map kSortDown = {
+    "................", "................", "................", "................",
+    "...kkkkkkkkkk...", "....kggggggk....", "....kggggggk....", ".....kggggk.....",
+    ".....kggggk.....", "......kggk......", "......kggk......", ".......kk.......",
+    "................", "................", "................", "................",
+};
+constexpr Map kNormal = {
+    "................", "..kkkkkkkkkk....", "..kwwwwwwwwk....", "..kwnnnnnnwk....",
+    "..kwwwwwwwwk....", "..kwnnnnnwwk....", "..kwwwwwwwwk....", "..kwnnnnnnwk....",
+    "..kwwwwwwwwk....", "..kwnnnnwwwk....", "..kwwwwwwwwk....", "..kwnnnnnnwk....",
+    "..kwwwwwwwwk....", "..kkkkkkkkkk....", "................", "................",
+};
+constexpr Map kEdit = {
+    "................", "..kkkkkkkkkk....", "..kwwwwwwwwk....", "..kwnnnnnnwk....",
+    "..kwwwwwwwwk....", "..kwnnnnnwwk.rr.", "..kwwwwwwwwkrrr.", "..kwnnnnnnwrrr..",
+    "..kwwwwwwwrrr...", "..kwnnnnnrrr....", "..kwwwwwkrrw....", "..kwnnnnkkwk....",
+    "..kwwwwwwwwk....", "..kkkkkkkkkk....", "................", "................",
+};
+constexpr Map kBusy = {
+    "................", "..kkkkkkkkkk....", "..kggggggggk....", "..kgkkkkkkgk....",
+    "..kggggggggk....", "..kgkkkkkggk....", "..kggggggggk....", "..kgkkkkkkgk....",
+    "..kgggggggrr..rr", "..kgkkkkkgkrrrr.", "..kggggggggkrr..", "..kgkkkkkkgrrrr.",
+    "..kggggggggrr.rr", "..kkkkkkkkkk....", "................", "................",
+};
+
+ui::Color colorOf(char c) {
+    switch (c) {
+    case 'k': return ui::clBlack;
+    case 'g': return ui::clGray;
+    case 'w': return ui::clWhite;
+    case 'r': return ui::clRed;
+    case 'n': return ui::clNavy;
+    default: return ui::clOlive;
+    }
+}
+
+const Map& mapOf(ListPicture which) {
+    switch (which) {
+    case ListPicture::SortUp: return kSortUp;
+    case ListPicture::SortDown: return kSortDown;
+    case ListPicture::Edit: return kEdit;
+    case ListPicture::Busy: return kBusy;
+    case ListPicture::Normal: break;
+    }
+    return kNormal;
+}
+
+}  // namespace
+
+ui::Bitmap ListPictureGet(ListPicture which) {
+    std::vector<ui::Color> pixels;
+    for (std::string_view row : mapOf(which))
+        for (char c : row) pixels.push_back(colorOf(c));
+    ui::Bitmap b = ui::Bitmap::fromPixels(16, 16, pixels);
+    b.setTransparent(true, ui::clOlive);
+    return b;
+}
+
+}  // namespace fw

@@ -1,0 +1,21 @@
+// The small pictures that lists of picker windows show: the sort arrows of
+// a column caption and the row marks of a free, an edited and a busy entry.
+// Drawn here as pixel maps of our own; olive is their transparent colour.
+#pragma once
+
+#include "bitmap.h"
+
+namespace fw {
+
+enum class ListPicture {
+    SortUp,    // Image09: the column sorts ascending
+    SortDown,  // Image90: descending
+    Normal,    // ImageNormal: an entry
+    Edit,      // ImageEdit: an entry someone edits
+    Busy,      // ImageBusy: an entry that is in use
+};
+
+// 16 x 16 pixels, transparent olive.
+ui::Bitmap ListPictureGet(ListPicture which);
+
+}  // namespace fw

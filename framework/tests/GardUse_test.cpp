@@ -1,0 +1,195 @@
+#include "GardUse.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "AnswerBox.h"
+#include "OmBase.h"
+#include "TempFolder.h"
+#include "cp1251.h"
+#include "testing.h"
+
+using namespace fw;
+using om::operator""_cp;
+using om::operator""_cpv;
+
+namespace {
+
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+GardScheme contractScheme() {
+    return {GardFlavour::Journal,
+            "Трудовые договора"_cp,
+            {{"МГ"_cp, "Год"_cp}, {"МН"_cp, "Номер документа"_cp}, {"МД"_cp, "Дата составления"_cp},
+             {"ФН"_cp, "Табельный номер работника"_cp}, {"Н"_cp, "Наименование документа"_cp}},
+            kDocumentWords};
+}
+
+class GardTest : public ::testing::Test {
+public:
+    TempFolder dir;
+    std::string path = dir.path() + "Main.OmB";
+    TGardUse schema{contractScheme()};
+
+    void SetUp() override {
+        ui::testing::reset();
+        schema.FileNameSet(path);
+    }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+
+    void create() { ASSERT_TRUE(schema.BaseControl(false, false, false)); }
+
+    // Appends one item record per entry, with Name = the entry's value.
+    void addItems(std::string_view name, const std::vector<const char*>& values) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        int code = 100;
+        for (const char* v : values) {
+            b.PropClear();
+            b.ValueSet(om::kCodeField, std::to_string(code++));
+            b.ValueSet(name, om::utf8ToCp1251(v));
+            ASSERT_TRUE(b.RecordAppend());
+        }
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    std::vector<Props> records() {
+        std::vector<Props> out;
+        om::TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        for (bool on = b.RecordFirst(); on; on = b.RecordNext()) {
+            EXPECT_TRUE(b.RecordRead());
+            Props p;
+            for (const om::Prop& prop : b.props()) p.emplace_back(prop.name, prop.value);
+            out.push_back(std::move(p));
+        }
+        b.BaseClose();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(GardTest, NewJournalHoldsTheDictionaryAndTheRootGroup) {
+    create();
+    const std::vector<Props> r = records();
+    ASSERT_EQ(r.size(), 2u);
+    // Н is named twice (common part, then the module): one property, the
+    // module's caption, in the first place.
+    const Props dictionary = {
+        {"К"_cp, "Код"_cp},
+        {"Г"_cp, "Группа"_cp},
+        {"Н"_cp, "Наименование документа"_cp},
+        {"П"_cp, "Принадлежность группам"_cp},
+        {"В"_cp, "Востребованность"_cp},
+        {"И"_cp, "Исправление"_cp},
+        {"З"_cp, "Занятость"_cp},
+        {"МГ"_cp, "Год"_cp},
+        {"МН"_cp, "Номер документа"_cp},
+        {"МД"_cp, "Дата составления"_cp},
+        {"ФН"_cp, "Табельный номер работника"_cp},
+    };
+    EXPECT_EQ(r[0], dictionary);
+    const Props root = {{"Г"_cp, " "}, {"Н"_cp, "Трудовые договора"_cp}, {"П"_cp, " "}, {"В"_cp, "1"}};
+    EXPECT_EQ(r[1], root);
+}
+
+TEST(GardWords, GroupsAndItemsInTwelveCasesNothingElse) {
+    TGardUse schema{contractScheme()};
+    const std::vector<std::tuple<int, const char*, const char*>> words = {
+        {0, "группа", "документ"},      {1, "группы", "документа"},     {2, "группе", "документу"},
+        {3, "группу", "документ"},      {4, "группой", "документом"},   {5, "группе", "документе"},
+        {256, "группы", "документы"},   {257, "групп", "документов"},   {258, "группам", "документам"},
+        {259, "группы", "документы"},   {260, "группами", "документами"}, {261, "группах", "документах"},
+        {6, "", ""},                    {262, "", ""},                  {-1, "", ""},
+    };
+    for (auto [c, group, item] : words) {
+        EXPECT_EQ(schema.ItemWord(1, c), om::utf8ToCp1251(group)) << c;
+        EXPECT_EQ(schema.ItemWord(0, c), om::utf8ToCp1251(item)) << c;
+    }
+    EXPECT_EQ(schema.CodeField(1), "Г"_cp);
+    EXPECT_EQ(schema.CodeField(0), "К"_cp);
+}
+
+TEST(GardCaption, ByKindAndFlavour) {
+    om::TOmBase record;
+    record.ValueSet("Н"_cpv, "Отдел"_cp);
+    record.ValueSet("МН"_cpv, "17");
+    record.ValueSet("ФН"_cpv, "5");
+    record.ValueSet("ФФ"_cpv, "Иванов"_cp);
+    record.ValueSet("ФО"_cpv, "Петрович"_cp);
+    TGardUse journal{contractScheme()};
+    TGardUse card{{GardFlavour::Card, "Картотека отдела кадров"_cp, {}, kDocumentWords}};
+    EXPECT_EQ(journal.ItemCaption(1, record), "Отдел"_cp);
+    // No date: "?.?.?"; a missing name keeps its separators.
+    EXPECT_EQ(journal.ItemCaption(0, record), "17 от ?.?.? для (5) Иванов  Петрович"_cp);
+    record.ValueSet("МД"_cpv, "20180305");
+    EXPECT_EQ(journal.ItemCaption(0, record), "17 от 05.03.2018 для (5) Иванов  Петрович"_cp);
+    EXPECT_EQ(card.ItemCaption(0, record), "(5) Иванов  Петрович"_cp);
+}
+
+TEST_F(GardTest, TabNumberFreeIsTheSmallestWithoutLeadingZero) {
+    const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
+        {{}, "1"},
+        {{"1", "2", "10"}, "3"},
+        {{"1", "2", "3", "5"}, "4"},
+        // Blanks are trimmed; zeros and non-digits are not numbers in use.
+        {{" 1 ", "0", "00", "2x", "2"}, "3"},
+    };
+    for (const auto& [numbers, expected] : cases) {
+        std::filesystem::remove(path);
+        create();
+        addItems("ФН"_cpv, numbers);
+        EXPECT_EQ(schema.TabNumberFree(), expected);
+    }
+}
+
+TEST_F(GardTest, DocNumMaxOnlyRaisesByLeadingDigits) {
+    create();
+    addItems("МН"_cpv, {"12", "7", "9а"});
+    int max = 50;
+    EXPECT_TRUE(schema.DocNumMax(max));
+    EXPECT_EQ(max, 50);
+    max = 0;
+    EXPECT_TRUE(schema.DocNumMax(max));
+    EXPECT_EQ(max, 12);
+    addItems("МН"_cpv, {"31/к"});
+    EXPECT_TRUE(schema.DocNumMax(max));
+    EXPECT_EQ(max, 31);
+}
+
+TEST_F(GardTest, DocNumMaxOnAJournalNotMadeYetFindsNothingAndShowsNoBox) {
+    int max = 8;
+    EXPECT_TRUE(schema.DocNumMax(max));
+    EXPECT_EQ(max, 8);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(GardTest, SettingsRecordOfACardTrimsItsMainData) {
+    TIniDUse ini;
+    ini.FileNameSet(dir.path() + "Init.OmB");
+    ini.Key = "1";
+    ASSERT_TRUE(ini.BaseControl(false, false, false));
+    ASSERT_EQ(TIniDUse::Fields().size(), TIniDUse::kCount);
+    EXPECT_EQ(TIniDUse::Fields()[15].code, "РИ"_cp);
+    EXPECT_EQ(TIniDUse::Fields()[18].caption, "Регион (Сокращение)"_cp);
+    ini.ValueSet("ХФФ"_cpv, "  Иванов "_cp);
+    ini.ValueSet("РУН"_cpv, " Ленина ");
+    ASSERT_TRUE(ini.Write());
+    TIniDUse again;
+    again.FileNameSet(ini.FileName());
+    again.Key = "1";
+    ASSERT_TRUE(again.Read());
+    EXPECT_EQ(again.Value("ХФФ"_cpv), "Иванов"_cp);
+    EXPECT_EQ(again.Value("РУН"_cpv), "Ленина");
+}

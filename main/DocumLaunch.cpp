@@ -1,0 +1,87 @@
+#include "DocumLaunch.h"
+
+#include <memory>
+
+#include "DllDocum.h"
+#include "HeadVar.h"
+#include "OmFile.h"
+#include "OmMsg.h"
+#include "OmSys.h"
+#include "application.h"
+#include "cp1251.h"
+
+namespace tamo {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr int kYearDocumsFrom = 2008;
+
+void yearRefuse(int year) {
+    om::MessageCancel("Внимание!"_cp,
+                      "\rРабота допускается только для\r2008 и последующих годов!\r"_cp +
+                          "\rОбратитесь к обслуживающему персоналу\rили поставщику за консультацией.\r"_cp,
+                      "Отмена"_cp);
+    om::LogWrite(0, "Год ("_cp + om::IntToText(year) + ") недоступен в данной версии"_cp);
+}
+
+// True when the module is new enough; else says so.
+bool versionCheck(const fw::TDllDocum& dll) {
+    std::string version;
+    dll.VersionGet(version);
+    if (version >= kDocumVersionMin) return true;
+    const std::string file = "\"" + dll.LoadedFileName() + "\"";
+    om::LogWrite(0, " ОТМЕНА! Устаревшая версия модуля "_cp + file + "!");
+    om::MessageCancel("Внимание!"_cp, "\rУстаревшая версия модуля "_cp + file + "!\r", "Отмена"_cp);
+    return false;
+}
+
+void configure(const fw::TDllDocum& dll, int year) {
+    const TLayout& L = Layout();
+    dll.LogPathSet(L.LogPath);
+    dll.LogLevelSet(L.LogLevel);
+    dll.LogDefine();
+    dll.LogEnable();
+    dll.AppIconDefine(ui::application().icon());
+    dll.PathOmBaseSet(L.PathOmBase);
+    dll.PathBDSet(L.PathBD);
+    dll.PathSysSet(L.PathSys);
+    dll.PathExpSet(L.PathExp);
+    dll.PrnAppSet("");
+    dll.YearSet(year);
+}
+
+}  // namespace
+
+std::string DocumEndText(const TDocumRow& Row) {
+    if (!Row.End.empty()) return std::string(Row.End);
+    return om::StrDropRight(Row.Start, 3) + " завершена"_cp;
+}
+
+void DocumLaunch(const TDocumRow& Row, int Year, DocumYears Years) {
+    if (Year < kYearDocumsFrom) {
+        yearRefuse(Year);
+        return;
+    }
+    auto dll = std::make_unique<fw::TDllDocum>();
+    om::LogWrite(0, std::string(Row.Start));
+    if (Years == DocumYears::Working) om::LogWrite(0, " год: "_cp + om::IntToText(Year));
+    if (Years == DocumYears::All) om::LogWrite(0, " за все года"_cp);
+    dll->Candidates = fw::ModuleCandidates(Layout().PathApp, Row.Module);
+    dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(Row.Module));
+    if (dll->LoadShow()) {
+        if (versionCheck(*dll)) {
+            configure(*dll, Year);
+            if (dll->Alarm()) {
+                dll->Execute("", "", Years == DocumYears::Working ? Year : 0);
+                dll->Retreat();
+            }
+            dll->LogDisable();
+        }
+        dll->Unload();
+    }
+    om::LogWrite(0, DocumEndText(Row));
+}
+
+}  // namespace tamo

@@ -1,0 +1,55 @@
+#include "Years.h"
+
+#include "HeadVar.h"
+#include "OmFile.h"
+#include "OmMsg.h"
+#include "OmSys.h"
+#include "cp1251.h"
+#include "files.h"
+
+namespace tamo {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr std::string_view kMarker = "Year_._OK";
+
+}  // namespace
+
+std::string YearFolder(int Year) {
+    std::string digits = om::IntToText(Year);
+    if (digits.size() < 4) digits = om::StrPadLeft(digits, '0', 4);
+    return Layout().PathData + digits + "/";
+}
+
+bool YearMarked(int Year) { return os::fileExists(YearFolder(Year) + std::string(kMarker)); }
+
+bool YearMarkerWrite(const std::string& Folder, std::string_view Line) {
+    om::TOmFile marker;
+    marker.FileNameSet(Folder + std::string(kMarker));
+    marker.FileCreate();
+    marker.FileOpen();
+    marker.StrWrite(std::string(Line) + "\r\n");
+    marker.FileCloseChecked();
+    const bool ok = marker.Error().Ok();
+    marker.FileClose();
+    return ok;
+}
+
+bool YearOpenCheck(int Year) {
+    if (Year < kYearMarkedFrom || YearMarked(Year)) return true;
+    const std::string year = om::IntToText(Year);
+    om::LogWrite(0, "Год ("_cp + year + ") недоступен без выполненного перехода"_cp);
+    om::MessageCancel("Внимание"_cp,
+                      "\r" + year + "-й год недоступен до тех пор,"_cp + "\rпока не будет произведена его установка.\r"_cp +
+                          "\rНажмите \"Продолжить\", а затем"_cp + "\r\"Установка нового "_cp + year + " года\".\r"_cp,
+                      "Продолжить"_cp);
+    return false;
+}
+
+std::string YearTextNormal(std::string_view Text) {
+    return om::StrPadRight(om::IntToText(om::StrToIntLead(Text)), '0', 4);
+}
+
+}  // namespace tamo

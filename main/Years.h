@@ -1,0 +1,31 @@
+// Working years: the range the program accepts, the year folders in the data
+// folder and their marker "Year_._OK", without which a year from 2008 on
+// cannot be opened.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamo {
+
+inline constexpr int kYearFirst = 2003;
+inline constexpr int kYearLast = 2018;
+// From this year on a year folder needs its marker.
+inline constexpr int kYearMarkedFrom = 2008;
+
+// PathData + the year in four digits + "/".
+std::string YearFolder(int Year);
+bool YearMarked(int Year);
+// Writes the marker into a year folder: one line and CR LF.
+bool YearMarkerWrite(const std::string& Folder, std::string_view Line);
+
+// Whether the year may be opened: a year from 2008 on needs its marker. A
+// year that may not is logged and refused with a box that points to the
+// installation of the new year.
+bool YearOpenCheck(int Year);
+
+// A year as the year dialogs keep it: the leading integer, filled with "0"
+// on the right to four characters or cut to four ("201" gives "2010").
+std::string YearTextNormal(std::string_view Text);
+
+}  // namespace tamo

@@ -1,0 +1,8 @@
+#include "Program.h"
+#include "backend.h"
+
+int main(int argc, char** argv) {
+    // Real windows when there is a display, none otherwise.
+    ui::BackendScope backend(argc, argv);
+    return tamo::Run(argc, argv);
+}
