@@ -21,6 +21,8 @@ struct FindCase {
     std::string found;  // the full code found, empty for none
 };
 
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
 class RecordFindTest : public ARusTest, public ::testing::WithParamInterface<FindCase> {};
 
 TEST_P(RecordFindTest, FindsThePrincipalRecordOrNone) {
@@ -100,6 +102,8 @@ struct PrefixCase {
     std::string prefix;
     std::vector<std::string> inPrefix;  // empty: the whole table is passed
 };
+
+void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
 
 class PrefixLoadTest : public ARusTest, public ::testing::WithParamInterface<PrefixCase> {};
 

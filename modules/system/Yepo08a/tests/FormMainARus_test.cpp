@@ -56,6 +56,8 @@ struct VerifyCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const VerifyCase& c, std::ostream* os) { *os << c.name; }
+
 class VerifyLinesTest : public DialogTest, public ::testing::WithParamInterface<VerifyCase> {};
 
 TEST_P(VerifyLinesTest, OneLinePerProblem) {
