@@ -2,7 +2,6 @@
 
 #include "Finally.h"
 #include "FormDBF.h"
-#include "ListGlyphs.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -11,7 +10,7 @@ namespace yepo08a {
 
 namespace {
 
-constexpr int kSortUp = 0, kSortDown = 1, kIconNormal = 2, kIconEdit = 3, kIconBusy = 4;
+constexpr int kIconNormal = 2, kIconEdit = 3, kIconBusy = 4;
 
 // A column of values, caption centred, cells left.
 fw::TOmColLiColumn valueColumn(const std::string& caption, int widthKind, int width, std::string widthText,
@@ -21,8 +20,8 @@ fw::TOmColLiColumn valueColumn(const std::string& caption, int widthKind, int wi
     c.Width = width;
     c.WidthText = std::move(widthText);
     c.SortKind = sortKind;
-    c.SortIconUp = kSortUp;
-    c.SortIconDown = kSortDown;
+    c.SortIconUp = 0;  // Image09
+    c.SortIconDown = 1;  // Image90
     c.SortState = sortState;
     c.Caption = caption;
     c.CaptionAlign = 2;
@@ -38,22 +37,11 @@ fw::TOmColLiColumn fitted(const std::string& caption, std::string sample, int so
     return valueColumn(caption, 3, 0, std::move(sample), sortKind, sortState);
 }
 
-void imagesRegister(om::TOmImageList& images) {
-    const fw::TListGlyphs& g = fw::ListGlyphs();
-    using om::TOmImageList;
-    auto* busy = TOmImageList::ItemNew(kIconBusy, &g.ImageBusy, false, ui::clOlive, nullptr);
-    auto* edit = TOmImageList::ItemNew(kIconEdit, &g.ImageEdit, false, ui::clOlive, busy);
-    auto* normal = TOmImageList::ItemNew(kIconNormal, &g.ImageNormal, false, ui::clOlive, edit);
-    auto* down = TOmImageList::ItemNew(kSortDown, &g.Image90, false, ui::clOlive, normal);
-    images.Head().Next = TOmImageList::ItemNew(kSortUp, &g.Image09, false, ui::clOlive, down);
-}
-
 }  // namespace
 
 TDBF_View::TDBF_View(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
     headerTop()->hide();
     headerTop()->setEnabled(false);
-    imagesRegister(imageList());
     Timer = new ui::Timer(Panel->owner());
     Timer->setName(Panel->name() + "DBF_ViewTimer");
     Timer->setInterval(1000);

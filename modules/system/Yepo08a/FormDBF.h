@@ -34,6 +34,12 @@ public:
     TDBF_Use& Reader() const { return *reader_; }
 
     ui::Panel* PanelMain;
+    // The pictures of the list: ids 2, 0, 1, 3 and 4 of its image list.
+    ui::Image* ImageNormal;
+    ui::Image* Image09;
+    ui::Image* Image90;
+    ui::Image* ImageEdit;
+    ui::Image* ImageBusy;
     ui::Panel* PanelSearch;
     ui::Label* LabelSearch;
     ui::Edit* EditSearch;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "OmPage.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -11,34 +10,6 @@ namespace yepo08a {
 
 namespace {
 
-// An empty dBase III table of the fields.
-bool tableCreate(om::TOzBase& table, const std::vector<om::TOzField>& fields) {
-    int recordSize = 1;
-    for (const om::TOzField& f : fields) recordSize += f.Length;
-    table.FileCreate();
-    table.FileOpen();
-    table.ByteWrite(3);
-    table.ByteWrite(om::dBaseByteOfYear(2024));
-    table.ByteWrite(1);
-    table.ByteWrite(1);
-    table.DWordWrite(0);
-    table.WordWrite(std::uint16_t(32 + 32 * fields.size() + 1));
-    table.WordWrite(std::uint16_t(recordSize));
-    table.StrWriteFixed({}, 20, '\0');
-    for (const om::TOzField& f : fields) {
-        table.StrWriteFixed(f.Name, 11, '\0');
-        table.ByteWrite(std::uint8_t(f.Type));
-        table.StrWriteFixed({}, 4, '\0');
-        table.ByteWrite(std::uint8_t(f.Length));
-        table.StrWriteFixed({}, 15, '\0');
-    }
-    table.ByteWrite(0x0D);
-    table.ByteWrite(0x1A);
-    const bool written = table.Error().Ok();
-    table.FileClose();
-    return written && table.Error().Ok();
-}
-
 om::TOzField text(const char* name, int length) { return {name, 'C', length}; }
 
 }  // namespace
@@ -46,7 +17,7 @@ om::TOzField text(const char* name, int length) { return {name, 'C', length}; }
 bool TableWrite(const std::string& FileName, const std::vector<om::TOzField>& Fields, const TTableRows& Rows) {
     om::TOzBase table;
     table.NameAssign(FileName);
-    if (!tableCreate(table, Fields) || !table.Open()) return false;
+    if (!table.TableCreate(Fields) || !table.Open()) return false;
     for (const std::vector<std::string>& row : Rows) {
         table.ValuesClear();
         for (std::size_t i = 0; i < row.size(); ++i) table.ValueSet(int(i) + 1, row[i]);
