@@ -3,7 +3,6 @@
 #include "AnswerBox.h"
 #include "ChildProcess.h"
 #include "DbfImage.h"
-#include "OmPage.h"
 #include "TempFolder.h"
 #include "cp1251.h"
 #include "local_time.h"
