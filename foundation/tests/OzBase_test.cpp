@@ -4,7 +4,6 @@
 #include "ChildProcess.h"
 #include "DbfImage.h"
 #include "TempFolder.h"
-#include "OmPage.h"
 #include "cp1251.h"
 #include "local_time.h"
 
