@@ -20,13 +20,19 @@ std::string stripAccelerator(std::string_view caption) {
     return out;
 }
 
-char acceleratorOf(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+int acceleratorIndex(std::string_view caption) {
+    int shown = 0;
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i, ++shown) {
         if (caption[i] != '&') continue;
-        if (caption[i + 1] != '&') return caption[i + 1];
+        if (caption[i + 1] != '&') return shown;
         ++i;
     }
-    return 0;
+    return -1;
+}
+
+char acceleratorOf(std::string_view caption) {
+    int i = acceleratorIndex(caption);
+    return i < 0 ? 0 : stripAccelerator(caption)[std::size_t(i)];
 }
 
 // ---------------------------------------------------------------------------

@@ -115,5 +115,7 @@ private:
 // when there is none).
 std::string stripAccelerator(std::string_view caption);
 char acceleratorOf(std::string_view caption);
+// Where the marked character stands in the stripped caption, or -1.
+int acceleratorIndex(std::string_view caption);
 
 }  // namespace ui

@@ -13,7 +13,7 @@ using detail::Aspect;
 
 namespace {
 
-constexpr int kTabHeight = 20;
+constexpr int kTabHeight = PageControl::kTabHeight;
 constexpr int kCaptionBand = 16;  // the top edge of a group frame
 
 void drawBevel(Canvas& c, Rect& r, PanelBevel b, int width) {
@@ -177,6 +177,11 @@ int TabSheet::pageIndex() const {
 
 void TabSheet::setTabVisible(bool v) {
     tabVisible_ = v;
+    if (PageControl* p = pageControl()) p->invalidate();
+}
+
+void TabSheet::textChanged() {
+    WinControl::textChanged();
     if (PageControl* p = pageControl()) p->invalidate();
 }
 

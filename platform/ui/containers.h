@@ -79,6 +79,7 @@ public:
 
 protected:
     void parentChanged(WinControl* old) override;
+    void textChanged() override;
 
 private:
     bool tabVisible_ = true;
@@ -88,6 +89,8 @@ private:
 // fills the page area (see pageRect) and the others are hidden.
 class PageControl : public WinControl {
 public:
+    static constexpr int kTabHeight = 20;
+
     explicit PageControl(Component* owner);
     ~PageControl() override;
 

@@ -119,6 +119,16 @@ void Control::textChanged() {
     applyAutoSize();
 }
 
+void Control::setHint(std::string h) {
+    hint_ = std::move(h);
+    changed(Aspect::Style);
+}
+
+void Control::setShowHint(bool s) {
+    showHint_ = s;
+    changed(Aspect::Style);
+}
+
 bool Control::showHint() const {
     if (showHint_) return *showHint_;
     return parent_ && parent_->showHint();

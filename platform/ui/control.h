@@ -73,9 +73,9 @@ public:
     void setCaption(std::string text);
 
     const std::string& hint() const { return hint_; }
-    void setHint(std::string h) { hint_ = std::move(h); }
+    void setHint(std::string h);
     bool showHint() const;
-    void setShowHint(bool s) { showHint_ = s; }
+    void setShowHint(bool s);
 
     // Font and colour come from the parent unless the control has its own.
     Font font() const;

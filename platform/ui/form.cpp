@@ -218,6 +218,7 @@ void Form::setModalResult(int r) {
 bool Form::active() const { return application().activeForm() == this; }
 
 void Form::activated() {
+    changed(Aspect::Focus);  // the backend brings the window forward
     if (onActivate) onActivate();
     if (!active()) return;  // the handler closed or left the form
     WinControl* c = activeControl_;

@@ -134,12 +134,19 @@ void Label::paint(Canvas& c) {
     int lineHeight = c.textHeight("Wg");
     int total = lineHeight * int(lines.size());
     int y = layout_ == tlTop ? 0 : layout_ == tlCenter ? (height() - total) / 2 : height() - total;
+    int mark = showAccelChar_ && lines.size() == 1 ? acceleratorIndex(caption()) : -1;
     for (const std::string& line : lines) {
         int w = c.textWidth(line);
         int x = alignment_ == taLeftJustify ? 0
                 : alignment_ == taCenter    ? (width() - w) / 2
                                             : width() - w;
         c.textRect(r, x, y, line);
+        if (mark >= 0) {  // the accelerator's underline
+            int from = x + c.textWidth(std::string_view(line).substr(0, std::size_t(mark)));
+            int to = from + c.textWidth(std::string_view(line).substr(std::size_t(mark), 1));
+            c.pen.color = c.font.color;
+            c.line({from, y + lineHeight - 2}, {to, y + lineHeight - 2});
+        }
         y += lineHeight;
     }
 }

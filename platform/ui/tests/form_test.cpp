@@ -1,3 +1,4 @@
+#include "printers.h"
 #include "sample_form.h"
 #include "testing.h"
 

@@ -1,4 +1,5 @@
 #include "cp1251.h"
+#include "printers.h"
 #include "testing.h"
 #include "ui.h"
 

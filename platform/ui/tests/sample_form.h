@@ -71,6 +71,7 @@ public:
         StatusBarOm = add<ui::StatusBar>("StatusBarOm");
         StatusBarOm->setSimplePanel(true);
         StatusBarOm->setSimpleText("Готово"_cp);
+        StatusBarOm->setTop(height());  // below the button panel
 
         LabelName = add<ui::Label>("LabelName");
         LabelName->setBounds(8, 12, 0, 0);
@@ -134,7 +135,7 @@ public:
         BevelLine->setShape(ui::bsTopLine);
 
         PageControlMain = add<ui::PageControl>("PageControlMain");
-        PageControlMain->setBounds(8, 220, 300, 70);
+        PageControlMain->setBounds(8, 220, 300, 56);
         TabFirst = PageControlMain->add<ui::TabSheet>("TabFirst");
         TabFirst->setCaption("Основное"_cp);
         LabelOnPage = TabFirst->add<ui::Label>("LabelOnPage");

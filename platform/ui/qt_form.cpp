@@ -1,0 +1,309 @@
+// Qt backend: forms as top-level windows, their menus, modal loops and
+// pop-up menus.
+#include "application.h"
+#include "form.h"
+#include "menus.h"
+#include "qt_private.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QWindow>
+
+namespace ui::qt {
+
+using detail::Aspect;
+
+namespace {
+
+class FormPeer;
+
+// The window: an optional menu bar over the client area, which holds the
+// controls.
+class FormWindow final : public QWidget {
+public:
+    FormWindow() : QWidget(nullptr, Qt::Window) {}
+    FormPeer* peer = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+};
+
+QString itemText(const MenuItem& item) {
+    QString text = qtext(item.caption());
+    if (!item.shortCut().empty()) text += '\t' + qtext(shortCutText(item.shortCut()));
+    return text;
+}
+
+// Fills a Qt menu from the items below parent; a chosen item is clicked.
+void fillMenu(QMenu* menu, const MenuItem& parent, const ImageList* images,
+              const std::function<void(MenuItem*)>& chosen) {
+    for (MenuItem* item : parent.items()) {
+        if (!item->visible()) continue;
+        if (item->isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!item->items().empty()) {
+            QMenu* sub = menu->addMenu(itemText(*item));
+            sub->setEnabled(item->enabled());
+            fillMenu(sub, *item, images, chosen);
+            continue;
+        }
+        QAction* a = menu->addAction(itemText(*item));
+        a->setEnabled(item->enabled());
+        a->setCheckable(item->checked());
+        a->setChecked(item->checked());
+        if (images && item->imageIndex() >= 0 && item->imageIndex() < images->count())
+            a->setIcon(QIcon(QPixmap::fromImage(imageOf(images->image(item->imageIndex())))));
+        QObject::connect(a, &QAction::triggered, menu, [item, chosen] { chosen(item); });
+    }
+}
+
+class FormPeer final : public QtPeer {
+public:
+    explicit FormPeer(Form& f) : QtPeer(f, new FormWindow), form_(f), client_(new PaintedWidget(widget())) {
+        window()->peer = this;
+        registerWidget(client_, this);
+        client_->setAutoFillBackground(true);
+        rebuildMenu();
+        init();
+    }
+
+    ~FormPeer() override {
+        registerWidget(client_, nullptr);
+        if (loop) loop->quit();
+        window()->peer = nullptr;
+    }
+
+    QWidget* container() const override { return client_; }
+    Form& form() const { return form_; }
+    FormWindow* window() const { return static_cast<FormWindow*>(widget()); }
+
+    void sync(Aspect a) override {
+        FormWindow* w = window();
+        switch (a) {
+        case Aspect::Bounds: placeWindow(); break;
+        case Aspect::Visible: showOrHide(); break;
+        case Aspect::Enabled: w->setEnabled(form_.enabled()); break;
+        case Aspect::Text: w->setWindowTitle(qtext(form_.caption())); break;
+        case Aspect::Font: w->setFont(qfont(form_.font())); [[fallthrough]];
+        case Aspect::Color: {
+            QPalette pal = client_->palette();
+            pal.setColor(QPalette::Window, qcolor(form_.color()));
+            client_->setPalette(pal);
+            break;
+        }
+        case Aspect::Style: restyle(); break;
+        case Aspect::Items: rebuildMenuLater(); break;
+        case Aspect::ModalResult:
+            if (loop) loop->quit();
+            break;
+        case Aspect::Paint: client_->update(); break;
+        case Aspect::Focus:
+            if (w->isVisible()) w->activateWindow();
+            break;
+        default: break;
+        }
+    }
+
+    void layoutWindow() {
+        int bar = menuBarHeight();
+        if (menuBar_) menuBar_->setGeometry(0, 0, window()->width(), bar);
+        client_->setGeometry(0, bar, window()->width(), std::max(0, window()->height() - bar));
+    }
+
+    void windowResized() {
+        layoutWindow();
+        if (placing_) return;
+        QSize s = client_->size();
+        if (s.width() != form_.clientWidth() || s.height() != form_.clientHeight())
+            form_.userResized(s.width(), s.height());
+    }
+
+    void windowMoved() {
+        if (!placing_ && form_.visible()) form_.userMoved(window()->x(), window()->y());
+    }
+
+    QEventLoop* loop = nullptr;
+
+private:
+    int menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+    QSize windowSize() const { return {form_.clientWidth(), form_.clientHeight() + menuBarHeight()}; }
+
+    bool sizeable() const {
+        BorderStyle s = form_.borderStyle();
+        return s == bsSizeable || s == bsSizeToolWin;
+    }
+
+    void placeWindow() {
+        FormWindow* w = window();
+        placing_ = true;
+        QSize size = windowSize();
+        if (!sizeable()) w->setFixedSize(size);
+        else if (w->size() != size) w->resize(size);
+        if (w->pos() != QPoint(form_.left(), form_.top())) w->move(form_.left(), form_.top());
+        placing_ = false;
+        layoutWindow();
+    }
+
+    Qt::WindowFlags flags() const {
+        BorderIcons icons = form_.borderIcons();
+        Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+        switch (form_.borderStyle()) {
+        case bsNone: f = Qt::Window | Qt::FramelessWindowHint; break;
+        case bsToolWindow:
+        case bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+        case bsDialog: f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+        default:
+            f |= Qt::WindowTitleHint;
+            if (icons.systemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (icons.minimize) f |= Qt::WindowMinimizeButtonHint;
+            if (icons.maximize && form_.borderStyle() == bsSizeable) f |= Qt::WindowMaximizeButtonHint;
+            break;
+        }
+        if (form_.stayOnTop()) f |= Qt::WindowStaysOnTopHint;
+        return f;
+    }
+
+    void restyle() {
+        FormWindow* w = window();
+        if (w->windowFlags() != flags()) {
+            bool shown = w->isVisible();
+            w->setWindowFlags(flags());
+            if (shown) w->show();
+        }
+        w->setWindowOpacity(form_.alphaBlend() ? form_.alphaBlendValue() / 255.0 : 1.0);
+        Constraints c = form_.constraints();
+        Size frame = form_.frameSize();
+        int bar = menuBarHeight();
+        if (sizeable()) {
+            w->setMinimumSize(c.minWidth > 0 ? std::max(0, c.minWidth - frame.width) : 0,
+                              c.minHeight > 0 ? std::max(0, c.minHeight - frame.height) + bar : 0);
+            w->setMaximumSize(c.maxWidth > 0 ? std::max(0, c.maxWidth - frame.width) : QWIDGETSIZE_MAX,
+                              c.maxHeight > 0 ? std::max(0, c.maxHeight - frame.height) + bar : QWIDGETSIZE_MAX);
+        }
+        const Bitmap& icon = application().icon();
+        if (!icon.empty()) w->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon))));
+        placeWindow();
+    }
+
+    void showOrHide() {
+        FormWindow* w = window();
+        if (!form_.visible()) {
+            w->hide();
+            formHidden(form_);
+            return;
+        }
+        restyle();
+        w->setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+        Form* owner = application().activeForm();
+        if (owner && owner != &form_ && owner->peer()) {
+            w->winId();
+            QWidget* ownerWindow = static_cast<QtPeer*>(owner->peer())->widget();
+            if (w->windowHandle() && ownerWindow->windowHandle())
+                w->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
+        if (form_.windowState() == wsMaximized) w->showMaximized();
+        else if (form_.windowState() == wsMinimized) w->showMinimized();
+        else w->show();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // it cannot
+        w->activateWindow();
+    }
+
+    // Menus change while their own handlers run: rebuild from the event loop.
+    void rebuildMenuLater() {
+        if (menuPending_) return;
+        menuPending_ = true;
+        QWidget* key = widget();
+        QMetaObject::invokeMethod(
+            widget(),
+            [key] {
+                if (auto* p = dynamic_cast<FormPeer*>(exactPeer(key))) p->rebuildMenu();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void rebuildMenu() {
+        menuPending_ = false;
+        MainMenu* menu = form_.menu();
+        if (!menu) {
+            delete menuBar_;
+            menuBar_ = nullptr;
+        } else {
+            if (!menuBar_) menuBar_ = new QMenuBar(window());
+            menuBar_->clear();
+            auto click = [](MenuItem* item) { item->click(); };
+            for (MenuItem* item : menu->items().items()) {
+                if (!item->visible()) continue;
+                if (item->items().empty()) {
+                    QAction* a = menuBar_->addAction(itemText(*item));
+                    a->setEnabled(item->enabled());
+                    QObject::connect(a, &QAction::triggered, menuBar_, [item] { item->click(); });
+                    continue;
+                }
+                QMenu* sub = menuBar_->addMenu(itemText(*item));
+                sub->setEnabled(item->enabled());
+                fillMenu(sub, *item, menu->images(), click);
+            }
+            menuBar_->show();
+        }
+        placeWindow();
+    }
+
+    Form& form_;
+    PaintedWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    bool placing_ = false;
+    bool menuPending_ = false;
+};
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();  // the model decides, and hides the window itself
+    if (peer) peer->form().close();
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+    if (peer) peer->windowResized();
+}
+
+void FormWindow::moveEvent(QMoveEvent*) {
+    if (peer) peer->windowMoved();
+}
+
+FormPeer* formPeer(Form& f) { return dynamic_cast<FormPeer*>(static_cast<detail::Peer*>(f.peer())); }
+
+}  // namespace
+
+std::unique_ptr<detail::Peer> createFormPeer(Form& f) { return std::make_unique<FormPeer>(f); }
+
+void runModalLoop(Form& f) {
+    FormPeer* p = formPeer(f);
+    if (!p) return;
+    QEventLoop loop;
+    p->loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (FormPeer* still = formPeer(f)) still->loop = nullptr;
+}
+
+bool grabForm(Form& f, const QString& pngPath) {
+    FormPeer* p = formPeer(f);
+    return p && p->window()->grab().save(pngPath, "PNG");
+}
+
+void popupMenu(PopupMenu& m, Point screen) {
+    QMenu menu;
+    MenuItem* chosen = nullptr;
+    fillMenu(&menu, m.items(), m.images(), [&chosen](MenuItem* item) { chosen = item; });
+    menu.exec(QPoint(screen.x, screen.y));
+    if (chosen) chosen->click();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,624 @@
+// Qt backend: one widget per control, placed at the model's geometry. The
+// model is the truth: a peer copies the model's state into its widget and
+// reports what the person does back as model events.
+#include "application.h"
+#include "buttons.h"
+#include "containers.h"
+#include "cp1251.h"
+#include "edits.h"
+#include "form.h"
+#include "lists.h"
+#include "qt_private.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTextBlock>
+
+namespace ui::qt {
+
+using detail::Aspect;
+
+namespace {
+
+QHash<QWidget*, QtPeer*>& registry() {
+    static QHash<QWidget*, QtPeer*> peers;
+    return peers;
+}
+
+QtPeer* exact(QWidget* w) { return registry().value(w, nullptr); }
+
+}  // namespace
+
+QtPeer* exactPeer(QWidget* w) { return exact(w); }
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+    QtPeer* p = exact(this);
+    if (!p) return;
+    QPainter painter(this);
+    QtCanvas c(painter);
+    c.font = p->control().font();
+    p->control().paint(c);
+}
+
+void PaintedWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QtPeer* p = exact(this);
+    if (p && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) p->control().click();
+}
+
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    QtPeer* p = exact(this);
+    if (p && e->button() == Qt::LeftButton) p->control().dblClick();
+}
+
+void registerWidget(QWidget* w, QtPeer* p) {
+    if (p) registry().insert(w, p);
+    else registry().remove(w);
+}
+
+namespace {
+
+// Draws one item of a list or combo box through the model.
+class OwnerDrawDelegate final : public QStyledItemDelegate {
+public:
+    using Draw = std::function<void(Canvas&, int, const Rect&, OwnerDrawState)>;
+    OwnerDrawDelegate(QWidget* owner, Draw draw, std::function<int()> height)
+        : QStyledItemDelegate(owner), draw_(std::move(draw)), height_(std::move(height)) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QtCanvas c(*p);
+        OwnerDrawState s{bool(o.state & QStyle::State_Selected), bool(o.state & QStyle::State_HasFocus),
+                         !(o.state & QStyle::State_Enabled), false};
+        p->save();
+        p->setClipRect(o.rect);
+        draw_(c, i.row(), rect(o.rect), s);
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override {
+        return {o.rect.width(), height_()};
+    }
+
+private:
+    Draw draw_;
+    std::function<int()> height_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+QtPeer::QtPeer(Control& c, QWidget* w) : control_(c), widget_(w) {
+    registry().insert(w, this);
+    if (!dynamic_cast<Form*>(&c)) {
+        w->setParent(parentContainer(c));
+        if (!c.isWindowed()) w->lower();  // drawn on the parent, under windowed controls
+    }
+}
+
+QtPeer::~QtPeer() {
+    if (!widget_) return;
+    registry().remove(widget_);
+    QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+    for (QObject* child : widget_->findChildren<QObject*>()) QObject::disconnect(child, nullptr, nullptr, nullptr);
+    widget_->hide();
+    widget_->deleteLater();
+}
+
+QtPeer* QtPeer::of(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (QtPeer* p = exact(w)) return p;
+    return nullptr;
+}
+
+QWidget* QtPeer::parentContainer(const Control& c) {
+    auto* p = c.parent() ? static_cast<QtPeer*>(c.parent()->peer()) : nullptr;
+    return p ? p->container() : nullptr;
+}
+
+void QtPeer::init() {
+    for (Aspect a : {Aspect::Bounds, Aspect::Font, Aspect::Color, Aspect::Enabled, Aspect::Style,
+                     Aspect::Text, Aspect::Items, Aspect::Selection, Aspect::Visible})
+        sync(a);
+}
+
+void QtPeer::sync(Aspect a) {
+    QWidget* w = widget_;
+    if (!w) return;
+    const Control& c = control_;
+    switch (a) {
+    case Aspect::Bounds: w->setGeometry(qrect(c.boundsRect())); break;
+    case Aspect::Visible: w->setVisible(c.visible()); break;
+    case Aspect::Enabled: w->setEnabled(c.enabled()); break;
+    case Aspect::Font: w->setFont(qfont(c.font())); [[fallthrough]];
+    case Aspect::Color: {
+        QPalette pal = w->palette();
+        QColor text = qcolor(c.font().color);
+        pal.setColor(QPalette::Base, qcolor(c.color()));
+        pal.setColor(QPalette::Text, text);
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::ButtonText, text);
+        w->setPalette(pal);
+        w->update();
+        break;
+    }
+    case Aspect::Style:
+        w->setToolTip(c.showHint() ? qtext(shortHint(c.hint())) : QString());
+        w->update();
+        break;
+    case Aspect::Focus: w->setFocus(Qt::OtherFocusReason); break;
+    case Aspect::Paint:
+    case Aspect::Text: w->update(); break;
+    default: break;
+    }
+    syncOwn(a);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class PaintedPeer final : public QtPeer {
+public:
+    explicit PaintedPeer(Control& c) : QtPeer(c, new PaintedWidget) { init(); }
+
+protected:
+    void syncOwn(Aspect) override { widget()->update(); }
+};
+
+class ButtonPeer final : public QtPeer {
+public:
+    explicit ButtonPeer(Button& b) : QtPeer(b, new QPushButton), button_(b) {
+        auto* w = push();
+        w->setAutoDefault(false);
+        QObject::connect(w, &QPushButton::clicked, w, [this] { button_.click(); });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        auto* w = push();
+        if (a == Aspect::Text) {
+            w->setText(qtext(button_.caption()));
+            w->setShortcut(QKeySequence());  // the model handles accelerators
+        } else if (a == Aspect::Style) {
+            w->setDefault(button_.isDefault());
+            if (auto* g = dynamic_cast<GlyphButton*>(&button_); g && !g->glyph().empty()) {
+                QImage img = imageOf(g->glyph());
+                w->setIcon(QIcon(QPixmap::fromImage(img)));
+                w->setIconSize(img.size());
+            }
+        }
+    }
+
+private:
+    QPushButton* push() const { return static_cast<QPushButton*>(widget()); }
+    Button& button_;
+};
+
+class CheckBoxPeer final : public QtPeer {
+public:
+    explicit CheckBoxPeer(CheckBox& c) : QtPeer(c, new QCheckBox), check_(c) {
+        auto* w = box();
+        QObject::connect(w, &QCheckBox::clicked, w, [this](bool on) { check_.setChecked(on); });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        auto* w = box();
+        if (a == Aspect::Text) w->setText(qtext(check_.caption()));
+        if (a == Aspect::Selection) {
+            QSignalBlocker block(w);
+            w->setChecked(check_.checked());
+        }
+        if (a == Aspect::Style)
+            w->setLayoutDirection(check_.alignment() == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+private:
+    QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+    CheckBox& check_;
+};
+
+class RadioPeer final : public QtPeer {
+public:
+    explicit RadioPeer(RadioButton& r) : QtPeer(r, new QRadioButton), radio_(r) {
+        auto* w = button();
+        w->setAutoExclusive(false);  // the model unchecks the others
+        QObject::connect(w, &QRadioButton::clicked, w, [this] {
+            radio_.setChecked(true);
+            syncOwn(Aspect::Selection);  // a click on a checked button keeps it checked
+        });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        if (a == Aspect::Text) button()->setText(qtext(radio_.caption()));
+        if (a == Aspect::Selection) {
+            QSignalBlocker block(button());
+            button()->setChecked(radio_.checked());
+        }
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+    RadioButton& radio_;
+};
+
+std::string applyCase(std::string t, CharCase c) {
+    if (c == ecUpperCase) return om::upperText(t);
+    if (c == ecLowerCase) return om::lowerText(t);
+    return t;
+}
+
+class EditPeer final : public QtPeer {
+public:
+    explicit EditPeer(Edit& e) : QtPeer(e, new QLineEdit), edit_(e) {
+        auto* w = line();
+        QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& s) { edited(s); });
+        QObject::connect(w, &QLineEdit::selectionChanged, w, [this] { selectionMoved(); });
+        QObject::connect(w, &QLineEdit::cursorPositionChanged, w, [this] { selectionMoved(); });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        auto* w = line();
+        if (a == Aspect::Text) {
+            QString q = qtext(edit_.text());
+            if (w->text() != q) {
+                QSignalBlocker block(w);
+                w->setText(q);
+            }
+            a = Aspect::Selection;
+        }
+        if (a == Aspect::Selection) {
+            QSignalBlocker block(w);
+            if (edit_.selLength() > 0) w->setSelection(edit_.selStart(), edit_.selLength());
+            else w->setCursorPosition(edit_.selStart());
+        }
+        if (a == Aspect::Style) {
+            w->setReadOnly(edit_.readOnly());
+            w->setMaxLength(edit_.maxLength() > 0 ? edit_.maxLength() : 32767);
+            w->setEchoMode(edit_.passwordChar() ? QLineEdit::Password : QLineEdit::Normal);
+        }
+    }
+
+private:
+    QLineEdit* line() const { return static_cast<QLineEdit*>(widget()); }
+
+    void edited(const QString& s) {
+        std::string t = applyCase(cptext(s), edit_.charCase());
+        int caret = std::min<int>(line()->cursorPosition(), int(t.size()));
+        edit_.userText(std::move(t), caret, 0);
+        syncOwn(Aspect::Text);  // dropped or re-cased characters go back to the widget
+    }
+
+    void selectionMoved() {
+        auto* w = line();
+        if (w->hasSelectedText()) edit_.userSelection(w->selectionStart(), int(w->selectionLength()));
+        else edit_.userSelection(w->cursorPosition(), 0);
+    }
+
+    Edit& edit_;
+};
+
+// The memo's text has CR LF between lines, the widget a bare LF.
+QString toWidgetText(std::string_view t) {
+    std::string s;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+        s += t[i] == '\r' ? '\n' : t[i];
+    }
+    return qtext(s);
+}
+
+std::string fromWidgetText(const QString& q) {
+    std::string out;
+    for (char c : cptext(q)) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class MemoPeer final : public QtPeer {
+public:
+    explicit MemoPeer(Memo& m) : QtPeer(m, new QPlainTextEdit), memo_(m) {
+        auto* w = text();
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] {
+            if (!syncing_) memo_.userText(fromWidgetText(text()->toPlainText()), 0, 0);
+        });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        auto* w = text();
+        if (a == Aspect::Text) {
+            QString q = toWidgetText(memo_.text());
+            if (w->toPlainText() != q) {
+                syncing_ = true;
+                w->setPlainText(q);
+                syncing_ = false;
+            }
+        }
+        if (a == Aspect::Style) {
+            w->setReadOnly(memo_.readOnly());
+            w->setLineWrapMode(memo_.wordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            ScrollStyle s = memo_.scrollBars();
+            bool v = s == ssVertical || s == ssBoth, h = s == ssHorizontal || s == ssBoth;
+            w->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setTabChangesFocus(!memo_.wantTabs());
+        }
+    }
+
+private:
+    QPlainTextEdit* text() const { return static_cast<QPlainTextEdit*>(widget()); }
+    Memo& memo_;
+    bool syncing_ = false;
+};
+
+class ComboWidget final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (auto* c = combo()) c->setDroppedDown(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (auto* c = combo()) c->setDroppedDown(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        ComboBox* c = combo();
+        if (!c || c->style() != csOwnerDrawFixed) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        QtCanvas canvas(painter);
+        painter.setClipRect(field);
+        c->drawItem(canvas, c->itemIndex(), qt::rect(field), {hasFocus(), hasFocus(), !isEnabled(), true});
+    }
+
+private:
+    ComboBox* combo() {
+        QtPeer* p = exact(this);
+        return p ? static_cast<ComboBox*>(&p->control()) : nullptr;
+    }
+};
+
+class ComboPeer final : public QtPeer {
+public:
+    explicit ComboPeer(ComboBox& c) : QtPeer(c, new ComboWidget), combo_(c) {
+        auto* w = box();
+        QObject::connect(w, &QComboBox::activated, w, [this](int i) { combo_.userSelect(i); });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        auto* w = box();
+        QSignalBlocker block(w);
+        if (a == Aspect::Style) restyle();
+        if (a == Aspect::Items) {
+            w->clear();
+            for (const std::string& s : combo_.items().list()) w->addItem(qtext(s));
+            a = Aspect::Selection;
+        }
+        if (a == Aspect::Selection || a == Aspect::Text) {
+            w->setCurrentIndex(combo_.itemIndex());
+            if (w->isEditable() && w->currentText() != qtext(combo_.text())) w->setEditText(qtext(combo_.text()));
+            if (a == Aspect::Selection && combo_.droppedDown() != w->view()->isVisible()) {
+                if (combo_.droppedDown()) w->showPopup();
+                else w->hidePopup();
+            }
+        }
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    void restyle() {
+        auto* w = box();
+        bool editable = combo_.editable();
+        if (editable != w->isEditable()) {
+            w->setEditable(editable);
+            if (editable)
+                QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [this](const QString& s) {
+                    combo_.userText(cptext(s));
+                });
+        }
+        w->setMaxVisibleItems(std::max(1, combo_.dropDownCount()));
+        if (combo_.style() == csOwnerDrawFixed && !drawn_) {
+            QWidget* key = w;
+            w->setItemDelegate(new OwnerDrawDelegate(
+                w,
+                [key](Canvas& c, int i, const Rect& r, OwnerDrawState s) {
+                    if (QtPeer* p = exact(key)) static_cast<ComboBox&>(p->control()).drawItem(c, i, r, s);
+                },
+                [this] { return combo_.itemHeight(); }));
+            drawn_ = true;
+        }
+    }
+
+    ComboBox& combo_;
+    bool drawn_ = false;
+};
+
+class ListPeer final : public QtPeer {
+public:
+    explicit ListPeer(ListBox& l) : QtPeer(l, new QListWidget), list_(l) {
+        auto* w = view();
+        w->setUniformItemSizes(true);
+        QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
+            if (!syncing_ && row != list_.itemIndex()) list_.userSelect(row);
+        });
+        QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] { list_.dblClick(); });
+        init();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        if (a == Aspect::Style) restyle();
+        if (a == Aspect::Items && !dirty_) {
+            // Many changes in a row rebuild once, when the event loop runs.
+            dirty_ = true;
+            QWidget* key = widget();
+            QMetaObject::invokeMethod(
+                widget(),
+                [key] {
+                    if (auto* p = dynamic_cast<ListPeer*>(exact(key)); p && p->dirty_) p->rebuild();
+                },
+                Qt::QueuedConnection);
+        }
+        if (a == Aspect::Selection) {
+            if (dirty_) rebuild();
+            else select();
+        }
+    }
+
+private:
+    QListWidget* view() const { return static_cast<QListWidget*>(widget()); }
+
+    void rebuild() {
+        dirty_ = false;
+        syncing_ = true;
+        auto* w = view();
+        w->clear();
+        for (const std::string& s : list_.items().list()) w->addItem(qtext(s));
+        syncing_ = false;
+        select();
+    }
+
+    void select() {
+        syncing_ = true;
+        auto* w = view();
+        w->setCurrentRow(list_.itemIndex());
+        if (list_.itemIndex() < 0) w->clearSelection();
+        if (QListWidgetItem* top = w->item(list_.topIndex())) w->scrollToItem(top, QAbstractItemView::PositionAtTop);
+        if (QListWidgetItem* current = w->currentItem()) w->scrollToItem(current);
+        syncing_ = false;
+    }
+
+    void restyle() {
+        auto* w = view();
+        if (list_.style() == lbOwnerDrawFixed && !drawn_) {
+            QWidget* key = w;
+            w->setItemDelegate(new OwnerDrawDelegate(
+                w,
+                [key](Canvas& c, int i, const Rect& r, OwnerDrawState s) {
+                    if (QtPeer* p = exact(key)) static_cast<ListBox&>(p->control()).drawItem(c, i, r, s);
+                },
+                [this] { return list_.itemHeight(); }));
+            drawn_ = true;
+        }
+        w->doItemsLayout();
+    }
+
+    ListBox& list_;
+    bool syncing_ = false;
+    bool dirty_ = false;
+    bool drawn_ = false;
+};
+
+class PagesWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QtPeer* p = exact(this);
+        if (!p) return;
+        QPainter painter(this);
+        QtCanvas c(painter);
+        Control& pages = p->control();
+        c.brush.color = pages.color();
+        c.fillRect({0, 0, width(), height()});
+        drawRaisedEdge(c, {0, PageControl::kTabHeight, width(), height()});
+    }
+};
+
+class PagesPeer final : public QtPeer {
+public:
+    explicit PagesPeer(PageControl& p) : QtPeer(p, new PagesWidget), pages_(p), tabs_(new QTabBar(widget())) {
+        tabs_->setDrawBase(false);
+        tabs_->setExpanding(false);
+        QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int i) {
+            if (syncing_ || i < 0 || i >= int(shown_.size())) return;
+            pages_.userSelect(shown_[std::size_t(i)]);
+            retab();  // a refused change goes back
+        });
+        init();
+        retab();
+    }
+
+protected:
+    void syncOwn(Aspect a) override {
+        if (a == Aspect::Paint || a == Aspect::Selection || a == Aspect::Bounds || a == Aspect::Font) retab();
+    }
+
+private:
+    void retab() {
+        syncing_ = true;
+        shown_ = pages_.visibleTabs();
+        while (tabs_->count() > 0) tabs_->removeTab(0);
+        int current = -1;
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            tabs_->addTab(qtext(shown_[i]->caption()));
+            if (shown_[i] == pages_.activePage()) current = int(i);
+        }
+        tabs_->setCurrentIndex(current);
+        tabs_->setFont(qfont(pages_.font()));
+        tabs_->setGeometry(2, 0, std::max(0, pages_.width() - 4), PageControl::kTabHeight + 2);
+        tabs_->raise();
+        syncing_ = false;
+        widget()->update();
+    }
+
+    PageControl& pages_;
+    QTabBar* tabs_;
+    std::vector<TabSheet*> shown_;
+    bool syncing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<detail::Peer> createPeer(Control& c) {
+    if (auto* f = dynamic_cast<Form*>(&c)) return createFormPeer(*f);
+    if (auto* b = dynamic_cast<Button*>(&c)) return std::make_unique<ButtonPeer>(*b);
+    if (auto* b = dynamic_cast<CheckBox*>(&c)) return std::make_unique<CheckBoxPeer>(*b);
+    if (auto* r = dynamic_cast<RadioButton*>(&c)) return std::make_unique<RadioPeer>(*r);
+    if (auto* e = dynamic_cast<Edit*>(&c)) return std::make_unique<EditPeer>(*e);
+    if (auto* m = dynamic_cast<Memo*>(&c)) return std::make_unique<MemoPeer>(*m);
+    if (auto* cb = dynamic_cast<ComboBox*>(&c)) return std::make_unique<ComboPeer>(*cb);
+    if (auto* l = dynamic_cast<ListBox*>(&c)) return std::make_unique<ListPeer>(*l);
+    if (auto* p = dynamic_cast<PageControl*>(&c)) return std::make_unique<PagesPeer>(*p);
+    return std::make_unique<PaintedPeer>(c);
+}
+
+}  // namespace ui::qt

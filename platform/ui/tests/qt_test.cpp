@@ -1,0 +1,147 @@
+// The sample form as real widgets (QT_QPA_PLATFORM=offscreen under CTest).
+#include "printers.h"
+#include "sample_form.h"
+#include "testing.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace om;
+namespace t = ui::testing;
+
+namespace {
+
+int argc = 1;
+char arg0[] = "omui_tests";
+char* argv[] = {arg0, nullptr};
+
+class QtTest : public ::testing::Test {
+protected:
+    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+};
+
+QWidget* windowTitled(const char* utf8) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8(utf8)) return w;
+    return nullptr;
+}
+
+// Types as the person does: the key goes to the focus widget.
+void press(int key, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent down(QEvent::KeyPress, key, m, text);
+    QApplication::sendEvent(target, &down);
+}
+
+}  // namespace
+
+TEST_F(QtTest, SampleFormShowsAndSavesAPicture) {
+    ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
+    sample::SampleForm form;
+    form.show();
+    ui::application().processMessages();
+    QWidget* window = windowTitled("Проба окна");  // Windows-1251 caption shown as Cyrillic
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(form.clientWidth(), form.clientHeight()));
+
+    std::filesystem::path png = std::filesystem::current_path() / "sample_form.png";
+    std::filesystem::remove(png);
+    ASSERT_TRUE(t::savePicture(form, png.string()));
+    QImage img(QString::fromStdString(png.string()));
+    ASSERT_FALSE(img.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);  // not blank: text, frames, the picture, the gauge
+    form.hide();
+}
+
+TEST_F(QtTest, AlignAndAnchorsFollowAWindowResize) {
+    sample::SampleForm form;
+    form.show();
+    QWidget* window = windowTitled("Проба окна");
+    ASSERT_NE(window, nullptr);
+    window->resize(520, 400);  // as the person drags the frame
+    ui::application().processMessages();
+    EXPECT_EQ(form.clientWidth(), 520);
+    EXPECT_EQ(form.clientHeight(), 400);
+    EXPECT_EQ(form.PanelDown->boundsRect(), ui::Rect::bounds(0, 400 - 19 - 33, 520, 33));
+    EXPECT_EQ(form.StatusBarOm->boundsRect(), ui::Rect::bounds(0, 400 - 19, 520, 19));
+    EXPECT_EQ(form.BitBtnCancel->left(), 520 - 128);
+    EXPECT_EQ(form.ListItems->width(), 240 + 100);
+    form.hide();
+}
+
+TEST_F(QtTest, KeysReachTheModelAsWindows1251) {
+    sample::SampleForm form;
+    form.show();
+    ui::application().processMessages();
+    form.EditName->setFocus();
+    ui::application().processMessages();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    press(0x0438, QString::fromUtf8("и"));   // upper-case input replaces it
+    press(0x4e2d, QString::fromUtf8("中"));  // not in Windows-1251: dropped
+    press(Qt::Key_A, "a");
+    EXPECT_EQ(form.EditName->text(), "ИA"_cp);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QString::fromUtf8("ИA"));
+
+    press(Qt::Key_Plus, "+");  // key preview: to the next control
+    EXPECT_EQ(form.activeControl(), form.EditSum);
+    press(Qt::Key_1, "1");
+    press(Qt::Key_Comma, ",");
+    press(Qt::Key_5, "5");
+    press(Qt::Key_X, "x");
+    EXPECT_EQ(form.EditSum->text(), "1.5");
+    form.hide();
+}
+
+TEST_F(QtTest, ModalLoopsNestAndTimersRunOnTheEventLoop) {
+    sample::SampleForm form;
+    // The person: opens the nested form, answers it, then presses Enter. A
+    // timer does not fire again while its handler runs, so the nested form
+    // is answered by a second one.
+    std::vector<std::string> seen;
+    ui::Timer outer(nullptr), inner(nullptr);
+    outer.setInterval(20);
+    inner.setInterval(20);
+    outer.onTimer = [&] {
+        if (ui::application().activeForm() != &form) return;
+        seen.push_back("SampleForm");
+        if (form.nestedResult < 0) {
+            form.ButtonMore->click();  // the nested modal loop runs inside this tick
+            return;
+        }
+        form.EditName->setFocus();
+        press(Qt::Key_Return, "\r");
+    };
+    inner.onTimer = [&] {
+        ui::Form* active = ui::application().activeForm();
+        if (!active || active == &form) return;
+        seen.push_back(active->className());
+        t::press(*active, "Да"_cp);
+    };
+    EXPECT_EQ(form.showModal(), ui::mrOk);
+    EXPECT_EQ(form.nestedResult, ui::mrYes);
+    EXPECT_EQ(seen, (std::vector<std::string>{"SampleForm", "NestedForm", "SampleForm"}));
+}
+
+TEST_F(QtTest, CloseBoxGivesCancel) {
+    sample::NestedForm form(nullptr);
+    ui::Timer closer(nullptr);
+    closer.setInterval(10);
+    closer.onTimer = [&] {
+        if (QWidget* w = windowTitled("Вложенная форма")) w->close();
+    };
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+}
