@@ -2,13 +2,14 @@
 // Each call queues an answer for the next modal window, in the order they
 // open:
 //
-//   answerBox("Повтор"_cp);                              // press "Повтор"
+//   answerBox("Повтор"_cp);                                 // press "Повтор"
 //   answerBoxExpect("Ошибка"_cp, "занят"_cp, "Отмена"_cp);  // check, then press
-//   answerBoxByTimer();                                   // let the clock press it
+//   answerBoxByTimer();                                     // the clock presses it
 //
 // A box's text is its message (Label1) or, in a list window, its lines
-// (MemoMain). A failed expectation is reported to the running test and the
-// box is closed with 2, so that a caller's retry loop ends.
+// (MemoMain). Failed expectations are reported to the running test; a box
+// without the button (or without a running timer) is closed with 2, so that
+// a caller's retry loop ends.
 #pragma once
 
 #include <gtest/gtest.h>
