@@ -143,20 +143,32 @@ bool TOmBCnt::Execute() {
     return pending_.empty();
 }
 
+// Opens one file of the batch and points its index at the file's stamp,
+// with the log lines both passes write.
+bool TOmBCnt::baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const {
+    log("БД="_cp + file);
+    base.FileNameSet(file);
+    index.FileNameSet(file);
+    log("ИФ="_cp + index.FileName());
+    if (!base.FileExists() || !base.BaseOpen()) return false;
+    log("БД открыта"_cp);
+    log("БД Stamp="_cp + base.Stamp().Text());
+    index.DatabaseStamp().Assign(base.Stamp());
+    return true;
+}
+
+void TOmBCnt::baseClose(TOmBase& base) const {
+    log("БД Stamp:="_cp + base.Stamp().Text());
+    base.BaseClose();
+    log("БД закрыта"_cp);
+}
+
 // First pass over one file: each change goes straight to its record through
 // the index, when the index is valid.
 void TOmBCnt::throughIndex(std::vector<Item> mine, std::vector<Item>& leftover) {
-    const std::string& file = files_[mine.front().file];
-    log("БД="_cp + file);
     TOmBase base;
-    base.FileNameSet(file);
     TOmIndUs index;
-    index.FileNameSet(file);
-    log("ИФ="_cp + index.FileName());
-    if (base.FileExists() && base.BaseOpen()) {
-        log("БД открыта"_cp);
-        log("БД Stamp="_cp + base.Stamp().Text());
-        index.DatabaseStamp().Assign(base.Stamp());
+    if (baseOpen(files_[mine.front().file], base, index)) {
         if (index.FileExists() && index.IndxOpen()) {
             log("ИФ открыт"_cp);
             log("ИФ Stamp="_cp + index.StoredStamp().Text());
@@ -178,9 +190,7 @@ void TOmBCnt::throughIndex(std::vector<Item> mine, std::vector<Item>& leftover) 
             index.IndxClose();
             log("ИФ закрыт"_cp);
         }
-        log("БД Stamp:="_cp + base.Stamp().Text());
-        base.BaseClose();
-        log("БД закрыта"_cp);
+        baseClose(base);
     }
     for (const Item& p : mine) {
         log("ИФ Остатки "_cp + line(p, Deltas::Plain));
@@ -208,17 +218,9 @@ void TOmBCnt::applyAt(TOmIndx& index, TOmBase& base, Item& p) const {
 // Second pass over one file: the records are walked and each change is met
 // at the record that holds its code.
 void TOmBCnt::byWalk(std::vector<Item> mine, std::vector<Item>& leftover) {
-    const std::string& file = files_[mine.front().file];
-    log("БД="_cp + file);
     TOmBase base;
-    base.FileNameSet(file);
     TOmIndUs index;
-    index.FileNameSet(file);
-    log("ИФ="_cp + index.FileName());
-    if (base.FileExists() && base.BaseOpen()) {
-        log("БД открыта"_cp);
-        log("БД Stamp="_cp + base.Stamp().Text());
-        index.DatabaseStamp().Assign(base.Stamp());
+    if (baseOpen(files_[mine.front().file], base, index)) {
         walkFile(base, mine, leftover);
         // A walk that ended at a file error has not shown that a code is
         // missing: such changes keep their deltas and are reported as errors.
@@ -233,9 +235,7 @@ void TOmBCnt::byWalk(std::vector<Item> mine, std::vector<Item>& leftover) {
             leftover.push_back(p);
         }
         index.IndxStampUpdate(base.Stamp());
-        log("БД Stamp:="_cp + base.Stamp().Text());
-        base.BaseClose();
-        log("БД закрыта"_cp);
+        baseClose(base);
         return;
     }
     for (const Item& p : mine) {

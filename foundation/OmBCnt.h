@@ -22,6 +22,7 @@
 namespace om {
 
 class TOmBase;
+class TOmIndUs;
 class TOmIndx;
 
 inline constexpr std::string_view kClaimField = "В"_cpv;
@@ -96,6 +97,8 @@ private:
     enum class Deltas { Plain, Kept, Zeroed };
     std::string line(const Item& p, Deltas form) const;
     bool changeRecord(TOmBase& base, Item& p) const;
+    bool baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const;
+    void baseClose(TOmBase& base) const;
     void throughIndex(std::vector<Item> mine, std::vector<Item>& leftover);
     void applyAt(TOmIndx& index, TOmBase& base, Item& p) const;
     void byWalk(std::vector<Item> mine, std::vector<Item>& leftover);
