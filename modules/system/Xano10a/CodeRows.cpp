@@ -6,7 +6,6 @@
 
 namespace xano {
 
-
 namespace {
 
 // At least one letter of Filter occurs in Letters; false when either is empty.
@@ -36,7 +35,8 @@ bool NdflShown(const TCodeCard& Card, const TNdflFilter& Filter) {
     if (Filter.PeriodSwitch && !Filter.Date.empty() && !InPeriod(Card, Filter.Date)) return false;
     if (!Filter.RateSwitch || Filter.Rates.empty()) return true;
     if (!AnyLetter(Filter.Rates, Card.Tax)) return false;
-    return !Filter.ReductionSwitch || AnyLetter(Filter.Reductions, Card.Red);
+    // No deduction filter given: nothing to match, so no card is hidden by it.
+    return !Filter.ReductionSwitch || Filter.Reductions.empty() || AnyLetter(Filter.Reductions, Card.Red);
 }
 
 }  // namespace xano

@@ -1,35 +1,13 @@
 #include "FormMain.h"
 
 #include "MainJob.h"
+#include "Memos.h"
 #include "OmSys.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
 
 namespace xano {
-
-namespace {
-
-ui::Memo* memoAdd(ui::Form& form, const char* name, int height) {
-    auto* memo = form.add<ui::Memo>(name);
-    memo->setBounds(0, 0, form.clientWidth(), height);
-    memo->setAlign(ui::alBottom);
-    memo->setReadOnly(true);
-    memo->setColor(ui::clBtnFace);
-    memo->setTabStop(false);
-    memo->setScrollBars(ui::ssVertical);
-    return memo;
-}
-
-// The line between the list and a memo.
-void splitterAdd(ui::Form& form, const char* name) {
-    auto* splitter = form.add<ui::Panel>(name);
-    splitter->setBounds(0, 0, form.clientWidth(), 3);
-    splitter->setBevelOuter(ui::bvNone);
-    splitter->setAlign(ui::alBottom);
-}
-
-}  // namespace
 
 TFormMain::TFormMain(ui::Component* Owner, bool IncomeTax, bool Deductions)
     : fw::TCodeBookForm(Owner), incomeTax_(IncomeTax), deductions_(Deductions) {
@@ -50,11 +28,8 @@ TFormMain::TFormMain(ui::Component* Owner, bool IncomeTax, bool Deductions)
 }
 
 void TFormMain::buildMemos() {
-    // Bottom up: each new one above those placed before.
-    MemoRem = memoAdd(*this, "MemoRem", 60);
-    splitterAdd(*this, "Splitter2");
-    MemoName = memoAdd(*this, "MemoName", 40);
-    splitterAdd(*this, "Splitter1");
+    MemoRem = MemoUnderList(*this, "MemoRem", 60, "Splitter2");
+    MemoName = MemoUnderList(*this, "MemoName", 40, "Splitter1");
 }
 
 void TFormMain::buildFilterPanel() {

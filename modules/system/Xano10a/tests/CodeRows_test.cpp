@@ -31,7 +31,10 @@ TEST(CodeRows, IncomeTaxMarksAndFilters) {
     const TCodeCard dated{.Start = "20200101", .Tax = "В"_cp};
     const NdflCase cases[] = {
         {"no rate filter: every mark is _", open, {}, "_", true},
-        {"an empty deduction filter under its switch hides", open, {.Rates = "П"_cp}, "", false},
+        // A rate pick with the deduction switch on but no deductions given
+        // must not hide the cards the rates let through.
+        {"an empty deduction filter hides nothing", open, {.Rates = "П"_cp}, "", true},
+        {"... nor cards without deduction codes", dated, {.Date = "20210101", .Rates = "В"_cp}, "", true},
         {"rate hit, a first day and no date", dated, {.Rates = "В"_cp, .ReductionSwitch = false}, "#", true},
         {"out of period on the date", old, {.Date = "20200101", .Rates = "П"_cp}, "#", false},
         {"... shown with the period switch off", old,

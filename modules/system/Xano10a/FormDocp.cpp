@@ -1,0 +1,116 @@
+#include "FormDocp.h"
+
+#include "BookFields.h"
+#include "MainJob.h"
+#include "MainView.h"
+#include "Memos.h"
+#include "OmBCnt.h"
+#include "PeriodBook.h"
+#include "cp1251.h"
+
+using om::operator""_cp;
+
+namespace xano {
+
+namespace {
+
+std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
+
+constexpr int kLeft = 8, kLabel = 130, kStep = 26;
+
+std::vector<fw::TFieldEdit> fieldsOf(const TFormDocpJob& f) {
+    return {{kKod, f.EditKod},         {kName, f.EditName},       {kFullName, f.EditFull}, {kRem, f.EditMsg},
+            {kStart, f.EditPeriod1}, {kEnd, f.EditPeriod2}, {kSort, f.EditSort}};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The list
+
+void TDocpView::ColumnsDefine() {
+    std::vector<fw::TCodeColumn> columns;
+    if (DateFilter.empty())
+        columns = {{"Начало"_cp, 3, 0, " 00000000 ", ' ', true}, {"Конец"_cp, 3, 0, " 00000000 ", ' ', true}};
+    columns.insert(columns.end(), {{"", 4, 3, " ШШ "_cp, ' ', true},
+                                   {"Код"_cp, 4, 7, " ШШШШ "_cp, ' ', true},
+                                   {"Наименование"_cp, 4, 30, " Наименование "_cp},
+                                   {"Наименование полное"_cp, 1, 60}});
+    ColumnsBuild(columns);
+}
+
+void TDocpView::RowFill(om::TOmBase& Base) {
+    const std::string code = valueOf(Base, om::kCodeField);
+    if (code.empty() || !fw::PeriodHolds(DateFilter, valueOf(Base, kStart), valueOf(Base, kEnd))) return;
+    std::vector<std::string> values;
+    if (DateFilter.empty()) values = {valueOf(Base, kStart), valueOf(Base, kEnd)};
+    for (std::string_view field : {kSort, kKod, kName, kFullName}) values.push_back(valueOf(Base, field));
+    CardRowAdd(0, code, fw::EditStateMark(valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField)), values,
+               !valueOf(Base, kBlocked).empty(), {valueOf(Base, kFullName), valueOf(Base, kRem)});
+}
+
+om::TOmForm* TDocpView::EditorCreate() { return new TFormDocpJob(nullptr); }
+
+// ---------------------------------------------------------------------------
+// The editor
+
+TFormDocpJob::TFormDocpJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, 500, 300, 350) {
+    setName("FormDocpJob");
+    int top = 8;
+    EditKod = EditAdd("EditKod", "Код"_cp, top, kLeft, kLabel, 120);
+    EditName = EditAdd("EditName", "Наименование"_cp, top += kStep, kLeft, kLabel, 0);
+    EditFull = EditAdd("EditFull", "...полное"_cp, top += kStep, kLeft, kLabel, 0);
+    if (auto* label = dynamic_cast<ui::Label*>(findComponent("LabelFull"))) label->setAlignment(ui::taRightJustify);
+    EditMsg = EditAdd("EditMsg", "Комментарий"_cp, top += kStep, kLeft, kLabel, 0);
+    PeriodGroupAdd(*this, top += kStep, EditPeriod1, EditPeriod2);
+    EditSort = EditAdd("EditSort", "Группа сортировки"_cp, top += 56, kLeft, kLabel, 60);
+    CheckBoxBlock = PanelMain->add<ui::CheckBox>("CheckBoxBlock");
+    CheckBoxBlock->setBounds(kLeft, top + kStep, PanelMain->clientWidth() - 2 * kLeft, 20);
+    CheckBoxBlock->setCaption("Запрет выбора карточки (информационная карточка)"_cp);
+    CheckBoxBlock->setTabStop(true);
+    FocusFirst = EditKod;
+}
+
+void TDocpJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    fw::TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
+    auto* f = dynamic_cast<TFormDocpJob*>(Form);
+    if (!f) return;
+    fw::FieldsToEdits(Base, fieldsOf(*f));
+    f->CheckBoxBlock->setChecked(!valueOf(Base, kBlocked).empty());
+}
+
+void TDocpJob::RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    fw::TOmBVisItJobIt::RecordFill(Job, Kind, Base, Form, Auto);
+    auto* f = dynamic_cast<TFormDocpJob*>(Form);
+    if (!f) return;
+    fw::EditsToFields(Base, fieldsOf(*f));
+    Base.ValueSet(kBlocked, f->CheckBoxBlock->checked() ? "1" : "");
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+TFormDocp::TFormDocp(ui::Component* Owner) : fw::TCodeBookForm(Owner) {
+    setName("FormDocp");
+    BitBtnOK->setDefault(true);
+    BitBtnCancel->setCancel(true);
+    MemoRem = MemoUnderList(*this, "MemoRem", 60, "Splitter2");
+    MemoName = MemoUnderList(*this, "MemoName", 40, "Splitter1");
+    auto view = std::make_unique<TDocpView>(PanelMain);
+    view->JobSet(std::make_unique<TDocpJob>());
+    ViewSet(std::move(view));
+}
+
+void TFormDocp::ColumnsSetup() {
+    View().DateFilter = DateFilter;
+    View().ColumnsDefine();
+    SearchSetup(DateFilter.empty() ? 5 : 3, "Поиск по наименованию"_cp, "Наименование, которое требуется найти"_cp);
+}
+
+void TFormDocp::RowDisplay(int, const std::string&) {
+    const std::vector<std::string>& card = View().RowDetails(View().RowSelected());
+    MemoName->setText(card.empty() ? std::string() : card[TDocpView::dtFull]);
+    MemoRem->setText(card.empty() ? std::string() : card[TDocpView::dtRem]);
+}
+
+}  // namespace xano

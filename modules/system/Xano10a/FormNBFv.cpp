@@ -1,0 +1,139 @@
+#include "FormNBFv.h"
+
+#include "BookFields.h"
+#include "Memos.h"
+#include "OmBCnt.h"
+#include "PeriodBook.h"
+#include "cp1251.h"
+
+using om::operator""_cp;
+
+namespace xano {
+
+namespace {
+
+std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
+
+// Tariff fields outside the dictionary.
+constexpr std::string_view kPFRF = "PFRF", kFOMS = "FOMS", kFSS = "FSS";
+constexpr std::string_view kRSV = "РСВ"_cpv, kCategory = "КАТ"_cpv, kSVZ = "СВЗ"_cpv;
+
+constexpr int kLeft = 8, kLabel = 130, kStep = 26;
+
+std::vector<fw::TFieldEdit> fieldsOf(const TFormNBFvCard& f) {
+    return {{kNBFvKod, f.EditK},  {kNBFvName, f.EditName}, {kNBFvStart, f.EditSt}, {kNBFvEnd, f.EditFn},
+            {kNBFvFull, f.EditP}, {kPFRF, f.EditPFRF},     {kFOMS, f.EditFOMS},    {kFSS, f.EditFSS}};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The list
+
+void TNBFvView::ColumnsDefine() {
+    const fw::TCodeColumn date{"", 2, 10, "", '0', true};
+    fw::TCodeColumn start = date, end = date;
+    start.Caption = "Начало"_cp;
+    end.Caption = "Конец"_cp;
+    ColumnsBuild({{"Код"_cp, 2, 10, "", '0', true},
+                  {"Наименование"_cp, 1, 100},
+                  start,
+                  end,
+                  {"РСВ"_cp, 3, 0, " 000 "},
+                  {"Категория"_cp, 3, 0, " ШШШШ "_cp},
+                  {"СВ"_cp, 3, 0, " ШШШ "_cp}});
+}
+
+void TNBFvView::RowFill(om::TOmBase& Base) {
+    const std::string code = valueOf(Base, om::kCodeField);
+    if (code.empty() || !fw::PeriodHolds(DateFilter, valueOf(Base, kNBFvStart), valueOf(Base, kNBFvEnd))) return;
+    std::vector<std::string> values;
+    for (std::string_view field : {kNBFvKod, kNBFvName, kNBFvStart, kNBFvEnd, kRSV, kCategory, kSVZ})
+        values.push_back(valueOf(Base, field));
+    CardRowAdd(0, code, fw::EditStateMark(valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField)), values,
+               false, {valueOf(Base, kNBFvFull)});
+}
+
+om::TOmForm* TNBFvView::EditorCreate() { return new TFormNBFvCard(nullptr); }
+
+// ---------------------------------------------------------------------------
+// The editor
+
+TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : fw::TCodeCardForm(Owner, 520, 240, 300) {
+    setName("FormNBFvCard");
+    setConstraints({480, 240, 0, 300});
+    PanelMain->setHint("Информация по оплате доставки"_cp);
+    BitBtnSave->setHint("Завершить и сохранить все изменения"_cp);
+    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
+    int top = 8;
+    EditK = EditAdd("EditK", "Код"_cp, top, kLeft, kLabel, 120);
+    EditK->setHint("Код начисления/удержания"_cp);
+    EditName = EditAdd("EditName", "Краткое название"_cp, top += kStep, kLeft, kLabel, 0);
+    EditSt = EditAdd("EditSt", "Начало действия"_cp, top += kStep, kLeft, kLabel, 90);
+    EditFn = EditAdd("EditFn", "Окончание действия"_cp, top, 240, 130, 90);
+    PeriodEditsSet(EditSt, EditFn);
+    EditP = EditAdd("EditP", "Полное название"_cp, top += kStep, kLeft, kLabel, 0);
+    LabelRates = PanelMain->add<ui::Label>("LabelRates");
+    LabelRates->setBounds(kLeft, top += kStep + 4, 400, 16);
+    LabelRates->setCaption("Ставки налога по данной категории плательщика"_cp);
+    top += 20;
+    int left = kLeft;
+    for (auto [edit, name, caption] : {std::tuple{&EditPFRF, "PFRF", "ПФРФ"_cp}, std::tuple{&EditFOMS, "FOMS", "ФОМС"_cp},
+                                       std::tuple{&EditFSS, "FSS", "ФСС"_cp}}) {
+        auto* button = PanelMain->add<ui::Button>(std::string("BitBtn") + name);
+        button->setBounds(left, top, 60, 23);
+        button->setCaption(caption);
+        button->setTabStop(false);
+        *edit = PanelMain->add<ui::Edit>(std::string("Edit") + name);
+        (*edit)->setBounds(left + 62, top + 1, 80, 21);
+        (*edit)->setTabStop(true);
+        left += 160;
+    }
+    FocusFirst = EditName;
+}
+
+void TNBFvRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    fw::TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
+    if (auto* f = dynamic_cast<TFormNBFvCard*>(Form)) fw::FieldsToEdits(Base, fieldsOf(*f));
+}
+
+void TNBFvRob::RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    fw::TOmBVisItJobIt::RecordFill(Job, Kind, Base, Form, Auto);
+    if (auto* f = dynamic_cast<TFormNBFvCard*>(Form)) fw::EditsToFields(Base, fieldsOf(*f));
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+TFormNBFv::TFormNBFv(ui::Component* Owner)
+    : fw::TCodeBookForm(Owner, {.Import = false, .ContextMenu = false, .SearchEvents = false}) {
+    setName("FormNBFv");
+    BitBtnOK->setDefault(true);
+    BitBtnCancel->setCancel(true);
+    Memo1 = MemoUnderList(*this, "Memo1", 60, "Splitter1");
+    auto view = std::make_unique<TNBFvView>(PanelMain);
+    view->JobSet(std::make_unique<TNBFvRob>());
+    ViewSet(std::move(view));
+}
+
+void TFormNBFv::ColumnsSetup() {
+    View().DateFilter = DateFilter;
+    View().ColumnsDefine();
+    SearchSetup(1, "Поиск по коду"_cp, "Код, который требуется найти"_cp);
+}
+
+void TFormNBFv::RowDisplay(int, const std::string&) {
+    const std::vector<std::string>& card = View().RowDetails(View().RowSelected());
+    Memo1->setText(card.empty() ? std::string() : card.front());
+    Memo1->setSelStart(0);
+}
+
+void TFormNBFv::FormActivate() {
+    setEnabled(false);
+    setActiveControl(PanelMain);
+    ReloadSelect();
+    setEnabled(true);
+    fw::TCodeBookForm::FormActivate();
+}
+
+}  // namespace xano
