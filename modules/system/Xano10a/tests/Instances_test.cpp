@@ -92,11 +92,11 @@ TEST_F(XanoTest, UnknownIdIsRefusedAndNothingIsTouched) {
     EXPECT_EQ(xano.kOf(b, "", "1"), "0");
 }
 
-TEST_F(XanoTest, PickersNeedABookAndAWindow) {
+TEST_F(XanoTest, PickersNeedABookAndAChoice) {
     std::string b = book("Profit.OmB", {kodCard("1")});
     std::string k = "0";
-    EXPECT_FALSE(xano.ExecutePeriodK("", "   ", k, "20170101"));
-    EXPECT_FALSE(xano.ExecutePeriodK("", b, k, "20170101"));  // no window: nothing chosen
+    EXPECT_FALSE(xano.ExecutePeriodK("", "   ", k, "20170101"));  // no book: no window
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+    EXPECT_FALSE(xano.ExecutePeriodK("", b, k, "20170101"));  // cancelled: nothing chosen
     EXPECT_EQ(k, "0");
-    EXPECT_TRUE(ui::testing::unanswered().empty());
 }
