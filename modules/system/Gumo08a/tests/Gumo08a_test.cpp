@@ -171,29 +171,24 @@ TEST_F(Gumo08aTest, CodeButtonWithTheRealReferenceBookModule) {
     ui::testing::onModal([](ui::Form& f) {
         auto& d = static_cast<gumo::TFormMain&>(f);
         EXPECT_TRUE(ui::testing::click(*d.ButtonTer));
-        EXPECT_EQ(d.EditTer->text(), "РКС"_cp);  // nothing chosen
+        EXPECT_EQ(d.EditTer->text(), "МКС"_cp);
+        EXPECT_TRUE(ui::testing::click(*d.ButtonTer));  // cancelled: the code stays
+        EXPECT_EQ(d.EditTer->text(), "МКС"_cp);
         ui::testing::press(f, "Сохранить"_cp);
         return ui::mrNone;
     });
-    // The module's pick window, when it shows one, is left without a choice.
-    ui::testing::onEveryModal([](ui::Form& pick) {
+    // The module's pick window: the user finds the other code by the quick
+    // search and chooses it; the second time he cancels.
+    ui::testing::onModal([](ui::Form& pick) {
         EXPECT_EQ(pick.caption(), "ПФР Территориальные условия"_cp);
-        return ui::mrCancel;
+        ui::testing::type(pick, "М"_cp);
+        EXPECT_TRUE(ui::testing::press(pick, "Да"_cp));
+        return ui::mrNone;
     });
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
     Buffers b(kPeriod);
     ASSERT_TRUE(gumo.Execute(b));
-    EXPECT_EQ(b.at(2), "РКС"_cp);
-
-    // The book's own answers for the code the button started on.
-    fw::TDllXano10a xano;
-    xano.Candidates = {std::string(OM_CORIX) + "Xano10a.so"};
-    ASSERT_TRUE(xano.LoadQuiet());
-    ASSERT_TRUE(xano.Alarm());
-    std::string k;
-    EXPECT_TRUE(xano.FindKOfPeriodKod(system.path() + "Territor.OmB", "20200101", "РКС"_cp, {}, k));
-    EXPECT_EQ(xano.FindKodOf(system.path() + "Territor.OmB", k, {}), "РКС"_cp);
-    xano.Retreat();
-    xano.Unload();
+    EXPECT_EQ(b.at(2), "МКС"_cp);
 }
 
 TEST_F(Gumo08aTest, MissingReferenceBooksAreReportedAndNothingChanges) {
