@@ -60,7 +60,12 @@ TFormDocpJob::TFormDocpJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, 500,
     EditKod = EditAdd("EditKod", "Код"_cp, top, kLeft, kLabel, 120);
     EditName = EditAdd("EditName", "Наименование"_cp, top += kStep, kLeft, kLabel, 0);
     EditFull = EditAdd("EditFull", "...полное"_cp, top += kStep, kLeft, kLabel, 0);
-    if (auto* label = dynamic_cast<ui::Label*>(findComponent("LabelFull"))) label->setAlignment(ui::taRightJustify);
+    // "...полное" stands right-aligned under "Наименование", which it continues.
+    if (auto* label = dynamic_cast<ui::Label*>(findComponent("LabelFull"))) {
+        label->setAutoSize(false);
+        label->setBounds(kLeft, top + 3, kLabel - 12, 16);
+        label->setAlignment(ui::taRightJustify);
+    }
     EditMsg = EditAdd("EditMsg", "Комментарий"_cp, top += kStep, kLeft, kLabel, 0);
     PeriodGroupAdd(*this, top += kStep, EditPeriod1, EditPeriod2);
     EditSort = EditAdd("EditSort", "Группа сортировки"_cp, top += 56, kLeft, kLabel, 60);

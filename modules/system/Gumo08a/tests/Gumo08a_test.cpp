@@ -3,7 +3,6 @@
 // buttons pick through a stand-in of the reference-book module.
 #include "AnswerBox.h"
 #include "CorixDll.h"
-#include "Xano10a.h"
 #include "FormMain.h"
 #include "OmDll.h"
 #include "PeriodBuffersFixture.h"
