@@ -128,11 +128,17 @@ void TFormNBFv::RowDisplay(int, const std::string&) {
     Memo1->setSelStart(0);
 }
 
+// The list loads on the first activation only: the window is activated
+// again whenever a box or an editor it opened closes, often in the middle
+// of an operation that reloads by itself and keeps the window disabled.
 void TFormNBFv::FormActivate() {
-    setEnabled(false);
-    setActiveControl(PanelMain);
-    ReloadSelect();
-    setEnabled(true);
+    if (!loaded_) {
+        loaded_ = true;
+        setEnabled(false);
+        setActiveControl(PanelMain);
+        ReloadSelect();
+        setEnabled(true);
+    }
     fw::TCodeBookForm::FormActivate();
 }
 

@@ -55,6 +55,9 @@ protected:
     // The window reloads on activation, not before the show.
     void RunReload() override {}
     void FormActivate() override;
+
+private:
+    bool loaded_ = false;
 };
 
 }  // namespace xano

@@ -10,6 +10,7 @@
 #include "BookFields.h"
 #include "CloneRegistry.h"
 #include "FormMain.h"
+#include "FormNBFv.h"
 #include "MainJob.h"
 #include "OmBCnt.h"
 #include "OmExports.h"
@@ -22,7 +23,7 @@ using om::operator""_cpv;
 namespace ex = fw::exports;
 
 extern "C" {
-ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK;
+ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK;
 ex::BoolIdStr3Buf ExecutePeriodK;
 ex::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
 ex::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
@@ -322,6 +323,50 @@ TEST_F(WindowsTest, SaveRefusesAPeriodBoundThatIsNoDay) {
     EXPECT_EQ(start, "20170101");
     EXPECT_EQ(end, "-");  // an empty bound is no field
     EXPECT_EQ(tax, "П"_cp);
+}
+
+TEST_F(WindowsTest, TariffEditorKeepsTheFundRates) {
+    const std::string file = dir.path() + "Ktrf.OmB";
+    std::string problem;
+    ASSERT_TRUE(xano::BookWrite(file, xano::BookKind::NBFv,
+                                {{{xano::kNBFvKod, "01"}, {xano::kNBFvName, "Основной"_cpv}, {"РСВ"_cpv, "1"}}},
+                                problem));
+    ui::testing::onModal([](ui::Form& f) {
+        auto& w = dynamic_cast<xano::TFormNBFv&>(f);
+        std::vector<std::string> captions;
+        for (int i = 0; i < w.View().headerTop()->sectionCount(); ++i)
+            captions.push_back(w.View().columnAt(i)->Caption);
+        EXPECT_EQ(captions, (std::vector<std::string>{"", "Код"_cp, "Наименование"_cp, "Начало"_cp, "Конец"_cp,
+                                                      "РСВ"_cp, "Категория"_cp, "СВ"_cp, ""}));
+        EXPECT_EQ(w.View().CellGet(5, 0), "1");
+        EXPECT_FALSE(w.findComponent("MenuEditImport"));
+        EXPECT_TRUE(ui::testing::press(w, "Исправить"_cp));
+        return ui::mrCancel;
+    });
+    ui::testing::onModal([](ui::Form& f) {
+        auto& e = dynamic_cast<xano::TFormNBFvCard&>(f);
+        EXPECT_EQ(e.activeControl(), e.EditName);
+        e.EditSt->setText("2017");
+        ui::testing::press(e, "Сохранить"_cp);  // refused
+        e.EditSt->setText("20170101");
+        e.EditPFRF->setText(" 22 ");
+        e.EditFSS->setText("2,9");
+        ui::testing::press(e, "Сохранить"_cp);
+        return ui::mrNone;
+    });
+    answerBoxExpect("Внимание!"_cp, "\"2017\"", "OK");
+    pick([&](char* b, std::int32_t* l) { return NBFvExecuteK(id, "", file.c_str(), b, l); }, "0");
+
+    xano::TNBFvUse schema;
+    schema.FileNameSet(file);
+    for (auto [field, value] : {std::pair{"PFRF", "22"}, std::pair{"FSS", "2,9"}, std::pair{"FOMS", "-"}}) {
+        std::string stored = "-";
+        schema.ItemValueGet(0, "0", field, stored);
+        EXPECT_EQ(stored, value) << field;
+    }
+    std::string start;
+    schema.ItemValueGet(0, "0", std::string(xano::kNBFvStart), start);
+    EXPECT_EQ(start, "20170101");
 }
 
 }  // namespace
