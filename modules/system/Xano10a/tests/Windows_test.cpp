@@ -282,6 +282,9 @@ TEST_F(WindowsTest, InformationCardIsNeverChosen) {
         for (const ui::testing::DrawOp& op : ui::testing::paint(*w.View().listBox()))
             if (op.kind == ui::testing::DrawOp::Text && op.text == "9999") silver = op.color == ui::clSilver;
         EXPECT_TRUE(silver);
+        int icon = fw::TCodeBookView::pcNormal;
+        w.View().CellIconGet(0, 1, icon);
+        EXPECT_EQ(icon, -1);
         w.View().RowSelect(0);
         w.View().DoListClick();
         EXPECT_TRUE(w.BitBtnOK->enabled());
