@@ -255,6 +255,11 @@ void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
     }
 }
 
+void TGardRob::ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
+    TOmBVisItJobIt::ItemDeleteStart(Kind, Base, Batch);
+    if (Batch) Batch->Apply();
+}
+
 void TGardRob::CountersBefore(om::TOmBJobIt&, int, om::TOmForm* Form, bool IsAdd, bool Auto,
                               om::TOmBCnt& BeforeBatch, om::TOmBCnt& AfterBatch) {
     TOmColLi* list = membershipsOf(Form);

@@ -96,8 +96,11 @@ public:
     // Kind 0 through CardFill, kind 1 the trimmed name (logged); then П from
     // the membership panel, in row order.
     void RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
-    // Releases the claim of every group the record belongs to.
+    // Queues the claim release of every group the record belongs to.
     void ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
+    // Once the file is closed after a delete: applies the queued releases
+    // (a removal that failed left none).
+    void ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
     // Busy marks the groups listed when the editor opens, and queues their
     // claim release for an edit.
     void CountersBefore(om::TOmBJobIt& Job, int Kind, om::TOmForm* Form, bool IsAdd, bool Auto,
