@@ -19,21 +19,23 @@ void deleteLog(std::int32_t Id, const std::string& tail) {
     if (om::LogLevelOn(10)) om::LogWrite(10, "PerformDelete(" + om::IntToText(Id) + ")" + tail);
 }
 
-// Clears the fields of the current record that name card K; false when the
-// record was to change and could not be rewritten.
-bool recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names,
-                     const std::vector<std::string>& Fields, const std::string& K) {
-    if (!base.RecordReadPart(names, true)) return true;
+enum class Outcome { Done, Unreadable, Unwritable };
+
+// Clears the fields of the current record that name card K.
+Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names,
+                        const std::vector<std::string>& Fields, const std::string& K) {
+    if (!base.RecordReadPart(names, true)) return Outcome::Unreadable;
     std::vector<std::string> hits;
     for (const std::string& field : Fields) {
         const std::string value = base.ValueGet(field, "");
         if (!value.empty() && om::StrLastField(value) == K) hits.push_back(field);
     }
-    if (hits.empty() || !base.RecordEdit()) return true;
+    if (hits.empty()) return Outcome::Done;
+    if (!base.RecordEdit()) return Outcome::Unwritable;
     deleteLog(Id, " " + base.ValueGet("ФФ"_cp, "") + " " + base.ValueGet("ФИ"_cp, "") + " " +
                       base.ValueGet("ФО"_cp, ""));
     for (const std::string& field : hits) base.ValueSet(field, "");
-    return base.RecordUpdate();
+    return base.RecordUpdate() ? Outcome::Done : Outcome::Unwritable;
 }
 
 }  // namespace
@@ -68,13 +70,20 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
     if (base.BaseOpen()) {
         std::string names;
         for (const std::string& field : Fields) names += field + '\0';
+        // The next block step clears a failed step's flags: keep the first.
+        int flags = 0;
         if (base.RecordGo(Schema.SystemCount))
-            while (base.RecordNext())
-                if (!recordRefsClear(Id, base, names, Fields, K)) {
-                    result = -1;
-                    break;
-                }
+            while (base.RecordNext()) {
+                const Outcome outcome = recordRefsClear(Id, base, names, Fields, K);
+                if (outcome == Outcome::Done) continue;
+                // A record that may still name the card leaves the job
+                // undone; one that cannot be rewritten ends the scan.
+                result = -1;
+                if (!flags) flags = base.Error().Flags();
+                if (outcome == Outcome::Unwritable) break;
+            }
         base.BaseClose();
+        if (flags) result = flags;
     }
     if (!base.Error().Ok()) result = base.Error().Flags();
     return result;
