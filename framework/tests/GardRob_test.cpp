@@ -23,9 +23,15 @@ public:
     }
     bool EditorCheck() override { return !EditNum->text().empty(); }
 
+    // The record CardLoad was given; a field's first value or "?".
+    std::string loaded(std::string_view field) const {
+        for (auto& [n, v] : record)
+            if (n == field) return v;
+        return "?";
+    }
+
     ui::Edit* EditNum;
-    std::string loadedDate;
-    std::string loadedEmployee;  // ФК|ФН|ФФ ФИ ФО, "?" for a missing ФН
+    Props record;
 };
 
 // A module's mapper: the document number both ways.
@@ -34,10 +40,8 @@ public:
     void CardLoad(fw::TFormGardRob& Editor, om::TOmBase& Base) override {
         auto& editor = static_cast<TestEditor&>(Editor);
         editor.EditNum->setText(Base.ValueGet("МН"_cpv, ""));
-        editor.loadedDate = Base.ValueGet("МД"_cpv, "");
-        auto v = [&](std::string_view field) { return Base.ValueGet(field, ""); };
-        editor.loadedEmployee = v("ФК"_cpv) + "|" + Base.ValueGet("ФН"_cpv, "?") + "|" + v("ФФ"_cpv) + " " +
-                                v("ФИ"_cpv) + " " + v("ФО"_cpv);
+        editor.record.clear();
+        for (const om::Prop& p : Base.props()) editor.record.emplace_back(p.name, p.value);
     }
     void CardFill(fw::TFormGardRob& Editor, om::TOmBase& Base) override {
         Base.ValueSet("МН"_cpv, static_cast<TestEditor&>(Editor).EditNum->text());
@@ -100,7 +104,7 @@ TEST_F(GardRobTest, AddConfirmedClaimsTheOpenGroupAndReleasesItsBusyMark) {
         shown = panelCodes(*form);
         EXPECT_EQ(counts("1"), "-/1");  // busy while the editor is open
         EXPECT_EQ(form->GrpPanel->list().CellGet(1, 0), "Отдел"_cp);
-        EXPECT_EQ(form->loadedDate, om::TodayYMD());
+        EXPECT_EQ(form->loaded("МД"_cpv), om::TodayYMD());
         form->EditNum->setText("41");
         form->BitBtnOKClick();
         return ui::mrNone;
@@ -298,7 +302,8 @@ protected:
         auto form = editor<TestEditor>();
         std::string loaded;
         ui::testing::onModal([&](ui::Form&) {
-            loaded = form->loadedEmployee;
+            loaded = form->loaded("ФК"_cpv) + "|" + form->loaded("ФН"_cpv) + "|" + form->loaded("ФФ"_cpv) + " " +
+                     form->loaded("ФИ"_cpv) + " " + form->loaded("ФО"_cpv);
             return ui::mrCancel;
         });
         std::string code;
@@ -312,5 +317,29 @@ TEST_F(GardRobEmployeeTest, NewDocumentTakesTheEmployeeFromTheCardIndex) {
     EXPECT_EQ(employeeOfNewDocument("\\5\\12"), "\\5\\12|0012|Иванов Пётр Сергеевич"_cp);
     // A card the card index does not know: every field one blank.
     EXPECT_EQ(employeeOfNewDocument("\\ \\13"), "\\ \\13| |     ");
-    EXPECT_EQ(employeeOfNewDocument(""), "|?|  ");
+    EXPECT_EQ(employeeOfNewDocument(""), "?|?|? ? ?");
+}
+
+// ------------------------------------------------------------------ cards
+
+TEST_F(GardRobTest, NewCardGetsTheNextPersonnelNumberStatusAndCitizenship) {
+    fw::TGardUse cards{fw::CardScheme(fw::CardModuleFields())};
+    cards.FileNameSet(dir.path() + "Main.OmB");
+    ASSERT_TRUE(cards.BaseControl(false, false, false));
+    path = cards.FileName();
+    append({{{"К"_cp, "1"}, {"ФН"_cp, "1"}}, {{"К"_cp, "2"}, {"ФН"_cp, "3"}}});
+    rob.Schema = &cards;
+    rob.OpenGroup = " ";
+    auto loadedBy = [&](bool automatic) {
+        auto form = editor<TestEditor>();
+        if (!automatic) ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+        std::string code;
+        int flags = 0;
+        rob.ItemAdd(0, code, flags, form.get(), automatic);
+        return form->loaded("ФН"_cpv) + "|" + form->loaded("ФС"_cpv) + "|" + form->loaded("ФГ"_cpv) + "|" +
+               form->loaded("П"_cpv);
+    };
+    EXPECT_EQ(loadedBy(false), "2|1|643| ");
+    // An automatic add without a second base takes no number.
+    EXPECT_EQ(loadedBy(true), "?|1|643| ");
 }
