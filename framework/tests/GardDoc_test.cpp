@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BaseFormat.h"
+#include "FixtureDll.h"
 #include "GardFixture.h"
 #include "GardVar.h"
 #include "HeadVar.h"
@@ -82,6 +83,19 @@ TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
     EXPECT_EQ(order("2"), (Props{{"К"_cp, "2"}, {"МН"_cp, "3"}}));
     EXPECT_EQ(order("3"), (Props{{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}, {"РК"_cp, "\\12\\120"}}));
     EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"МН"_cp, "9"}}));
+}
+
+TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
+    journalOfFourOrders();
+    const std::string logs = dir.path() + "Log/";
+    std::filesystem::create_directories(logs);
+    {
+        HostLog log(logs, 10);
+        EXPECT_EQ(fw::GardPerformDelete(id, "\\5\\12"), 0);
+    }
+    const std::string prefix = "Tamo[0]: (10) PerformDelete(" + std::to_string(id) + ")";
+    EXPECT_EQ(logLines(logs), (std::vector<std::string>{prefix + " G=\"\\5\\12\" K=\"12\"",
+                                                        prefix + " Иванов  "_cp, prefix + "   ", prefix + "   "}));
 }
 
 TEST_F(PerformDeleteTest, ReferenceWithoutACardCodeChangesNothing) {
