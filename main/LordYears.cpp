@@ -162,6 +162,10 @@ ui::WinControl* NewYearInstall::fromPrevious() {
     if (install()) {
         om::LogWrite(0, "- Выполнена"_cp);
         workingYearTake();
+        if (rolls_) {
+            lord_.OldYearSet(year_);
+            om::LogWrite(0, "Фиксированный год = "_cp + quoted(year_));
+        }
         om::MessageOK("Сообщение"_cp, "\rУстановка "_cp + year_ + " года выполнена!\r"_cp, "Продолжить"_cp);
         return lord_.EditYear;
     }
