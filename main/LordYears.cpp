@@ -98,6 +98,7 @@ class NewYearInstall {
 public:
     NewYearInstall(TFormLord& Lord, int Year, bool OldPackage, const Refusal& Refuse)
         : lord_(Lord),
+          number_(Year),
           year_(om::IntToText(Year)),
           previous_(om::IntToText(Year - 1)),
           source_(YearFolder(Year - 1)),
@@ -118,6 +119,7 @@ private:
     void workingYearTake();
 
     TFormLord& lord_;
+    const int number_;
     const std::string year_;
     const std::string previous_;
     const std::string source_;
@@ -136,7 +138,7 @@ ui::WinControl* NewYearInstall::run() {
                           "Отмена"_cp);
         return nullptr;
     }
-    if (YearMarked(om::StrToIntLead(year_))) {
+    if (YearMarked(number_)) {
         om::LogWrite(0, "- Повторное выполнение не требуется"_cp);
         om::MessageOK("Сообщение"_cp,
                       "\rУстановка "_cp + year_ + " года уже выполнена!"_cp + "\rПовторное выполнение не требуется.\r"_cp +
