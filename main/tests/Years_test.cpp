@@ -327,6 +327,23 @@ TEST_F(Years, FailedCopyStopsTheNewYearWithoutMarker) {
     EXPECT_EQ(baseRead(year(2016) + "Pere.OmB"), baseRead(year(2015) + "Pere.OmB"));
 }
 
+TEST_F(Years, MarkerThatCannotBeWrittenFailsTheNewYear) {
+    workingYearSet("2016");
+    for (const bool withPrevious : {true, false}) {
+        SCOPED_TRACE(withPrevious);
+        fs::remove_all(year(2016));
+        fs::remove_all(year(2017));
+        if (withPrevious) baseWrite(year(2016) + "Main.OmB", {{{"К"_cp, "1"}}});
+        fs::create_directories(year(2017) + "Year_._OK");  // a folder where the marker goes
+        answerBox("Продолжить"_cp);
+        if (!withPrevious) answerBox("С 2017 года"_cp);
+        answerBoxExpect("Внимание!"_cp, "\rУстановка нового 2017 года НЕ выполнена!\r"_cp, "Завершить"_cp);
+        EXPECT_EQ(lord->NewYearRun("2017", false), lord->BitBtnCancel);
+        EXPECT_FALSE(tamo::YearMarked(2017));
+        EXPECT_EQ(lord->EditYear->text(), "2016");
+    }
+}
+
 TEST_F(Years, NewYearRefusals) {
     mark(2015);
     mark(2016);
