@@ -222,11 +222,8 @@ bool NewYearInstall::archiveChecked() {
 // new year empty.
 bool NewYearInstall::oldPackageRoll() {
     const OldPackageSteps& steps = lord_.OldSteps;
-    bool error = false;
-    const auto done = [&error](bool ok) { return ok && !error; };
-    return done(steps.ArchiveYearDelete(year_, error)) && done(steps.ArchiveYearAppend(previous_, error)) &&
-           done(steps.WorkingTablesClear(error)) && done(steps.RostumIniYearWrite(year_, error)) &&
-           done(steps.WorkingYearSet(year_, error));
+    return steps.ArchiveYearDelete(year_) && steps.ArchiveYearAppend(previous_) && steps.WorkingTablesClear() &&
+           steps.RostumIniYearWrite(year_) && steps.WorkingYearSet(year_);
 }
 
 void NewYearInstall::workingYearTake() {

@@ -1,9 +1,9 @@
 // What a new year up to 2014 does to the tables of the older payroll
 // package "Окладия", which lie in the folder Rostum beside the system
 // folder. The table operations themselves belong to the package's year
-// archive; the main window is handed them as these steps. Each takes an
-// error flag that it sets on failure and returns true on success
-// (ArchiveYearFind: true when the year is in the archive).
+// archive; the main window is handed them as these steps, each true on
+// success. ArchiveYearFind tells whether the year is in the archive and
+// sets Error when the archive cannot be read.
 #pragma once
 
 #include <functional>
@@ -12,11 +12,11 @@
 namespace tamo {
 
 struct OldPackageSteps {
-    using YearStep = std::function<bool(const std::string& Year, bool& Error)>;
-    YearStep ArchiveYearFind;
+    using YearStep = std::function<bool(const std::string& Year)>;
+    std::function<bool(const std::string& Year, bool& Error)> ArchiveYearFind;
     YearStep ArchiveYearDelete;
     YearStep ArchiveYearAppend;
-    std::function<bool(bool& Error)> WorkingTablesClear;
+    std::function<bool()> WorkingTablesClear;
     YearStep RostumIniYearWrite;
     YearStep WorkingYearSet;
 

@@ -412,18 +412,22 @@ protected:
         dBaseTableWrite(root + "Rostum/Rostum.ini", "YEAR", {{' ', "2012"}});
         lord->OldYearSet("2012");
         workingYearSet("2012");
+        // Each step is recorded; the one named by failing fails.
         auto step = [this](const char* name) {
-            return [this, name](const std::string& y, bool& error) {
+            return [this, name](const std::string& y) {
                 calls.push_back(std::string(name) + " " + y);
-                error = failing == name;
-                return name == std::string("find") ? found : !error;
+                return failing != name;
             };
         };
         tamo::OldPackageSteps& s = lord->OldSteps;
-        s.ArchiveYearFind = step("find");
+        s.ArchiveYearFind = [this](const std::string& y, bool& error) {
+            calls.push_back("find " + y);
+            error = failing == "find";
+            return found;
+        };
         s.ArchiveYearDelete = step("delete");
         s.ArchiveYearAppend = step("append");
-        s.WorkingTablesClear = [this, clear = step("clear")](bool& error) { return clear("", error); };
+        s.WorkingTablesClear = [clear = step("clear")] { return clear(""); };
         s.RostumIniYearWrite = step("ini");
         s.WorkingYearSet = step("year");
     }
@@ -484,6 +488,15 @@ TEST_F(OldPackage, YearFoundInTheArchiveIsReplacedOnlyWhenAsked) {
     answerBox("Продолжить"_cp);
     newYearChoose();
     EXPECT_EQ(marker(2013), "Установка выполнена\r\n"_cp);
+}
+
+TEST_F(OldPackage, PackageInUseWithoutItsStepsFailsTheYear) {
+    lord->OldSteps = {};
+    answerBox("Продолжить"_cp);
+    answerBox("Завершить"_cp);
+    newYearChoose();
+    EXPECT_FALSE(fs::exists(year(2013) + "Year_._OK"));
+    EXPECT_EQ(lord->EditYear->text(), "2012");
 }
 
 TEST_F(OldPackage, WithoutThePackageItsTablesAreLeftAlone) {
