@@ -167,3 +167,32 @@ TEST_F(PerformDeleteTest, FindNumMaxOnlyRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GardVar, InstanceObjectsLiveFromTheFirstAlarmToTheLastRetreat) {
+    TempFolder dir;
+    ui::testing::reset();
+    const std::int32_t id = fw::HeadVarItemNew();
+    fw::TGardVarItem* item = fw::GardVarItemGet(id);
+    ASSERT_NE(item, nullptr);
+    item->PathOmBase = item->PathBD = item->PathSys = item->PathExp = dir.path();
+    item->Year = 2017;
+    ASSERT_TRUE(fw::HeadVarFoldersMakeStd(id));
+    ASSERT_TRUE(fw::GardObjectsCreate(id, orderScheme()));
+    ASSERT_NE(fw::GardSchemaOf(id), nullptr);
+    EXPECT_EQ(fw::GardSchemaOf(id)->FileName(), dir.path() + "Tamo/Data/2017/" + item->FileName + ".OmB");
+    EXPECT_EQ(fw::GardSchemaOf(id)->InstanceId, id);
+    // No card index in the program folder: bound all the same, not loaded,
+    // and nobody is told yet.
+    ASSERT_NE(fw::GardCardIndexOf(id), nullptr);
+    EXPECT_FALSE(fw::GardCardIndexOf(id)->IsLoaded());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
+    EXPECT_TRUE(fw::GardObjectsFree(id));
+    EXPECT_EQ(fw::GardSchemaOf(id), nullptr);
+    EXPECT_EQ(fw::GardCardIndexOf(id), nullptr);
+    fw::HeadVarItemFree(id);
+    ui::testing::reset();
+}
+
+}  // namespace
