@@ -1,0 +1,7 @@
+#include "CategoryPick.h"
+
+namespace zami {
+
+bool CategoryPick(TPickRequest&) { return false; }
+
+}  // namespace zami
