@@ -11,11 +11,11 @@ namespace zami {
 
 // The values of one category, as the editor and the import hold them.
 struct TCategoryValues {
-    std::string Kod;    // КК
-    std::string Name;   // Н
-    std::string Rem;    // НК
-    std::string Start;  // П1
-    std::string End;    // П2
+    std::string Kod{};    // КК
+    std::string Name{};   // Н
+    std::string Rem{};    // НК
+    std::string Start{};  // П1
+    std::string End{};    // П2
 };
 
 class TMainJob : public fw::TOmBVisItJobIt {
