@@ -151,3 +151,22 @@ TEST_F(LookUpTest, TextsAreCutToTheCapacity) {
 
 }  // namespace
 }  // namespace zami_test
+
+namespace zami_test {
+namespace {
+
+TEST(ZamiBinding, WithoutTheModuleGivesTheDefaults) {
+    fw::TDllZami08a zami;
+    zami.Candidates = {"/nonexistent/Zami08a.so"};
+    EXPECT_FALSE(zami.LoadQuiet());
+    EXPECT_EQ(zami.FindNameOf("1", "dflt"), "dflt");
+    std::string code = "old";
+    EXPECT_FALSE(zami.FindKOfNamePeriod("Рабочие"_cp, "20100101", "", code));
+    EXPECT_EQ(code, "");
+    code = "7";
+    EXPECT_FALSE(zami.ExecutePeriodCard("", "20100101", code));
+    EXPECT_EQ(code, "7");
+}
+
+}  // namespace
+}  // namespace zami_test
