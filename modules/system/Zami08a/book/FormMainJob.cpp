@@ -80,4 +80,16 @@ ui::Edit* TFormMainJob::captioned(const char* name, int left, int top, int width
     return e;
 }
 
+void TFormMainJob::ValuesShow(const TCategoryValues& Values) {
+    EditKod->setText(Values.Kod);
+    EditName->setText(Values.Name);
+    EditMsg->setText(Values.Rem);
+    EditPeriod1->setText(Values.Start);
+    EditPeriod2->setText(Values.End);
+}
+
+TCategoryValues TFormMainJob::Values() const {
+    return {EditKod->text(), EditName->text(), EditMsg->text(), EditPeriod1->text(), EditPeriod2->text()};
+}
+
 }  // namespace zami

@@ -3,6 +3,7 @@
 // checks nothing.
 #pragma once
 
+#include "CategoryValues.h"
 #include "OmForm.h"
 
 namespace zami {
@@ -18,6 +19,9 @@ public:
     ui::Label* LabelPeriod;
     ui::Edit* EditPeriod1;
     ui::Edit* EditPeriod2;
+
+    void ValuesShow(const TCategoryValues& Values);
+    TCategoryValues Values() const;
     ui::Panel* PanelButtons;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;

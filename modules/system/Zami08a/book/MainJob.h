@@ -3,20 +3,10 @@
 // editor (the import).
 #pragma once
 
-#include <string>
-
+#include "CategoryValues.h"
 #include "OmBVisIt.h"
 
 namespace zami {
-
-// The values of one category, as the editor and the import hold them.
-struct TCategoryValues {
-    std::string Kod{};    // КК
-    std::string Name{};   // Н
-    std::string Rem{};    // НК
-    std::string Start{};  // П1
-    std::string End{};    // П2
-};
 
 class TMainJob : public fw::TOmBVisItJobIt {
 public:
@@ -38,10 +28,5 @@ public:
 private:
     TCategoryValues values_;
 };
-
-// A card's values, trimmed of blanks (a missing field as empty text).
-TCategoryValues CategoryValuesOf(const om::TOmBase& Base);
-// Writes them trimmed; an empty value removes its field.
-void CategoryValuesPut(om::TOmBase& Base, const TCategoryValues& Values);
 
 }  // namespace zami
