@@ -42,6 +42,13 @@ constexpr Map kBusy = {
     "..kggggggggrr.rr", "..kkkkkkkkkk....", "................", "................",
 };
 
+constexpr Map kOutside = {
+    "................", "..gggggggggg....", "..gwwwwwwwwg....", "..gwggggggwg....",
+    "..gwwwwwwwwg....", "..gwgggggwwg....", "r.gwwwwwwwwg..r.", ".rgwggggggwg.r..",
+    "..rwwwwwwwwgr...", "..grggggwwrr....", "..gwrwwwwrwg....", "..gwgrggrgwg....",
+    "..gwwwrrwwwg....", "..gggrrggggg....", "....r..r........", "...r....r.......",
+};
+
 ui::Color colorOf(char c) {
     switch (c) {
     case 'k': return ui::clBlack;
@@ -59,6 +66,7 @@ const Map& mapOf(ListPicture which) {
     case ListPicture::SortDown: return kSortDown;
     case ListPicture::Edit: return kEdit;
     case ListPicture::Busy: return kBusy;
+    case ListPicture::Outside: return kOutside;
     case ListPicture::Normal: break;
     }
     return kNormal;

@@ -1,5 +1,6 @@
 // The small pictures that lists of picker windows show: the sort arrows of
-// a column caption and the row marks of a free, an edited and a busy entry.
+// a column caption and the row marks of a free, an edited and a busy entry,
+// and of one that lies outside the period the list shows.
 // Drawn here as pixel maps of our own; olive is their transparent colour.
 #pragma once
 
@@ -13,6 +14,7 @@ enum class ListPicture {
     Normal,    // ImageNormal: an entry
     Edit,      // ImageEdit: an entry someone edits
     Busy,      // ImageBusy: an entry that is in use
+    Outside,   // ImageDel: an entry not valid on the list's date
 };
 
 // 16 x 16 pixels, transparent olive.
