@@ -1,18 +1,16 @@
 // TFormMainJob: the editor of one category: its code, name, comment and the
-// two days that bound its validity. "Сохранить" closes it with result 1 and
-// checks nothing.
+// two days that bound its validity.
 #pragma once
 
 #include "CategoryValues.h"
-#include "OmForm.h"
+#include "CodeCardForm.h"
 
 namespace zami {
 
-class TFormMainJob : public om::TOmFormMain {
+class TFormMainJob : public fw::TCodeCardForm {
 public:
     explicit TFormMainJob(ui::Component* Owner = nullptr);
 
-    ui::Panel* PanelMain;
     ui::Edit* EditKod;
     ui::Edit* EditName;
     ui::Edit* EditMsg;
@@ -22,14 +20,6 @@ public:
 
     void ValuesShow(const TCategoryValues& Values);
     TCategoryValues Values() const;
-    ui::Panel* PanelButtons;
-    ui::GlyphButton* BitBtnOK;
-    ui::GlyphButton* BitBtnCancel;
-
-private:
-    // An edit with its caption above it, or on its left.
-    ui::Edit* captioned(const char* name, int left, int top, int width, const char* caption, const char* hint,
-                        bool captionLeft = false);
 };
 
 }  // namespace zami
