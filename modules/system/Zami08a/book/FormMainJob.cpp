@@ -34,6 +34,7 @@ TFormMainJob::TFormMainJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, kWid
     hintSet(EditPeriod2, "Конец периода действия категории"_cp);
     PeriodEditsSet(EditPeriod1, EditPeriod2);
     FocusFirst = EditKod;
+    setHeight(kMinHeight);  // the edits need no more; the user may enlarge it
 }
 
 void TFormMainJob::ValuesShow(const TCategoryValues& Values) {

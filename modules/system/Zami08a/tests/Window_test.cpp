@@ -100,6 +100,10 @@ TEST_F(WindowTest, TheEditorShowsAndKeepsTheCard) {
             EXPECT_EQ(editor.EditPeriod1->text(), "");
             editor.EditName->setText("  Служащие и ИТР  "_cp);
             editor.EditMsg->setText("");
+            editor.EditPeriod2->setText("31.12.2020");  // not a day as the book keeps it: refused
+            answerBox("OK");
+            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+            EXPECT_EQ(editor.modalResult(), ui::mrNone);
             editor.EditPeriod2->setText("20201231");
             EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
             return 0;
