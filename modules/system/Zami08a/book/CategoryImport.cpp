@@ -26,7 +26,7 @@ bool ask(const std::string& text) {
 }
 
 // The keys of the book's categories; false when the book does not open.
-bool bookKeysRead(TMainUse& Schema, std::set<CardKey>& keys) {
+bool bookKeysRead(om::TOmBUseIt& Schema, std::set<CardKey>& keys) {
     om::TOmBase base;
     base.FileNameSet(Schema.FileName());
     if (Schema.FileName().empty() || !base.BaseOpen()) return false;
@@ -65,7 +65,7 @@ void recordLog(int n, const TCategoryValues& v, bool skipped) {
                          (skipped ? " - уже есть, пропущена"_cp : ""));
 }
 
-bool cardAdd(TMainUse& Schema, fw::TOmBVisIt* View, const TCategoryValues& values) {
+bool cardAdd(om::TOmBUseIt& Schema, fw::TOmBVisIt* View, const TCategoryValues& values) {
     TFormMainJob editor(nullptr);
     TMainJob4Auto job(values);
     job.Schema = &Schema;
@@ -77,7 +77,7 @@ bool cardAdd(TMainUse& Schema, fw::TOmBVisIt* View, const TCategoryValues& value
 
 }  // namespace
 
-int CategoryImport(TMainUse& Schema, fw::TOmBVisIt* View, const std::string& SystemFolder) {
+int CategoryImport(om::TOmBUseIt& Schema, fw::TOmBVisIt* View, const std::string& SystemFolder) {
     if (!ask("\rВыполнять импорт справочника\rиз файла \"CATEGORY.MOD\"?\r"_cp)) return 0;
     std::set<CardKey> keys;
     if (!bookKeysRead(Schema, keys)) return 0;

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "MainUse.h"
+#include "OmBUseIt.h"
 #include "OmBVisIt.h"
 
 namespace zami {
@@ -19,6 +19,6 @@ inline constexpr std::string_view kImportTable = "CATEGORY.MOD";
 // Asks, imports and answers how many categories were added. View is the
 // list the new cards appear in (it may be null); it finds them through its
 // change check.
-int CategoryImport(TMainUse& Schema, fw::TOmBVisIt* View, const std::string& SystemFolder);
+int CategoryImport(om::TOmBUseIt& Schema, fw::TOmBVisIt* View, const std::string& SystemFolder);
 
 }  // namespace zami

@@ -21,7 +21,7 @@ void TFormMain::ColumnsSetup() {
 }
 
 void TFormMain::MenuEditImportClick() {
-    auto* schema = dynamic_cast<TMainUse*>(View().Job->Schema);
+    om::TOmBUseIt* schema = View().Job->Schema;
     if (!schema) return;
     CategoryImport(*schema, &View(), SystemFolder);
     // The import wrote through the list's own schema, which therefore saw
