@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ListPictures.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -75,11 +74,11 @@ void TCodeBookForm::build(const TCodeBookLayout& layout) {
     PanelMain = add<ui::Panel>("PanelMain");
     PanelMain->setBevelOuter(ui::bvNone);
     PanelMain->setAlign(ui::alClient);
-    Image09 = PictureAdd("Image09", int(ListPicture::SortUp));
-    Image90 = PictureAdd("Image90", int(ListPicture::SortDown));
-    ImageNormal = PictureAdd("ImageNormal", int(ListPicture::Normal));
-    ImageEdit = PictureAdd("ImageEdit", int(ListPicture::Edit));
-    ImageBusy = PictureAdd("ImageBusy", int(ListPicture::Busy));
+    Image09 = PictureAdd("Image09", ListPicture::SortUp);
+    Image90 = PictureAdd("Image90", ListPicture::SortDown);
+    ImageNormal = PictureAdd("ImageNormal", ListPicture::Normal);
+    ImageEdit = PictureAdd("ImageEdit", ListPicture::Edit);
+    ImageBusy = PictureAdd("ImageBusy", ListPicture::Busy);
 }
 
 void TCodeBookForm::buildMenus(const TCodeBookLayout& layout) {
@@ -174,9 +173,9 @@ void TCodeBookForm::buildEditPanel(const TCodeBookLayout& layout) {
     BitBtnImport = commands_[ccImport].Panel;
 }
 
-ui::Image* TCodeBookForm::PictureAdd(const char* Name, int Which) {
+ui::Image* TCodeBookForm::PictureAdd(const char* Name, ListPicture Which) {
     auto* image = PanelMain->add<ui::Image>(Name);
-    image->setPicture(ListPictureGet(ListPicture(Which)));
+    image->setPicture(ListPictureGet(Which));
     image->setTransparent(true);
     image->hide();
     pictures_.push_back(image);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "CodeBookView.h"
+#include "ListPictures.h"
 #include "OmForm.h"
 
 namespace fw {
@@ -122,8 +123,8 @@ public:
 protected:
     // Takes the view made on PanelMain.
     void ViewSet(std::unique_ptr<TCodeBookView> View);
-    // A picture of the list, hidden on PanelMain; the next image id.
-    ui::Image* PictureAdd(const char* Name, int Which);
+    // A picture of the list, hidden on PanelMain, taking the next image id.
+    ui::Image* PictureAdd(const char* Name, ListPicture Which);
     // The view's events to the window's row and search operations.
     virtual void ViewEventsConnect();
     // Reloads the list and selects the window's card (ItemKind, ItemCode).

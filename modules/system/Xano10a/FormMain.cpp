@@ -13,7 +13,7 @@ TFormMain::TFormMain(ui::Component* Owner, bool IncomeTax, bool Deductions)
     : fw::TCodeBookForm(Owner), incomeTax_(IncomeTax), deductions_(Deductions) {
     setName("FormMain");
     RestoredShortCuts = {fw::ccCancel, fw::ccOK, fw::ccEdit, fw::ccDelete};
-    ImageDel = PictureAdd("ImageDel", fw::TCodeBookView::pcOutside);
+    ImageDel = PictureAdd("ImageDel", fw::ListPicture::Outside);
     buildMemos();
     buildFilterPanel();
     std::unique_ptr<TMainView> view;

@@ -144,6 +144,20 @@ TEST_F(WindowsTest, IncomeTaxRowsFollowTheExportsAndTheFilterBoxes) {
         {"all rates", rates, {"CheckBoxNDFLTax"}, in + " 4800=_ 9999=_!"},
         {"the whole book", rates, {"CheckBoxNDFL"}, "2000= 2002=" + "И"_cp + " 2010=# 2300= 4800=_ 9999=_!"},
     };
+    // The pictures of the marks, by image id.
+    onWindow([](xano::TFormMain& w) {
+        const std::pair<int, fw::ListPicture> pictures[] = {
+            {fw::TCodeBookView::pcNormal, fw::ListPicture::Normal}, {fw::TCodeBookView::pcEdit, fw::ListPicture::Edit},
+            {fw::TCodeBookView::pcBusy, fw::ListPicture::Busy}, {fw::TCodeBookView::pcOutside, fw::ListPicture::Outside}};
+        for (auto [id, picture] : pictures) {
+            const ui::Bitmap* bitmap = nullptr;
+            ui::Color transparent = 0;
+            w.View().imageList().Find(id, bitmap, transparent);
+            ASSERT_TRUE(bitmap) << id;
+            EXPECT_EQ(bitmap->bytes(), fw::ListPictureGet(picture).bytes()) << id;
+        }
+    });
+    pick(all);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string rows;
