@@ -32,6 +32,8 @@ public:
     // The year of the older payroll package's tables, empty when none.
     const std::string& OldYear() const { return oldYear_; }
     void OldYearSet(std::string Year) { oldYear_ = std::move(Year); }
+    // Brings an archived year of the older package back (YearArc.cpp).
+    void BitBtnYearArcClick();
 
     void ControlsDisable();
     void ControlsEnable();
