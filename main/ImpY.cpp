@@ -73,6 +73,7 @@ void TImpYView::ColumnsSetup() {
     setColumns(ColumnNew(icon));
     HeadersBuild();
     ColumnsWidthCalc();
+    SearchEnable();
     SearchColumnSet(kYearKey);
     SearchCaptionSet("Быстрый поиск"_cp, "Поиск по году"_cp, "Год, который требуется найти"_cp);
 }
@@ -194,7 +195,6 @@ void TFormImpY::listMake() {
     view_->OnSearchEnter = [this](fw::TOmColLi&) { shortCutsSet(false); };
     view_->OnSearchEnd = [this](fw::TOmColLi&) { shortCutsSet(true); };
     view_->listBox()->setPopupMenu(PopupMenuImpY);
-    PanelMain->onResize = [this] { view_->ColumnsWidthCalc(); };
 }
 
 void TFormImpY::shortCutsSet(bool On) {

@@ -248,8 +248,9 @@ bool syncRowRun(const om::TOzBase& sync, const TSyncStep& step, const RowWork& w
     const TSyncRow row{sync.ValueGetByName("FILENAME") + sync.ValueGetByName(step.MaskExt),
                        step.PartnerExt ? sync.ValueGetByName(step.PartnerExt) : std::string()};
     if (namePartSafe(row.Mask) && namePartSafe(row.PartnerExt)) return work(row);
-    om::LogWrite(0, "  Маска "_cp + inQuotes(row.Mask) + " (" + row.PartnerExt +
-                        ") выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
+    const std::string partner = row.PartnerExt.empty() ? std::string() : " (" + row.PartnerExt + ")";
+    om::LogWrite(0, "  Маска "_cp + inQuotes(row.Mask) + partner +
+                        " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
     return true;
 }
 
