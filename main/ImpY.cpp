@@ -1,7 +1,6 @@
 #include "ImpY.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "ListPictures.h"
 #include "cp1251.h"
@@ -27,14 +26,6 @@ ui::GlyphButton* buttonAdd(ui::Panel* panel, const char* name, const std::string
     b->setCaption(caption);
     b->setShowHint(true);
     return b;
-}
-
-ui::Image* picture(ui::Panel* panel, const char* name, fw::ListPicture which) {
-    auto* image = panel->add<ui::Image>(name);
-    image->setPicture(fw::ListPictureGet(which));
-    image->setTransparent(true);
-    image->hide();
-    return image;
 }
 
 }  // namespace
@@ -179,18 +170,15 @@ void TFormImpY::listMake() {
     PanelMain = add<ui::Panel>("PanelMain");
     PanelMain->setAlign(ui::alClient);
     PanelMain->setBevelOuter(ui::bvNone);
-    Image09 = picture(PanelMain, "Image09", fw::ListPicture::SortUp);
-    Image90 = picture(PanelMain, "Image90", fw::ListPicture::SortDown);
-    ImageNormal = picture(PanelMain, "ImageNormal", fw::ListPicture::Normal);
-    ImageEdit = picture(PanelMain, "ImageEdit", fw::ListPicture::Edit);
-    ImageBusy = picture(PanelMain, "ImageBusy", fw::ListPicture::Busy);
+    const fw::TListImages images = fw::ListImagesMake(*PanelMain);
+    Image09 = images.Image09;
+    Image90 = images.Image90;
+    ImageNormal = images.ImageNormal;
+    ImageEdit = images.ImageEdit;
+    ImageBusy = images.ImageBusy;
 
     view_ = std::make_unique<TImpYView>(PanelMain);
-    om::TOmImageItem* chain = nullptr;
-    for (auto [id, image] : {std::pair{4, ImageBusy}, std::pair{3, ImageEdit}, std::pair{2, ImageNormal},
-                             std::pair{1, Image90}, std::pair{0, Image09}})
-        chain = om::TOmImageList::ItemNew(id, &image->picture(), false, ui::clOlive, chain);
-    view_->imageList().Head().Next = chain;
+    fw::ListImagesRegister(images, view_->imageList());
     view_->ColumnsSetup();
     view_->OnSearchEnter = [this](fw::TOmColLi&) { shortCutsSet(false); };
     view_->OnSearchEnd = [this](fw::TOmColLi&) { shortCutsSet(true); };

@@ -10,6 +10,7 @@
 
 #include "ARusPaths.h"
 #include "DbfView.h"
+#include "ListPictures.h"
 #include "OmForm.h"
 
 namespace yepo08a {
@@ -57,6 +58,7 @@ private:
     void FormKeyPress(char& Key);
     void BitBtnCancelClick();
 
+    fw::TListImages images_;
     std::unique_ptr<TDBF_View> view_;
     std::unique_ptr<TDBF_Use> reader_;
     bool loaded_ = false;

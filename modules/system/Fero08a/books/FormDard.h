@@ -9,6 +9,7 @@
 
 #include "DardUse.h"
 #include "DardView.h"
+#include "ListPictures.h"
 #include "OmForm.h"
 
 namespace fero {
@@ -60,10 +61,9 @@ protected:
     void FormClose();
 
 private:
-    ui::Image* picture(const char* name, ui::Bitmap bitmap);
-
     BookWindow window_;
     std::unique_ptr<TDardUse> reader_;
+    fw::TListImages images_;
     std::unique_ptr<TDardView> view_;  // goes before the reader and the controls
     bool activated_ = false;  // the list is loaded once per showing
 };
