@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "ListPictures.h"
 #include "cp1251.h"
 
 namespace tamo {
@@ -170,15 +169,10 @@ void TFormImpY::listMake() {
     PanelMain = add<ui::Panel>("PanelMain");
     PanelMain->setAlign(ui::alClient);
     PanelMain->setBevelOuter(ui::bvNone);
-    const fw::TListImages images = fw::ListImagesMake(*PanelMain);
-    Image09 = images.Image09;
-    Image90 = images.Image90;
-    ImageNormal = images.ImageNormal;
-    ImageEdit = images.ImageEdit;
-    ImageBusy = images.ImageBusy;
+    Images = fw::ListImagesMake(*PanelMain);
 
     view_ = std::make_unique<TImpYView>(PanelMain);
-    fw::ListImagesRegister(images, view_->imageList());
+    fw::ListImagesRegister(Images, view_->imageList());
     view_->ColumnsSetup();
     view_->OnSearchEnter = [this](fw::TOmColLi&) { shortCutsSet(false); };
     view_->OnSearchEnd = [this](fw::TOmColLi&) { shortCutsSet(true); };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ListPictures.h"
 #include "OmColLi.h"
 #include "OmForm.h"
 
@@ -50,11 +51,7 @@ public:
     ui::GlyphButton* ToolButtonOK;
     ui::GlyphButton* ToolButtonCancel;
     ui::Panel* PanelMain;
-    ui::Image* Image09;
-    ui::Image* Image90;
-    ui::Image* ImageNormal;
-    ui::Image* ImageEdit;
-    ui::Image* ImageBusy;
+    fw::TListImages Images;  // icons 0 to 4 of the list
     ui::Panel* PanelResult;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;

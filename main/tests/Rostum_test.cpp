@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "AnswerBox.h"
-#include "MainTest.h"
+#include "LaunchTest.h"
 #include "OmFile.h"
 #include "ProgramRun.h"
 #include "RostumTables.h"
@@ -16,17 +16,14 @@ using om::operator""_cp;
 
 namespace {
 
-class Rostum : public MainTest {
+class Rostum : public LaunchTest {
 protected:
     void SetUp() override {
-        MainTest::SetUp();
-        ASSERT_TRUE(tamo::HV_ParamsDefine());
-        om::LogSetup(tamo::Layout().LogPath, "Tamo[0]: ", 0, 0);
-        om::LogOn();
+        LaunchTest::SetUp();
         fs::create_directories(folder());
     }
     void TearDown() override {
-        om::LogOff();
+        LaunchTest::TearDown();
         expectEveryBoxAnswered();
     }
 

@@ -8,7 +8,6 @@
 #include "AnswerBox.h"
 #include "ImpY.h"
 #include "MainTest.h"
-#include "OmIni.h"
 #include "RostumTables.h"
 #include "cp1251.h"
 
@@ -51,23 +50,6 @@ protected:
         yearTableWrite(rostum() + "Rostum.dba", {live({"2010"}), live({"2011"}), live({"2010"})});
     }
 
-    void storedYearSet(const std::string& year) {
-        om::TOmIni ini;
-        ini.FileNameSet(data() + "Init.OmB");
-        ini.Key = "Настройки базы данных"_cp;
-        ini.OnWriteDo = [&](om::TOmIni&, om::TOmBase& base) { base.ValueSet("Год"_cp, year); };
-        ASSERT_TRUE(ini.Write());
-    }
-    std::string storedYear() const {
-        om::TOmIni ini;
-        ini.FileNameSet(data() + "Init.OmB");
-        ini.Key = "Настройки базы данных"_cp;
-        std::string year;
-        ini.OnReadDo = [&](om::TOmIni&, om::TOmBase& base) { year = base.ValueGet("Год"_cp, ""); };
-        ini.Read();
-        return year;
-    }
-
     static Files filesOf(const std::string& folder) {
         Files files;
         for (const auto& e : fs::directory_iterator(folder))
@@ -101,6 +83,15 @@ protected:
     }
 
     void press() { ASSERT_TRUE(ui::testing::click(*lord->BitBtnYearArc)); }
+    // The command for the year when its installation fails: the failure box.
+    SeenBox failedRun(const std::string& year) {
+        SeenBox failure;
+        answerWarning("Продолжить"_cp);
+        pickYear(year);
+        answerBox("Завершить"_cp, &failure);
+        press();
+        return failure;
+    }
     bool logged(const std::string& line) const { return logText().find(line + "\r\n") != std::string::npos; }
 };
 
@@ -228,11 +219,7 @@ TEST_F(ArchiveYear, FailureBoxNamesTheCopyOfTheTables) {
     dbfWrite(rostum() + "PAY.ARC", archiveFields(), {});
     syncWrite(rostum() + "Sync.cod", {{"PERS.", "DBF", "ARC", " 1  1"}, {"PAY.", "DBF", "ARC", " 1  1"}});
     const Files before = filesOf(rostum());
-    SeenBox failure;
-    answerWarning("Продолжить"_cp);
-    pickYear("2010");
-    answerBox("Завершить"_cp, &failure);
-    press();
+    const SeenBox failure = failedRun("2010");
 
     EXPECT_EQ(failure.caption, "Внимание!"_cp);
     EXPECT_EQ(failure.text.find("\rУстановка архивного 2010 года НЕ выполнена!\r"_cp), 0u);
@@ -250,11 +237,7 @@ TEST_F(ArchiveYear, FailureBoxNamesTheCopyOfTheTables) {
 TEST_F(ArchiveYear, NoChangeWithoutACopyOfTheTables) {
     writeFile(root + "RostumBak", "a file where the copies should go");
     const Files before = filesOf(rostum());
-    SeenBox failure;
-    answerWarning("Продолжить"_cp);
-    pickYear("2010");
-    answerBox("Завершить"_cp, &failure);
-    press();
+    const SeenBox failure = failedRun("2010");
     EXPECT_NE(failure.text.find("\rКопия таблиц пакета \"Окладия\" НЕ создана:\r"_cp), std::string::npos);
     EXPECT_NE(failure.text.find("\rТаблицы НЕ изменены.\r"_cp), std::string::npos);
     EXPECT_EQ(filesOf(rostum()), before);

@@ -90,12 +90,7 @@ TFormDBF_::TFormDBF_(ui::Component* Owner) : om::TOmFormMain(Owner) {
     PanelMain->onResize = [this] {
         if (view_) view_->ColumnsWidthCalc();
     };
-    images_ = fw::ListImagesMake(*PanelMain);
-    ImageNormal = images_.ImageNormal;
-    Image09 = images_.Image09;
-    Image90 = images_.Image90;
-    ImageEdit = images_.ImageEdit;
-    ImageBusy = images_.ImageBusy;
+    Images = fw::ListImagesMake(*PanelMain);
 
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { view_->Timer->setEnabled(false); };
@@ -112,7 +107,7 @@ void TFormDBF_::ListCreate(std::unique_ptr<TDBF_View> View, std::unique_ptr<TDBF
     view_ = std::move(View);
     reader_ = std::move(Reader);
     view_->Reader = reader_.get();
-    fw::ListImagesRegister(images_, view_->imageList());
+    fw::ListImagesRegister(Images, view_->imageList());
     view_->BeginUpdate();
     view_->ColumnsSetup();
     view_->EndUpdate();

@@ -35,12 +35,8 @@ public:
     TDBF_Use& Reader() const { return *reader_; }
 
     ui::Panel* PanelMain;
-    // The pictures of the list: ids 2, 0, 1, 3 and 4 of its image list.
-    ui::Image* ImageNormal;
-    ui::Image* Image09;
-    ui::Image* Image90;
-    ui::Image* ImageEdit;
-    ui::Image* ImageBusy;
+    // The pictures of the list: the icons 0 to 4 of its image list.
+    fw::TListImages Images;
     ui::Panel* PanelSearch;
     ui::Label* LabelSearch;
     ui::Edit* EditSearch;
@@ -58,7 +54,6 @@ private:
     void FormKeyPress(char& Key);
     void BitBtnCancelClick();
 
-    fw::TListImages images_;
     std::unique_ptr<TDBF_View> view_;
     std::unique_ptr<TDBF_Use> reader_;
     bool loaded_ = false;

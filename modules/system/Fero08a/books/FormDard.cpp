@@ -48,12 +48,7 @@ TFormDard::TFormDard(ui::Component* Owner, BookWindow Window) : om::TOmFormMain(
     PanelMain->setAlign(ui::alClient);
     PanelMain->setBevelOuter(ui::bvNone);
     PanelMain->setHint("-");
-    images_ = fw::ListImagesMake(*PanelMain);
-    ImageNormal = images_.ImageNormal;
-    Image09 = images_.Image09;
-    Image90 = images_.Image90;
-    ImageEdit = images_.ImageEdit;
-    ImageBusy = images_.ImageBusy;
+    Images = fw::ListImagesMake(*PanelMain);
     TextsDefine();
     setBounds(left(), top(), window_.Width, window_.Height);
 
@@ -79,7 +74,7 @@ void TFormDard::FormCreate(std::unique_ptr<TDardUse> Reader, std::unique_ptr<TDa
         BitBtnOK->setDefault(true);
         BitBtnCancel->setCancel(true);
     };
-    fw::ListImagesRegister(images_, list->imageList());
+    fw::ListImagesRegister(Images, list->imageList());
     list->ColumnsSetup();
 }
 

@@ -45,11 +45,7 @@ public:
     TDardView& List() { return *view_; }
 
     ui::Panel* PanelMain;
-    ui::Image* ImageNormal;
-    ui::Image* Image09;
-    ui::Image* Image90;
-    ui::Image* ImageEdit;
-    ui::Image* ImageBusy;
+    fw::TListImages Images;
     ui::Panel* PanelResult;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;
@@ -63,7 +59,6 @@ protected:
 private:
     BookWindow window_;
     std::unique_ptr<TDardUse> reader_;
-    fw::TListImages images_;
     std::unique_ptr<TDardView> view_;  // goes before the reader and the controls
     bool activated_ = false;  // the list is loaded once per showing
 };
