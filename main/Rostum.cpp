@@ -204,7 +204,8 @@ bool RecordsAppendFromWorking(const std::string& mask, const std::string& workin
         om::TOzBase working;
         if (!partnerOpen(archive, workingExt, working)) return false;
         TSlots slots(archive);
-        const bool ok = recordsVisit(working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
+        const bool ok =
+            recordsVisit(working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
         return working.Close() && ok;
     });
 }
@@ -249,8 +250,8 @@ bool syncRowRun(const om::TOzBase& sync, const TSyncStep& step, const RowWork& w
                        step.PartnerExt ? sync.ValueGetByName(step.PartnerExt) : std::string()};
     if (namePartSafe(row.Mask) && namePartSafe(row.PartnerExt)) return work(row);
     const std::string partner = row.PartnerExt.empty() ? std::string() : " (" + row.PartnerExt + ")";
-    om::LogWrite(0, "  Маска "_cp + inQuotes(row.Mask) + partner +
-                        " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
+    om::LogWrite(
+        0, "  Маска "_cp + inQuotes(row.Mask) + partner + " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
     return true;
 }
 
@@ -269,7 +270,7 @@ bool syncRowsRun(const TSyncStep& step, const RowWork& work) {
 
 bool syncRun(const TRostum::StatusShow& status, const TSyncStep& step, const RowWork& work) {
     om::LogWrite(0, "- " + step.Status);
-    if (status) status(step.Status);
+    status(step.Status);
     const bool ok = syncRowsRun(step, work);
     om::LogWrite(0, step.End);
     return ok;
@@ -300,8 +301,8 @@ bool RostumPresent() { return !tablePath(kIni).empty(); }
 bool RostumBackup(std::string& Folder) {
     const os::LocalTime t = os::localNow();
     auto two = [](int v) { return om::StrPadLeft(om::IntToText(v), '0', 2); };
-    const std::string stamp = om::IntToText(t.year) + two(t.month) + two(t.day) + "-" + two(t.hour) +
-                              two(t.minute) + two(t.second);
+    const std::string stamp =
+        om::IntToText(t.year) + two(t.month) + two(t.day) + "-" + two(t.hour) + two(t.minute) + two(t.second);
     const std::string base = Layout().PathSys + std::string(kBackupFolder) + "/";
     // A copy made earlier in the same second stays as it is.
     std::string name = stamp;
@@ -315,10 +316,10 @@ bool RostumBackup(std::string& Folder) {
     return ok;
 }
 
-TRostum::TRostum(StatusShow Status) : status_(std::move(Status)) {}
+TRostum::TRostum(StatusShow Status) : status_(Status ? std::move(Status) : [](const std::string&) {}) {}
 
 bool TRostum::ArchiveYearFind(const std::string& Year, bool& Error) {
-    if (status_) status_("Проверка наличия "_cp + Year + " года в архиве..."_cp);
+    status_("Проверка наличия "_cp + Year + " года в архиве..."_cp);
     bool found = false;
     const TableRead read = liveRecordsRead(kArchive, [&](const om::TOzBase& record) {
         found = record.ValueGetByName(kYear) == Year;
@@ -342,7 +343,7 @@ TableRead TRostum::ArchiveYearsRead(std::vector<std::string>& Years) {
 bool TRostum::RostumIniYearWrite(const std::string& Year) {
     const std::string what = "- Запись "_cp + Year + " года в \"Rostum.ini\""_cp;
     om::LogWrite(0, what + "...");
-    if (status_) status_(what + "...");
+    status_(what + "...");
     const std::string path = tablePath(kIni);
     if (path.empty()) missingLog(RostumFolder() + std::string(kIni));
     const bool ok = !path.empty() && tableRun(path, yearWrite(Year));

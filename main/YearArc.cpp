@@ -47,7 +47,9 @@ void TFormLord::BitBtnYearArcClick() {
 }
 
 TYearArc::TYearArc(TFormLord& Lord, std::function<void()> SettingsWrite)
-    : lord_(Lord), settingsWrite_(std::move(SettingsWrite)), refuse_([this](const std::string& reason, const std::string& text) {
+    : lord_(Lord),
+      settingsWrite_(std::move(SettingsWrite)),
+      refuse_([this](const std::string& reason, const std::string& text) {
           lord_.CommandRefuse(commandName(), reason, text);
       }) {}
 
@@ -73,7 +75,8 @@ ui::WinControl* TYearArc::procedure() {
     if (!SoleInstance(refuse_)) return nullptr;
     if (!RostumPresent()) {
         om::LogWrite(0, " Старые программы НЕ используются => архивов нет"_cp);
-        messageShow("\rРабота с архивными годами требуется только\rпри использовании старых программ пакета \"Окладия\".\r"_cp);
+        messageShow(
+            "\rРабота с архивными годами требуется только\rпри использовании старых программ пакета \"Окладия\".\r"_cp);
         return nullptr;
     }
     std::vector<std::string> years;
@@ -111,7 +114,8 @@ ui::WinControl* TYearArc::install(const std::string& Year) {
     ui::WinControl* focus = nullptr;
     if (!installable(om::StrToIntLead(Year))) {
         om::LogWrite(0, "  Для "_cp + Year + " года не выполнялась \"Установка нового года\""_cp);
-        messageShow("\r" + Year + " год не может быть выбран из архива,"_cp + "\rтак как он не был корректно установлен.\r"_cp +
+        messageShow("\r" + Year + " год не может быть выбран из архива,"_cp +
+                    "\rтак как он не был корректно установлен.\r"_cp +
                     "\rВоспользуйтесь кнопкой \"Установка нового ... года\""_cp +
                     "\rили обратитесь к обслуживающему персоналу"_cp + "\rза консультацией по данному вопросу.\r"_cp);
     } else if (const bool done = tablesRoll(Year); done) {
@@ -127,7 +131,8 @@ ui::WinControl* TYearArc::install(const std::string& Year) {
         const std::string text = "Установка архивного "_cp + Year + " года НЕ выполнена"_cp;
         om::LogWrite(0, " " + text);
         std::string told = "\r" + text + "!\r" + "\rСообщите об этом обслуживающему персоналу."_cp +
-                           "\rНЕ предпринимайте самостоятельных действий"_cp + "\rво избежание потери или порчи данных!\r"_cp;
+                           "\rНЕ предпринимайте самостоятельных действий"_cp +
+                           "\rво избежание потери или порчи данных!\r"_cp;
         if (backupMade_)
             told += "\rКопия таблиц пакета \"Окладия\" до установки:\r"_cp + backup_ + "\r";
         else if (!backup_.empty())

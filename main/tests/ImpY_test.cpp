@@ -80,12 +80,14 @@ TEST_F(Picker, EveryOKChoosesTheSelectedYear) {
 
 TEST_F(Picker, NothingChosenWithoutASelectionOrOnCancel) {
     const std::pair<const char*, std::function<void(tamo::TFormImpY&)>> ways[] = {
-        {"Enter without a row", [](tamo::TFormImpY& p) {
+        {"Enter without a row",
+         [](tamo::TFormImpY& p) {
              ui::testing::key(p, ui::VK_RETURN);
              EXPECT_EQ(p.modalResult(), ui::mrNone);
              ui::testing::key(p, ui::VK_ESCAPE);
          }},
-        {"Esc", [](tamo::TFormImpY& p) {
+        {"Esc",
+         [](tamo::TFormImpY& p) {
              p.View().PositionSelect(1);
              ui::testing::key(p, ui::VK_ESCAPE);
          }},

@@ -96,7 +96,13 @@ inline void syncWrite(const std::string& path, const std::vector<SyncRow>& rows)
         records.push_back(std::move(record));
     }
     dbfWrite(path,
-             {{"FILENAME", 'C', 30}, {"FILEEXT", 'C', 10}, {"FILEARC", 'C', 10}, {"YARCDEL", 'C', 1},
-              {"YARCAPP", 'C', 1}, {"YEARDEL", 'C', 1}, {"YEARSET", 'C', 1}, {"YEARARC", 'C', 1}},
+             {{"FILENAME", 'C', 30},
+              {"FILEEXT", 'C', 10},
+              {"FILEARC", 'C', 10},
+              {"YARCDEL", 'C', 1},
+              {"YARCAPP", 'C', 1},
+              {"YEARDEL", 'C', 1},
+              {"YEARSET", 'C', 1},
+              {"YEARARC", 'C', 1}},
              records);
 }

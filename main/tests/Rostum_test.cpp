@@ -41,8 +41,9 @@ TEST_F(Rostum, AppendFillsDeletedSlotsFirstThenAppendsByFieldName) {
              {live({"001", "Иванов"_cp, "Иван"_cp, "Иванович"_cp, "2012"}),
               gone({"002", "Петров"_cp, "Петр"_cp, "Петрович"_cp, "2012"}),
               live({"003", "Сидоров"_cp, "Сидор"_cp, "", "2012"})});
-    dbfWrite(folder() + "PERS.ARC", archiveFields(),
-             {live({"2009", "009", "Олег"_cp, "Старов"_cp, "note"}), gone({"2008", "008", "Анна"_cp, "Белова"_cp, "x"})});
+    dbfWrite(
+        folder() + "PERS.ARC", archiveFields(),
+        {live({"2009", "009", "Олег"_cp, "Старов"_cp, "note"}), gone({"2008", "008", "Анна"_cp, "Белова"_cp, "x"})});
     syncWrite(folder() + "Sync.cod", {{"PERS.", "DBF", "ARC", " 1   "}});
 
     EXPECT_TRUE(rostum.ArchiveYearAppend("2012"));
@@ -73,15 +74,13 @@ TEST_F(Rostum, SelectMovesTheYearBackWithYearZero) {
 
     EXPECT_TRUE(rostum.ArchiveYearSelect("2009"));
 
-    EXPECT_EQ(dbfRead(folder() + "PERS.DBF"),
-              (std::vector<DbfRow>{live({"009", "Старов"_cp, "Олег"_cp, "", "0"}),
-                                   live({"019", "Крылов"_cp, "Петр"_cp, "", "0"}),
-                                   gone({"004", "Носов"_cp, "Ян"_cp, "", "2012"})}));
-    EXPECT_EQ(dbfRead(folder() + "PERS.ARC"),
-              (std::vector<DbfRow>{gone({"2009", "009", "Олег"_cp, "Старов"_cp, "a"}),
-                                   live({"2010", "010", "Анна"_cp, "Белова"_cp, "b"}),
-                                   gone({"2009", "019", "Петр"_cp, "Крылов"_cp, "c"}),
-                                   gone({"2009", "029", "Ира"_cp, "Лосева"_cp, "d"})}));
+    EXPECT_EQ(dbfRead(folder() + "PERS.DBF"), (std::vector<DbfRow>{live({"009", "Старов"_cp, "Олег"_cp, "", "0"}),
+                                                                   live({"019", "Крылов"_cp, "Петр"_cp, "", "0"}),
+                                                                   gone({"004", "Носов"_cp, "Ян"_cp, "", "2012"})}));
+    EXPECT_EQ(dbfRead(folder() + "PERS.ARC"), (std::vector<DbfRow>{gone({"2009", "009", "Олег"_cp, "Старов"_cp, "a"}),
+                                                                   live({"2010", "010", "Анна"_cp, "Белова"_cp, "b"}),
+                                                                   gone({"2009", "019", "Петр"_cp, "Крылов"_cp, "c"}),
+                                                                   gone({"2009", "029", "Ира"_cp, "Лосева"_cp, "d"})}));
     EXPECT_TRUE(logged("    Добавление (019) Крылов Петр выполнено"_cp));
     EXPECT_TRUE(logged("- Выбор 2009 года из архива завершен"_cp));
 }
@@ -98,8 +97,8 @@ TEST_F(Rostum, DeleteAndClearMarkRecordsOnly) {
 
     EXPECT_EQ(dbfRead(folder() + "PERS.ARC"),
               (std::vector<DbfRow>{live({"2009", "009", "", "", ""}), gone({"2010", "010", "", "", ""})}));
-    EXPECT_EQ(dbfRead(folder() + "PERS.DBF"),
-              (std::vector<DbfRow>{gone({"001", "Иванов"_cp, "", "", "2012"}), gone({"002", "Петров"_cp, "", "", "2012"})}));
+    EXPECT_EQ(dbfRead(folder() + "PERS.DBF"), (std::vector<DbfRow>{gone({"001", "Иванов"_cp, "", "", "2012"}),
+                                                                   gone({"002", "Петров"_cp, "", "", "2012"})}));
     EXPECT_TRUE(logged("- Инициализация БД (удаление всех записей) завершена"_cp));
 }
 
@@ -222,10 +221,12 @@ for name in sys.argv[1:]:
         print('|'.join(record.values()))
 )";
     const auto run = programRun({"/usr/bin/python3", "-c", reader, folder() + "PERS.ARC", folder() + "PERS.DBF"});
-    if (!run || run->exitCode == 77) GTEST_SKIP() << "python3-dbfread is not installed; the tables were not cross-checked";
+    if (!run || run->exitCode == 77)
+        GTEST_SKIP() << "python3-dbfread is not installed; the tables were not cross-checked";
     ASSERT_EQ(run->exitCode, 0) << run->output;
-    EXPECT_EQ(om::utf8ToCp1251(run->output), "YEAR CODE NAME SURNAME NOTE 2\n"
-                                             "CODE SURNAME NAME NAME2 YEAR 0\n"
-                                             "001|Ёлкин|Пётр||0\n"
-                                             "003|Сидоров|Сидор||0\n"_cp);
+    EXPECT_EQ(om::utf8ToCp1251(run->output),
+              "YEAR CODE NAME SURNAME NOTE 2\n"
+              "CODE SURNAME NAME NAME2 YEAR 0\n"
+              "001|Ёлкин|Пётр||0\n"
+              "003|Сидоров|Сидор||0\n"_cp);
 }

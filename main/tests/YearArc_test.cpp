@@ -30,8 +30,9 @@ protected:
         for (const char* year : {"2010", "2012"}) writeFile(data() + year + "/Year_._OK", "Установка выполнена\r\n"_cp);
         yearTablesWrite();
         dbfWrite(rostum() + "PERS.DBF", personFields(), {live({"001", "Иванов"_cp, "Иван"_cp, "Иванович"_cp, "2012"})});
-        dbfWrite(rostum() + "PERS.ARC", archiveFields(),
-                 {live({"2010", "010", "Анна"_cp, "Белова"_cp, ""}), live({"2011", "011", "Олег"_cp, "Старов"_cp, ""})});
+        dbfWrite(
+            rostum() + "PERS.ARC", archiveFields(),
+            {live({"2010", "010", "Анна"_cp, "Белова"_cp, ""}), live({"2011", "011", "Олег"_cp, "Старов"_cp, ""})});
         syncWrite(rostum() + "Sync.cod", {{"PERS.", "DBF", "ARC", " 1  1"}});
         storedYearSet("2012");
         lord = start();
@@ -111,10 +112,9 @@ TEST_F(ArchiveYear, ChosenYearBecomesTheWorkingYearOfBothPrograms) {
     EXPECT_EQ(storedYear(), "2010");
     EXPECT_EQ(dbfRead(rostum() + "Rostum.ini"), std::vector<DbfRow>{live({"2010"})});
     EXPECT_EQ(dbfRead(rostum() + "PERS.DBF"), std::vector<DbfRow>{live({"010", "Белова"_cp, "Анна"_cp, "", "0"})});
-    EXPECT_EQ(dbfRead(rostum() + "PERS.ARC"),
-              (std::vector<DbfRow>{gone({"2010", "010", "Анна"_cp, "Белова"_cp, ""}),
-                                   live({"2011", "011", "Олег"_cp, "Старов"_cp, ""}),
-                                   live({"2012", "001", "Иван"_cp, "Иванов"_cp, ""})}));
+    EXPECT_EQ(dbfRead(rostum() + "PERS.ARC"), (std::vector<DbfRow>{gone({"2010", "010", "Анна"_cp, "Белова"_cp, ""}),
+                                                                   live({"2011", "011", "Олег"_cp, "Старов"_cp, ""}),
+                                                                   live({"2012", "001", "Иван"_cp, "Иванов"_cp, ""})}));
     // The tables as they were before are put aside.
     const auto copies = backups();
     ASSERT_EQ(copies.size(), 1u);
@@ -167,28 +167,31 @@ TEST_F(ArchiveYear, EndsEarlyWithoutTouchingTheTables) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"warning declined", [] {}, [&] { answerWarning("Отменить"_cp); },
-         {" Установка отменена пользователем"_cp}},
-        {"picker cancelled", [] {},
+        {"warning declined", [] {}, [&] { answerWarning("Отменить"_cp); }, {" Установка отменена пользователем"_cp}},
+        {"picker cancelled",
+         [] {},
          [&] {
              answerWarning("Продолжить"_cp);
              answerBox("Отмена"_cp);
          },
          {" В архиве обнаружены годы: 2010, 2011"_cp, " Установка отменена пользователем"_cp}},
-        {"no old package", [&] { fs::remove(rostum() + "Rostum.ini"); },
+        {"no old package",
+         [&] { fs::remove(rostum() + "Rostum.ini"); },
          [&] {
              answerWarning("Продолжить"_cp);
              answerBoxExpect("Сообщение"_cp, "Работа с архивными годами требуется только"_cp, "Отменить"_cp);
          },
          {" Старые программы НЕ используются => архивов нет"_cp}},
-        {"no archive", [&] { fs::remove(rostum() + "Rostum.dba"); },
+        {"no archive",
+         [&] { fs::remove(rostum() + "Rostum.dba"); },
          [&] {
              answerWarning("Продолжить"_cp);
              answerBoxExpect("Сообщение"_cp, "\rНет архивного файла \"Rostum.dba\"!\r"_cp, "Отменить"_cp);
              answerBoxExpect("Сообщение"_cp, "\rАрхив пуст!\r"_cp, "Отменить"_cp);
          },
          {" ОШИБКА: Нет архива \"Rostum.dba\""_cp, " Архив пуст"_cp}},
-        {"only deleted years", [&] { yearTableWrite(rostum() + "Rostum.dba", {gone({"2010"})}); },
+        {"only deleted years",
+         [&] { yearTableWrite(rostum() + "Rostum.dba", {gone({"2010"})}); },
          [&] {
              answerWarning("Продолжить"_cp);
              answerBoxExpect("Сообщение"_cp, "\rАрхив пуст!\r"_cp, "Отменить"_cp);
@@ -204,7 +207,8 @@ TEST_F(ArchiveYear, EndsEarlyWithoutTouchingTheTables) {
         c.answer();
         press();
         const std::string log = logText().substr(logBefore);
-        for (const std::string& line : c.lines) EXPECT_NE(log.find(line + "\r\n"), std::string::npos) << om::cp1251ToUtf8(line);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(log.find(line + "\r\n"), std::string::npos) << om::cp1251ToUtf8(line);
         EXPECT_NE(log.find("Установка архивного года завершена\r\n"_cp), std::string::npos);
         EXPECT_EQ(filesOf(rostum()), before);
         EXPECT_EQ(lord->EditYear->text(), "2012");
@@ -246,9 +250,10 @@ TEST_F(ArchiveYear, NoChangeWithoutACopyOfTheTables) {
 
 TEST_F(ArchiveYear, RefusedWhileAnotherInstanceRuns) {
     auto other = holdLock(5);
-    answerBoxExpect("Внимание!"_cp,
-                    "\rКоманду \"Установка архивного года\"\rвыполнить НЕВОЗМОЖНО!\r\rОдновременная работа 2 экземпляров программы!\r"_cp,
-                    "Отмена"_cp);
+    answerBoxExpect(
+        "Внимание!"_cp,
+        "\rКоманду \"Установка архивного года\"\rвыполнить НЕВОЗМОЖНО!\r\rОдновременная работа 2 экземпляров программы!\r"_cp,
+        "Отмена"_cp);
     press();
     EXPECT_TRUE(logged("Команда \"Установка архивного года\" НЕ выполнена (БЛОКИРОВКА)"_cp));
     EXPECT_FALSE(logged("Установка архивного года..."_cp));
