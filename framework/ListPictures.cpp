@@ -12,7 +12,8 @@ namespace {
 
 using Map = std::array<std::string_view, 16>;
 
-// '.' olive (transparent), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy.
+// '.' olive (transparent), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy,
+// 'e' green.
 constexpr Map kSortUp = {
     "................", "................", "................", "................",
     ".......kk.......", "......kggk......", "......kggk......", ".....kggggk.....",
@@ -43,6 +44,18 @@ constexpr Map kBusy = {
     "..kgggggggrr..rr", "..kgkkkkkgkrrrr.", "..kggggggggkrr..", "..kgkkkkkkgrrrr.",
     "..kggggggggrr.rr", "..kkkkkkkkkk....", "................", "................",
 };
+constexpr Map kAdd = {
+    "................", "................", "................", "......kkkk......",
+    "......keek......", "......keek......", "...kkkkeekkkk...", "...keeeeeeeek...",
+    "...keeeeeeeek...", "...kkkkeekkkk...", "......keek......", "......keek......",
+    "......kkkk......", "................", "................", "................",
+};
+constexpr Map kDelete = {
+    "................", "................", "................", "...rr......rr...",
+    "...rrr....rrr...", "....rrr..rrr....", ".....rrrrrr.....", "......rrrr......",
+    "......rrrr......", ".....rrrrrr.....", "....rrr..rrr....", "...rrr....rrr...",
+    "...rr......rr...", "................", "................", "................",
+};
 
 ui::Color colorOf(char c) {
     switch (c) {
@@ -51,6 +64,7 @@ ui::Color colorOf(char c) {
     case 'w': return ui::clWhite;
     case 'r': return ui::clRed;
     case 'n': return ui::clNavy;
+    case 'e': return ui::clGreen;
     default: return ui::clOlive;
     }
 }
@@ -61,6 +75,8 @@ const Map& mapOf(ListPicture which) {
     case ListPicture::SortDown: return kSortDown;
     case ListPicture::Edit: return kEdit;
     case ListPicture::Busy: return kBusy;
+    case ListPicture::Add: return kAdd;
+    case ListPicture::Delete: return kDelete;
     case ListPicture::Normal: break;
     }
     return kNormal;
