@@ -94,6 +94,8 @@ public:
 private:
     void controlsMake();
     void yearHandlersWire();
+    // The archive-year button and the older package's steps of a new year.
+    void yearArcWire();
     ui::GlyphButton* buttonAdd(std::string name, int top, std::string caption, std::string hint);
     void bevelAdd(std::string name, int top);
 

@@ -1,6 +1,7 @@
 #include "Rostum.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "HeadVar.h"
 #include "OmDir.h"
@@ -296,7 +297,6 @@ TableRead liveRecordsRead(std::string_view name, const std::function<bool(const 
 
 std::string RostumFolder() { return Layout().PathSys + "Rostum/"; }
 
-bool RostumPresent() { return !tablePath(kIni).empty(); }
 
 bool RostumBackup(std::string& Folder) {
     const os::LocalTime t = os::localNow();
@@ -381,6 +381,18 @@ bool TRostum::ArchiveYearSelect(const std::string& Year) {
                    [&](const TSyncRow& row) {
                        return RecordsDeleteAll(row.Mask) && RecordsRestoreFromArchive(row.Mask, row.PartnerExt, Year);
                    });
+}
+
+OldPackageSteps RostumSteps(TRostum::StatusShow Status) {
+    auto rostum = std::make_shared<TRostum>(std::move(Status));
+    return {
+        [rostum](const std::string& year, bool& error) { return rostum->ArchiveYearFind(year, error); },
+        [rostum](const std::string& year) { return rostum->ArchiveYearDelete(year); },
+        [rostum](const std::string& year) { return rostum->ArchiveYearAppend(year); },
+        [rostum] { return rostum->WorkingTablesClear(); },
+        [rostum](const std::string& year) { return rostum->RostumIniYearWrite(year); },
+        [rostum](const std::string& year) { return rostum->WorkingYearSet(year); },
+    };
 }
 
 }  // namespace tamo

@@ -18,12 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "OldPackage.h"
+
 namespace tamo {
 
-// PathSys + "Rostum/".
+// PathSys + "Rostum/". The package is in use where its "Rostum.ini" is
+// (RostumIniExists).
 std::string RostumFolder();
-// The package is in use where its "Rostum.ini" exists.
-bool RostumPresent();
 
 // Copies every file of the package's folder into a new folder named by the
 // date and time beneath PathSys + "RostumBak/"; Folder gets its path even
@@ -65,5 +66,8 @@ public:
 private:
     StatusShow status_;
 };
+
+// The steps of a new year, bound to the package's tables.
+OldPackageSteps RostumSteps(TRostum::StatusShow Status);
 
 }  // namespace tamo

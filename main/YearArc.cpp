@@ -42,13 +42,17 @@ bool installable(int year) {
 
 }  // namespace
 
-void TFormLord::BitBtnYearArcClick() {
-    OperationRun([this] { return TYearArc(*this, [this] { ini_->Write(); }).Run(); });
+void TFormLord::yearArcWire() {
+    BitBtnYearArc->onClick = [this] { BitBtnYearArcClick(); };
+    OldSteps = RostumSteps([this](const std::string& text) { StatusBarOm->setSimpleText(text); });
 }
 
-TYearArc::TYearArc(TFormLord& Lord, std::function<void()> SettingsWrite)
+void TFormLord::BitBtnYearArcClick() {
+    OperationRun([this] { return TYearArc(*this).Run(); });
+}
+
+TYearArc::TYearArc(TFormLord& Lord)
     : lord_(Lord),
-      settingsWrite_(std::move(SettingsWrite)),
       refuse_([this](const std::string& reason, const std::string& text) {
           lord_.CommandRefuse(commandName(), reason, text);
       }) {}
@@ -73,7 +77,7 @@ ui::WinControl* TYearArc::procedure() {
         return nullptr;
     }
     if (!SoleInstance(refuse_)) return nullptr;
-    if (!RostumPresent()) {
+    if (!RostumIniExists()) {
         om::LogWrite(0, " Старые программы НЕ используются => архивов нет"_cp);
         messageShow(
             "\rРабота с архивными годами требуется только\rпри использовании старых программ пакета \"Окладия\".\r"_cp);
@@ -123,7 +127,7 @@ ui::WinControl* TYearArc::install(const std::string& Year) {
         om::LogWrite(0, " " + text);
         lord_.EditYear->setText(Year);
         lord_.OldYearSet(Year);
-        settingsWrite_();
+        lord_.SettingsWrite();
         om::LogWrite(0, " Фиксированный год: "_cp + Year);
         om::MessageOK("Сообщение"_cp, "\r" + text + "!\r", "Продолжить"_cp);
         focus = lord_.EditYear;

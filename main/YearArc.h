@@ -5,7 +5,6 @@
 // package's tables has been put aside.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,7 @@ class TFormLord;
 
 class TYearArc {
 public:
-    // SettingsWrite keeps the main window's working year in the settings.
-    TYearArc(TFormLord& Lord, std::function<void()> SettingsWrite);
+    explicit TYearArc(TFormLord& Lord);
 
     // The whole command under the service-procedure guard; the control that
     // should get the focus afterwards, or null.
@@ -36,7 +34,6 @@ private:
     void statusShow(const std::string& Text);
 
     TFormLord& lord_;
-    std::function<void()> settingsWrite_;
     Refusal refuse_;
     std::string backup_;  // the copy of the tables, once made
     bool backupMade_ = false;

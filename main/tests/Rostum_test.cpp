@@ -146,7 +146,7 @@ TEST_F(Rostum, MissingFiles) {
     EXPECT_TRUE(rostum.ArchiveYearSelect("2010"));
     EXPECT_TRUE(logged("- Нет файла \""_cp + folder() + "Sync.cod\""));
     // Without its tables the year write fails, the archive holds nothing.
-    EXPECT_FALSE(tamo::RostumPresent());
+    EXPECT_FALSE(tamo::RostumIniExists());
     EXPECT_FALSE(rostum.RostumIniYearWrite("2010"));
     bool error = false;
     EXPECT_FALSE(rostum.ArchiveYearFind("2010", error));
@@ -179,7 +179,7 @@ TEST_F(Rostum, ArchiveYearsOnceEachInTheirOrder) {
 
 TEST_F(Rostum, IniYearGoesIntoEveryLiveRecord) {
     yearTableWrite(folder() + "rostum.INI", {gone({"2010"}), live({"2011"}), live({"2011"})});
-    EXPECT_TRUE(tamo::RostumPresent());
+    EXPECT_TRUE(tamo::RostumIniExists());
     EXPECT_TRUE(rostum.RostumIniYearWrite("2012"));
     EXPECT_EQ(dbfRead(folder() + "rostum.INI"), (std::vector<DbfRow>{gone({"2010"}), live({"2012"}), live({"2012"})}));
     EXPECT_TRUE(logged("- Запись 2012 года в \"Rostum.ini\" завершена"_cp));

@@ -258,3 +258,14 @@ TEST_F(ArchiveYear, RefusedWhileAnotherInstanceRuns) {
     EXPECT_TRUE(logged("Команда \"Установка архивного года\" НЕ выполнена (БЛОКИРОВКА)"_cp));
     EXPECT_FALSE(logged("Установка архивного года..."_cp));
 }
+
+// A new year rolls the package's tables through the same steps.
+TEST_F(ArchiveYear, NewYearStepsWorkOnThePackagesTables) {
+    ASSERT_TRUE(lord->OldSteps.Complete());
+    bool error = false;
+    EXPECT_TRUE(lord->OldSteps.ArchiveYearFind("2011", error));
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(lord->OldSteps.RostumIniYearWrite("2013"));
+    EXPECT_EQ(dbfRead(rostum() + "Rostum.ini"), std::vector<DbfRow>{live({"2013"})});
+    EXPECT_EQ(lord->StatusBarOm->simpleText(), "- Запись 2013 года в \"Rostum.ini\"..."_cp);
+}
