@@ -1,6 +1,5 @@
 #include "YearArc.h"
 
-#include "Coordination.h"
 #include "HeadVar.h"
 #include "ImpY.h"
 #include "Lord.h"
@@ -17,9 +16,6 @@ namespace tamo {
 using om::operator""_cp;
 
 namespace {
-
-// The years up to which the older package keeps the working year.
-constexpr int kOldYearLast = 2014;
 
 std::string commandName() { return "Установка архивного года"_cp; }
 
@@ -122,7 +118,7 @@ ui::WinControl* TYearArc::install(const std::string& Year) {
                     "\rтак как он не был корректно установлен.\r"_cp +
                     "\rВоспользуйтесь кнопкой \"Установка нового ... года\""_cp +
                     "\rили обратитесь к обслуживающему персоналу"_cp + "\rза консультацией по данному вопросу.\r"_cp);
-    } else if (const bool done = tablesRoll(Year); done) {
+    } else if (tablesRoll(Year)) {
         const std::string text = "Установка архивного "_cp + Year + " года выполнена"_cp;
         om::LogWrite(0, " " + text);
         lord_.EditYear->setText(Year);
