@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui.h"
+
 namespace fw {
 
 namespace {
@@ -97,6 +99,31 @@ ui::Bitmap ListPictureGet(ListPicture which) {
     ui::Bitmap b = ui::Bitmap::fromPixels(16, 16, pixels);
     b.setTransparent(true, ui::clOlive);
     return b;
+}
+
+namespace {
+
+ui::Image* imageMake(ui::WinControl& panel, const char* name, ListPicture which) {
+    auto* image = panel.add<ui::Image>(name);
+    image->setPicture(ListPictureGet(which));
+    image->setTransparent(true);
+    image->hide();
+    return image;
+}
+
+}  // namespace
+
+TListImages ListImagesMake(ui::WinControl& Panel) {
+    return {imageMake(Panel, "Image09", ListPicture::SortUp), imageMake(Panel, "Image90", ListPicture::SortDown),
+            imageMake(Panel, "ImageNormal", ListPicture::Normal), imageMake(Panel, "ImageEdit", ListPicture::Edit),
+            imageMake(Panel, "ImageBusy", ListPicture::Busy)};
+}
+
+void ListImagesRegister(const TListImages& Images, om::TOmImageList& List) {
+    om::TOmImageItem* chain = nullptr;
+    for (ui::Image* image : {Images.ImageBusy, Images.ImageEdit, Images.ImageNormal, Images.Image90, Images.Image09})
+        chain = om::TOmImageList::ItemNew(0, &image->picture(), false, ui::clOlive, chain);
+    List.Head().Next = chain;
 }
 
 }  // namespace fw

@@ -5,7 +5,13 @@
 // Drawn here as pixel maps of our own; olive is their transparent colour.
 #pragma once
 
+#include "OmImg.h"
 #include "bitmap.h"
+
+namespace ui {
+class Image;
+class WinControl;
+}  // namespace ui
 
 namespace fw {
 
@@ -22,5 +28,19 @@ enum class ListPicture {
 
 // 16 x 16 pixels, transparent olive.
 ui::Bitmap ListPictureGet(ListPicture which);
+
+// The five pictures as hidden images of a window's list panel, named as the
+// windows name them.
+struct TListImages {
+    ui::Image* Image09 = nullptr;
+    ui::Image* Image90 = nullptr;
+    ui::Image* ImageNormal = nullptr;
+    ui::Image* ImageEdit = nullptr;
+    ui::Image* ImageBusy = nullptr;
+};
+TListImages ListImagesMake(ui::WinControl& Panel);
+// Makes the images the icons 0 to 4 of a list's image list, in the order
+// above; the list only refers to them.
+void ListImagesRegister(const TListImages& Images, om::TOmImageList& List);
 
 }  // namespace fw

@@ -44,6 +44,7 @@ std::string thisYear() { return om::StrPadLeft(om::IntToText(os::localNow().year
 
 TFormLord::TFormLord(ui::Component* Owner) : om::TOmFormMain(Owner) {
     controlsMake();
+    yearArcWire();
     FormCreate();
 }
 

@@ -33,6 +33,8 @@ public:
     // The year of the older payroll package's tables, empty when none.
     const std::string& OldYear() const { return oldYear_; }
     void OldYearSet(std::string Year) { oldYear_ = std::move(Year); }
+    // Brings an archived year of the older package back (YearArc.cpp).
+    void BitBtnYearArcClick();
 
     void ControlsDisable();
     void ControlsEnable();
@@ -92,6 +94,8 @@ public:
 private:
     void controlsMake();
     void yearHandlersWire();
+    // The archive-year button and the older package's steps of a new year.
+    void yearArcWire();
     ui::GlyphButton* buttonAdd(std::string name, int top, std::string caption, std::string hint);
     void bevelAdd(std::string name, int top);
 

@@ -34,24 +34,6 @@ void answerStartYear(std::string year) {
 
 class Startup : public MainTest {
 protected:
-    // The working year as the settings store Init.OmB keeps it.
-    std::string storedYear() const {
-        om::TOmIni ini;
-        ini.FileNameSet(data() + "Init.OmB");
-        ini.Key = "Настройки базы данных"_cp;
-        std::string year = "none";
-        ini.OnReadDo = [&](om::TOmIni&, om::TOmBase& base) { year = base.ValueGet("Год"_cp, "missing"); };
-        ini.Read();
-        return year;
-    }
-    void storedYearSet(const std::string& year) {
-        om::TOmIni ini;
-        ini.FileNameSet(data() + "Init.OmB");
-        ini.Key = "Настройки базы данных"_cp;
-        ini.OnWriteDo = [&](om::TOmIni&, om::TOmBase& base) { base.ValueSet("Год"_cp, year); };
-        ASSERT_TRUE(ini.Write());
-    }
-
     bool yearFolderExists() const {
         for (const auto& e : fs::directory_iterator(data()))
             if (e.is_directory()) return true;

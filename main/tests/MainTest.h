@@ -15,6 +15,7 @@
 
 #include "HeadVar.h"
 #include "Lord.h"
+#include "OmIni.h"
 #include "TempFolder.h"
 #include "files.h"
 #include "testing.h"
@@ -72,6 +73,26 @@ protected:
     std::unique_ptr<tamo::TFormLord> start() { return std::make_unique<tamo::TFormLord>(); }
 
     std::string data() const { return root + "Tamo/Data/"; }
+
+    // The working year as the settings store Init.OmB keeps it.
+    std::string storedYear() const {
+        using om::operator""_cp;
+        om::TOmIni ini;
+        ini.FileNameSet(data() + "Init.OmB");
+        ini.Key = "Настройки базы данных"_cp;
+        std::string year = "none";
+        ini.OnReadDo = [&](om::TOmIni&, om::TOmBase& base) { year = base.ValueGet("Год"_cp, "missing"); };
+        ini.Read();
+        return year;
+    }
+    void storedYearSet(const std::string& year) {
+        using om::operator""_cp;
+        om::TOmIni ini;
+        ini.FileNameSet(data() + "Init.OmB");
+        ini.Key = "Настройки базы данных"_cp;
+        ini.OnWriteDo = [&](om::TOmIni&, om::TOmBase& base) { base.ValueSet("Год"_cp, year); };
+        ASSERT_TRUE(ini.Write());
+    }
 
     // Everything the daily logs of the run hold.
     std::string logText() const {

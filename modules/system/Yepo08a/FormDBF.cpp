@@ -5,7 +5,6 @@
 
 #include "DbfList.h"
 #include "Finally.h"
-#include "ListPictures.h"
 #include "OmMsg.h"
 #include "cp1251.h"
 
@@ -31,14 +30,6 @@ ui::Button* resultButton(ui::Panel* panel, const char* name, const std::string& 
     b->setAnchors(ui::akTop | ui::akRight);
     b->setCaption(caption);
     return b;
-}
-
-ui::Image* picture(ui::Panel* panel, const char* name, fw::ListPicture which) {
-    auto* image = panel->add<ui::Image>(name);
-    image->setPicture(fw::ListPictureGet(which));
-    image->setTransparent(true);
-    image->hide();
-    return image;
 }
 
 struct TListTexts {
@@ -99,11 +90,7 @@ TFormDBF_::TFormDBF_(ui::Component* Owner) : om::TOmFormMain(Owner) {
     PanelMain->onResize = [this] {
         if (view_) view_->ColumnsWidthCalc();
     };
-    ImageNormal = picture(PanelMain, "ImageNormal", fw::ListPicture::Normal);
-    Image09 = picture(PanelMain, "Image09", fw::ListPicture::SortUp);
-    Image90 = picture(PanelMain, "Image90", fw::ListPicture::SortDown);
-    ImageEdit = picture(PanelMain, "ImageEdit", fw::ListPicture::Edit);
-    ImageBusy = picture(PanelMain, "ImageBusy", fw::ListPicture::Busy);
+    Images = fw::ListImagesMake(*PanelMain);
 
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { view_->Timer->setEnabled(false); };
@@ -120,11 +107,7 @@ void TFormDBF_::ListCreate(std::unique_ptr<TDBF_View> View, std::unique_ptr<TDBF
     view_ = std::move(View);
     reader_ = std::move(Reader);
     view_->Reader = reader_.get();
-    om::TOmImageItem* chain = nullptr;
-    for (auto [id, image] : {std::pair{4, ImageBusy}, std::pair{3, ImageEdit}, std::pair{2, ImageNormal},
-                             std::pair{1, Image90}, std::pair{0, Image09}})
-        chain = om::TOmImageList::ItemNew(id, &image->picture(), false, ui::clOlive, chain);
-    view_->imageList().Head().Next = chain;
+    fw::ListImagesRegister(Images, view_->imageList());
     view_->BeginUpdate();
     view_->ColumnsSetup();
     view_->EndUpdate();

@@ -10,6 +10,7 @@
 
 #include "ARusPaths.h"
 #include "DbfView.h"
+#include "ListPictures.h"
 #include "OmForm.h"
 
 namespace yepo08a {
@@ -34,12 +35,8 @@ public:
     TDBF_Use& Reader() const { return *reader_; }
 
     ui::Panel* PanelMain;
-    // The pictures of the list: ids 2, 0, 1, 3 and 4 of its image list.
-    ui::Image* ImageNormal;
-    ui::Image* Image09;
-    ui::Image* Image90;
-    ui::Image* ImageEdit;
-    ui::Image* ImageBusy;
+    // The pictures of the list: the icons 0 to 4 of its image list.
+    fw::TListImages Images;
     ui::Panel* PanelSearch;
     ui::Label* LabelSearch;
     ui::Edit* EditSearch;

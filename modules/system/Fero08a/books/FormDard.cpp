@@ -1,6 +1,5 @@
 #include "FormDard.h"
 
-#include "ListPictures.h"
 #include "OmMsg.h"
 #include "cp1251.h"
 
@@ -49,11 +48,7 @@ TFormDard::TFormDard(ui::Component* Owner, BookWindow Window) : om::TOmFormMain(
     PanelMain->setAlign(ui::alClient);
     PanelMain->setBevelOuter(ui::bvNone);
     PanelMain->setHint("-");
-    ImageNormal = picture("ImageNormal", fw::ListPictureGet(fw::ListPicture::Normal));
-    Image09 = picture("Image09", fw::ListPictureGet(fw::ListPicture::SortUp));
-    Image90 = picture("Image90", fw::ListPictureGet(fw::ListPicture::SortDown));
-    ImageEdit = picture("ImageEdit", fw::ListPictureGet(fw::ListPicture::Edit));
-    ImageBusy = picture("ImageBusy", fw::ListPictureGet(fw::ListPicture::Busy));
+    Images = fw::ListImagesMake(*PanelMain);
     TextsDefine();
     setBounds(left(), top(), window_.Width, window_.Height);
 
@@ -62,14 +57,6 @@ TFormDard::TFormDard(ui::Component* Owner, BookWindow Window) : om::TOmFormMain(
     onShow = [this] { activated_ = false; };
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
-}
-
-ui::Image* TFormDard::picture(const char* name, ui::Bitmap bitmap) {
-    ui::Image* image = PanelMain->add<ui::Image>(name);
-    image->setPicture(std::move(bitmap));
-    image->setTransparent(true);
-    image->hide();
-    return image;
 }
 
 void TFormDard::FormCreate(std::unique_ptr<TDardUse> Reader, std::unique_ptr<TDardView> View) {
@@ -87,12 +74,7 @@ void TFormDard::FormCreate(std::unique_ptr<TDardUse> Reader, std::unique_ptr<TDa
         BitBtnOK->setDefault(true);
         BitBtnCancel->setCancel(true);
     };
-    om::TOmImageList& icons = list->imageList();
-    auto* busy = om::TOmImageList::ItemNew(4, &ImageBusy->picture(), false, ui::clOlive, nullptr);
-    auto* edit = om::TOmImageList::ItemNew(3, &ImageEdit->picture(), false, ui::clOlive, busy);
-    auto* normal = om::TOmImageList::ItemNew(2, &ImageNormal->picture(), false, ui::clOlive, edit);
-    auto* down = om::TOmImageList::ItemNew(1, &Image90->picture(), false, ui::clOlive, normal);
-    icons.Head().Next = om::TOmImageList::ItemNew(0, &Image09->picture(), false, ui::clOlive, down);
+    fw::ListImagesRegister(Images, list->imageList());
     list->ColumnsSetup();
 }
 

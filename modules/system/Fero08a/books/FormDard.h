@@ -9,6 +9,7 @@
 
 #include "DardUse.h"
 #include "DardView.h"
+#include "ListPictures.h"
 #include "OmForm.h"
 
 namespace fero {
@@ -44,11 +45,7 @@ public:
     TDardView& List() { return *view_; }
 
     ui::Panel* PanelMain;
-    ui::Image* ImageNormal;
-    ui::Image* Image09;
-    ui::Image* Image90;
-    ui::Image* ImageEdit;
-    ui::Image* ImageBusy;
+    fw::TListImages Images;
     ui::Panel* PanelResult;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;
@@ -60,8 +57,6 @@ protected:
     void FormClose();
 
 private:
-    ui::Image* picture(const char* name, ui::Bitmap bitmap);
-
     BookWindow window_;
     std::unique_ptr<TDardUse> reader_;
     std::unique_ptr<TDardView> view_;  // goes before the reader and the controls
