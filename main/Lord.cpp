@@ -10,6 +10,7 @@
 #include "OmBase.h"
 #include "OmFile.h"
 #include "OmMsg.h"
+#include "OldPackage.h"
 #include "OmSys.h"
 #include "OzBase.h"
 #include "StartY.h"
@@ -328,10 +329,10 @@ void TFormLord::logPathsWrite() {
 // The older payroll package keeps its year in the first live record of its
 // settings table.
 void TFormLord::oldYearRead() {
-    const std::string folder = Layout().PathSys + "Rostum/";
-    if (!os::findFileNoCase(folder, "Rostum.ini")) return;
+    const std::string path = RostumFilePath("Rostum.ini");
+    if (path.empty()) return;
     om::TOzBase table;
-    table.FileNameSet(folder + "Rostum.ini");
+    table.FileNameSet(path);
     if (!table.Open()) return;
     for (int n = 1; n <= table.RecordCount && table.RecordGo(n); ++n) {
         if (table.RecordRead() && table.Flag != '*') {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tamo {
 
@@ -19,13 +20,21 @@ struct OldPackageSteps {
     std::function<bool()> WorkingTablesClear;
     YearStep RostumIniYearWrite;
     YearStep WorkingYearSet;
+    // Copies the package's tables aside before any of them changes; Folder
+    // names the copy (or the one that could not be made).
+    std::function<bool(std::string& Folder)> Backup;
 
     bool Complete() const {
         return ArchiveYearFind && ArchiveYearDelete && ArchiveYearAppend && WorkingTablesClear &&
-               RostumIniYearWrite && WorkingYearSet;
+               RostumIniYearWrite && WorkingYearSet && Backup;
     }
 };
 
+// PathSys + "Rostum/".
+std::string RostumFolder();
+// The package's file of that name in whatever letter case it carries; empty
+// when there is none.
+std::string RostumFilePath(std::string_view Name);
 // The package is in use when its "Rostum.ini" is there.
 bool RostumIniExists();
 

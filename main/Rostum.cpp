@@ -33,14 +33,6 @@ void letMessagesRun() { ui::application().processMessages(); }
 
 bool live(const om::TOzBase& table) { return table.Flag == ' '; }
 
-// The package's file of that name in whatever letter case it carries; empty
-// when there is none.
-std::string tablePath(std::string_view name) {
-    const std::string folder = RostumFolder();
-    const auto found = os::findFileNoCase(folder, name);
-    return found ? folder + *found : std::string();
-}
-
 void missingLog(const std::string& path) { om::LogWrite(0, "- Нет файла "_cp + inQuotes(path)); }
 
 std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -143,9 +135,9 @@ bool recordCopy(om::TOzBase& target, TSlots& slots, const om::TOzBase& source, c
 // Opens the table beside the given one whose name has the extension ext.
 bool partnerOpen(const om::TOzBase& table, const std::string& ext, om::TOzBase& partner) {
     const std::string name = extChange(fileNameOf(table.FileName()), ext);
-    const std::string path = RostumFolder() + name;
-    if (!os::findFileNoCase(RostumFolder(), name)) {
-        om::LogWrite(0, "  Нет файла "_cp + inQuotes(path));
+    const std::string path = RostumFilePath(name);
+    if (path.empty()) {
+        om::LogWrite(0, "  Нет файла "_cp + inQuotes(RostumFolder() + name));
         return false;
     }
     om::LogWrite(0, "    " + inQuotes(path));
@@ -257,7 +249,7 @@ bool syncRowRun(const om::TOzBase& sync, const TSyncStep& step, const RowWork& w
 }
 
 bool syncRowsRun(const TSyncStep& step, const RowWork& work) {
-    const std::string path = tablePath(kSync);
+    const std::string path = RostumFilePath(kSync);
     if (path.empty()) {
         missingLog(RostumFolder() + std::string(kSync));
         return true;
@@ -280,7 +272,7 @@ bool syncRun(const TRostum::StatusShow& status, const TSyncStep& step, const Row
 // Visits the live records of the package's table from the first until
 // Visit says stop.
 TableRead liveRecordsRead(std::string_view name, const std::function<bool(const om::TOzBase&)>& visit) {
-    const std::string path = tablePath(name);
+    const std::string path = RostumFilePath(name);
     if (path.empty()) return TableRead::Missing;
     const bool ok = tableRun(path, [&](om::TOzBase& table) {
         for (int n = 1; n <= table.RecordCount; ++n) {
@@ -294,9 +286,6 @@ TableRead liveRecordsRead(std::string_view name, const std::function<bool(const 
 }
 
 }  // namespace
-
-std::string RostumFolder() { return Layout().PathSys + "Rostum/"; }
-
 
 bool RostumBackup(std::string& Folder) {
     const os::LocalTime t = os::localNow();
@@ -344,7 +333,7 @@ bool TRostum::RostumIniYearWrite(const std::string& Year) {
     const std::string what = "- Запись "_cp + Year + " года в \"Rostum.ini\""_cp;
     om::LogWrite(0, what + "...");
     status_(what + "...");
-    const std::string path = tablePath(kIni);
+    const std::string path = RostumFilePath(kIni);
     if (path.empty()) missingLog(RostumFolder() + std::string(kIni));
     const bool ok = !path.empty() && tableRun(path, yearWrite(Year));
     om::LogWrite(0, what + " завершена"_cp);
@@ -392,6 +381,7 @@ OldPackageSteps RostumSteps(TRostum::StatusShow Status) {
         [rostum] { return rostum->WorkingTablesClear(); },
         [rostum](const std::string& year) { return rostum->RostumIniYearWrite(year); },
         [rostum](const std::string& year) { return rostum->WorkingYearSet(year); },
+        [](std::string& folder) { return RostumBackup(folder); },
     };
 }
 

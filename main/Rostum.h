@@ -22,10 +22,6 @@
 
 namespace tamo {
 
-// PathSys + "Rostum/". The package is in use where its "Rostum.ini" is
-// (RostumIniExists).
-std::string RostumFolder();
-
 // Copies every file of the package's folder into a new folder named by the
 // date and time beneath PathSys + "RostumBak/"; Folder gets its path even
 // when the copy fails. True when every file was copied.

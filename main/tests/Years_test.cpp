@@ -430,6 +430,11 @@ protected:
         s.WorkingTablesClear = [clear = step("clear")] { return clear(""); };
         s.RostumIniYearWrite = step("ini");
         s.WorkingYearSet = step("year");
+        s.Backup = [this](std::string& folder) {
+            calls.push_back("backup");
+            folder = "/backup/of/Rostum";
+            return failing != "backup";
+        };
     }
 };
 
@@ -440,7 +445,7 @@ TEST_F(OldPackage, NewYearRollsTheTablesAfterTheCopy) {
     answerBox("Продолжить"_cp);
     answerBox("Продолжить"_cp);
     newYearChoose();
-    EXPECT_EQ(calls, (std::vector<std::string>{"find 2013", "delete 2013", "append 2012", "clear ", "ini 2013",
+    EXPECT_EQ(calls, (std::vector<std::string>{"find 2013", "backup", "delete 2013", "append 2012", "clear ", "ini 2013",
                                                "year 2013"}));
     EXPECT_EQ(marker(2013), "Установка выполнена\r\n"_cp);
     EXPECT_EQ(lord->EditYear->text(), "2013");
@@ -451,7 +456,7 @@ TEST_F(OldPackage, NewYearRollsTheTablesAfterTheCopy) {
 
 TEST_F(OldPackage, AnyFailingStepLeavesNoMarker) {
     const std::pair<const char*, std::size_t> cases[] = {
-        {"find", 1}, {"delete", 2}, {"append", 3}, {"clear", 4}, {"ini", 5}, {"year", 6}};
+        {"find", 1}, {"backup", 2}, {"delete", 3}, {"append", 4}, {"clear", 5}, {"ini", 6}, {"year", 7}};
     bool copied = false;  // by the try before
     for (const auto& [step, made] : cases) {
         SCOPED_TRACE(step);
@@ -460,9 +465,14 @@ TEST_F(OldPackage, AnyFailingStepLeavesNoMarker) {
         answerBox("Продолжить"_cp);
         if (copied) answerBox("Заменить"_cp);
         copied = failing != "find";
-        answerBox("Завершить"_cp);
+        SeenBox failedBox;
+        answerBox("Завершить"_cp, &failedBox);
         newYearChoose();
         EXPECT_EQ(calls.size(), made);
+        // Once the tables may have changed, the box names their copy.
+        const bool tablesTouched = made > 2;
+        EXPECT_EQ(failedBox.text.find("до установки:\r/backup/of/Rostum"_cp) != std::string::npos, tablesTouched);
+        EXPECT_EQ(failedBox.text.find("НЕ создана"_cp) != std::string::npos, failing == "backup");
         EXPECT_FALSE(fs::exists(year(2013) + "Year_._OK"));
         EXPECT_EQ(lord->EditYear->text(), "2012");
         EXPECT_EQ(lord->OldYear(), "2012");
