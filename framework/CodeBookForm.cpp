@@ -174,10 +174,7 @@ void TCodeBookForm::buildEditPanel(const TCodeBookLayout& layout) {
 }
 
 ui::Image* TCodeBookForm::PictureAdd(const char* Name, ListPicture Which) {
-    auto* image = PanelMain->add<ui::Image>(Name);
-    image->setPicture(ListPictureGet(Which));
-    image->setTransparent(true);
-    image->hide();
+    ui::Image* image = ListImageMake(*PanelMain, Name, Which);
     pictures_.push_back(image);
     return image;
 }

@@ -101,22 +101,20 @@ ui::Bitmap ListPictureGet(ListPicture which) {
     return b;
 }
 
-namespace {
-
-ui::Image* imageMake(ui::WinControl& panel, const char* name, ListPicture which) {
-    auto* image = panel.add<ui::Image>(name);
-    image->setPicture(ListPictureGet(which));
+ui::Image* ListImageMake(ui::WinControl& Panel, const char* Name, ListPicture Which) {
+    auto* image = Panel.add<ui::Image>(Name);
+    image->setPicture(ListPictureGet(Which));
     image->setTransparent(true);
     image->hide();
     return image;
 }
 
-}  // namespace
-
 TListImages ListImagesMake(ui::WinControl& Panel) {
-    return {imageMake(Panel, "Image09", ListPicture::SortUp), imageMake(Panel, "Image90", ListPicture::SortDown),
-            imageMake(Panel, "ImageNormal", ListPicture::Normal), imageMake(Panel, "ImageEdit", ListPicture::Edit),
-            imageMake(Panel, "ImageBusy", ListPicture::Busy)};
+    return {ListImageMake(Panel, "Image09", ListPicture::SortUp),
+            ListImageMake(Panel, "Image90", ListPicture::SortDown),
+            ListImageMake(Panel, "ImageNormal", ListPicture::Normal),
+            ListImageMake(Panel, "ImageEdit", ListPicture::Edit),
+            ListImageMake(Panel, "ImageBusy", ListPicture::Busy)};
 }
 
 void ListImagesRegister(const TListImages& Images, om::TOmImageList& List) {

@@ -29,6 +29,9 @@ enum class ListPicture {
 // 16 x 16 pixels, transparent olive.
 ui::Bitmap ListPictureGet(ListPicture which);
 
+// One picture as a hidden image of a window's panel.
+ui::Image* ListImageMake(ui::WinControl& Panel, const char* Name, ListPicture Which);
+
 // The five pictures as hidden images of a window's list panel, named as the
 // windows name them.
 struct TListImages {
