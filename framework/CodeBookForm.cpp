@@ -48,6 +48,13 @@ std::string plain(std::string caption) {
 
 }  // namespace
 
+std::string CodeBookCaption(const std::string& Caption, om::TOmBUseIt& Schema) {
+    if (!Caption.empty()) return Caption;
+    std::string text = Schema.ItemWord(0, om::kPlural);
+    if (!text.empty()) text[0] = om::upperChar(text[0]);
+    return text;
+}
+
 TCodeBookForm::TCodeBookForm(ui::Component* Owner, const TCodeBookLayout& Layout)
     : om::TOmFormMain(Owner), searchEvents_(Layout.SearchEvents) {
     build(Layout);

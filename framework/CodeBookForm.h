@@ -53,6 +53,10 @@ struct TCodeBookLayout {
     bool SearchEvents = true;  // the quick search removes the shortcuts
 };
 
+// The window's caption: Caption, or when empty the plural of the book's
+// item noun with its first letter in upper case ("Карточки").
+std::string CodeBookCaption(const std::string& Caption, om::TOmBUseIt& Schema);
+
 class TCodeBookForm : public om::TOmFormMain {
 public:
     explicit TCodeBookForm(ui::Component* Owner, const TCodeBookLayout& Layout = {});

@@ -72,6 +72,9 @@ void TCodeBookView::ColumnsBuild(const std::vector<TCodeColumn>& Columns) {
 void TCodeBookView::CardRowAdd(int Kind, const std::string& Code, const std::string& Mark,
                                const std::vector<std::string>& Values, bool Blocked,
                                std::vector<std::string> Details) {
+    // A record without К is no card: it could be neither found again nor
+    // chosen (the caller would get an empty code as its choice).
+    if (Code.empty()) return;
     itemCode().ItemAdd(Kind, Code);
     CellAdd(kMarkKey, Mark);
     int key = kMarkKey;
@@ -131,6 +134,11 @@ void TCodeBookView::ItemFormCreate(int, om::TOmForm*& Form) { Form = EditorCreat
 void TCodeBookView::ItemFormFree(int, om::TOmForm*& Form) {
     delete Form;
     Form = nullptr;
+}
+
+void TCodeBookView::ReloadNow() {
+    if (Job && Job->Schema) Job->Schema->LastStamp.Clear();
+    ChangeCheckNow();
 }
 
 void TCodeBookView::resultStore(bool done, int kind, const std::string& code) {

@@ -48,7 +48,7 @@ public:
     void ColumnsBuild(const std::vector<TCodeColumn>& Columns);
     // One row: its card, its mark (see CellIconGet), then a value for each
     // of the book's columns in order; Details are kept with the row for the
-    // window to show (RowDetails).
+    // window to show (RowDetails). No row for an empty Code.
     void CardRowAdd(int Kind, const std::string& Code, const std::string& Mark,
                     const std::vector<std::string>& Values, bool Blocked, std::vector<std::string> Details = {});
     // What the row was added with; empty outside the list.
@@ -56,6 +56,11 @@ public:
     // The selected row may be chosen: a card that is not an information card.
     bool SelectedChoosable() const;
     bool RowBlocked(int Row) const;
+
+    // The list again at once, as if another user had changed the book: after
+    // the window's own writes through the list's schema (which therefore
+    // already knows the book's new stamp) or a change of its filters.
+    void ReloadNow();
 
     // The window's actions.
     void ChooseDo();

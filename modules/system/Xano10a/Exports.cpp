@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BookFields.h"
+#include "CodeBookForm.h"
 #include "ExportGuard.h"
 #include "Instance.h"
 #include "OmExports.h"
@@ -62,15 +63,6 @@ bool fileGet(const char* exportName, std::int32_t id, std::string_view file, cha
 // How a pick export sets up its window beyond the book, caption and code.
 using PickSetup = std::function<void(TXanoItem& item, TPickRequest& request)>;
 
-// The caller's caption, or the plural of the book's item noun ("Карточки").
-std::string captionOf(const char* caption, om::TOmBUseIt& schema) {
-    std::string text = textOf(caption);
-    if (!text.empty()) return text;
-    text = schema.ItemWord(0, om::kPlural);
-    if (!text.empty()) text[0] = om::upperChar(text[0]);
-    return text;
-}
-
 bool pick(const char* exportName, std::int32_t id, BookKind kind, const char* caption, const char* book, char* buffer,
           std::int32_t* length, const PickSetup& setup = nullptr) {
     return fw::ExportGuard(exportName, false, [&] {
@@ -82,7 +74,7 @@ bool pick(const char* exportName, std::int32_t id, BookKind kind, const char* ca
         request.Kind = kind;
         request.Id = id;
         request.Schema = schema;
-        request.Caption = captionOf(caption, *schema);
+        request.Caption = fw::CodeBookCaption(textOf(caption), *schema);
         request.Code = current;
         if (setup) setup(*ActiveItem(id), request);
         return PickRun(request) && fw::TextCutReturn(buffer, length, request.Code);

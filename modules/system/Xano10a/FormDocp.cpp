@@ -41,7 +41,7 @@ void TDocpView::ColumnsDefine() {
 
 void TDocpView::RowFill(om::TOmBase& Base) {
     const std::string code = valueOf(Base, om::kCodeField);
-    if (code.empty() || !fw::PeriodHolds(DateFilter, valueOf(Base, kStart), valueOf(Base, kEnd))) return;
+    if (!fw::PeriodHolds(DateFilter, valueOf(Base, kStart), valueOf(Base, kEnd))) return;
     std::vector<std::string> values;
     if (DateFilter.empty()) values = {valueOf(Base, kStart), valueOf(Base, kEnd)};
     for (std::string_view field : {kSort, kKod, kName, kFullName}) values.push_back(valueOf(Base, field));

@@ -88,12 +88,6 @@ void TFormMain::redEnable() {
     CheckBoxNDFLRed->setEnabled(deductions_ && !CheckBoxNDFL->checked() && !CheckBoxNDFLTax->checked());
 }
 
-void TFormMain::filterApply() {
-    om::TOmBUseIt* schema = View().Job ? View().Job->Schema : nullptr;
-    if (schema) schema->LastStamp.Clear();
-    View().ChangeCheckNow();
-}
-
 void TFormMain::CheckBoxNDFLClick() {
     TNDFLView* view = NDFLView();
     if (!view) return;
@@ -101,14 +95,14 @@ void TFormMain::CheckBoxNDFLClick() {
     CheckBoxNDFLPeriod->setEnabled(!CheckBoxNDFL->checked());
     CheckBoxNDFLTax->setEnabled(!CheckBoxNDFL->checked());
     redEnable();
-    filterApply();
+    View().ReloadNow();
 }
 
 void TFormMain::CheckBoxNDFLPeriodClick() {
     TNDFLView* view = NDFLView();
     if (!view) return;
     view->Filter.PeriodSwitch = !CheckBoxNDFLPeriod->checked();
-    filterApply();
+    View().ReloadNow();
 }
 
 void TFormMain::CheckBoxNDFLTaxClick() {
@@ -116,14 +110,14 @@ void TFormMain::CheckBoxNDFLTaxClick() {
     if (!view) return;
     view->Filter.RateSwitch = !CheckBoxNDFLTax->checked();
     redEnable();
-    filterApply();
+    View().ReloadNow();
 }
 
 void TFormMain::CheckBoxNDFLRedClick() {
     TNDFLView* view = NDFLView();
     if (!view) return;
     view->Filter.ReductionSwitch = !CheckBoxNDFLRed->checked();
-    filterApply();
+    View().ReloadNow();
 }
 
 }  // namespace xano

@@ -43,8 +43,6 @@ public:
 private:
     void buildMemos();
     void buildFilterPanel();
-    // The list again under the changed switches.
-    void filterApply();
     void redEnable();
 
     bool incomeTax_;

@@ -46,7 +46,7 @@ void TNBFvView::ColumnsDefine() {
 
 void TNBFvView::RowFill(om::TOmBase& Base) {
     const std::string code = valueOf(Base, om::kCodeField);
-    if (code.empty() || !fw::PeriodHolds(DateFilter, valueOf(Base, kNBFvStart), valueOf(Base, kNBFvEnd))) return;
+    if (!fw::PeriodHolds(DateFilter, valueOf(Base, kNBFvStart), valueOf(Base, kNBFvEnd))) return;
     std::vector<std::string> values;
     for (std::string_view field : {kNBFvKod, kNBFvName, kNBFvStart, kNBFvEnd, kRSV, kCategory, kSVZ})
         values.push_back(valueOf(Base, field));

@@ -56,7 +56,6 @@ std::vector<std::string> TMainView::Values(const om::TOmBase& Base) const {
 
 void TMainView::RowFill(om::TOmBase& Base) {
     const std::string code = valueOf(Base, om::kCodeField);
-    if (code.empty()) return;
     const TCodeCard card = CodeCardOf(Base);
     if (!Shown(card)) return;
     CardRowAdd(0, code, Mark(card), Values(Base), !card.Blocked.empty(),

@@ -39,8 +39,10 @@ void pictureWhenShown(const std::string& name, std::function<void()> act = nullp
     auto* timer = timers.emplace_back(std::make_unique<ui::Timer>(nullptr)).get();
     timer->setInterval(50);
     timer->onTimer = [timer, name, act] {
-        timer->setEnabled(false);
         ui::Form* form = ui::application().topModalForm();
+        // The tariff window loads its list on activation, disabled meanwhile.
+        if (form && !form->enabled()) return;
+        timer->setEnabled(false);
         if (act) act();
         if (form) {
             EXPECT_TRUE(ui::testing::savePicture(*form, picturePath(name))) << name;

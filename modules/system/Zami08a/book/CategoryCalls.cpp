@@ -5,6 +5,7 @@
 
 #include "CategoryFields.h"
 #include "CategoryPick.h"
+#include "CodeBookForm.h"
 #include "PeriodBook.h"
 #include "ResultBuffer.h"
 
@@ -34,10 +35,9 @@ bool CategoryPickCall(TMainUse* Schema, std::int32_t InstanceId, const std::stri
         TPickRequest request{.Schema = Schema,
                              .InstanceId = InstanceId,
                              .SystemFolder = SystemFolder,
-                             .Caption = textOf(Caption),
+                             .Caption = fw::CodeBookCaption(textOf(Caption), *Schema),
                              .Date = textOf(Date),
                              .Code = code};
-        if (request.Caption.empty()) request.Caption = CategoryCaption(*Schema);
         if (!CategoryPick(request)) return false;
         code = request.Code;
         return true;

@@ -24,10 +24,7 @@ void TFormMain::MenuEditImportClick() {
     om::TOmBUseIt* schema = View().Job->Schema;
     if (!schema) return;
     CategoryImport(*schema, &View(), SystemFolder);
-    // The import wrote through the list's own schema, which therefore saw
-    // the book's new stamp: forget it, so that the check reloads the list.
-    schema->LastStamp = om::TD_Class();
-    View().ChangeCheckNow();
+    View().ReloadNow();
 }
 
 }  // namespace zami

@@ -36,10 +36,4 @@ const fw::TPeriodFields& CategoryPeriod() {
     return bounds;
 }
 
-std::string CategoryCaption(TMainUse& Schema) {
-    std::string text = Schema.ItemWord(0, om::kPlural);
-    if (!text.empty()) text[0] = om::upperChar(text[0]);
-    return text;
-}
-
 }  // namespace zami

@@ -20,8 +20,4 @@ public:
 // П1 and П2, the bounds of a category's validity.
 const fw::TPeriodFields& CategoryPeriod();
 
-// The plural item word with its first letter in upper case ("Категории"):
-// the caption of a pick window the caller left without one.
-std::string CategoryCaption(TMainUse& Schema);
-
 }  // namespace zami

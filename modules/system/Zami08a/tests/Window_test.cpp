@@ -127,6 +127,29 @@ TEST_F(WindowTest, TheImportCommandFillsTheList) {
     });
 }
 
+// A record without К (written by hand, not by the job layer) is no card:
+// it gets no row, so its empty code can never be "chosen".
+TEST_F(WindowTest, ARecordWithoutItemCodeIsNotListed) {
+    om::TOmBase base;
+    base.FileNameSet(book());
+    ASSERT_TRUE(base.BaseOpen());
+    base.PropClear();
+    base.ValueSet(zami::kKod, "09");
+    base.ValueSet(zami::kName, "Без кода"_cp);
+    ASSERT_TRUE(base.RecordAppend());
+    base.BaseClose();
+    auto answer = pick(nullptr, "1", [](zami::TFormMain& w) {
+        EXPECT_EQ(names(w).size(), 4u);
+        EXPECT_EQ(w.View().itemCode().ItemFind(0, ""), -1);
+        w.View().RowSelect(w.View().rowCount() - 1);
+        w.View().DoListClick();
+        EXPECT_TRUE(ui::testing::press(w, "Да"_cp));
+        return 0;
+    });
+    EXPECT_TRUE(answer.first);
+    EXPECT_FALSE(answer.second.empty());
+}
+
 // Through the module file: a cancelled window leaves the caller's code.
 TEST_F(WindowTest, ACancelledPickLeavesTheBuffer) {
     TZamiDll zami;
