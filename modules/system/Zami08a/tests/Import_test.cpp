@@ -95,6 +95,14 @@ TEST_F(ImportTest, ASecondImportAddsNothing) {
     EXPECT_EQ(cardsOf(book()).back(), "4|01|Первая|-|-|-"_cp);
 }
 
+// No table: the table layer's Retry/Cancel box, then nothing is added.
+TEST_F(ImportTest, AMissingTableAddsNothing) {
+    answerBox("Импорт"_cp);
+    answerBoxExpect("", "CATEGORY.MOD", "Отмена"_cp);
+    EXPECT_EQ(import(), 0);
+    EXPECT_TRUE(cardsOf(book()).empty());
+}
+
 TEST_F(ImportTest, CancelledQuestionsAddNothing) {
     ASSERT_TRUE(tableWrite(table(), kAllFields, kFourRows));
     answerBox("Отмена"_cp);
