@@ -342,6 +342,26 @@ TEST_F(WindowsTest, SaveRefusesAPeriodBoundThatIsNoDay) {
     EXPECT_EQ(tax, "П"_cp);
 }
 
+// The tariff window loads, disabled, on its activation: an empty book
+// must leave it enabled, with a card to add and a way out.
+TEST_F(WindowsTest, EmptyTariffBookLeavesTheWindowUsable) {
+    const std::string file = dir.path() + "Ktrf.OmB";
+    std::string problem;
+    ASSERT_TRUE(xano::BookWrite(file, xano::BookKind::NBFv, {}, problem)) << problem;
+    ui::testing::onModal([](ui::Form& f) {
+        auto& w = dynamic_cast<xano::TFormNBFv&>(f);
+        EXPECT_TRUE(w.enabled());
+        EXPECT_EQ(w.View().rowCount(), 0);
+        EXPECT_TRUE(w.CommandEnabled(fw::ccAdd));
+        EXPECT_TRUE(w.CommandEnabled(fw::ccCancel));
+        EXPECT_FALSE(w.CommandEnabled(fw::ccOK));
+        EXPECT_TRUE(ui::testing::press(w, "Отмена"_cp));
+        return w.modalResult();
+    });
+    EXPECT_EQ(pick([&](char* b, std::int32_t* l) { return NBFvExecuteK(id, "", file.c_str(), b, l); }, "3"),
+              std::pair(false, std::string("3")));
+}
+
 TEST_F(WindowsTest, TariffEditorKeepsTheFundRates) {
     const std::string file = dir.path() + "Ktrf.OmB";
     std::string problem;
