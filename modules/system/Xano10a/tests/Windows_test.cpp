@@ -9,6 +9,7 @@
 #include "AnswerBox.h"
 #include "BookFields.h"
 #include "CloneRegistry.h"
+#include "FormDocp.h"
 #include "FormMain.h"
 #include "FormNBFv.h"
 #include "MainJob.h"
@@ -23,7 +24,7 @@ using om::operator""_cpv;
 namespace ex = fw::exports;
 
 extern "C" {
-ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK;
+ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK, CategoryCard;
 ex::BoolIdStr3Buf ExecutePeriodK;
 ex::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
 ex::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
@@ -340,6 +341,53 @@ TEST_F(WindowsTest, SaveRefusesAPeriodBoundThatIsNoDay) {
     EXPECT_EQ(start, "20170101");
     EXPECT_EQ(end, "-");  // an empty bound is no field
     EXPECT_EQ(tax, "П"_cp);
+}
+
+TEST_F(WindowsTest, CategoryTypeWindowSearchesNamesAndKeepsInformationCards) {
+    const std::string file = dir.path() + "Docp.OmB";
+    std::string problem;
+    ASSERT_TRUE(xano::BookWrite(
+        file, xano::BookKind::Docp,
+        {{{xano::kKod, "01"}, {xano::kName, "Руководители"_cpv}, {xano::kFullName, "Руководители организации"_cpv}},
+         {{xano::kKod, "02"}, {xano::kName, "Специалисты"_cpv}, {xano::kFullName, "Специалисты и служащие"_cpv},
+          {xano::kRem, "ИТР"_cpv}},
+         {{xano::kKod, "99"}, {xano::kName, "Справка"_cpv}, {xano::kBlocked, "1"}}},
+        problem))
+        << problem;
+    ui::testing::onModal([](ui::Form& f) {
+        auto& w = dynamic_cast<xano::TFormDocp&>(f);
+        fw::TCodeBookView& view = w.View();
+        auto selected = [&view] {
+            int kind = -1;
+            std::string code;
+            view.itemCode().ItemGet(view.RowSelected(), kind, code);
+            return code;
+        };
+        // the information card: its edit-state picture, silver, never chosen
+        const int info = view.itemCode().ItemFind(0, "2");
+        view.RowSelect(info);
+        view.DoListClick();
+        EXPECT_FALSE(w.CommandEnabled(fw::ccOK));
+        int icon = fw::TCodeBookView::pcNormal;
+        view.CellIconGet(0, info, icon);
+        EXPECT_EQ(icon, fw::TCodeBookView::pcNormal);
+        view.listBox()->dblClick();
+        EXPECT_EQ(w.modalResult(), ui::mrNone);
+        // the quick search looks for names by their beginning
+        ui::testing::type(w, "спе"_cp);
+        EXPECT_EQ(selected(), "1");
+        EXPECT_EQ(w.MemoName->text(), "Специалисты и служащие"_cp);
+        EXPECT_EQ(w.MemoRem->text(), "ИТР"_cp);
+        ui::testing::key(w, ui::VK_RETURN);  // ends the search
+        EXPECT_FALSE(view.SearchActive());
+        EXPECT_EQ(w.Command(fw::ccOK).Menu->shortCut().key, ui::VK_RETURN);  // given back
+        EXPECT_EQ(w.Command(fw::ccCancel).Menu->shortCut().key, 0);          // not given back
+        ui::testing::key(w, ui::VK_ESCAPE);  // the cancel button still answers it
+        EXPECT_EQ(w.modalResult(), ui::mrCancel);
+        return w.modalResult();
+    });
+    EXPECT_EQ(pick([&](char* b, std::int32_t* l) { return CategoryCard(id, "", file.c_str(), b, l); }, "0"),
+              std::pair(false, std::string("0")));
 }
 
 // The tariff window loads, disabled, on its activation: an empty book
