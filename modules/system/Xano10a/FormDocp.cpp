@@ -80,16 +80,14 @@ void TDocpJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     fw::TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
     auto* f = dynamic_cast<TFormDocpJob*>(Form);
     if (!f) return;
-    fw::FieldsToEdits(Base, fieldsOf(*f));
-    f->CheckBoxBlock->setChecked(!valueOf(Base, kBlocked).empty());
+    CardShow(Base, fieldsOf(*f), f->CheckBoxBlock);
 }
 
 void TDocpJob::RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
     fw::TOmBVisItJobIt::RecordFill(Job, Kind, Base, Form, Auto);
     auto* f = dynamic_cast<TFormDocpJob*>(Form);
     if (!f) return;
-    fw::EditsToFields(Base, fieldsOf(*f));
-    Base.ValueSet(kBlocked, f->CheckBoxBlock->checked() ? "1" : "");
+    CardPut(Base, fieldsOf(*f), f->CheckBoxBlock);
 }
 
 // ---------------------------------------------------------------------------

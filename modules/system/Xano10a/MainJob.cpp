@@ -22,6 +22,16 @@ std::vector<fw::TFieldEdit> ndflFieldsOf(const TFormNDFLJob& f) {
 
 }  // namespace
 
+void CardShow(const om::TOmBase& Base, const std::vector<fw::TFieldEdit>& Edits, ui::CheckBox* Blocked) {
+    fw::FieldsToEdits(Base, Edits);
+    Blocked->setChecked(!Base.ValueGet(kBlocked, "").empty());
+}
+
+void CardPut(om::TOmBase& Base, const std::vector<fw::TFieldEdit>& Edits, const ui::CheckBox* Blocked) {
+    fw::EditsToFields(Base, Edits);
+    Base.ValueSet(kBlocked, Blocked->checked() ? "1" : "");
+}
+
 ui::GroupBox* PeriodGroupAdd(fw::TCodeCardForm& Form, int Top, ui::Edit*& Start, ui::Edit*& End) {
     auto* group = Form.PanelMain->add<ui::GroupBox>("GroupBoxPeriod");
     group->setBounds(kLeft, Top, Form.PanelMain->clientWidth() - 2 * kLeft, 50);
@@ -66,16 +76,14 @@ void TMainJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     fw::TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
     auto* f = dynamic_cast<TFormMainJob*>(Form);
     if (!f) return;
-    fw::FieldsToEdits(Base, fieldsOf(*f));
-    f->CheckBoxBlock->setChecked(!Base.ValueGet(kBlocked, "").empty());
+    CardShow(Base, fieldsOf(*f), f->CheckBoxBlock);
 }
 
 void TMainJob::RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
     fw::TOmBVisItJobIt::RecordFill(Job, Kind, Base, Form, Auto);
     auto* f = dynamic_cast<TFormMainJob*>(Form);
     if (!f) return;
-    fw::EditsToFields(Base, fieldsOf(*f));
-    Base.ValueSet(kBlocked, f->CheckBoxBlock->checked() ? "1" : "");
+    CardPut(Base, fieldsOf(*f), f->CheckBoxBlock);
 }
 
 void TNDFLJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

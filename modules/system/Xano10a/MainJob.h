@@ -4,6 +4,8 @@
 // letters and the deduction codes.
 #pragma once
 
+#include <vector>
+
 #include "CodeCardForm.h"
 #include "OmBVisIt.h"
 
@@ -50,6 +52,11 @@ public:
     void EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
     void RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
 };
+
+// A card's edits and its choice prohibition: the box ticked when ЪЗ is
+// set; written back as "1" when ticked, else removed.
+void CardShow(const om::TOmBase& Base, const std::vector<fw::TFieldEdit>& Edits, ui::CheckBox* Blocked);
+void CardPut(om::TOmBase& Base, const std::vector<fw::TFieldEdit>& Edits, const ui::CheckBox* Blocked);
 
 // The edits of a period group: " Период действия (указывается в виде
 // ГГГГММДД) " with "Начало" and "Конец" side by side.
