@@ -74,6 +74,7 @@ TFormDocpJob::TFormDocpJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, 500,
     CheckBoxBlock->setCaption("Запрет выбора карточки (информационная карточка)"_cp);
     CheckBoxBlock->setTabStop(true);
     FocusFirst = EditKod;
+    setHeight(310);  // its edits need no more
 }
 
 void TDocpJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

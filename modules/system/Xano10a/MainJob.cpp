@@ -43,7 +43,9 @@ ui::GroupBox* PeriodGroupAdd(fw::TCodeCardForm& Form, int Top, ui::Edit*& Start,
     return group;
 }
 
-TFormMainJob::TFormMainJob(ui::Component* Owner) : TFormMainJob(Owner, 280) {}
+TFormMainJob::TFormMainJob(ui::Component* Owner) : TFormMainJob(Owner, 280) {
+    setHeight(300);  // its edits need no more; the income-tax editor's two more rows do
+}
 
 TFormMainJob::TFormMainJob(ui::Component* Owner, int MinHeight) : fw::TCodeCardForm(Owner, 500, MinHeight, 350) {
     setName("FormMainJob");
