@@ -24,6 +24,11 @@ const om::WordForms kDocumentWords = {
     "документы"_cpv, "документов"_cpv, "документам"_cpv, "документы"_cpv, "документами"_cpv, "документах"_cpv,
 };
 
+const om::WordForms kCardWords = {
+    "карточка"_cpv,  "карточки"_cpv, "карточке"_cpv,  "карточку"_cpv, "карточкой"_cpv,  "карточке"_cpv,
+    "карточки"_cpv, "карточек"_cpv, "карточкам"_cpv, "карточки"_cpv, "карточками"_cpv, "карточках"_cpv,
+};
+
 namespace {
 
 GardFields buildRegisteredAddress() {

@@ -51,10 +51,19 @@ inline constexpr std::string_view kDocDateField = "МД"_cpv;
 
 extern const om::WordForms kGroupWords;     // "группа"
 extern const om::WordForms kDocumentWords;  // "документ"
+extern const om::WordForms kCardWords;      // "карточка"
 
 // The registered-address block (РС ... РК, 21 codes), shared by the card
 // dictionary and the settings record.
 const GardFields& RegisteredAddressFields();
+
+// The card flavour's dictionary: the card index's (286 fields) and the card
+// modules' (without the name variants for the tax office and the pension
+// fund and the contribution rates, which only the card index keeps).
+const GardFields& CardFields();
+const GardFields& CardModuleFields();
+// The card flavour with one of them: "Картотека отдела кадров", "карточка".
+GardScheme CardScheme(const GardFields& Fields);
 
 class TGardUse : public om::TOmBUseIt {
 public:

@@ -10,7 +10,7 @@ namespace {
 
 using Map = std::array<std::string_view, 16>;
 
-// '.' olive (transparent), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy.
+// Colours as PixelMapPicture reads them.
 constexpr Map kSortUp = {
     "................", "................", "................", "................",
     ".......kk.......", "......kggk......", "......kggk......", ".....kggggk.....",
@@ -41,6 +41,18 @@ constexpr Map kBusy = {
     "..kgggggggrr..rr", "..kgkkkkkgkrrrr.", "..kggggggggkrr..", "..kgkkkkkkgrrrr.",
     "..kggggggggrr.rr", "..kkkkkkkkkk....", "................", "................",
 };
+constexpr Map kAdd = {
+    "................", "................", "................", "......kkkk......",
+    "......keek......", "......keek......", "...kkkkeekkkk...", "...keeeeeeeek...",
+    "...keeeeeeeek...", "...kkkkeekkkk...", "......keek......", "......keek......",
+    "......kkkk......", "................", "................", "................",
+};
+constexpr Map kDelete = {
+    "................", "................", "................", "...rr......rr...",
+    "...rrr....rrr...", "....rrr..rrr....", ".....rrrrrr.....", "......rrrr......",
+    "......rrrr......", ".....rrrrrr.....", "....rrr..rrr....", "...rrr....rrr...",
+    "...rr......rr...", "................", "................", "................",
+};
 
 ui::Color colorOf(char c) {
     switch (c) {
@@ -62,6 +74,8 @@ const Map& mapOf(ListPicture which) {
     case ListPicture::SortDown: return kSortDown;
     case ListPicture::Edit: return kEdit;
     case ListPicture::Busy: return kBusy;
+    case ListPicture::Add: return kAdd;
+    case ListPicture::Delete: return kDelete;
     case ListPicture::Normal: break;
     }
     return kNormal;

@@ -1,5 +1,6 @@
 // The small pictures that lists of picker windows show: the sort arrows of
-// a column caption and the row marks of a free, an edited and a busy entry.
+// a column caption and the row marks of a free, an edited and a busy entry;
+// and the glyphs of the buttons that add an entry to a list or remove one.
 // Drawn here as pixel maps of our own; olive is their transparent colour.
 #pragma once
 
@@ -16,6 +17,8 @@ enum class ListPicture {
     Normal,    // ImageNormal: an entry
     Edit,      // ImageEdit: an entry someone edits
     Busy,      // ImageBusy: an entry that is in use
+    Add,       // ImageAdd: the glyph of a button that adds an entry
+    Delete,    // ImageDel: the glyph of a button that removes one
 };
 
 // 16 x 16 pixels, transparent olive.

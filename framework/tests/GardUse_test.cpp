@@ -193,3 +193,43 @@ TEST_F(GardTest, SettingsRecordOfACardTrimsItsMainData) {
     EXPECT_EQ(again.Value("ХФФ"_cpv), "Иванов"_cp);
     EXPECT_EQ(again.Value("РУН"_cpv), "Ленина");
 }
+
+TEST_F(GardTest, NewCardBaseHoldsTheCardDictionaryAndTheRootGroup) {
+    TGardUse card{CardScheme(CardFields())};
+    card.FileNameSet(dir.path() + "Card.OmB");
+    ASSERT_TRUE(card.BaseControl(false, false, false));
+    path = card.FileName();
+    const std::vector<Props> r = records();
+    ASSERT_EQ(r.size(), 2u);
+    // Every code once: 7 of the common part, 286 of the card.
+    ASSERT_EQ(r[0].size(), 7u + 286u);
+    const std::vector<std::pair<std::size_t, Props::value_type>> samples = {
+        {7, {"ФН"_cp, "Табельный номер"_cp}},
+        {31, {"ФС2"_cp, "Статус (конец)(ГМД)"_cp}},
+        {32, {"РС"_cp, "Страна (код)"_cp}},
+        {45, {"РПН"_cp, "Населенный пункт (Наименование)"_cp}},
+        {52, {"РК"_cp, "Квартира"_cp}},
+        {53, {"ЖС"_cp, "Страна проживания (код)"_cp}},
+        {60, {"иН"_cp, "Номер документа об инвалидности"_cp}},
+        {70, {"ПРС"_cp, "Страна (код)"_cp}},
+        {90, {"ПРК"_cp, "Квартира"_cp}},
+        {134, {"СПГ"_cp, "Стаж (право на надбавку)(лет)"_cp}},
+        {247, {"ДОПГ"_cp, "Стаж (для доплаты к пенсии)(лет)"_cp}},
+        {292, {"УТС"_cp, "Ученая степень"_cp}},
+    };
+    for (const auto& [at, entry] : samples) EXPECT_EQ(r[0][at], entry) << at;
+    EXPECT_EQ(r[1], (Props{{"Г"_cp, " "}, {"Н"_cp, "Картотека отдела кадров"_cp}, {"П"_cp, " "}, {"В"_cp, "1"}}));
+    EXPECT_EQ(card.ItemWord(0, 257), "карточек"_cp);
+}
+
+TEST(GardCardModules, WriteTheCardDictionaryWithoutTheCardIndexOnlyFields) {
+    GardFields expected;
+    for (const GardField& f : CardFields())
+        if (f.code != "ФФф"_cp && f.code != "ФИф"_cp && f.code != "ФОф"_cp && f.code != "ФФп"_cp &&
+            f.code != "ФИп"_cp && f.code != "ФОп"_cp && f.code != "фВп"_cp && f.code != "фВм"_cp &&
+            f.code != "фВс"_cp)
+            expected.push_back(f);
+    ASSERT_EQ(expected.size(), 277u);
+    ASSERT_EQ(CardModuleFields().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(CardModuleFields()[i].code, expected[i].code) << i;
+}

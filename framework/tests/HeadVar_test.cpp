@@ -8,6 +8,7 @@
 #include "AnswerBox.h"
 #include "ExportGuard.h"
 #include "FixtureDll.h"
+#include "GardVar.h"
 #include "HeadVarBind.h"
 #include "ResultBuffer.h"
 #include "TempFolder.h"
@@ -18,7 +19,8 @@ using om::operator""_cp;
 
 namespace {
 
-// The test program plays a document module; its hooks record their calls.
+// The test program plays a document module (its records are those of the
+// journal modules); its hooks record their calls.
 enum class HookAnswer { Succeed, Fail, Raise };
 HookAnswer objectsAnswer = HookAnswer::Succeed;
 std::vector<std::string> hookCalls;
@@ -68,6 +70,7 @@ const fw::TPluginModule& fw::PluginModule() {
         .Name = "Test09a",
         .Version = "20170918",
         .FileName = "Otps",
+        .ItemNew = fw::GardVarItemNew,
         .ObjectsCreate = objectsCreate,
         .ObjectsFree = objectsFree,
     };

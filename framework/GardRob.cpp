@@ -1,0 +1,298 @@
+#include "GardRob.h"
+
+#include "GardVar.h"
+#include "ListPictures.h"
+#include "OmBCnt.h"
+#include "OmBase.h"
+#include "OmDate.h"
+#include "OmFile.h"
+#include "OmMsg.h"
+#include "OmSys.h"
+#include "Rost16a.h"
+#include "cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+using om::operator""_cpv;
+
+namespace {
+
+constexpr std::string_view kStatusField = "ФС"_cpv;
+constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
+constexpr std::string_view kEmployeeField = "ФК"_cpv;
+
+ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, ListPicture which) {
+    auto* image = parent->add<ui::Image>(name);
+    image->setPicture(ListPictureGet(which));
+    image->setTransparent(true);
+    image->hide();
+    return image;
+}
+
+// Each value of Field in the record's property list, in order.
+std::vector<std::string> valuesOf(om::TOmBase& Base, std::string_view Field) {
+    std::vector<std::string> values;
+    for (bool found = Base.PropFind(Field); found; found = Base.PropFindNext(Field)) values.push_back(Base.PropValue());
+    return values;
+}
+
+TFormGardRob* editorOf(om::TOmForm* Form) { return dynamic_cast<TFormGardRob*>(Form); }
+
+TOmColLi* membershipsOf(om::TOmForm* Form) {
+    TFormGardRob* editor = editorOf(Form);
+    return editor && editor->GrpPanel ? &editor->GrpPanel->list() : nullptr;
+}
+
+// The group codes of the membership panel, in row order.
+std::vector<std::string> memberCodes(const TOmColLi& list) {
+    std::vector<std::string> codes;
+    for (int row = 0; row < list.rowCount(); ++row) codes.push_back(list.CellGet(0, row));
+    return codes;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TFormGardRob
+
+TFormGardRob::TFormGardRob(ui::Component* Owner) : om::TOmFormMain(Owner) {
+    Image09 = hiddenPicture(this, "Image09", ListPicture::SortUp);
+    Image90 = hiddenPicture(this, "Image90", ListPicture::SortDown);
+    ImageNormal = hiddenPicture(this, "ImageNormal", ListPicture::Normal);
+    ImageAdd = hiddenPicture(this, "ImageAdd", ListPicture::Add);
+    ImageDel = hiddenPicture(this, "ImageDel", ListPicture::Delete);
+}
+
+TFormGardRob::~TFormGardRob() { GrpPanelFree(); }
+
+void TFormGardRob::SchemaSet(TGardUse* Value) {
+    Schema = Value;
+    if (GrpPanel) GrpPanel->Schema = Value;
+}
+
+TGrpPanel& TFormGardRob::GrpPanelCreate(ui::WinControl* Host) {
+    GrpPanel = std::make_unique<TGrpPanel>(Host);
+    GrpPanel->Schema = Schema;
+    GrpPanel->MemberKind = 0;
+    GrpPanel->GroupKind = 1;
+    GrpPanel->NameField = kNameField;
+    om::TOmImageItem* chain = nullptr;
+    for (auto [id, image] : {std::pair{2, ImageNormal}, std::pair{1, Image90}, std::pair{0, Image09}})
+        chain = om::TOmImageList::ItemNew(id, &image->picture(), false, ui::clOlive, chain);
+    GrpPanel->list().imageList().Head().Next = chain;
+    GrpPanel->bitBtnAdd()->setGlyph(ImageAdd->picture());
+    GrpPanel->bitBtnDel()->setGlyph(ImageDel->picture());
+    return *GrpPanel;
+}
+
+void TFormGardRob::GrpPanelFree() {
+    if (GrpPanel) GrpPanel->Schema = nullptr;
+    GrpPanel.reset();
+    Schema = nullptr;
+}
+
+void TFormGardRob::BitBtnOKClick() {
+    if (EditorCheck()) setModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------------------ TFormGardGrp
+
+TFormGardGrp::TFormGardGrp(ui::Component* Owner) : TFormGardRob(Owner) {
+    setName("FormGardGrp");
+    setBorderStyle(ui::bsDialog);
+    setPosition(ui::poScreenCenter);
+    setClientSize(440, 320);
+
+    PanelDown = add<ui::Panel>("PanelDown");
+    PanelDown->setBounds(0, 0, clientWidth(), 37);
+    PanelDown->setAlign(ui::alBottom);
+    PanelDown->setBevelOuter(ui::bvNone);
+    BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK->setBounds(PanelDown->clientWidth() - 256, 6, 120, 25);
+    BitBtnOK->setCaption("Сохранить"_cp);
+    BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
+    BitBtnOK->setDefault(true);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+    BitBtnCancel = PanelDown->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel->setBounds(PanelDown->clientWidth() - 128, 6, 120, 25);
+    BitBtnCancel->setCaption("Отменить"_cp);
+    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
+    BitBtnCancel->setCancel(true);
+    BitBtnCancel->setModalResult(ui::mrCancel);
+    EditClaim = PanelDown->add<ui::Edit>("EditClaim");
+    EditClaim->setBounds(8, 8, 40, 21);
+    EditClaim->hide();
+    EditClaim->setEnabled(false);
+
+    PanelMain = add<ui::Panel>("PanelMain");
+    PanelMain->setBounds(0, 0, clientWidth(), 56);
+    PanelMain->setAlign(ui::alTop);
+    PanelMain->setBevelOuter(ui::bvNone);
+    LabelName = PanelMain->add<ui::Label>("LabelName");
+    LabelName->setBounds(8, 8, 200, 16);
+    LabelName->setCaption("&1. Наименование"_cp);
+    EditName = PanelMain->add<ui::Edit>("EditName");
+    EditName->setBounds(8, 26, PanelMain->clientWidth() - 16, 21);
+    EditName->setHint("Наименование группы"_cp);
+    LabelName->setFocusControl(EditName);
+
+    PanelGroup = add<ui::Panel>("PanelGroup");
+    PanelGroup->setAlign(ui::alClient);
+    PanelGroup->setBevelOuter(ui::bvNone);
+    PanelGroup->setHint("Список старших групп, в состав которых входит данная группа"_cp);
+    GrpPanelCreate(PanelGroup);
+
+    onActivate = [this] { setActiveControl(EditName); };
+}
+
+bool TFormGardGrp::EditorCheck() {
+    const std::string name = om::StrTrim(EditName->text());
+    EditName->setText(name);
+    std::string failure;
+    if (name.empty()) {
+        failure = "\rНе указано наименование "_cp + Schema->ItemWord(1, 1) + "!\r" + "\r" +
+                  "Наименование должно быть указано обязательно."_cp + "\r";
+    } else {
+        std::string code;
+        if (Schema->CodeByValueDef(1, std::string(kNameField), name, "", code) && code != ItemCode)
+            failure = "\r" + om::StrCapitalize(Schema->ItemWord(1, 0)) + " с наименованием"_cp + "\r" + "\"" + name +
+                      "\"" + "\rуже существует!\r"_cp + "\rИзмените наименование "_cp + Schema->ItemWord(1, 1) + "." +
+                      "\r";
+    }
+    if (failure.empty()) return true;
+    om::MessageOK("Внимание!"_cp, failure, "Вернуться"_cp);
+    setActiveControl(EditName);
+    return false;
+}
+
+// ------------------------------------------------------------------ TGardRob
+
+TGardRob::~TGardRob() { SecondBase = nullptr; }
+
+TGardUse* TGardRob::GardUse() const { return dynamic_cast<TGardUse*>(Schema); }
+
+const TDllRost16a* TGardRob::CardIndex() const {
+    const TGardUse* schema = GardUse();
+    return schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
+}
+
+void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    TOmBVisItJobIt::RecordPrepare(Job, Kind, Base, Form, Auto);
+    Base.PropAdd(kGroupsField, OpenGroup);
+    TGardUse* schema = GardUse();
+    if (Kind != 0 || !schema) return;
+    if (schema->Scheme().flavour == GardFlavour::Card) {
+        if (!Auto || SecondBase) {
+            const std::string number = schema->TabNumberFree();
+            Base.ValueSet(kTabNumberField, number);
+            if (SecondBase) SecondBase->ValueSet(kTabNumberField, number);
+        }
+        Base.PropAdd(kStatusField, "1");
+        Base.PropAdd(kCitizenshipField, "643");
+        return;
+    }
+    Base.PropAdd(kDocDateField, om::TodayYMD());
+    if (EmployeeG.empty()) return;
+    Base.PropAdd(kEmployeeField, EmployeeG);
+    const std::string K = om::StrLastField(EmployeeG);
+    const TDllRost16a* rost = CardIndex();
+    auto ask = [&](std::string (TDllRost16a::*find)(const std::string&, const std::string&) const) {
+        return rost ? (rost->*find)(K, "") : std::string();
+    };
+    Base.PropAdd(kTabNumberField, ask(&TDllRost16a::FindTNOfK));
+    Base.PropAdd("ФФ"_cpv, ask(&TDllRost16a::FindNameOfK));
+    Base.PropAdd("ФИ"_cpv, ask(&TDllRost16a::FindName1OfK));
+    Base.PropAdd("ФО"_cpv, ask(&TDllRost16a::FindName2OfK));
+}
+
+void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
+    TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
+    TFormGardRob* editor = editorOf(Form);
+    if (!editor) return;
+    if (Kind == 0) {
+        CardLoad(*editor, Auto && SecondBase ? *SecondBase : Base);
+    } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
+        group->EditName->setText(om::StrTrim(Base.ValueGet(kNameField, "")));
+        group->EditClaim->setText(om::StrTrim(Base.ValueGet(om::kClaimField, "")));
+        group->EditClaim->hide();
+        group->EditClaim->setEnabled(false);
+    }
+    if (!editor->GrpPanel) return;
+    TOmColLi& list = editor->GrpPanel->list();
+    for (const std::string& code : valuesOf(Base, kGroupsField)) {
+        list.RowAdd();
+        list.CellAdd(0, code);
+        list.CellAdd(1, code);
+    }
+}
+
+void TGardRob::RecordFill(om::TOmBJobIt&, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool) {
+    TFormGardRob* editor = editorOf(Form);
+    if (!editor) return;
+    if (Kind == 0) {
+        CardFill(*editor, Base);
+    } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
+        const std::string name = om::StrTrim(group->EditName->text());
+        om::LogWrite(0, "- Сохранение группы: \""_cp + name + "\"");
+        Base.ValueSet(kNameField, name);
+    }
+    if (!editor->GrpPanel) return;
+    Base.PropTruncate(kGroupsField, 0);
+    for (const std::string& code : memberCodes(editor->GrpPanel->list())) Base.PropAdd(kGroupsField, code);
+}
+
+void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
+    TOmBVisItJobIt::ItemDeleting(Kind, Base, Batch);
+    if (!Schema) return;
+    if (Batch)
+        for (const std::string& code : valuesOf(Base, kGroupsField))
+            Batch->Change(Schema->FileName(), kGroupField, code, -1, 0);
+    const TGardUse* schema = GardUse();
+    if (Kind == 0 && schema && schema->Scheme().flavour == GardFlavour::Card) {
+        auto v = [&](std::string_view field) { return Base.ValueGet(field, ""); };
+        om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) +
+                            " " + v("ФО"_cpv));
+    }
+}
+
+void TGardRob::ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
+    TOmBVisItJobIt::ItemDeleteStart(Kind, Base, Batch);
+    if (Batch) Batch->Apply();
+}
+
+void TGardRob::CountersBefore(om::TOmBJobIt&, int, om::TOmForm* Form, bool IsAdd, bool Auto,
+                              om::TOmBCnt& BeforeBatch, om::TOmBCnt& AfterBatch) {
+    TOmColLi* list = membershipsOf(Form);
+    if (Auto || !list || !Schema) return;
+    TOmColLi::UpdateBracket locked(*list);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const std::string code = list->CellGet(0, row);
+        std::string name;
+        Schema->ItemValueGetDef(1, code, std::string(kNameField), "", name);
+        list->CellSet(1, row, name);
+        BeforeBatch.Change(Schema->FileName(), kGroupField, code, 0, 1);
+        AfterBatch.Change(Schema->FileName(), kGroupField, code, IsAdd ? 0 : -1, 0);
+    }
+    list->TotalsUpdate();
+    list->RowsSort();
+}
+
+void TGardRob::CountersAfter(om::TOmBJobIt&, int, om::TOmForm* Form, bool IsAdd, bool Auto,
+                             om::TOmBCnt& AfterBatch, int ModalResult) {
+    TOmColLi* list = membershipsOf(Form);
+    if (!list || !Schema) return;
+    int claim = 0, busy = 0;
+    if (Auto) {
+        claim = IsAdd ? 1 : 0;
+    } else if (ModalResult == ui::mrOk) {
+        claim = 1;
+        busy = -1;
+    } else {
+        AfterBatch.Clear();
+        busy = -1;
+    }
+    for (const std::string& code : memberCodes(*list))
+        AfterBatch.Change(Schema->FileName(), kGroupField, code, claim, busy);
+}
+
+}  // namespace fw

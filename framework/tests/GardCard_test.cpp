@@ -1,0 +1,63 @@
+#include "GardCard.h"
+
+#include "GardFixture.h"
+
+using namespace gard_test;
+
+namespace {
+
+TEST(GardPatronymic, EndingSetsTheSexOrLeavesIt) {
+    ui::Form form;
+    auto* edit = form.add<ui::Edit>("EditName2");
+    auto* sex = form.add<ui::ComboBox>("ComboBoxSex");
+    sex->items().add("Мужской"_cp);
+    sex->items().add("Женский"_cp);
+    const std::vector<std::tuple<const char*, int, const char*, int>> cases = {
+        // typed, sex before, patronymic after, sex after
+        {" ПЕТРОВИЧ ", 1, "ПЕТРОВИЧ", 0},
+        {"ИВАНОВНА", 0, "ИВАНОВНА", 1},
+        {"МАМЕД ОГЛЫ", 1, "МАМЕД ОГЛЫ", 0},
+        {"АЛИ КЫЗЫ", 0, "АЛИ КЫЗЫ", 1},
+        {"", 1, "", 1},
+        {"ДЖОН", 0, "ДЖОН", 0},
+        {"  ", -1, "", -1},
+    };
+    for (auto [typed, before, after, sexAfter] : cases) {
+        edit->setText(om::utf8ToCp1251(typed));
+        sex->setItemIndex(before);
+        fw::PatronymicExit(*edit, *sex);
+        EXPECT_EQ(edit->text(), om::utf8ToCp1251(after)) << typed;
+        EXPECT_EQ(sex->itemIndex(), sexAfter) << typed;
+    }
+}
+
+class GardCardTest : public JournalTest {};
+
+TEST_F(GardCardTest, NextNumberFollowsTheHighestOrStartsAtOne) {
+    ui::Form form;
+    auto* button = form.add<ui::Button>("ButtonNum");
+    auto* number = form.add<ui::Edit>("EditNum");
+    fw::NextNumberPropose(*button, *number, schema);  // no journal yet
+    EXPECT_EQ(number->text(), "1");
+    create();
+    append({{{"К"_cp, "1"}, {"МН"_cp, "40"}}, {{"К"_cp, "2"}, {"МН"_cp, "7/к"_cp}}});
+    fw::NextNumberPropose(*button, *number, schema);
+    EXPECT_EQ(number->text(), "41");
+    EXPECT_TRUE(button->enabled());
+}
+
+TEST(GardDocHead, WrittenTrimmedWithTheYearAndReadBackForTheEditor) {
+    om::TOmBase record;
+    fw::DocHeadWrite(record, {" 12 ", "05.03.2018", "\\ \\12", "0012 ", "Иванов"_cp, " Пётр"_cp, "Сергеевич"_cp});
+    EXPECT_EQ(record.ValueGet("МГ"_cpv, ""), "2018");
+    EXPECT_EQ(record.ValueGet("МН"_cpv, ""), "12");
+    EXPECT_EQ(record.ValueGet("МД"_cpv, ""), "20180305");
+    EXPECT_EQ(record.ValueGet("ФН"_cpv, ""), "0012");
+    EXPECT_EQ(record.ValueGet("ФИ"_cpv, ""), "Пётр"_cp);
+    const fw::GardDocHead head = fw::DocHeadRead(record);
+    EXPECT_EQ(head.Date, "05.03.2018");
+    EXPECT_EQ(head.G, "\\ \\12");
+    EXPECT_EQ(head.Patronymic, "Сергеевич"_cp);
+}
+
+}  // namespace

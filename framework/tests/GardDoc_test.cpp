@@ -1,0 +1,155 @@
+#include "GardDoc.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "BaseFormat.h"
+#include "GardFixture.h"
+#include "GardVar.h"
+#include "HeadVar.h"
+#include "Rost16a.h"
+
+using namespace gard_test;
+
+namespace {
+
+// ------------------------------------------------------------------ caption
+
+class GardCaptionTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    fw::TGardUse schema{orderScheme()};
+    fw::TDllRost16a rost;
+
+    // The fixture module stands in for the card index: it knows card 12.
+    void SetUp() override {
+        rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
+        ASSERT_TRUE(rost.LoadQuiet());
+        for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet,
+                         &fw::TDllRost16a::PathSysSet, &fw::TDllRost16a::PathExpSet})
+            (rost.*set)(dir.path());
+        ASSERT_TRUE(rost.Alarm());
+    }
+    void TearDown() override { rost.Retreat(); }
+};
+
+TEST_F(GardCaptionTest, NounEmployeeAndYear) {
+    const std::vector<std::tuple<std::string, std::string, int, std::string>> cases = {
+        {"", "", 0, "Приказы"_cp},
+        {"", "\\ \\12", 2017, "Приказы (Иванов Пётр Сергеевич) за 2017 год"_cp},
+        {"", "\\5\\12", 0, "Приказы (Иванов Пётр Сергеевич)"_cp},  // only the card code counts
+        {"Отпуска"_cp, "", 2009, "Отпуска за 2009 год"_cp},
+        {"", "\\ \\13", 0, "Приказы (  )"_cp},  // a card the card index does not know
+    };
+    for (const auto& [caption, g, year, expected] : cases)
+        EXPECT_EQ(fw::GardCaption(schema, rost, caption, g, year), expected) << om::cp1251ToUtf8(expected);
+}
+
+// ------------------------------------------------------------------ PerformDelete
+
+class PerformDeleteTest : public JournalTest {
+protected:
+    std::int32_t id = -1;
+
+    void SetUp() override {
+        JournalTest::SetUp();
+        id = fw::HeadVarItemNew();
+        fw::TGardVarItem* item = fw::GardVarItemGet(id);
+        ASSERT_NE(item, nullptr);
+        item->Schema = std::make_unique<fw::TGardUse>(orderScheme());
+        item->Schema->FileNameSet(path);
+    }
+    void TearDown() override {
+        fw::HeadVarItemFree(id);
+        JournalTest::TearDown();
+    }
+
+    void journalOfFourOrders() {
+        create();
+        append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\ \\7"}, {"ФФ"_cp, "Иванов"_cp}},
+                {{"К"_cp, "2"}, {"ФК"_cp, "\\5\\12"}, {"МН"_cp, "3"}},
+                {{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}, {"РК"_cp, "\\12\\120"}},
+                {{"К"_cp, "4"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\3\\12"}, {"МН"_cp, "9"}}});
+    }
+    Props order(const char* code) { return recordWith("К"_cp, code); }
+};
+
+TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
+    journalOfFourOrders();
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), 0);
+    EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"РК"_cp, "\\ \\7"}, {"ФФ"_cp, "Иванов"_cp}}));
+    EXPECT_EQ(order("2"), (Props{{"К"_cp, "2"}, {"МН"_cp, "3"}}));
+    EXPECT_EQ(order("3"), (Props{{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}, {"РК"_cp, "\\12\\120"}}));
+    EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"МН"_cp, "9"}}));
+}
+
+TEST_F(PerformDeleteTest, ReferenceWithoutACardCodeChangesNothing) {
+    journalOfFourOrders();
+    const std::vector<Props> before = records();
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\"), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, ""), 0);
+    EXPECT_EQ(records(), before);
+}
+
+TEST_F(PerformDeleteTest, JournalNotMadeYetHasNothingToClear) {
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PerformDeleteTest, InstanceWithoutItsJournalIsNotDone) {
+    EXPECT_EQ(fw::GardPerformDelete(id + 100, "\\ \\12"), 0);  // no such instance
+    fw::GardVarItemGet(id)->Schema.reset();                    // not alarmed
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), -1);
+}
+
+// A matching record whose neighbour links are broken cannot be rewritten:
+// the scan stops, what was cleared stays cleared, and the result is a
+// failure.
+TEST_F(PerformDeleteTest, RecordThatCannotBeRewrittenIsAFailure) {
+    journalOfFourOrders();
+    {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordFind("К"_cp, "4"));
+        const std::uint32_t fourth = b.blockPosition();
+        b.BaseClose();
+        // The fourth record names itself as its predecessor.
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        char head[16];
+        f.seekg(om::base::kHeaderSize + fourth);
+        f.read(head, sizeof head);
+        om::base::BlockHeader h = om::base::BlockHeader::load(head);
+        h.prevRecord = fourth;
+        h.store(head);
+        f.seekp(om::base::kHeaderSize + fourth);
+        f.write(head, sizeof head);
+    }
+    answerBox("Отмена"_cp);
+    const int result = fw::GardPerformDelete(id, "\\ \\12");
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(order("1").size(), 3u);  // ФК cleared before the damaged record
+    EXPECT_EQ(order("4").size(), 4u);  // still naming card 12
+}
+
+// ------------------------------------------------------------------ FindNumMax
+
+TEST_F(PerformDeleteTest, FindNumMaxOnlyRaises) {
+    std::int32_t max = 5;
+    EXPECT_TRUE(fw::GardFindNumMax(id, max));  // no journal yet: nothing found, no box
+    EXPECT_EQ(max, 5);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    journalOfFourOrders();
+    max = 57;
+    EXPECT_TRUE(fw::GardFindNumMax(id, max));
+    EXPECT_EQ(max, 57);
+    max = 0;
+    EXPECT_TRUE(fw::GardFindNumMax(id, max));
+    EXPECT_EQ(max, 9);
+    max = 3;
+    EXPECT_FALSE(fw::GardFindNumMax(id + 100, max));
+    EXPECT_EQ(max, 3);
+}
+
+}  // namespace
