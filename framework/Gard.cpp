@@ -47,7 +47,9 @@ void imagesLoad(om::TOmImageList& list, int count, ui::Bitmap (*picture)(int)) {
     list.Head().Next = chain;
 }
 
-ui::Bitmap commandPicture(int index) { return GardPictureGet(kCommandPictures[std::size_t(index)]); }
+ui::Bitmap commandPicture(int index, bool greyed = false) {
+    return GardPictureGet(kCommandPictures[std::size_t(index)], greyed);
+}
 
 ui::MenuItem* menuItem(ui::MenuItem& parent, const char* name, const std::string& caption, int image = -1,
                        ui::ShortCut shortcut = {}) {
@@ -104,7 +106,7 @@ TFormGard::TFormGard(ui::Component* Owner, const GardJournal& Journal) : om::TOm
     ImageListMenuD = make<ui::ImageList>("ImageListMenuD");
     for (int i = 0; i < int(kCommandPictures.size()); ++i) {
         ImageListMenu->add(commandPicture(i));
-        ImageListMenuD->add(ListPictureGet(ListPicture::Normal));
+        ImageListMenuD->add(commandPicture(i, true));
     }
     menusBuild();
     toolBarBuild();

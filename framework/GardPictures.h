@@ -28,6 +28,7 @@ enum class GardPicture {
     LevelUp,
 };
 
-ui::Bitmap GardPictureGet(GardPicture which);
+// Greyed: the picture of a disabled command.
+ui::Bitmap GardPictureGet(GardPicture which, bool Greyed = false);
 
 }  // namespace fw
