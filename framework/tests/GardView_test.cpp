@@ -172,6 +172,30 @@ TEST_F(GardViewTest, DateCellsShowDayMonthYear) {
     EXPECT_EQ(view->CellGet(3, view->itemCode().ItemFind(0, "2")), "");
 }
 
+// A column may sort by what it stores and show it otherwise; a period
+// reader joins two dates, each empty when not valid.
+TEST_F(GardViewTest, StoredAndShownCells) {
+    fw::GardJournal journal;
+    journal.Columns = {
+        {{.WidthKind = 1, .Width = 10, .SortKind = 2}, fw::GardFieldRead("МД"_cp),
+         [](const std::string& stored) { return "<" + stored + ">"; }},
+        {{.WidthKind = 1, .Width = 10}, fw::GardPeriodRead("Д1"_cp, "Д2"_cp)},
+    };
+    make(journal);
+    Props period = document("1", "", "");
+    period.push_back({"МД"_cp, "20090315"});
+    period.push_back({"Д1"_cp, "20090401"});
+    period.push_back({"Д2"_cp, "20091301"});
+    append({period});
+    reload();
+    std::string shown;
+    view->CellText(2, 0, "", shown);
+    EXPECT_EQ(view->CellGet(2, 0), "20090315");
+    EXPECT_EQ(shown, "<20090315>");
+    view->CellText(3, 0, "", shown);
+    EXPECT_EQ(shown, "01.04.2009-");
+}
+
 // Double-clicking a document of a journal that picks nothing chooses
 // nothing: two log lines and kind -1 for the owner.
 TEST_F(GardViewTest, DoubleClickOutsidePickModeChoosesNothing) {
