@@ -1,7 +1,6 @@
 #include "GardDoc.h"
 
 #include "GardVar.h"
-#include "OmBCnt.h"
 #include "OmBase.h"
 #include "OmFile.h"
 #include "OmSys.h"

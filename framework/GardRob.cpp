@@ -148,17 +148,16 @@ TFormGardGrp::TFormGardGrp(ui::Component* Owner) : TFormGardRob(Owner) {
 bool TFormGardGrp::EditorCheck() {
     const std::string name = om::StrTrim(EditName->text());
     EditName->setText(name);
+    // Groups are named alike in every flavour.
+    const std::string w0 = om::WordFormOf(kGroupWords, 0), w1 = om::WordFormOf(kGroupWords, 1);
     std::string failure;
-    if (name.empty()) {
-        failure = "\rНе указано наименование "_cp + Schema->ItemWord(1, 1) + "!\r" + "\r" +
+    std::string code;
+    if (name.empty())
+        failure = "\rНе указано наименование "_cp + w1 + "!\r" + "\r" +
                   "Наименование должно быть указано обязательно."_cp + "\r";
-    } else {
-        std::string code;
-        if (Schema->CodeByValueDef(1, std::string(kNameField), name, "", code) && code != ItemCode)
-            failure = "\r" + om::StrCapitalize(Schema->ItemWord(1, 0)) + " с наименованием"_cp + "\r" + "\"" + name +
-                      "\"" + "\rуже существует!\r"_cp + "\rИзмените наименование "_cp + Schema->ItemWord(1, 1) + "." +
-                      "\r";
-    }
+    else if (Schema && Schema->CodeByValueDef(1, std::string(kNameField), name, "", code) && code != ItemCode)
+        failure = "\r" + om::StrCapitalize(w0) + " с наименованием"_cp + "\r" + "\"" + name + "\"" +
+                  "\rуже существует!\r"_cp + "\rИзмените наименование "_cp + w1 + "." + "\r";
     if (failure.empty()) return true;
     om::MessageOK("Внимание!"_cp, failure, "Вернуться"_cp);
     setActiveControl(EditName);
@@ -166,8 +165,6 @@ bool TFormGardGrp::EditorCheck() {
 }
 
 // ------------------------------------------------------------------ TGardRob
-
-TGardRob::~TGardRob() { SecondBase = nullptr; }
 
 TGardUse* TGardRob::GardUse() const { return dynamic_cast<TGardUse*>(Schema); }
 

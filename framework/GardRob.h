@@ -80,7 +80,6 @@ public:
 class TGardRob : public TOmBVisItJobIt {
 public:
     TGardRob() = default;
-    ~TGardRob() override;
 
     // The schema as a TGardUse (the job's Schema); null when none is set.
     TGardUse* GardUse() const;

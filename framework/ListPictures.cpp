@@ -54,6 +54,13 @@ constexpr Map kDelete = {
     "...rr......rr...", "................", "................", "................",
 };
 
+constexpr Map kOutside = {
+    "................", "..gggggggggg....", "..gwwwwwwwwg....", "..gwggggggwg....",
+    "..gwwwwwwwwg....", "..gwgggggwwg....", "r.gwwwwwwwwg..r.", ".rgwggggggwg.r..",
+    "..rwwwwwwwwgr...", "..grggggwwrr....", "..gwrwwwwrwg....", "..gwgrggrgwg....",
+    "..gwwwrrwwwg....", "..gggrrggggg....", "....r..r........", "...r....r.......",
+};
+
 ui::Color colorOf(char c) {
     switch (c) {
     case 'k': return ui::clBlack;
@@ -76,6 +83,7 @@ const Map& mapOf(ListPicture which) {
     case ListPicture::Busy: return kBusy;
     case ListPicture::Add: return kAdd;
     case ListPicture::Delete: return kDelete;
+    case ListPicture::Outside: return kOutside;
     case ListPicture::Normal: break;
     }
     return kNormal;

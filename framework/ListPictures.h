@@ -1,6 +1,7 @@
 // The small pictures that lists of picker windows show: the sort arrows of
-// a column caption and the row marks of a free, an edited and a busy entry;
-// and the glyphs of the buttons that add an entry to a list or remove one.
+// a column caption and the row marks of a free, an edited and a busy entry,
+// and of one that lies outside the period the list shows; and the glyphs of
+// the buttons that add an entry to a list or remove one.
 // Drawn here as pixel maps of our own; olive is their transparent colour.
 #pragma once
 
@@ -19,6 +20,7 @@ enum class ListPicture {
     Busy,      // ImageBusy: an entry that is in use
     Add,       // ImageAdd: the glyph of a button that adds an entry
     Delete,    // ImageDel: the glyph of a button that removes one
+    Outside,   // ImageDel: an entry not valid on the list's date
 };
 
 // 16 x 16 pixels, transparent olive.

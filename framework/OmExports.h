@@ -82,6 +82,8 @@ using BoolIdStrBuf5 = bool(Id, Text, Buf, Len, Buf, Len, Buf, Len, Buf, Len, Buf
 using BoolStrBuf = bool(Text, Buf);
 using BoolStr2Buf = bool(Text, Text, Buf);
 using BoolStr3Buf = bool(Text, Text, Text, Buf);
+using BoolStrBufLen = bool(Text, Buf, Len);
+using BoolStr2BufLen = bool(Text, Text, Buf, Len);
 
 // Generic exports, every generation. An earlier generation's module that
 // takes no id in Alarm or Retreat still defines them with the id (unused).
@@ -259,6 +261,29 @@ inline constexpr Export<ProcIdStr> PeriodSet{"PeriodSet"};  // the working year'
 inline constexpr Export<ExecuteFn> Execute{"Execute"};
 inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};  // only the two dates are written
 }  // namespace gumo08a
+
+// The category module: the current category's К in and the chosen or
+// found К or name out, by capacity.
+namespace zami08a {
+inline constexpr Export<BoolIdStrBuf> ExecuteCard{"ExecuteCard"};               // Caption
+inline constexpr Export<BoolIdStr2Buf> ExecutePeriodCard{"ExecutePeriodCard"};  // Caption, date
+inline constexpr Export<BoolIdStrBuf> FindNameOf{"FindNameOf"};                 // К; name
+inline constexpr Export<BoolIdStrBuf> FindKOfName{"FindKOfName"};               // name; К
+inline constexpr Export<BoolIdStr2Buf> FindKOfNamePeriod{"FindKOfNamePeriod"};  // name, date; К
+}  // namespace zami08a
+
+// The older category module: the same without the instance id; its book is
+// made and freed by the host's MainOmBCreate and MainOmBFree.
+namespace zami07a {
+inline constexpr Export<ProcStr> PathSystemSet{"PathSystemSet"};
+inline constexpr Export<Proc> MainOmBCreate{"MainOmBCreate"};
+inline constexpr Export<Proc> MainOmBFree{"MainOmBFree"};
+inline constexpr Export<BoolStrBufLen> ExecuteCard{"ExecuteCard"};
+inline constexpr Export<BoolStr2BufLen> ExecutePeriodCard{"ExecutePeriodCard"};
+inline constexpr Export<BoolStrBufLen> FindNameOf{"FindNameOf"};
+inline constexpr Export<BoolStrBufLen> FindKOfName{"FindKOfName"};
+inline constexpr Export<BoolStr2BufLen> FindKOfNamePeriod{"FindKOfNamePeriod"};
+}  // namespace zami07a
 
 // The older service-period module: module-wide settings, no instance id.
 namespace gumo07a {

@@ -31,8 +31,6 @@ constexpr std::string_view kVersion = "20180619";
 constexpr std::string_view kTemplateYear = "2017";
 constexpr std::string_view kSettingsKey = "Настройки базы данных"_cpv;
 constexpr std::string_view kYearField = "Год"_cpv;
-// The years in which the older payroll package fixes the working year.
-constexpr int kOldYearLast = 2014;
 
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
@@ -115,6 +113,7 @@ void TFormLord::controlsMake() {
     PopupMenuYear = make<ui::PopupMenu>("PopupMenuYear");
     MenuYear2008 = PopupMenuYear->items().addItem("MenuYear2008", "Установка нового 2008 года"_cp);
     MenuYearNNNN = PopupMenuYear->items().addItem("MenuYearNNNN", "Установка нового года"_cp);
+    yearHandlersWire();
 
     TimerYMDBlock = make<ui::Timer>("TimerYMDBlock");
     TimerYMDBlock->setInterval(3000);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "OldPackage.h"
 #include "OmForm.h"
 #include "OmIni.h"
 
@@ -50,6 +51,19 @@ public:
     // The date of an update of the modules, shown beside the version.
     void UpdateVersionRead();
 
+    // The working years (LordYears.cpp).
+    void BitBtnYearChangeClick();
+    // Prepares the new-year menu and pops it up under the button.
+    void BitBtnYearClick();
+    void MenuYear2008Click();
+    void MenuYearNNNNClick();
+    // Installs NewYear from the year before; the control to focus after.
+    ui::WinControl* NewYearRun(const std::string& NewYear, bool OldPackage);
+    // Writes the working year into the settings store.
+    void SettingsWrite();
+    // The older payroll package's part of a new year.
+    OldPackageSteps OldSteps;
+
     void BitBtnOpenClick();
     void BitBtnZOtpClick();
     void BitBtnDocumsAClick();
@@ -77,6 +91,7 @@ public:
 
 private:
     void controlsMake();
+    void yearHandlersWire();
     ui::GlyphButton* buttonAdd(std::string name, int top, std::string caption, std::string hint);
     void bevelAdd(std::string name, int top);
 

@@ -2,26 +2,16 @@
 // with.
 #pragma once
 
-#include <string>
-
-#include "OmForm.h"
+#include "YearDialog.h"
 
 namespace tamo {
 
-class TFormStartY : public om::TOmFormMain {
+class TFormStartY : public YearDialog {
 public:
     explicit TFormStartY(ui::Component* Owner = nullptr);
 
-    // Normalises the year text (YearTextNormal).
-    void EditYearExit();
-    // Closes with OK for a year of the accepted range; else says so and
-    // stays.
-    void BitBtnOKClick();
-
-    ui::Label* LabelYear;
-    ui::Edit* EditYear;
-    ui::GlyphButton* BitBtnOK;
-    ui::GlyphButton* BitBtnCancel;
+protected:
+    bool YearAccept(int Year) override;
 };
 
 }  // namespace tamo

@@ -34,16 +34,19 @@ bool YearMarkerWrite(const std::string& Folder, std::string_view Line) {
     marker.FileCloseChecked();
     const bool ok = marker.Error().Ok();
     marker.FileClose();
+    if (!ok) os::deleteFile(marker.FileName());
     return ok;
 }
 
-bool YearOpenCheck(int Year) {
+bool YearOpenCheck(int Year, bool FromDialog) {
     if (Year < kYearMarkedFrom || YearMarked(Year)) return true;
     const std::string year = om::IntToText(Year);
     om::LogWrite(0, "Год ("_cp + year + ") недоступен без выполненного перехода"_cp);
+    const std::string press = FromDialog ? "\rНажмите \"Продолжить\", \"Отмена\", а затем"_cp
+                                         : "\rНажмите \"Продолжить\", а затем"_cp;
     om::MessageCancel("Внимание"_cp,
                       "\r" + year + "-й год недоступен до тех пор,"_cp + "\rпока не будет произведена его установка.\r"_cp +
-                          "\rНажмите \"Продолжить\", а затем"_cp + "\r\"Установка нового "_cp + year + " года\".\r"_cp,
+                          press + "\r\"Установка нового "_cp + year + " года\".\r"_cp,
                       "Продолжить"_cp);
     return false;
 }

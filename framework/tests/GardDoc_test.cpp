@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BaseFormat.h"
+#include "FixtureDll.h"
 #include "GardFixture.h"
 #include "GardVar.h"
 #include "HeadVar.h"
@@ -84,6 +85,19 @@ TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
     EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"МН"_cp, "9"}}));
 }
 
+TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
+    journalOfFourOrders();
+    const std::string logs = dir.path() + "Log/";
+    std::filesystem::create_directories(logs);
+    {
+        HostLog log(logs, 10);
+        EXPECT_EQ(fw::GardPerformDelete(id, "\\5\\12"), 0);
+    }
+    const std::string prefix = "Tamo[0]: (10) PerformDelete(" + std::to_string(id) + ")";
+    EXPECT_EQ(logLines(logs), (std::vector<std::string>{prefix + " G=\"\\5\\12\" K=\"12\"",
+                                                        prefix + " Иванов  "_cp, prefix + "   ", prefix + "   "}));
+}
+
 TEST_F(PerformDeleteTest, ReferenceWithoutACardCodeChangesNothing) {
     journalOfFourOrders();
     const std::vector<Props> before = records();
@@ -150,6 +164,35 @@ TEST_F(PerformDeleteTest, FindNumMaxOnlyRaises) {
     max = 3;
     EXPECT_FALSE(fw::GardFindNumMax(id + 100, max));
     EXPECT_EQ(max, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GardVar, InstanceObjectsLiveFromTheFirstAlarmToTheLastRetreat) {
+    TempFolder dir;
+    ui::testing::reset();
+    const std::int32_t id = fw::HeadVarItemNew();
+    fw::TGardVarItem* item = fw::GardVarItemGet(id);
+    ASSERT_NE(item, nullptr);
+    item->PathOmBase = item->PathBD = item->PathSys = item->PathExp = dir.path();
+    item->Year = 2017;
+    ASSERT_TRUE(fw::HeadVarFoldersMakeStd(id));
+    ASSERT_TRUE(fw::GardObjectsCreate(id, orderScheme()));
+    ASSERT_NE(fw::GardSchemaOf(id), nullptr);
+    EXPECT_EQ(fw::GardSchemaOf(id)->FileName(), dir.path() + "Tamo/Data/2017/" + item->FileName + ".OmB");
+    EXPECT_EQ(fw::GardSchemaOf(id)->InstanceId, id);
+    // No card index in the program folder: bound all the same, not loaded,
+    // and nobody is told yet.
+    ASSERT_NE(fw::GardCardIndexOf(id), nullptr);
+    EXPECT_FALSE(fw::GardCardIndexOf(id)->IsLoaded());
+    EXPECT_TRUE(ui::testing::unanswered().empty());
+    EXPECT_TRUE(fw::GardObjectsFree(id));
+    EXPECT_EQ(fw::GardSchemaOf(id), nullptr);
+    EXPECT_EQ(fw::GardCardIndexOf(id), nullptr);
+    fw::HeadVarItemFree(id);
+    ui::testing::reset();
 }
 
 }  // namespace

@@ -147,6 +147,36 @@ TEST_F(GardRobTest, EditConfirmedWithAGroupSwappedMovesTheClaim) {
     EXPECT_EQ(groupsOf("5"), "2;");
 }
 
+// Claims move only with a record written: a document deleted by someone else
+// while its editor was open keeps every group's claim.
+TEST_F(GardRobTest, EditConfirmedOfADocumentGoneMeanwhileMovesNoClaim) {
+    {
+        om::TOmBCnt claim;
+        claim.Change(path, "Г"_cp, "1", 1, 0);
+        ASSERT_TRUE(claim.Execute());
+    }
+    auto form = editor<TestEditor>();
+    ui::testing::onModal([&](ui::Form&) {
+        addGroup(*form, "2");
+        om::TOmBase other;
+        other.FileNameSet(path);
+        EXPECT_TRUE(other.BaseOpen());
+        EXPECT_TRUE(other.RecordFind("К"_cp, "5"));
+        EXPECT_TRUE(other.RecordEdit());
+        other.PropClear();
+        EXPECT_TRUE(other.RecordUpdate());
+        other.BaseClose();
+        form->BitBtnOKClick();
+        return ui::mrNone;
+    });
+    answerBoxExpect("Внимание"_cp, "\rПриказ уже отсутствует!\r"_cp, "OK");
+    std::string code = "5";
+    int flags = 0;
+    EXPECT_FALSE(rob.ItemEdit(0, code, flags, form.get(), false));
+    EXPECT_EQ(counts("1"), "1/-");
+    EXPECT_EQ(counts("2"), "-/-");
+}
+
 TEST_F(GardRobTest, EditCancelledKeepsClaimsAndReleasesBusyMarks) {
     {
         om::TOmBCnt claim;

@@ -1,11 +1,11 @@
 #include "CodeRows.h"
 
+#include "CodeBookView.h"
 #include "PeriodBook.h"
 #include "cp1251.h"
 
 namespace xano {
 
-using om::operator""_cp;
 
 namespace {
 
@@ -22,11 +22,7 @@ bool InPeriod(const TCodeCard& Card, const std::string& Date) {
 
 }  // namespace
 
-std::string EditMark(const TCodeCard& Card) {
-    if (!Card.Editing.empty()) return "И"_cp;
-    if (!Card.Busy.empty()) return "З"_cp;
-    return {};
-}
+std::string EditMark(const TCodeCard& Card) { return fw::EditStateMark(Card.Editing, Card.Busy); }
 
 std::string MainMark(const TCodeCard& Card) { return Card.Blocked.empty() ? EditMark(Card) : "_"; }
 

@@ -1,0 +1,95 @@
+#include "MainView.h"
+
+#include "BookFields.h"
+#include "MainJob.h"
+#include "OmBCnt.h"
+#include "PeriodBook.h"
+
+using om::operator""_cp;
+
+namespace xano {
+
+namespace {
+
+std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
+
+const std::string kDateSample = " 00000000 ";
+
+fw::TCodeColumn startColumn() { return {"Начало"_cp, 3, 0, kDateSample, ' ', true}; }
+fw::TCodeColumn endColumn() { return {"Конец"_cp, 3, 0, kDateSample, ' ', true}; }
+fw::TCodeColumn sortColumn(bool shown) { return {"", 4, 3, " ШШ "_cp, ' ', true, shown}; }
+fw::TCodeColumn kodColumn() { return {"Код"_cp, 4, 7, " ШШШШ "_cp, ' ', true}; }
+fw::TCodeColumn nameColumn(int weight) { return {"Наименование"_cp, 4, weight, " Наименование "_cp}; }
+
+}  // namespace
+
+TCodeCard CodeCardOf(const om::TOmBase& Base) {
+    return {valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField), valueOf(Base, kBlocked),
+            valueOf(Base, kStart),             valueOf(Base, kEnd),           valueOf(Base, kTax),
+            valueOf(Base, kRed)};
+}
+
+TMainView::TMainView(ui::WinControl* HostPanel) : fw::TCodeBookView(HostPanel) {}
+
+om::TOmForm* TMainView::EditorCreate() { return new TFormMainJob(nullptr); }
+
+std::vector<fw::TCodeColumn> TMainView::Columns() const {
+    if (DateFilter.empty()) return {startColumn(), endColumn(), sortColumn(true), kodColumn(), nameColumn(90)};
+    if (PensionFund)
+        return {{"", 1, 0, "", ' ', true, false}, {"Код"_cp, 4, 20, " ШШШШШШШ "_cp, ' ', true},
+                {"Наименование"_cp, 1, 80}};
+    return {sortColumn(false), kodColumn(), {"Наименование"_cp, 1, 90}};
+}
+
+void TMainView::ColumnsDefine() { ColumnsBuild(Columns()); }
+
+bool TMainView::Shown(const TCodeCard& Card) const {
+    return fw::PeriodHolds(DateFilter, Card.Start, Card.End);
+}
+
+std::vector<std::string> TMainView::Values(const om::TOmBase& Base) const {
+    std::vector<std::string> values;
+    if (DateFilter.empty()) values = {valueOf(Base, kStart), valueOf(Base, kEnd)};
+    for (std::string_view field : {kSort, kKod, kName}) values.push_back(valueOf(Base, field));
+    return values;
+}
+
+void TMainView::RowFill(om::TOmBase& Base) {
+    const std::string code = valueOf(Base, om::kCodeField);
+    if (code.empty()) return;
+    const TCodeCard card = CodeCardOf(Base);
+    if (!Shown(card)) return;
+    CardRowAdd(0, code, Mark(card), Values(Base), !card.Blocked.empty(),
+               {valueOf(Base, kName), valueOf(Base, kRem), card.Start, card.End});
+}
+
+// ---------------------------------------------------------------------------
+
+TNDFLView::TNDFLView(ui::WinControl* HostPanel) : TMainView(HostPanel) {}
+
+om::TOmForm* TNDFLView::EditorCreate() { return new TFormNDFLJob(nullptr); }
+
+std::vector<fw::TCodeColumn> TNDFLView::Columns() const {
+    const fw::TCodeColumn rates{"", 4, 5, " ШШШ "_cp};
+    if (DateFilter.empty())
+        return {startColumn(), endColumn(), sortColumn(true), kodColumn(), nameColumn(85), rates};
+    return {sortColumn(false), kodColumn(), {"Наименование"_cp, 1, 85}, rates};
+}
+
+TNdflFilter TNDFLView::filter() const {
+    TNdflFilter f = Filter;
+    f.Date = DateFilter;
+    return f;
+}
+
+bool TNDFLView::Shown(const TCodeCard& Card) const { return NdflShown(Card, filter()); }
+
+std::string TNDFLView::Mark(const TCodeCard& Card) const { return NdflMark(Card, filter()); }
+
+std::vector<std::string> TNDFLView::Values(const om::TOmBase& Base) const {
+    std::vector<std::string> values = TMainView::Values(Base);
+    values.push_back(valueOf(Base, kTax) + "-" + valueOf(Base, kRed));
+    return values;
+}
+
+}  // namespace xano

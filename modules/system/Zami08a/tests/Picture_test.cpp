@@ -1,0 +1,75 @@
+// The category window and its editor as real widgets, saved as pictures to
+// look at (build/pictures). Under CTest the Qt backend draws offscreen;
+// under Xvfb it draws on that display.
+#include <filesystem>
+
+#include "FormMain.h"
+#include "FormMainJob.h"
+#include "ZamiFixture.h"
+
+namespace zami_test {
+namespace {
+
+int argc = 1;
+char arg0[] = "zami_tests";
+char* argv[] = {arg0, nullptr};
+
+std::string picturePath(const std::string& name) {
+    std::filesystem::create_directories(OM_PICTURES_DIR);
+    return std::string(OM_PICTURES_DIR) + "/" + name;
+}
+
+class PictureTest : public ZamiTest {
+protected:
+    void SetUp() override {
+        ZamiTest::SetUp();
+        bookWrite(book(), {
+                              {"01", "Рабочие"_cp, "Рабочие основного производства"_cp, "", "20091231"},
+                              {"02", "Служащие"_cp, "Все"_cp},
+                              {"03", "Пенсионеры"_cp, "", "20180101", ""},
+                              {"04", "Студенты"_cp, "Очная форма обучения"_cp, "20170101", "20171231"},
+                          });
+        schema.FileNameSet(book());
+    }
+
+    // The window runs modally as the exports run it; a timer takes its
+    // picture once it is up and closes it.
+    bool windowPicture(const std::string& date, const std::string& file) {
+        zami::TFormMain window;
+        window.View().Job->Schema = &schema;
+        window.setCaption("Категории"_cp);
+        window.ItemKind = 0;
+        window.ItemCode = "1";
+        window.DateFilter = date;
+        bool saved = false;
+        ui::Timer shot(&window);
+        shot.setInterval(300);
+        shot.onTimer = [&] {
+            shot.setEnabled(false);
+            saved = ui::testing::savePicture(window, picturePath(file));
+            window.setModalResult(ui::mrCancel);
+        };
+        window.RunPick(true, true, true);
+        return saved;
+    }
+
+    zami::TMainUse schema;
+};
+
+TEST_F(PictureTest, WindowAndEditor) {
+    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
+    EXPECT_TRUE(windowPicture("", "Zami08a-TFormMain.png"));
+    EXPECT_TRUE(windowPicture("20170601", "Zami08a-TFormMain-date.png"));
+
+    zami::TFormMainJob editor;
+    editor.setCaption("Исправление категории"_cp);
+    editor.ValuesShow({"04", "Студенты"_cp, "Очная форма обучения"_cp, "20170101", "20171231"});
+    editor.show();
+    for (int i = 0; i < 20; ++i) ui::application().processMessages();
+    EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("Zami08a-TFormMainJob.png")));
+    editor.hide();
+}
+
+}  // namespace
+}  // namespace zami_test
