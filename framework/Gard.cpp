@@ -5,7 +5,6 @@
 #include "GardPictures.h"
 #include "ListPictures.h"
 #include "OmFile.h"
-#include "OmSys.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
