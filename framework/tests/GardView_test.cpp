@@ -233,4 +233,49 @@ TEST_F(GardViewTest, ChoosingInPickModeLogsTheChoice) {
     EXPECT_EQ(form.ItemCode, "7");
 }
 
+// A group added from the list: the shared group editor on the list's
+// schema, the new group in the open group, the three log lines and the new
+// code for the owner; a cancelled edit logs no success line.
+TEST_F(GardViewTest, GroupAddedAndEditCancelled) {
+    TempFolder logs;
+    view->PickMode = false;
+    reload();
+    ui::testing::onModal([](ui::Form& editor) {
+        auto* name = dynamic_cast<ui::Edit*>(editor.findComponent("EditName"));
+        EXPECT_TRUE(name);
+        if (name) name->setText("Склад"_cp);
+        EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    {
+        HostLog log(logs.path(), 1);
+        view->GroupAddDo();
+    }
+    ASSERT_EQ(form.ItemKind, 1);
+    const std::string code = form.ItemCode;
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(rows(*view), (std::vector<std::string>{"1-" + code}));
+    std::string groups;
+    EXPECT_TRUE(schema.ItemValueGet(1, code, "П"_cp, groups));
+    EXPECT_EQ(groups, " ");
+    EXPECT_EQ(logLines(logs.path()),
+              (std::vector<std::string>{"Tamo[0]: (0) Добавление группы..."_cp,
+                                        "Tamo[0]: (0) - Сохранение группы: \"Склад\""_cp,
+                                        "Tamo[0]: (1) - выполнено: (1-"_cp + code + ")",
+                                        "Tamo[0]: (0) Добавление группы завершено"_cp}));
+
+    TempFolder moreLogs;
+    view->RowSelect(0);
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+    {
+        HostLog log(moreLogs.path(), 1);
+        view->ItemEditDo();
+    }
+    EXPECT_EQ(logLines(moreLogs.path()),
+              (std::vector<std::string>{"Tamo[0]: (0) Исправление карточки (или группы)..."_cp,
+                                        "Tamo[0]: (0) Исправление карточки (или группы) завершено"_cp}));
+    EXPECT_EQ(form.ItemKind, 1);
+    EXPECT_EQ(form.ItemCode, code);
+}
+
 }  // namespace
