@@ -1,5 +1,6 @@
 #include "CodeBookView.h"
 
+#include "ListPictures.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -62,11 +63,28 @@ void TCodeBookView::ColumnsBuild(const std::vector<TCodeColumn>& Columns) {
         next = ColumnNew(c);
     };
     prepend(spacerColumn());
-    for (auto c = Columns.rbegin(); c != Columns.rend(); ++c) prepend(bookColumn(*c));
+    for (auto c = Columns.rbegin(); c != Columns.rend(); ++c) prepend(captionFitted(bookColumn(*c)));
     prepend(markColumn());
     setColumns(next);
     HeadersBuild();
     ColumnsWidthCalc();
+}
+
+// A sample narrower than the column's caption with its sort arrow (" 00000000 "
+// under "Начало") would cut the header to "Нача...", which tells the user
+// nothing: such a column takes the caption's width instead.
+TOmColLiColumn TCodeBookView::captionFitted(TOmColLiColumn Column) const {
+    if (Column.WidthKind != 3 || Column.Caption.empty()) return Column;
+    constexpr int kMargins = 10;  // the header's inner margins and a little air
+    const ui::Application& app = ui::application();
+    const int caption = app.textExtent(headerTop()->font(), Column.Caption).width +
+                        ListPictureGet(ListPicture::SortUp).width() + kMargins;
+    const int sample = app.textExtent(listBox()->font(), Column.WidthText).width;
+    if (caption <= sample) return Column;
+    Column.WidthKind = 0;
+    Column.Width = caption + 4;  // as the sample's width is counted
+    Column.WidthText.clear();
+    return Column;
 }
 
 void TCodeBookView::CardRowAdd(int Kind, const std::string& Code, const std::string& Mark,

@@ -87,6 +87,7 @@ protected:
     virtual om::TOmForm* EditorCreate() = 0;
 
 private:
+    TOmColLiColumn captionFitted(TOmColLiColumn Column) const;
     void resultStore(bool done, int kind, const std::string& code);
 
     std::unique_ptr<TOmBVisItJobIt> job_;

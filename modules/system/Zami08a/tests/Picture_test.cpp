@@ -5,6 +5,7 @@
 
 #include "FormMain.h"
 #include "FormMainJob.h"
+#include "ListPictures.h"
 #include "ZamiFixture.h"
 
 namespace zami_test {
@@ -17,6 +18,20 @@ char* argv[] = {arg0, nullptr};
 std::string picturePath(const std::string& name) {
     std::filesystem::create_directories(OM_PICTURES_DIR);
     return std::string(OM_PICTURES_DIR) + "/" + name;
+}
+
+// Captions that do not fit their header section beside the sort arrow
+// (" 00000000 " is narrower than "Начало" in the real fonts).
+std::vector<std::string> cutHeaders(zami::TFormMain& w) {
+    std::vector<std::string> cut;
+    ui::HeaderControl* header = w.View().headerTop();
+    const int arrow = fw::ListPictureGet(fw::ListPicture::SortUp).width();
+    for (int i = 0; i < header->sectionCount(); ++i) {
+        const std::string& caption = w.View().columnAt(i)->Caption;
+        const int need = ui::application().textExtent(header->font(), caption).width + arrow + 6;
+        if (!caption.empty() && header->section(i).width() < need) cut.push_back(om::cp1251ToUtf8(caption));
+    }
+    return cut;
 }
 
 class PictureTest : public ZamiTest {
@@ -47,6 +62,7 @@ protected:
         shot.onTimer = [&] {
             shot.setEnabled(false);
             saved = ui::testing::savePicture(window, picturePath(file));
+            EXPECT_EQ(cutHeaders(window), std::vector<std::string>{}) << file;
             window.setModalResult(ui::mrCancel);
         };
         window.RunPick(true, true, true);
