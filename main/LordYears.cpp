@@ -114,6 +114,7 @@ private:
     ui::WinControl* withoutPrevious();
     ui::WinControl* failed();
     bool install();
+    bool stepsRun(const std::string& Folder);
     bool archiveChecked();
     bool oldPackageRoll();
     void workingYearTake();
@@ -200,15 +201,17 @@ std::string NewYearInstall::backupTold() const {
 bool NewYearInstall::install() {
     const std::string folder = yearFolderMake(year_);
     if (folder.empty()) return false;
+    const bool done = stepsRun(folder);
+    // The package's steps show what they do in the status bar, also the
+    // archive search and a step that stops early.
+    if (rolls_) lord_.StatusBarOm->setSimpleText("");
+    return done && YearMarkerWrite(folder, "Установка выполнена"_cp);
+}
+
+bool NewYearInstall::stepsRun(const std::string& Folder) {
     const bool archiveOk = !rolls_ || archiveChecked();
     if (!SoleInstance(refuse_)) return false;
-    if (!archiveOk || !YearCopy(source_, folder)) return false;
-    if (rolls_) {
-        const bool rolled = oldPackageRoll();
-        lord_.StatusBarOm->setSimpleText("");
-        if (!rolled) return false;
-    }
-    return YearMarkerWrite(folder, "Установка выполнена"_cp);
+    return archiveOk && YearCopy(source_, Folder) && (!rolls_ || oldPackageRoll());
 }
 
 // A year already in the package's archive is replaced only when the user

@@ -467,8 +467,10 @@ TEST_F(OldPackage, AnyFailingStepLeavesNoMarker) {
         copied = failing != "find";
         SeenBox failedBox;
         answerBox("Завершить"_cp, &failedBox);
+        lord->StatusBarOm->setSimpleText("Проверка наличия 2013 года в архиве..."_cp);
         newYearChoose();
         EXPECT_EQ(calls.size(), made);
+        EXPECT_EQ(lord->StatusBarOm->simpleText(), "");  // no step's text stays behind
         // Once the tables may have changed, the box names their copy.
         const bool tablesTouched = made > 2;
         EXPECT_EQ(failedBox.text.find("до установки:\r/backup/of/Rostum"_cp) != std::string::npos, tablesTouched);
