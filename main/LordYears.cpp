@@ -129,7 +129,6 @@ private:
     // The copy of the package's tables taken before they change.
     std::string backup_;
     bool backupMade_ = false;
-    std::string backupTold() const;
     const Refusal& refuse_;
 };
 
@@ -186,15 +185,9 @@ ui::WinControl* NewYearInstall::failed() {
                       "\rУстановка нового "_cp + year_ + " года НЕ выполнена!\r"_cp +
                           "\rСообщите об этом обслуживающему персоналу."_cp +
                           "\rНЕ предпринимайте самостоятельных действий"_cp +
-                          "\rво избежание потери или порчи данных!\r"_cp + backupTold(),
+                          "\rво избежание потери или порчи данных!\r"_cp + RostumBackupTold(backupMade_, backup_),
                       "Завершить"_cp);
     return lord_.BitBtnCancel;
-}
-
-std::string NewYearInstall::backupTold() const {
-    if (backupMade_) return "\rКопия таблиц пакета \"Окладия\" до установки:\r"_cp + backup_ + "\r";
-    if (!backup_.empty()) return "\rКопия таблиц пакета \"Окладия\" НЕ создана:\r"_cp + backup_ + "\rТаблицы НЕ изменены.\r"_cp;
-    return {};
 }
 
 // The marker goes last, and only when every step before it succeeded.
@@ -237,7 +230,6 @@ bool NewYearInstall::oldPackageRoll() {
     const OldPackageSteps& steps = lord_.OldSteps;
     backupMade_ = steps.Backup(backup_);
     if (!backupMade_) return false;
-    om::LogWrite(0, "  Копия таблиц пакета \"Окладия\": "_cp + backup_);
     return steps.ArchiveYearDelete(year_) && steps.ArchiveYearAppend(previous_) && steps.WorkingTablesClear() &&
            steps.RostumIniYearWrite(year_) && steps.WorkingYearSet(year_);
 }
