@@ -275,10 +275,14 @@ ui::WinControl* year2008Failed(TFormLord& Lord) {
     return Lord.BitBtnCancel;
 }
 
-// The marker line in the folder of 2008, made when missing.
-bool year2008Mark(std::string_view Line) {
+// Asks with the box; its first button marks the folder of 2008 (made when
+// missing) with the line.
+ui::WinControl* year2008MarkAsked(TFormLord& Lord, const std::string& Text, const std::string& Button,
+                                  const std::string& Line) {
+    if (om::MessageOKCancel("Внимание"_cp, Text, Button, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
+    om::LogWrite(0, "- " + Line);
     const std::string folder = yearFolderMake(kYear2008);
-    return !folder.empty() && YearMarkerWrite(folder, Line);
+    return !folder.empty() && YearMarkerWrite(folder, Line) ? nullptr : year2008Failed(Lord);
 }
 
 ui::WinControl* year2008Imported(TFormLord& Lord) {
@@ -287,10 +291,7 @@ ui::WinControl* year2008Imported(TFormLord& Lord) {
         "\rКартотека 2008 года уже существует!\r\rЕсли 2008 год был импортирован из\rпрограммы \"Фаюлия\" таким же\r"
         "способом, как и 2007 год, и Вы уверены\rв правильности картотеки, нажмите \"Верно\".\r"
         "Если в чем-либо сомневаетесь,\rнажмите \"Отменить\" и обратитесь\rк обслуживающему персоналу.\r"_cp;
-    if (om::MessageOKCancel("Внимание"_cp, text, "Верно"_cp, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
-    const std::string line = "Картотека импортирована обычным способом"_cp;
-    om::LogWrite(0, "- " + line);
-    return year2008Mark(line) ? nullptr : year2008Failed(Lord);
+    return year2008MarkAsked(Lord, text, "Верно"_cp, "Картотека импортирована обычным способом"_cp);
 }
 
 ui::WinControl* year2008Copied(TFormLord& Lord) {
@@ -312,10 +313,7 @@ ui::WinControl* year2008Started(TFormLord& Lord) {
     const std::string text =
         "\rНет 2007 года!\r\rЕсли программа установлена в 2008 году,\rнажмите \"С 2008 года\".\r"
         "Если программа установлена раньше,\rнажмите \"Отменить\" и обратитесь\rк обслуживающему персоналу.\r"_cp;
-    if (om::MessageOKCancel("Внимание"_cp, text, "С 2008 года"_cp, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
-    const std::string line = "Картотека начата в 2008 году"_cp;
-    om::LogWrite(0, "- " + line);
-    return year2008Mark(line) ? nullptr : year2008Failed(Lord);
+    return year2008MarkAsked(Lord, text, "С 2008 года"_cp, "Картотека начата в 2008 году"_cp);
 }
 
 ui::WinControl* year2008(TFormLord& Lord) {
