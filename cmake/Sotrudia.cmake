@@ -19,7 +19,7 @@ function(om_platform_library target dir)
 endfunction()
 
 # om_plugin(<target> <folder> [GENERIC_EXPORTS | GENERIC_EXPORTS_GEN2 | GENERIC_EXPORTS_GEN1]
-# [SOURCES ...] [LIBS ...]): one plug-in module, named as the system names it
+# [DOCUMENT_EXPORTS] [SOURCES ...] [LIBS ...]): one plug-in module, named as the system names it
 # (Rost16a.so), built from SOURCES
 # or else from the .cpp files of the current folder. It links its own copy of
 # the static libraries, and only its protocol exports are visible: hidden
@@ -27,10 +27,12 @@ endfunction()
 # version script that keeps every other symbol local. GENERIC_EXPORTS links in
 # the generic exports of the third protocol generation and the framework,
 # GENERIC_EXPORTS_GEN2 those of the second, GENERIC_EXPORTS_GEN1 those of the
-# first.
+# first; DOCUMENT_EXPORTS the exports of a document module (Execute,
+# PerformDelete, FindNumMax), which then defines fw::DocumentJournal().
 set(OM_PLUGIN_MAP ${CMAKE_CURRENT_LIST_DIR}/plugin.map)
 function(om_plugin target outdir)
-  cmake_parse_arguments(P "GENERIC_EXPORTS;GENERIC_EXPORTS_GEN2;GENERIC_EXPORTS_GEN1" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "GENERIC_EXPORTS;GENERIC_EXPORTS_GEN2;GENERIC_EXPORTS_GEN1;DOCUMENT_EXPORTS" "" "SOURCES;LIBS"
+                        ${ARGN})
   if(P_SOURCES)
     set(_src ${P_SOURCES})
   else()
@@ -44,6 +46,9 @@ function(om_plugin target outdir)
     target_link_libraries(${target} PRIVATE framework_generic_exports_gen2 framework)
   elseif(P_GENERIC_EXPORTS_GEN1)
     target_link_libraries(${target} PRIVATE framework_generic_exports_gen1 framework)
+  endif()
+  if(P_DOCUMENT_EXPORTS)
+    target_link_libraries(${target} PRIVATE framework_document_exports framework)
   endif()
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${outdir}

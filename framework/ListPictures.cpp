@@ -12,8 +12,7 @@ namespace {
 
 using Map = std::array<std::string_view, 16>;
 
-// '.' olive (transparent), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy,
-// 'e' green.
+// Colours as PixelMapPicture reads them.
 constexpr Map kSortUp = {
     "................", "................", "................", "................",
     ".......kk.......", "......kggk......", "......kggk......", ".....kggggk.....",
@@ -72,6 +71,8 @@ ui::Color colorOf(char c) {
     case 'r': return ui::clRed;
     case 'n': return ui::clNavy;
     case 'e': return ui::clGreen;
+    case 'y': return ui::clYellow;
+    case 'o': return ui::clMaroon;
     default: return ui::clOlive;
     }
 }
@@ -92,14 +93,17 @@ const Map& mapOf(ListPicture which) {
 
 }  // namespace
 
-ui::Bitmap ListPictureGet(ListPicture which) {
+ui::Bitmap PixelMapPicture(std::span<const std::string_view> Rows) {
     std::vector<ui::Color> pixels;
-    for (std::string_view row : mapOf(which))
+    for (std::string_view row : Rows)
         for (char c : row) pixels.push_back(colorOf(c));
-    ui::Bitmap b = ui::Bitmap::fromPixels(16, 16, pixels);
+    const int width = Rows.empty() ? 0 : int(Rows.front().size());
+    ui::Bitmap b = ui::Bitmap::fromPixels(width, int(Rows.size()), pixels);
     b.setTransparent(true, ui::clOlive);
     return b;
 }
+
+ui::Bitmap ListPictureGet(ListPicture which) { return PixelMapPicture(mapOf(which)); }
 
 ui::Image* ListImageMake(ui::WinControl& Panel, const char* Name, ListPicture Which) {
     auto* image = Panel.add<ui::Image>(Name);

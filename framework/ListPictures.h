@@ -5,6 +5,9 @@
 // Drawn here as pixel maps of our own; olive is their transparent colour.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "OmImg.h"
 #include "bitmap.h"
 
@@ -29,6 +32,10 @@ enum class ListPicture {
 // 16 x 16 pixels, transparent olive.
 ui::Bitmap ListPictureGet(ListPicture which);
 
+// A picture from rows of text, one character a pixel: '.' olive (the
+// transparent colour), 'k' black, 'g' grey, 'w' white, 'r' red, 'n' navy,
+// 'e' green, 'y' yellow, 'o' maroon.
+ui::Bitmap PixelMapPicture(std::span<const std::string_view> Rows);
 // One picture as a hidden image of a window's panel.
 ui::Image* ListImageMake(ui::WinControl& Panel, const char* Name, ListPicture Which);
 

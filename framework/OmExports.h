@@ -137,6 +137,10 @@ inline constexpr Export<FuncIdInt> YearSet{"YearSet"};
 // employee (or empty) and the Year (0: all years); shown modally.
 namespace document {
 inline constexpr Export<BoolIdStr2Int> Execute{"Execute"};
+// The card reference of a deleted card; the integer is not used. 0 done,
+// -1 a record not rewritten, else the journal file's error flags.
+inline constexpr Export<FuncIdStrInt> PerformDelete{"PerformDelete"};
+inline constexpr Export<BoolIdPtr> FindNumMax{"FindNumMax"};  // raises the number, never lowers it
 }  // namespace document
 
 // The card index, for the document modules.

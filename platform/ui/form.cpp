@@ -91,7 +91,9 @@ void Form::setBorderIcons(BorderIcons b) {
 void Form::setWindowState(WindowState s) {
     if (s == windowState_) return;
     windowState_ = s;
-    if (s == wsMaximized && !peer()) {
+    // Without a window manager (a bare X server) nobody but the model
+    // maximises a shown window either.
+    if (s == wsMaximized) {
         Size screen = application().screenSize();
         setBounds(0, 0, screen.width, screen.height);
     }

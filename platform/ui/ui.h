@@ -39,4 +39,5 @@
 #include "menus.h"
 #include "scrollbox.h"
 #include "timer.h"
+#include "toolbar.h"
 #include "types.h"

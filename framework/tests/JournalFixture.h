@@ -1,0 +1,82 @@
+// A certificate journal on disk for the tests of the journal list and
+// window: the schema of the fixture journal over a fresh folder, records
+// appended as property lists, and the rows a list shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AnswerBox.h"
+#include "DocFixture.h"
+#include "GardView.h"
+#include "OmBase.h"
+#include "TempFolder.h"
+#include "testing.h"
+
+namespace journal_test {
+
+using om::operator""_cp;
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+class CertificateJournalTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    std::string path = dir.path() + "Sprv.OmB";
+    fw::TGardUse schema{doc_fixture::certificateScheme()};
+
+    void SetUp() override {
+        ui::testing::reset();
+        schema.FileNameSet(path);
+        ASSERT_TRUE(schema.BaseControl(false, false, false));
+    }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+
+    void append(const std::vector<Props>& records) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        for (const Props& props : records) {
+            b.PropClear();
+            for (auto& [n, v] : props) b.PropAdd(n, v);
+            ASSERT_TRUE(b.RecordAppend());
+        }
+        ASSERT_TRUE(b.BaseClose());
+    }
+
+    // The rows of the list as kind and code ("0-12", "1-5"), sorted.
+    static std::vector<std::string> rows(const fw::TGardView& view) {
+        std::vector<std::string> out;
+        for (int row = 0; row < view.itemCode().Count(); ++row) {
+            int kind;
+            std::string code;
+            view.itemCode().ItemGet(row, kind, code);
+            out.push_back(std::to_string(kind) + "-" + code);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// A document: its code, employee reference, year and groups.
+inline Props document(const std::string& code, const std::string& employee, const std::string& year,
+                      const std::vector<std::string>& groups = {" "}) {
+    Props props{{"К"_cp, code}, {"МН"_cp, code}};
+    if (!employee.empty()) props.push_back({"ФК"_cp, employee});
+    if (!year.empty()) props.push_back({"МГ"_cp, year});
+    for (const std::string& g : groups) props.push_back({"П"_cp, g});
+    return props;
+}
+
+inline Props group(const std::string& code, const std::string& name, const std::string& parent = " ") {
+    return {{"Г"_cp, code}, {"Н"_cp, name}, {"П"_cp, parent}};
+}
+
+}  // namespace journal_test
