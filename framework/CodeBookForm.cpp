@@ -1,7 +1,9 @@
 #include "CodeBookForm.h"
 
+#include <initializer_list>
 #include <utility>
 
+#include "CommandBar.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -133,26 +135,22 @@ void TCodeBookForm::buildResultPanel() {
 }
 
 void TCodeBookForm::buildToolBar(const TCodeBookLayout& layout) {
-    ToolBar1 = add<ui::Panel>("ToolBar1");
-    ToolBar1->setBounds(0, 0, clientWidth(), 30);
-    ToolBar1->setBevelOuter(ui::bvNone);
-    ToolBar1->setAlign(ui::alTop);
-    int left = 4;
-    for (int i = 0; i < kCodeCommandCount; ++i) {
-        const auto c = TCodeCommand(i);
+    ToolBar1 = CommandBarMake(*this, "ToolBar1");
+    // Cancel leads, as on the journal window's bar.
+    const std::pair<TCodeCommand, CommandPicture> buttons[] = {
+        {ccCancel, CommandPicture::Cancel}, {ccOK, CommandPicture::Choose},     {ccAdd, CommandPicture::Add},
+        {ccEdit, CommandPicture::Edit},     {ccDelete, CommandPicture::Delete}, {ccUnlock, CommandPicture::Unlock},
+        {ccImport, CommandPicture::Import},
+    };
+    int separators = 0;
+    for (const auto& [c, picture] : buttons) {
         if (c == ccImport && !layout.Import) continue;
-        if (c == ccAdd || c == ccImport) left += 8;  // the separators
+        if (c == ccAdd || c == ccImport) ToolBar1->addSeparator("ToolButtonSep" + std::to_string(++separators));
         const TCommandText& t = textOf(c);
-        auto* b = ToolBar1->add<ui::Button>(std::string("ToolButton") + t.Name);
-        const std::string caption = plain(t.Button);
-        const int width = 16 + 7 * int(caption.size());
-        b->setBounds(left, 3, width, 24);
-        b->setCaption(caption);
-        b->setHint(t.Hint);
-        b->setTabStop(false);
+        ui::ToolButton* b =
+            CommandButtonAdd(*ToolBar1, std::string("ToolButton") + t.Name, picture, plain(t.Button), t.Hint);
         b->onClick = [this, c] { run(c); };
         commands_[c].Tool = b;
-        left += width + 2;
     }
 }
 
@@ -213,7 +211,7 @@ void TCodeBookForm::CommandEnable(TCodeCommand C, bool Enabled) {
     TCodeCommandControls& c = commands_[C];
     for (ui::MenuItem* item : {c.Menu, c.Context})
         if (item) item->setEnabled(Enabled);
-    for (ui::Button* button : {c.Tool, c.Panel})
+    for (ui::Control* button : std::initializer_list<ui::Control*>{c.Tool, c.Panel})
         if (button) button->setEnabled(Enabled);
 }
 

@@ -1,6 +1,6 @@
 // TCodeBookForm: the frame of a code-book window (the reference books of
 // Xano10a, the category book of Zami08a): a list of the book's cards in
-// PanelMain, a tool bar, the edit buttons (PanelEdit), the result buttons
+// PanelMain, a tool bar of pictures, the edit buttons (PanelEdit), the result buttons
 // (PanelResult), the main menu "Файл"/"Правка" and a context menu on the
 // list. Each of the seven commands (choose, cancel, add, edit, delete,
 // unlock, import) has one handler shared by its menu item, tool button,
@@ -41,7 +41,7 @@ enum TCodeCommand { ccOK, ccCancel, ccAdd, ccEdit, ccDelete, ccUnlock, ccImport,
 struct TCodeCommandControls {
     ui::MenuItem* Menu = nullptr;
     ui::MenuItem* Context = nullptr;
-    ui::Button* Tool = nullptr;
+    ui::ToolButton* Tool = nullptr;
     ui::Button* Panel = nullptr;
     ui::ShortCut Design;  // the menu item's shortcut by design
 };
@@ -104,7 +104,7 @@ public:
     // The design shortcut on the menu item, or none.
     void CommandShortCutSet(TCodeCommand C, bool On);
 
-    ui::Panel* ToolBar1;
+    ui::ToolBar* ToolBar1;
     ui::Panel* PanelEdit;
     ui::Button* BitBtnAdd;
     ui::Button* BitBtnEdit;

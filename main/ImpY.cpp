@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "CommandBar.h"
 #include "cp1251.h"
 
 namespace tamo {
@@ -122,15 +123,13 @@ TFormImpY::TFormImpY(ui::Component* Owner) : om::TOmFormMain(Owner) {
 TFormImpY::~TFormImpY() { view_.reset(); }
 
 void TFormImpY::toolBarMake() {
-    ToolBar = add<ui::Panel>("ToolBar");
-    ToolBar->setBounds(0, 0, clientWidth(), 31);
-    ToolBar->setAlign(ui::alTop);
-    ToolBar->setBevelOuter(ui::bvNone);
-    ToolButtonOK = buttonAdd(ToolBar, "ToolButtonOK", "Да"_cp, 4, 3, 100);
-    ToolButtonOK->onClick = [this] { commandOK(); };
-    ToolButtonCancel = buttonAdd(ToolBar, "ToolButtonCancel", "Отмена"_cp, 108, 3, 80);
-    ToolButtonCancel->setHint("Отмена"_cp);
+    ToolBar = fw::CommandBarMake(*this, "ToolBar");
+    // Cancel leads, so that hiding the OK button leaves no gap.
+    ToolButtonCancel = fw::CommandButtonAdd(*ToolBar, "ToolButtonCancel", fw::CommandPicture::Cancel, "Отмена"_cp,
+                                            "Отмена"_cp);
     ToolButtonCancel->onClick = [this] { commandCancel(); };
+    ToolButtonOK = fw::CommandButtonAdd(*ToolBar, "ToolButtonOK", fw::CommandPicture::Choose, "Да"_cp, chooseText());
+    ToolButtonOK->onClick = [this] { commandOK(); };
 }
 
 void TFormImpY::resultPanelMake() {
@@ -203,14 +202,15 @@ void TFormImpY::ButtonsUpdate(int) {
         item->setEnabled(chosen);
         item->setVisible(chosen);
     }
-    for (ui::GlyphButton* button : {ToolButtonOK, BitBtnOK}) {
+    for (ui::Control* button : std::initializer_list<ui::Control*>{ToolButtonOK, BitBtnOK}) {
         button->setCaption(chooseText());
         button->setHint(chooseText());
         button->setEnabled(chosen);
         button->setVisible(chosen);
     }
     for (ui::MenuItem* item : {MenuFileCancel, PopupCancel}) item->setEnabled(enabled());
-    for (ui::GlyphButton* button : {ToolButtonCancel, BitBtnCancel}) button->setEnabled(enabled());
+    for (ui::Control* button : std::initializer_list<ui::Control*>{ToolButtonCancel, BitBtnCancel})
+        button->setEnabled(enabled());
 }
 
 void TFormImpY::commandOK() { view_->ChooseDo(); }

@@ -47,9 +47,9 @@ public:
     // window's enabled state.
     void ButtonsUpdate(int Mode) override;
 
-    ui::Panel* ToolBar;
-    ui::GlyphButton* ToolButtonOK;
-    ui::GlyphButton* ToolButtonCancel;
+    ui::ToolBar* ToolBar;
+    ui::ToolButton* ToolButtonCancel;
+    ui::ToolButton* ToolButtonOK;
     ui::Panel* PanelMain;
     fw::TListImages Images;  // icons 0 to 4 of the list
     ui::Panel* PanelResult;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -44,14 +45,15 @@ TEST_F(Picker, YearsSortedAndTheOKControlsFollowTheSelection) {
     EXPECT_EQ(rowsShown(picker.View()), (std::vector<std::string>{"2009", "2010", "2011"}));
     EXPECT_FALSE(picker.View().headerTop()->visible());
     EXPECT_EQ(picker.YearChosen(), "");
-    for (ui::GlyphButton* ok : {picker.BitBtnOK, picker.ToolButtonOK}) EXPECT_FALSE(ok->visible() || ok->enabled());
+    const std::array<ui::Control*, 2> okButtons = {picker.BitBtnOK, picker.ToolButtonOK};
+    for (ui::Control* ok : okButtons) EXPECT_FALSE(ok->visible() || ok->enabled());
     for (ui::MenuItem* ok : {picker.MenuFileOK, picker.PopupOK}) EXPECT_FALSE(ok->visible() || ok->enabled());
     EXPECT_TRUE(picker.BitBtnCancel->enabled());
     EXPECT_EQ(picker.View().listBox()->popupMenu(), picker.PopupMenuImpY);
 
     picker.View().PositionSelect(2);
     EXPECT_EQ(picker.YearChosen(), "2011");
-    for (ui::GlyphButton* ok : {picker.BitBtnOK, picker.ToolButtonOK}) {
+    for (ui::Control* ok : okButtons) {
         EXPECT_TRUE(ok->visible() && ok->enabled());
         EXPECT_EQ(ok->caption(), "Выбрать год"_cp);
         EXPECT_EQ(ok->hint(), "Выбрать год"_cp);

@@ -11,6 +11,7 @@
 #include "lists.h"
 #include "qt_private.h"
 #include "scrollbox.h"
+#include "splitter.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -646,6 +647,7 @@ std::unique_ptr<detail::Peer> createPeer(Control& c) {
     if (auto* p = dynamic_cast<PageControl*>(&c)) return std::make_unique<PagesPeer>(*p);
     if (auto* h = dynamic_cast<HeaderControl*>(&c)) return createHeaderPeer(*h);
     if (auto* b = dynamic_cast<ScrollBox*>(&c)) return createScrollBoxPeer(*b);
+    if (auto* s = dynamic_cast<Splitter*>(&c)) return createSplitterPeer(*s);
     return std::make_unique<PaintedPeer>(c);
 }
 

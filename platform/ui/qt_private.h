@@ -23,6 +23,7 @@ class Form;
 class HeaderControl;
 class PopupMenu;
 class ScrollBox;
+class Splitter;
 }  // namespace ui
 
 namespace ui::qt {
@@ -103,6 +104,7 @@ std::unique_ptr<detail::Peer> createPeer(Control& c);
 std::unique_ptr<detail::Peer> createFormPeer(Form& f);
 std::unique_ptr<detail::Peer> createHeaderPeer(HeaderControl& h);
 std::unique_ptr<detail::Peer> createScrollBoxPeer(ScrollBox& b);
+std::unique_ptr<detail::Peer> createSplitterPeer(Splitter& s);
 QtPeer* exactPeer(QWidget* w);
 
 // The form's modal loop: runs until the modal result is set.

@@ -8,6 +8,7 @@
 #include "label.h"
 #include "lists.h"
 #include "peer.h"
+#include "splitter.h"
 
 namespace ui::testing {
 
@@ -83,6 +84,12 @@ bool click(Control& c) {
     if (Form* f = c.form(); f && !f->enabled()) return false;
     if (auto* w = dynamic_cast<WinControl*>(&c); w && w->canFocus() && w->tabStop()) focus(*w);
     c.click();
+    return true;
+}
+
+bool drag(Splitter& s, int delta) {
+    if (!visibleOnForm(s) || !s.enabledInChain()) return false;
+    s.userDrag(delta);
     return true;
 }
 

@@ -29,6 +29,7 @@ namespace ui {
 
 class Button;
 class PopupMenu;
+class Splitter;
 
 namespace testing {
 
@@ -65,6 +66,9 @@ Button* findButton(const Form& f, std::string_view caption);
 bool press(Form& f, std::string_view caption);
 // Clicks a control as the person would: false when it is hidden or disabled.
 bool click(Control& c);
+// Drags a splitter by delta pixels as the person would: false when it is
+// hidden or disabled.
+bool drag(Splitter& s, int delta);
 // Moves the focus as a mouse click would.
 bool focus(WinControl& c);
 // One key on the form's focused control; the character follows from the

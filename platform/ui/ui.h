@@ -38,6 +38,7 @@
 #include "lists.h"
 #include "menus.h"
 #include "scrollbox.h"
+#include "splitter.h"
 #include "timer.h"
 #include "toolbar.h"
 #include "types.h"

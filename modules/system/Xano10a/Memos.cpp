@@ -11,9 +11,8 @@ ui::Memo* MemoUnderList(ui::Form& Form, const char* Name, int Height, const char
     memo->setColor(ui::clBtnFace);
     memo->setTabStop(false);
     memo->setScrollBars(ui::ssVertical);
-    auto* splitter = Form.add<ui::Panel>(SplitterName);
+    auto* splitter = Form.add<ui::Splitter>(SplitterName);
     splitter->setBounds(0, 0, Form.clientWidth(), 3);
-    splitter->setBevelOuter(ui::bvNone);
     splitter->setAlign(ui::alBottom);
     return memo;
 }

@@ -308,6 +308,26 @@ TEST_F(WindowsTest, InformationCardIsNeverChosen) {
               std::pair(false, std::string("1")));
 }
 
+// The splitter over each memo makes it taller at the list's cost, and no
+// shorter than the splitter's minimum.
+TEST_F(WindowsTest, SplittersResizeTheMemosUnderTheList) {
+    const std::string file = book({card("1000", "", "")});
+    onWindow([&](xano::TFormMain& w) {
+        auto* splitter = dynamic_cast<ui::Splitter*>(w.findComponent("Splitter1"));
+        ASSERT_TRUE(splitter);
+        ASSERT_EQ(splitter->neighbour(), w.MemoName);
+        const int list = w.PanelMain->height();
+        EXPECT_TRUE(ui::testing::drag(*splitter, -30));
+        EXPECT_EQ(w.MemoName->height(), 70);
+        EXPECT_EQ(w.PanelMain->height(), list - 30);
+        EXPECT_EQ(splitter->top() + splitter->height(), w.MemoName->top());
+        EXPECT_TRUE(ui::testing::drag(*splitter, 100));
+        EXPECT_EQ(w.MemoName->height(), ui::Splitter::kDefaultMinSize);
+        EXPECT_EQ(w.MemoRem->height(), 60);  // the other memo keeps its size
+    });
+    pick([&](char* b, std::int32_t* l) { return ExecuteK(id, "", file.c_str(), b, l); }, "1");
+}
+
 TEST_F(WindowsTest, SaveRefusesAPeriodBoundThatIsNoDay) {
     const std::string file = book({});
     onWindow([&](xano::TFormMain& w) {

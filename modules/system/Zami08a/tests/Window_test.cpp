@@ -108,7 +108,8 @@ TEST_F(WindowTest, TheEditorShowsAndKeepsTheCard) {
             EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
             return 0;
         });
-        ui::testing::press(w, "Исправить"_cp);
+        // The tool bar's button runs the command as the panel's does.
+        EXPECT_TRUE(ui::testing::click(*w.Command(fw::ccEdit).Tool));
         ui::testing::press(w, "Отмена"_cp);
         return 0;
     });

@@ -1,0 +1,76 @@
+#include "CommandBar.h"
+
+#include <array>
+#include <string_view>
+
+#include "GardPictures.h"
+#include "ListPictures.h"
+#include "ui.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kButtonWidth = 25, kButtonHeight = 24;
+constexpr int kPictureCount = int(CommandPicture::Import) + 1;
+
+// A document that an arrow enters from the left.
+constexpr std::array<std::string_view, 16> kImport = {
+    "................", ".....kkkkkkkk...", ".....kwwwwwwkk..", ".....kwwwwwwkwk.",
+    ".....kewwwwwkkkk", ".....keewwwwwwwk", ".....keeewnnnnwk", "eeeeeeeeeewwwwwk",
+    "eeeeeeeeeeennnwk", "eeeeeeeeeewwwwwk", ".....keeewnnnnwk", ".....keewwwwwwwk",
+    ".....kewwwwwwwwk", ".....kkkkkkkkkkk", "................", "................",
+};
+
+ui::Bitmap importPicture(bool greyed) {
+    std::array<std::string, 16> rows;
+    std::array<std::string_view, 16> views;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] = kImport[r];
+        // Greyed as the journal's pictures are: every colour but white.
+        if (greyed)
+            for (char& c : rows[r])
+                if (c != '.' && c != 'w') c = 'g';
+        views[r] = rows[r];
+    }
+    return PixelMapPicture(views);
+}
+
+}  // namespace
+
+ui::Bitmap CommandPictureGet(CommandPicture Which, bool Greyed) {
+    switch (Which) {
+    case CommandPicture::Cancel: return GardPictureGet(GardPicture::Cancel, Greyed);
+    case CommandPicture::Choose: return GardPictureGet(GardPicture::Choose, Greyed);
+    case CommandPicture::Add: return GardPictureGet(GardPicture::ItemAdd, Greyed);
+    case CommandPicture::Edit: return GardPictureGet(GardPicture::ItemEdit, Greyed);
+    case CommandPicture::Delete: return GardPictureGet(GardPicture::ItemDelete, Greyed);
+    case CommandPicture::Unlock: return GardPictureGet(GardPicture::ItemUnlock, Greyed);
+    case CommandPicture::Import: break;
+    }
+    return importPicture(Greyed);
+}
+
+ui::ToolBar* CommandBarMake(ui::Form& Form, const char* Name) {
+    auto* images = Form.make<ui::ImageList>(std::string(Name) + "Images");
+    auto* greyed = Form.make<ui::ImageList>(std::string(Name) + "ImagesD");
+    for (int i = 0; i < kPictureCount; ++i) {
+        images->add(CommandPictureGet(CommandPicture(i)));
+        greyed->add(CommandPictureGet(CommandPicture(i), true));
+    }
+    auto* bar = Form.add<ui::ToolBar>(Name);
+    bar->setButtonSize(kButtonWidth, kButtonHeight);
+    bar->setImages(images);
+    bar->setDisabledImages(greyed);
+    return bar;
+}
+
+ui::ToolButton* CommandButtonAdd(ui::ToolBar& Bar, const std::string& Name, CommandPicture Picture,
+                                 const std::string& Caption, const std::string& Hint) {
+    ui::ToolButton* b = Bar.addButton(Name, int(Picture));
+    b->setCaption(Caption);
+    b->setHint(Hint);
+    return b;
+}
+
+}  // namespace fw
