@@ -1,5 +1,5 @@
-// Header controls and scroll boxes as real widgets: the mouse reaches the
-// model (QT_QPA_PLATFORM=offscreen under CTest).
+// Header controls, scroll boxes and splitters as real widgets: the mouse
+// reaches the model (QT_QPA_PLATFORM=offscreen under CTest).
 #include "qt_private.h"
 #include "testing.h"
 #include "ui.h"
@@ -59,6 +59,36 @@ TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
     mouse(w, QEvent::MouseButtonRelease, {72, 10});
     EXPECT_EQ(h->section(0).width(), 70);
     EXPECT_EQ(clicked.size(), 1u);  // a drag is no click
+    form.hide();
+}
+
+// The bar moves under the mouse while it drags: the drag follows the
+// mouse's screen position, not its place on the bar.
+TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* memo = form.add<ui::Panel>("Memo");
+    memo->setBounds(0, 0, 300, 60);
+    memo->setAlign(ui::alBottom);
+    auto* splitter = form.add<ui::Splitter>("Splitter");
+    splitter->setAlign(ui::alBottom);
+    auto* list = form.add<ui::Panel>("List");
+    list->setAlign(ui::alClient);
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*splitter);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cursor().shape(), Qt::SplitVCursor);
+
+    mouse(w, QEvent::MouseButtonPress, {10, 1});
+    mouse(w, QEvent::MouseMove, {10, -19});  // 20 px up
+    mouse(w, QEvent::MouseMove, {10, -9});   // the bar moved: 10 px further up
+    mouse(w, QEvent::MouseButtonRelease, {10, -9});
+    EXPECT_EQ(memo->height(), 90);
+    EXPECT_EQ(widgetOf(*memo)->geometry().height(), 90);
+    EXPECT_EQ(w->geometry().top(), splitter->top());
+    mouse(w, QEvent::MouseMove, {10, 50});  // no button: no drag
+    EXPECT_EQ(memo->height(), 90);
     form.hide();
 }
 
