@@ -24,14 +24,7 @@ protected:
     fw::TDllRost16a rost;
 
     // The fixture module stands in for the card index: it knows card 12.
-    void SetUp() override {
-        rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
-        ASSERT_TRUE(rost.LoadQuiet());
-        for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet,
-                         &fw::TDllRost16a::PathSysSet, &fw::TDllRost16a::PathExpSet})
-            (rost.*set)(dir.path());
-        ASSERT_TRUE(rost.Alarm());
-    }
+    void SetUp() override { base_test::cardIndexStart(rost, dir.path()); }
     void TearDown() override { rost.Retreat(); }
 };
 

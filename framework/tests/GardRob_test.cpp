@@ -119,12 +119,7 @@ TEST_F(GardRobTest, AddConfirmedClaimsTheOpenGroupAndReleasesItsBusyMark) {
 }
 
 TEST_F(GardRobTest, EditConfirmedWithAGroupSwappedMovesTheClaim) {
-    // Document 5 is counted in group 1 as it would be after its add.
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");  // document 5 counted in group 1, as after its add
     ASSERT_EQ(counts("1"), "1/-");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
@@ -150,11 +145,7 @@ TEST_F(GardRobTest, EditConfirmedWithAGroupSwappedMovesTheClaim) {
 // Claims move only with a record written: a document deleted by someone else
 // while its editor was open keeps every group's claim.
 TEST_F(GardRobTest, EditConfirmedOfADocumentGoneMeanwhileMovesNoClaim) {
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
         addGroup(*form, "2");
@@ -178,11 +169,7 @@ TEST_F(GardRobTest, EditConfirmedOfADocumentGoneMeanwhileMovesNoClaim) {
 }
 
 TEST_F(GardRobTest, EditCancelledKeepsClaimsAndReleasesBusyMarks) {
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
         addGroup(*form, "2");
@@ -309,13 +296,7 @@ protected:
         fw::TGardVarItem* item = fw::GardVarItemGet(id);
         ASSERT_NE(item, nullptr);
         item->CardIndex = std::make_unique<fw::TDllRost16a>();
-        fw::TDllRost16a& rost = *item->CardIndex;
-        rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
-        ASSERT_TRUE(rost.LoadQuiet());
-        for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet,
-                         &fw::TDllRost16a::PathSysSet, &fw::TDllRost16a::PathExpSet})
-            (rost.*set)(dir.path());
-        ASSERT_TRUE(rost.Alarm());
+        base_test::cardIndexStart(*item->CardIndex, dir.path());
         schema.InstanceId = id;
     }
     void TearDown() override {
