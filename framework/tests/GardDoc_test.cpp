@@ -78,6 +78,15 @@ TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
     EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"МН"_cp, "9"}}));
 }
 
+// A module whose records refer to cards under other fields clears those and
+// no others.
+TEST_F(PerformDeleteTest, ClearsTheModulesOwnReferenceFields) {
+    create();
+    append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РоК"_cp, "\\3\\12"}, {"РК"_cp, "\\ \\12"}}});
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", {"ФК"_cp, "РоК"_cp}), 0);
+    EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"РК"_cp, "\\ \\12"}}));
+}
+
 TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
     journalOfFourOrders();
     const std::string logs = dir.path() + "Log/";
