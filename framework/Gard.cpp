@@ -269,10 +269,13 @@ void TFormGard::listBuild(const GardJournal& journal) {
 void TFormGard::chooserBuild() {
     chooser_ = std::make_unique<TGrpComboBox>(PanelItemGroup);
     imagesLoad(chooser_->imageList(), 1, [](int) { return GardPictureGet(GardPicture::Group); });
-    // The last field of the path: " " for the root path "\ ".
+    // The last field of the path: " " for the root path "\ ". A path that
+    // ends in its separator names no group; the root stands for it, so that
+    // nothing is added to a group that does not exist.
     chooser_->OnPathChange = [this](TGrpComboBox& Sender) {
         const std::string& path = Sender.Path;
-        view_->OpenGroup = path.empty() ? std::string() : path.substr(path.rfind(path[0]) + 1);
+        const std::string last = path.empty() ? std::string() : path.substr(path.rfind(path[0]) + 1);
+        view_->OpenGroup = last.empty() ? std::string(" ") : last;
     };
     chooser_->OnChange = [this](TGrpComboBox&) { chooserChange(); };
     ToolBarResize();

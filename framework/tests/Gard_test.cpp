@@ -108,6 +108,16 @@ TEST_F(GardWindowTest, GroupNavigation) {
     });
 }
 
+// A path that ends in its separator names no group: the root is open, and
+// a document added there belongs to it, not to a group that does not exist.
+TEST_F(GardWindowTest, PathEndingInItsSeparatorOpensTheRoot) {
+    window->Chooser().Path = "\\";
+    runMaximized([this](fw::TFormGard& w) {
+        EXPECT_EQ(w.View().OpenGroup, " ");
+        EXPECT_EQ(rows(w.View()), (std::vector<std::string>{"0-1", "1-5"}));
+    });
+}
+
 // While the quick search has the keys, Esc, Backspace, Space, Delete and
 // Enter reach its edit instead of the commands.
 TEST_F(GardWindowTest, QuickSearchTakesTheKeys) {
