@@ -1,5 +1,6 @@
 #include "GardRob.h"
 
+#include "GardPictures.h"
 #include "GardVar.h"
 #include "ListPictures.h"
 #include "OmBCnt.h"
@@ -22,9 +23,9 @@ constexpr std::string_view kStatusField = "ФС"_cpv;
 constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
 constexpr std::string_view kEmployeeField = "ФК"_cpv;
 
-ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, ListPicture which) {
+ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, const ui::Bitmap& picture) {
     auto* image = parent->add<ui::Image>(name);
-    image->setPicture(ListPictureGet(which));
+    image->setPicture(picture);
     image->setTransparent(true);
     image->hide();
     return image;
@@ -56,11 +57,12 @@ std::vector<std::string> memberCodes(const TOmColLi& list) {
 // ------------------------------------------------------------------ TFormGardRob
 
 TFormGardRob::TFormGardRob(ui::Component* Owner) : om::TOmFormMain(Owner) {
-    Image09 = hiddenPicture(this, "Image09", ListPicture::SortUp);
-    Image90 = hiddenPicture(this, "Image90", ListPicture::SortDown);
-    ImageNormal = hiddenPicture(this, "ImageNormal", ListPicture::Normal);
-    ImageAdd = hiddenPicture(this, "ImageAdd", ListPicture::Add);
-    ImageDel = hiddenPicture(this, "ImageDel", ListPicture::Delete);
+    Image09 = hiddenPicture(this, "Image09", ListPictureGet(ListPicture::SortUp));
+    Image90 = hiddenPicture(this, "Image90", ListPictureGet(ListPicture::SortDown));
+    // The membership list's rows are groups: they look as in the journal.
+    ImageNormal = hiddenPicture(this, "ImageNormal", GardPictureGet(GardPicture::Group));
+    ImageAdd = hiddenPicture(this, "ImageAdd", ListPictureGet(ListPicture::Add));
+    ImageDel = hiddenPicture(this, "ImageDel", ListPictureGet(ListPicture::Delete));
 }
 
 TFormGardRob::~TFormGardRob() { GrpPanelFree(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GardFixture.h"
+#include "GardPictures.h"
 #include "GardVar.h"
 #include "HeadVar.h"
 #include "OmDate.h"
@@ -225,6 +226,17 @@ TEST_F(GardRobTest, DeletingReleasesTheClaimOfEveryGroup) {
 }
 
 // ------------------------------------------------------------------ groups
+
+// The membership list holds groups: its rows show the journal's group
+// picture.
+TEST(GardEditor, MembershipRowsShowTheGroupPicture) {
+    fw::TFormGardGrp form;
+    const ui::Bitmap* row = nullptr;
+    ui::Color transparent{};
+    form.GrpPanel->list().imageList().Find(2, row, transparent);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->bytes(), fw::GardPictureGet(fw::GardPicture::Group).bytes());
+}
 
 TEST_F(GardRobTest, GroupEditorRefusesAnEmptyNameAndOneThatAnotherGroupHas) {
     auto form = editor<fw::TFormGardGrp>();
