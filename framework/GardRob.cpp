@@ -1,5 +1,6 @@
 #include "GardRob.h"
 
+#include "GardCard.h"
 #include "GardPictures.h"
 #include "GardVar.h"
 #include "ListPictures.h"
@@ -192,16 +193,14 @@ void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     }
     Base.PropAdd(kDocDateField, om::TodayYMD());
     if (EmployeeG.empty()) return;
-    Base.PropAdd(kEmployeeField, EmployeeG);
-    const std::string K = om::StrLastField(EmployeeG);
-    const TDllRost16a* rost = CardIndex();
-    auto ask = [&](std::string (TDllRost16a::*find)(const std::string&, const std::string&) const) {
-        return rost ? (rost->*find)(K, "") : std::string();
-    };
-    Base.PropAdd(kTabNumberField, ask(&TDllRost16a::FindTNOfK));
-    Base.PropAdd("ФФ"_cpv, ask(&TDllRost16a::FindNameOfK));
-    Base.PropAdd("ФИ"_cpv, ask(&TDllRost16a::FindName1OfK));
-    Base.PropAdd("ФО"_cpv, ask(&TDllRost16a::FindName2OfK));
+    GardDocHead employee;
+    employee.G = EmployeeG;
+    if (const TDllRost16a* rost = CardIndex()) DocHeadEmployeeSet(employee, *rost, EmployeeG);
+    Base.PropAdd(kEmployeeField, employee.G);
+    Base.PropAdd(kTabNumberField, employee.TabNumber);
+    Base.PropAdd("ФФ"_cpv, employee.Surname);
+    Base.PropAdd("ФИ"_cpv, employee.Name);
+    Base.PropAdd("ФО"_cpv, employee.Patronymic);
 }
 
 void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
