@@ -94,6 +94,23 @@ void TFormGardRob::GrpPanelFree() {
     Schema = nullptr;
 }
 
+void TFormGardRob::CloseButtonsCreate(ui::WinControl* Panel) {
+    BitBtnOK = Panel->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK->setBounds(Panel->clientWidth() - 256, 6, 120, 25);
+    BitBtnOK->setAnchors(ui::akTop | ui::akRight);
+    BitBtnOK->setCaption("Сохранить"_cp);
+    BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
+    BitBtnOK->setDefault(true);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+    BitBtnCancel = Panel->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel->setBounds(Panel->clientWidth() - 128, 6, 120, 25);
+    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
+    BitBtnCancel->setCaption("Отменить"_cp);
+    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
+    BitBtnCancel->setCancel(true);
+    BitBtnCancel->setModalResult(ui::mrCancel);
+}
+
 void TFormGardRob::BitBtnOKClick() {
     if (EditorCheck()) setModalResult(ui::mrOk);
 }
@@ -110,18 +127,7 @@ TFormGardGrp::TFormGardGrp(ui::Component* Owner) : TFormGardRob(Owner) {
     PanelDown->setBounds(0, 0, clientWidth(), 37);
     PanelDown->setAlign(ui::alBottom);
     PanelDown->setBevelOuter(ui::bvNone);
-    BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");
-    BitBtnOK->setBounds(PanelDown->clientWidth() - 256, 6, 120, 25);
-    BitBtnOK->setCaption("Сохранить"_cp);
-    BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
-    BitBtnOK->setDefault(true);
-    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
-    BitBtnCancel = PanelDown->add<ui::GlyphButton>("BitBtnCancel");
-    BitBtnCancel->setBounds(PanelDown->clientWidth() - 128, 6, 120, 25);
-    BitBtnCancel->setCaption("Отменить"_cp);
-    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
-    BitBtnCancel->setCancel(true);
-    BitBtnCancel->setModalResult(ui::mrCancel);
+    CloseButtonsCreate(PanelDown);
     EditClaim = PanelDown->add<ui::Edit>("EditClaim");
     EditClaim->setBounds(8, 8, 40, 21);
     EditClaim->hide();
