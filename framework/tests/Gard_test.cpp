@@ -44,6 +44,8 @@ TEST_F(GardWindowTest, CaptionsFollowTheWordFormsOfTheSelectedRow) {
     runMaximized([this](fw::TFormGard& w) {
         EXPECT_EQ(w.windowState(), ui::wsMaximized);
         EXPECT_EQ(w.caption(), "Справки"_cp);
+        EXPECT_EQ(w.MenuFile->caption() + "|" + w.MenuEdit->caption() + "|" + w.MenuServ->caption(),
+                  "Файл|Правка|Сервис"_cp);
         EXPECT_EQ(w.MenuEditCardAdd->caption(), "Добавить справку"_cp);
         EXPECT_EQ(w.PopupMenuCardAdd->caption(), "Добавить справку"_cp);
         EXPECT_EQ(w.ToolButtonCardAdd->hint(), "Добавить справку"_cp);
