@@ -114,6 +114,7 @@ private:
     ui::WinControl* withoutPrevious();
     ui::WinControl* failed();
     bool install();
+    bool stepsRun(const std::string& Folder);
     bool archiveChecked();
     bool oldPackageRoll();
     void workingYearTake();
@@ -128,7 +129,6 @@ private:
     // The copy of the package's tables taken before they change.
     std::string backup_;
     bool backupMade_ = false;
-    std::string backupTold() const;
     const Refusal& refuse_;
 };
 
@@ -185,30 +185,26 @@ ui::WinControl* NewYearInstall::failed() {
                       "\rУстановка нового "_cp + year_ + " года НЕ выполнена!\r"_cp +
                           "\rСообщите об этом обслуживающему персоналу."_cp +
                           "\rНЕ предпринимайте самостоятельных действий"_cp +
-                          "\rво избежание потери или порчи данных!\r"_cp + backupTold(),
+                          "\rво избежание потери или порчи данных!\r"_cp + RostumBackupTold(backupMade_, backup_),
                       "Завершить"_cp);
     return lord_.BitBtnCancel;
-}
-
-std::string NewYearInstall::backupTold() const {
-    if (backupMade_) return "\rКопия таблиц пакета \"Окладия\" до установки:\r"_cp + backup_ + "\r";
-    if (!backup_.empty()) return "\rКопия таблиц пакета \"Окладия\" НЕ создана:\r"_cp + backup_ + "\rТаблицы НЕ изменены.\r"_cp;
-    return {};
 }
 
 // The marker goes last, and only when every step before it succeeded.
 bool NewYearInstall::install() {
     const std::string folder = yearFolderMake(year_);
     if (folder.empty()) return false;
+    const bool done = stepsRun(folder);
+    // The package's steps show what they do in the status bar, also the
+    // archive search and a step that stops early.
+    if (rolls_) lord_.StatusBarOm->setSimpleText("");
+    return done && YearMarkerWrite(folder, "Установка выполнена"_cp);
+}
+
+bool NewYearInstall::stepsRun(const std::string& Folder) {
     const bool archiveOk = !rolls_ || archiveChecked();
     if (!SoleInstance(refuse_)) return false;
-    if (!archiveOk || !YearCopy(source_, folder)) return false;
-    if (rolls_) {
-        const bool rolled = oldPackageRoll();
-        lord_.StatusBarOm->setSimpleText("");
-        if (!rolled) return false;
-    }
-    return YearMarkerWrite(folder, "Установка выполнена"_cp);
+    return archiveOk && YearCopy(source_, Folder) && (!rolls_ || oldPackageRoll());
 }
 
 // A year already in the package's archive is replaced only when the user
@@ -234,7 +230,6 @@ bool NewYearInstall::oldPackageRoll() {
     const OldPackageSteps& steps = lord_.OldSteps;
     backupMade_ = steps.Backup(backup_);
     if (!backupMade_) return false;
-    om::LogWrite(0, "  Копия таблиц пакета \"Окладия\": "_cp + backup_);
     return steps.ArchiveYearDelete(year_) && steps.ArchiveYearAppend(previous_) && steps.WorkingTablesClear() &&
            steps.RostumIniYearWrite(year_) && steps.WorkingYearSet(year_);
 }
@@ -280,10 +275,14 @@ ui::WinControl* year2008Failed(TFormLord& Lord) {
     return Lord.BitBtnCancel;
 }
 
-// The marker line in the folder of 2008, made when missing.
-bool year2008Mark(std::string_view Line) {
+// Asks with the box; its first button marks the folder of 2008 (made when
+// missing) with the line.
+ui::WinControl* year2008MarkAsked(TFormLord& Lord, const std::string& Text, const std::string& Button,
+                                  const std::string& Line) {
+    if (om::MessageOKCancel("Внимание"_cp, Text, Button, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
+    om::LogWrite(0, "- " + Line);
     const std::string folder = yearFolderMake(kYear2008);
-    return !folder.empty() && YearMarkerWrite(folder, Line);
+    return !folder.empty() && YearMarkerWrite(folder, Line) ? nullptr : year2008Failed(Lord);
 }
 
 ui::WinControl* year2008Imported(TFormLord& Lord) {
@@ -292,10 +291,7 @@ ui::WinControl* year2008Imported(TFormLord& Lord) {
         "\rКартотека 2008 года уже существует!\r\rЕсли 2008 год был импортирован из\rпрограммы \"Фаюлия\" таким же\r"
         "способом, как и 2007 год, и Вы уверены\rв правильности картотеки, нажмите \"Верно\".\r"
         "Если в чем-либо сомневаетесь,\rнажмите \"Отменить\" и обратитесь\rк обслуживающему персоналу.\r"_cp;
-    if (om::MessageOKCancel("Внимание"_cp, text, "Верно"_cp, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
-    const std::string line = "Картотека импортирована обычным способом"_cp;
-    om::LogWrite(0, "- " + line);
-    return year2008Mark(line) ? nullptr : year2008Failed(Lord);
+    return year2008MarkAsked(Lord, text, "Верно"_cp, "Картотека импортирована обычным способом"_cp);
 }
 
 ui::WinControl* year2008Copied(TFormLord& Lord) {
@@ -317,10 +313,7 @@ ui::WinControl* year2008Started(TFormLord& Lord) {
     const std::string text =
         "\rНет 2007 года!\r\rЕсли программа установлена в 2008 году,\rнажмите \"С 2008 года\".\r"
         "Если программа установлена раньше,\rнажмите \"Отменить\" и обратитесь\rк обслуживающему персоналу.\r"_cp;
-    if (om::MessageOKCancel("Внимание"_cp, text, "С 2008 года"_cp, "Отменить"_cp) != ui::mrOk) return cancelled(Lord);
-    const std::string line = "Картотека начата в 2008 году"_cp;
-    om::LogWrite(0, "- " + line);
-    return year2008Mark(line) ? nullptr : year2008Failed(Lord);
+    return year2008MarkAsked(Lord, text, "С 2008 года"_cp, "Картотека начата в 2008 году"_cp);
 }
 
 ui::WinControl* year2008(TFormLord& Lord) {

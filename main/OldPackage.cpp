@@ -1,9 +1,12 @@
 #include "OldPackage.h"
 
 #include "HeadVar.h"
+#include "cp1251.h"
 #include "files.h"
 
 namespace tamo {
+
+using om::operator""_cp;
 
 std::string RostumFolder() { return Layout().PathSys + "Rostum/"; }
 
@@ -14,5 +17,11 @@ std::string RostumFilePath(std::string_view Name) {
 }
 
 bool RostumIniExists() { return !RostumFilePath("Rostum.ini").empty(); }
+
+std::string RostumBackupTold(bool Made, const std::string& Folder) {
+    if (Made) return "\rКопия таблиц пакета \"Окладия\" до установки:\r"_cp + Folder + "\r";
+    if (Folder.empty()) return {};
+    return "\rКопия таблиц пакета \"Окладия\" НЕ создана:\r"_cp + Folder + "\rТаблицы НЕ изменены.\r"_cp;
+}
 
 }  // namespace tamo

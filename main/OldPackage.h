@@ -38,4 +38,9 @@ std::string RostumFilePath(std::string_view Name);
 // The package is in use when its "Rostum.ini" is there.
 bool RostumIniExists();
 
+// What a failure box adds about the copy of the package's tables: where the
+// copy lies, or that it could not be made and the tables were left as they
+// were. Empty when no copy was begun.
+std::string RostumBackupTold(bool Made, const std::string& Folder);
+
 }  // namespace tamo

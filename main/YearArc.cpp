@@ -130,14 +130,11 @@ ui::WinControl* TYearArc::install(const std::string& Year) {
     } else {
         const std::string text = "Установка архивного "_cp + Year + " года НЕ выполнена"_cp;
         om::LogWrite(0, " " + text);
-        std::string told = "\r" + text + "!\r" + "\rСообщите об этом обслуживающему персоналу."_cp +
-                           "\rНЕ предпринимайте самостоятельных действий"_cp +
-                           "\rво избежание потери или порчи данных!\r"_cp;
-        if (backupMade_)
-            told += "\rКопия таблиц пакета \"Окладия\" до установки:\r"_cp + backup_ + "\r";
-        else if (!backup_.empty())
-            told += "\rКопия таблиц пакета \"Окладия\" НЕ создана:\r"_cp + backup_ + "\rТаблицы НЕ изменены.\r"_cp;
-        om::MessageCancel("Внимание!"_cp, told, "Завершить"_cp);
+        om::MessageCancel("Внимание!"_cp,
+                          "\r" + text + "!\r" + "\rСообщите об этом обслуживающему персоналу."_cp +
+                              "\rНЕ предпринимайте самостоятельных действий"_cp +
+                              "\rво избежание потери или порчи данных!\r"_cp + RostumBackupTold(backupMade_, backup_),
+                          "Завершить"_cp);
         focus = lord_.BitBtnCancel;
     }
     om::LogWrite(0, " Установка архивного "_cp + Year + " года завершена"_cp);

@@ -8,6 +8,7 @@
 #include "AnswerBox.h"
 #include "ImpY.h"
 #include "MainTest.h"
+#include "OmBase.h"
 #include "RostumTables.h"
 #include "cp1251.h"
 
@@ -190,6 +191,13 @@ TEST_F(ArchiveYear, EndsEarlyWithoutTouchingTheTables) {
              answerBoxExpect("Сообщение"_cp, "\rАрхив пуст!\r"_cp, "Отменить"_cp);
          },
          {" ОШИБКА: Нет архива \"Rostum.dba\""_cp, " Архив пуст"_cp}},
+        {"unreadable archive",
+         [&] { writeFile(rostum() + "Rostum.dba", "not a table"); },
+         [&] {
+             answerWarning("Продолжить"_cp);
+             answerBox("Отмена"_cp);  // the table class says so; no box follows
+         },
+         {}},
         {"only deleted years",
          [&] { yearTableWrite(rostum() + "Rostum.dba", {gone({"2010"})}); },
          [&] {
@@ -268,4 +276,35 @@ TEST_F(ArchiveYear, NewYearStepsWorkOnThePackagesTables) {
     EXPECT_TRUE(lord->OldSteps.RostumIniYearWrite("2013"));
     EXPECT_EQ(dbfRead(rostum() + "Rostum.ini"), std::vector<DbfRow>{live({"2013"})});
     EXPECT_EQ(lord->StatusBarOm->simpleText(), "- Запись 2013 года в \"Rostum.ini\"..."_cp);
+}
+
+// A new year while the package is in use rolls its real tables: the working
+// year goes into the archive, the working tables start the new year empty.
+TEST_F(ArchiveYear, NewYearRollsThePackagesTables) {
+    syncWrite(rostum() + "Sync.cod", {{"PERS.", "DBF", "ARC", "11111"}});
+    om::TOmBase card;
+    card.FileNameSet(data() + "2012/Main.OmB");
+    ASSERT_TRUE(card.BaseCreate());
+    const Files before = filesOf(rostum());
+
+    lord->BitBtnYearClick();
+    ASSERT_TRUE(lord->MenuYearNNNN->enabled());
+    answerBoxExpect("Внимание!"_cp, "\rПеред выполнением установки нового 2013 года"_cp, "Продолжить"_cp);
+    answerBoxExpect("Сообщение"_cp, "\rУстановка 2013 года выполнена!\r"_cp, "Продолжить"_cp);
+    lord->MenuYearNNNN->click();
+
+    EXPECT_EQ(dbfRead(rostum() + "PERS.ARC"), (std::vector<DbfRow>{live({"2010", "010", "Анна"_cp, "Белова"_cp, ""}),
+                                                                   live({"2011", "011", "Олег"_cp, "Старов"_cp, ""}),
+                                                                   live({"2012", "001", "Иван"_cp, "Иванов"_cp, ""})}));
+    EXPECT_EQ(dbfRead(rostum() + "PERS.DBF"),
+              std::vector<DbfRow>{gone({"001", "Иванов"_cp, "Иван"_cp, "Иванович"_cp, "2012"})});
+    EXPECT_EQ(dbfRead(rostum() + "Rostum.ini"), std::vector<DbfRow>{live({"2013"})});
+    EXPECT_TRUE(fs::exists(data() + "2013/Main.OmB"));
+    EXPECT_TRUE(fs::exists(data() + "2013/Year_._OK"));
+    EXPECT_EQ(lord->EditYear->text(), "2013");
+    EXPECT_EQ(lord->OldYear(), "2013");
+    EXPECT_TRUE(lord->StatusBarOm->simpleText().empty());
+    const auto copies = backups();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(filesOf(copies[0]), before);
 }

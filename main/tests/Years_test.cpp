@@ -376,6 +376,38 @@ TEST_F(Years, NewYearRefusals) {
     EXPECT_EQ(lord->EditYear->text(), "2015");
 }
 
+// Another instance that starts while a box or the dialog is open stops the
+// operation before anything is written.
+TEST_F(Years, AnotherInstanceStartedMeanwhileStopsTheOperation) {
+    mark(2015);
+    workingYearSet("2015");
+    baseWrite(year(2015) + "Main.OmB", {{{"К"_cp, "1"}}});
+    std::unique_ptr<os::File> other;
+    ui::testing::onModal([&](ui::Form& box) {
+        other = holdLock(3);
+        EXPECT_TRUE(ui::testing::press(box, "Продолжить"_cp));
+        return ui::mrNone;
+    });
+    answerBoxExpect("Внимание!"_cp, "\rКоманду \"Установка нового 2016 года\"\rвыполнить НЕВОЗМОЖНО!"_cp, "Отмена"_cp);
+    newYearChoose();
+    EXPECT_FALSE(fs::exists(year(2016) + "Main.OmB"));
+    EXPECT_FALSE(tamo::YearMarked(2016));
+    EXPECT_EQ(lord->EditYear->text(), "2015");
+
+    other.reset();
+    mark(2017);
+    ui::testing::onModal([&](ui::Form& f) {
+        other = holdLock(3);
+        yearEdit(f)->setText("2017");
+        EXPECT_TRUE(ui::testing::press(f, "Да"_cp));
+        return ui::mrNone;
+    });
+    answerBoxExpect("Внимание!"_cp, "\rКоманду \"Изменить рабочий год\"\rвыполнить НЕВОЗМОЖНО!"_cp, "Отмена"_cp);
+    lord->BitBtnYearChangeClick();
+    EXPECT_EQ(lord->EditYear->text(), "2015");
+    EXPECT_NE(storedYear(), "2017");
+}
+
 TEST_F(Years, NewYearWithoutThePreviousYearStartsTheCardIndex) {
     workingYearSet("2016");
     SeenBox ask;
@@ -467,8 +499,10 @@ TEST_F(OldPackage, AnyFailingStepLeavesNoMarker) {
         copied = failing != "find";
         SeenBox failedBox;
         answerBox("Завершить"_cp, &failedBox);
+        lord->StatusBarOm->setSimpleText("Проверка наличия 2013 года в архиве..."_cp);
         newYearChoose();
         EXPECT_EQ(calls.size(), made);
+        EXPECT_EQ(lord->StatusBarOm->simpleText(), "");  // no step's text stays behind
         // Once the tables may have changed, the box names their copy.
         const bool tablesTouched = made > 2;
         EXPECT_EQ(failedBox.text.find("до установки:\r/backup/of/Rostum"_cp) != std::string::npos, tablesTouched);
