@@ -103,7 +103,8 @@ public:
     // Queues the claim release of every group the record belongs to.
     void ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
     // Once the file is closed after a delete: applies the queued releases
-    // (a removal that failed left none).
+    // (a removal that failed left none). A module that does more here calls
+    // this first.
     void ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
     // Busy marks the groups listed when the editor opens, and queues their
     // claim release for an edit.
