@@ -292,6 +292,31 @@ TEST_F(GardViewTest, DocumentCommandsLogTheirLines) {
     EXPECT_EQ(lock, "-");
 }
 
+// An add whose record was not written leaves no code for the owner, even
+// when a code had been made for it.
+TEST_F(GardViewTest, AddNotWrittenLeavesNoCode) {
+    struct UnwrittenAdd : fw::TGardView {
+        using TGardView::TGardView;
+        bool ItemAdd(int, std::string& Code, int& ErrorFlags) override {
+            Code = "77";
+            ErrorFlags = 0;
+            return false;
+        }
+    };
+    view.reset();
+    view = std::make_unique<UnwrittenAdd>(host, doc_fixture::certificateJournal());
+    view->SchemaSet(&schema);
+    view->PickMode = false;
+    form.ItemCode = "x";
+    view->CardAddDo();
+    EXPECT_EQ(form.ItemKind, 0);
+    EXPECT_EQ(form.ItemCode, "");
+    form.ItemCode = "x";
+    view->GroupAddDo();
+    EXPECT_EQ(form.ItemKind, 1);
+    EXPECT_EQ(form.ItemCode, "");
+}
+
 // A group added from the list: the shared group editor on the list's
 // schema, the new group in the open group, the three log lines and the new
 // code for the owner; a cancelled edit logs no success line.
