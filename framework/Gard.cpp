@@ -125,13 +125,13 @@ void TFormGard::menusBuild() {
     MainMenu = make<ui::MainMenu>("MainMenu");
     MainMenu->setImages(ImageListMenu);
     ui::MenuItem& root = MainMenu->items();
-    MenuFile = root.addItem("MenuFile", "&Файл"_cp);
+    MenuFile = root.addItem("MenuFile", "Файл"_cp);
     MenuFileOK = menuItem(*MenuFile, "MenuFileOK", "Да"_cp, gcChoose);
     separator(*MenuFile, "N1");
     MenuFileGrpUp = menuItem(*MenuFile, "MenuFileGrpUp", "На уровень вверх"_cp, gcLevelUp);
     separator(*MenuFile, "N2");
     MenuFileCancel = menuItem(*MenuFile, "MenuFileCancel", "Отмена"_cp, gcCancel, {ui::VK_ESCAPE, {}});
-    MenuEdit = root.addItem("MenuEdit", "&Правка"_cp);
+    MenuEdit = root.addItem("MenuEdit", "Правка"_cp);
     MenuEditCardAdd = menuItem(*MenuEdit, "MenuEditCardAdd", "Добавить"_cp, gcItemAdd, {ui::VK_INSERT, {}});
     MenuEditGrpAdd =
         menuItem(*MenuEdit, "MenuEditGrpAdd", "Добавить"_cp, gcGroupAdd, {ui::VK_INSERT, {.ctrl = true}});
@@ -139,7 +139,7 @@ void TFormGard::menusBuild() {
     MenuEditItemEdit = menuItem(*MenuEdit, "MenuEditItemEdit", "Исправить"_cp, gcItemEdit);
     MenuEditItemDel = menuItem(*MenuEdit, "MenuEditItemDel", "Удалить"_cp, gcItemDelete);
     MenuEditItemUnlock = menuItem(*MenuEdit, "MenuEditItemUnlock", "Разблокировать"_cp, gcItemUnlock);
-    MenuServ = root.addItem("MenuServ", "&Сервис"_cp);
+    MenuServ = root.addItem("MenuServ", "Сервис"_cp);
     MenuServDelEnable = menuItem(*MenuServ, "MenuServDelEnable", "Разрешить удаление"_cp);
     setMenu(MainMenu);
 
@@ -269,10 +269,13 @@ void TFormGard::listBuild(const GardJournal& journal) {
 void TFormGard::chooserBuild() {
     chooser_ = std::make_unique<TGrpComboBox>(PanelItemGroup);
     imagesLoad(chooser_->imageList(), 1, [](int) { return GardPictureGet(GardPicture::Group); });
-    // The last field of the path: " " for the root path "\ ".
+    // The last field of the path: " " for the root path "\ ". A path that
+    // ends in its separator names no group; the root stands for it, so that
+    // nothing is added to a group that does not exist.
     chooser_->OnPathChange = [this](TGrpComboBox& Sender) {
         const std::string& path = Sender.Path;
-        view_->OpenGroup = path.empty() ? std::string() : path.substr(path.rfind(path[0]) + 1);
+        const std::string last = path.empty() ? std::string() : path.substr(path.rfind(path[0]) + 1);
+        view_->OpenGroup = last.empty() ? std::string(" ") : last;
     };
     chooser_->OnChange = [this](TGrpComboBox&) { chooserChange(); };
     ToolBarResize();

@@ -3,6 +3,7 @@
 #include "OmDate.h"
 #include "OmINN.h"
 #include "OmSys.h"
+#include "Rost16a.h"
 #include "cp1251.h"
 
 namespace fw {
@@ -65,6 +66,22 @@ GardDocHead DocHeadRead(const om::TOmBase& Base) {
     head.Date = om::YMDToDMY(Base.ValueGet(kDocDateField, ""));
     for (const DocField& f : kPlainFields) head.*f.value = Base.ValueGet(f.code, "");
     return head;
+}
+
+void DocHeadEmployeeSet(GardDocHead& Head, const TDllRost16a& CardIndex, const std::string& G) {
+    const std::string K = om::StrLastField(G);
+    Head.G = G;
+    Head.TabNumber = CardIndex.FindTNOfK(K, "");
+    Head.Surname = CardIndex.FindNameOfK(K, "");
+    Head.Name = CardIndex.FindName1OfK(K, "");
+    Head.Patronymic = CardIndex.FindName2OfK(K, "");
+}
+
+bool DocHeadEmployeePick(GardDocHead& Head, const TDllRost16a& CardIndex) {
+    std::string G = Head.G;
+    if (!CardIndex.ExecuteCard("", G)) return false;
+    DocHeadEmployeeSet(Head, CardIndex, G);
+    return true;
 }
 
 void DocHeadWrite(om::TOmBase& Base, const GardDocHead& Head) {

@@ -13,6 +13,8 @@
 
 namespace fw {
 
+class TDllRost16a;
+
 // EditName2Exit: trims the patronymic and sets the sex from its ending.
 // An ending that tells nothing leaves the combo box as it was.
 void PatronymicExit(ui::Edit& EditName2, ui::ComboBox& ComboBoxSex);
@@ -39,6 +41,14 @@ struct GardDocHead {
 };
 
 GardDocHead DocHeadRead(const om::TOmBase& Base);
+// The employee of card reference G: G, the personnel number and the three
+// names as the card index tells them (empty where it cannot tell); the
+// number and the date stay as they are.
+void DocHeadEmployeeSet(GardDocHead& Head, const TDllRost16a& CardIndex, const std::string& G);
+// The employee picker of the document editors: the card index's card
+// chooser, starting at the head's employee; a picked card becomes the head's
+// employee. False, the head unchanged, when nothing was picked.
+bool DocHeadEmployeePick(GardDocHead& Head, const TDllRost16a& CardIndex);
 // Every value trimmed; МД stored as "YYYYMMDD" and МГ as its year.
 void DocHeadWrite(om::TOmBase& Base, const GardDocHead& Head);
 

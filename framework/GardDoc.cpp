@@ -88,13 +88,13 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
     return result;
 }
 
-int GardPerformDelete(std::int32_t Id, const std::string& G) {
+int GardPerformDelete(std::int32_t Id, const std::string& G, const std::vector<std::string>& Fields) {
     if (!HeadVarItemGet(Id)) return 0;
     TGardUse* schema = GardSchemaOf(Id);
     // An instance whose journal is not known cannot say that nothing refers
     // to the card any more.
     if (!schema) return -1;
-    return JournalCardRefsClear(Id, *schema, G);
+    return JournalCardRefsClear(Id, *schema, G, Fields);
 }
 
 bool GardFindNumMax(std::int32_t Id, std::int32_t& Max) {

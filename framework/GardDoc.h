@@ -35,8 +35,10 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
                          const std::vector<std::string>& Fields = CardRefFields());
 
 // The bodies of the exports for instance Id; an id that names no instance
-// with objects answers 0 and false.
-int GardPerformDelete(std::int32_t Id, const std::string& G);
+// with objects answers 0 and false. PerformDelete clears the module's own
+// card-reference fields.
+int GardPerformDelete(std::int32_t Id, const std::string& G,
+                      const std::vector<std::string>& Fields = CardRefFields());
 bool GardFindNumMax(std::int32_t Id, std::int32_t& Max);
 
 }  // namespace fw

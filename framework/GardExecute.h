@@ -22,7 +22,9 @@ const GardJournal& DocumentJournal();
 
 // False, after the card-index binding's missing-module box, when the card
 // index is not loaded or refuses its Alarm; else the window runs and the
-// card index retreats again, whatever happens in the run.
+// card index retreats again, whatever happens in the run. True when the
+// window was shown: a journal that could not be made usable ends the run
+// before it shows, and that is not reported as done.
 template <class Form = TFormGard>
 bool GardExecute(const GardJournal& Journal, TGardUse& Schema, const TDllRost16a& CardIndex, std::int32_t Id,
                  const std::string& Caption, const std::string& G, std::int32_t Year) {
@@ -40,7 +42,7 @@ bool GardExecute(const GardJournal& Journal, TGardUse& Schema, const TDllRost16a
     window->ItemKind = -1;
     window->ItemCode.clear();
     window->RunMaximized(true, true, true);
-    return true;
+    return window->modalResult() != ui::mrNone;
 }
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GardDoc.h"
 #include "OmBase.h"
 #include "OmColLi.h"
 
@@ -46,6 +47,9 @@ struct GardJournal {
     // True in the card modules: stuck locks are released only by the first
     // instance of the module.
     bool UnlockInFirstInstanceOnly = false;
+    // The fields in which a record refers to an employee's card: cleared by
+    // PerformDelete when the card index deletes that card.
+    std::vector<std::string> CardRefFields = fw::CardRefFields();
     // The module's record mapper (its CardLoad and CardFill); none: the
     // shared one, which moves only groups and memberships.
     std::unique_ptr<TGardRob> (*RobNew)() = nullptr;

@@ -1,5 +1,7 @@
 #include "GardRob.h"
 
+#include "GardCard.h"
+#include "GardPictures.h"
 #include "GardVar.h"
 #include "ListPictures.h"
 #include "OmBCnt.h"
@@ -22,9 +24,9 @@ constexpr std::string_view kStatusField = "ФС"_cpv;
 constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
 constexpr std::string_view kEmployeeField = "ФК"_cpv;
 
-ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, ListPicture which) {
+ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, const ui::Bitmap& picture) {
     auto* image = parent->add<ui::Image>(name);
-    image->setPicture(ListPictureGet(which));
+    image->setPicture(picture);
     image->setTransparent(true);
     image->hide();
     return image;
@@ -56,11 +58,12 @@ std::vector<std::string> memberCodes(const TOmColLi& list) {
 // ------------------------------------------------------------------ TFormGardRob
 
 TFormGardRob::TFormGardRob(ui::Component* Owner) : om::TOmFormMain(Owner) {
-    Image09 = hiddenPicture(this, "Image09", ListPicture::SortUp);
-    Image90 = hiddenPicture(this, "Image90", ListPicture::SortDown);
-    ImageNormal = hiddenPicture(this, "ImageNormal", ListPicture::Normal);
-    ImageAdd = hiddenPicture(this, "ImageAdd", ListPicture::Add);
-    ImageDel = hiddenPicture(this, "ImageDel", ListPicture::Delete);
+    Image09 = hiddenPicture(this, "Image09", ListPictureGet(ListPicture::SortUp));
+    Image90 = hiddenPicture(this, "Image90", ListPictureGet(ListPicture::SortDown));
+    // The membership list's rows are groups: they look as in the journal.
+    ImageNormal = hiddenPicture(this, "ImageNormal", GardPictureGet(GardPicture::Group));
+    ImageAdd = hiddenPicture(this, "ImageAdd", ListPictureGet(ListPicture::Add));
+    ImageDel = hiddenPicture(this, "ImageDel", ListPictureGet(ListPicture::Delete));
 }
 
 TFormGardRob::~TFormGardRob() { GrpPanelFree(); }
@@ -91,6 +94,23 @@ void TFormGardRob::GrpPanelFree() {
     Schema = nullptr;
 }
 
+void TFormGardRob::CloseButtonsCreate(ui::WinControl* Panel) {
+    BitBtnOK = Panel->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK->setBounds(Panel->clientWidth() - 256, 6, 120, 25);
+    BitBtnOK->setAnchors(ui::akTop | ui::akRight);
+    BitBtnOK->setCaption("Сохранить"_cp);
+    BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
+    BitBtnOK->setDefault(true);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+    BitBtnCancel = Panel->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel->setBounds(Panel->clientWidth() - 128, 6, 120, 25);
+    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
+    BitBtnCancel->setCaption("Отменить"_cp);
+    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
+    BitBtnCancel->setCancel(true);
+    BitBtnCancel->setModalResult(ui::mrCancel);
+}
+
 void TFormGardRob::BitBtnOKClick() {
     if (EditorCheck()) setModalResult(ui::mrOk);
 }
@@ -107,18 +127,7 @@ TFormGardGrp::TFormGardGrp(ui::Component* Owner) : TFormGardRob(Owner) {
     PanelDown->setBounds(0, 0, clientWidth(), 37);
     PanelDown->setAlign(ui::alBottom);
     PanelDown->setBevelOuter(ui::bvNone);
-    BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");
-    BitBtnOK->setBounds(PanelDown->clientWidth() - 256, 6, 120, 25);
-    BitBtnOK->setCaption("Сохранить"_cp);
-    BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
-    BitBtnOK->setDefault(true);
-    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
-    BitBtnCancel = PanelDown->add<ui::GlyphButton>("BitBtnCancel");
-    BitBtnCancel->setBounds(PanelDown->clientWidth() - 128, 6, 120, 25);
-    BitBtnCancel->setCaption("Отменить"_cp);
-    BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
-    BitBtnCancel->setCancel(true);
-    BitBtnCancel->setModalResult(ui::mrCancel);
+    CloseButtonsCreate(PanelDown);
     EditClaim = PanelDown->add<ui::Edit>("EditClaim");
     EditClaim->setBounds(8, 8, 40, 21);
     EditClaim->hide();
@@ -190,16 +199,14 @@ void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     }
     Base.PropAdd(kDocDateField, om::TodayYMD());
     if (EmployeeG.empty()) return;
-    Base.PropAdd(kEmployeeField, EmployeeG);
-    const std::string K = om::StrLastField(EmployeeG);
-    const TDllRost16a* rost = CardIndex();
-    auto ask = [&](std::string (TDllRost16a::*find)(const std::string&, const std::string&) const) {
-        return rost ? (rost->*find)(K, "") : std::string();
-    };
-    Base.PropAdd(kTabNumberField, ask(&TDllRost16a::FindTNOfK));
-    Base.PropAdd("ФФ"_cpv, ask(&TDllRost16a::FindNameOfK));
-    Base.PropAdd("ФИ"_cpv, ask(&TDllRost16a::FindName1OfK));
-    Base.PropAdd("ФО"_cpv, ask(&TDllRost16a::FindName2OfK));
+    GardDocHead employee;
+    employee.G = EmployeeG;
+    if (const TDllRost16a* rost = CardIndex()) DocHeadEmployeeSet(employee, *rost, EmployeeG);
+    Base.PropAdd(kEmployeeField, employee.G);
+    Base.PropAdd(kTabNumberField, employee.TabNumber);
+    Base.PropAdd("ФФ"_cpv, employee.Surname);
+    Base.PropAdd("ФИ"_cpv, employee.Name);
+    Base.PropAdd("ФО"_cpv, employee.Patronymic);
 }
 
 void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

@@ -40,6 +40,11 @@ public:
     // drops the schema: what an editor does when it is destroyed.
     void GrpPanelFree();
 
+    // The closing buttons of every editor, at the right edge of Panel:
+    // BitBtnOK "Сохранить" (the default button; saves when the check passes)
+    // and BitBtnCancel "Отменить" (the cancel button).
+    void CloseButtonsCreate(ui::WinControl* Panel);
+
     // The editor's own check before it saves; it shows its own messages.
     virtual bool EditorCheck() { return true; }
     // Closes the editor with OK when the check passes.
@@ -48,6 +53,8 @@ public:
     // The groups the edited record belongs to: code in column 0, name in 1.
     std::unique_ptr<TGrpPanel> GrpPanel;
     TGardUse* Schema = nullptr;  // not owned
+    ui::GlyphButton* BitBtnOK = nullptr;
+    ui::GlyphButton* BitBtnCancel = nullptr;
     // The journal's year filter (0: all years), handed to document editors.
     int Year = 0;
     // Hidden pictures: the membership list's 0, 1 and 2, the glyphs of its
@@ -72,8 +79,6 @@ public:
     ui::Edit* EditName;
     ui::Panel* PanelGroup;
     ui::Panel* PanelDown;
-    ui::GlyphButton* BitBtnOK;
-    ui::GlyphButton* BitBtnCancel;
     ui::Edit* EditClaim;  // hidden: the group's claim count, for reading only
 };
 
@@ -98,7 +103,8 @@ public:
     // Queues the claim release of every group the record belongs to.
     void ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
     // Once the file is closed after a delete: applies the queued releases
-    // (a removal that failed left none).
+    // (a removal that failed left none). A module that does more here calls
+    // this first.
     void ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
     // Busy marks the groups listed when the editor opens, and queues their
     // claim release for an edit.

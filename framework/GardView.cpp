@@ -213,7 +213,11 @@ void TGardView::CardAddDo() {
     om::LogWrite(0, "Добавление карточки..."_cp);
     std::string code;
     int errorFlags = -1;
-    if (ItemAdd(0, code, errorFlags)) om::LogWrite(1, "- выполнено: (0-"_cp + code + ")");
+    // A code made for a record that was not written names nothing.
+    if (ItemAdd(0, code, errorFlags))
+        om::LogWrite(1, "- выполнено: (0-"_cp + code + ")");
+    else
+        code.clear();
     om::LogWrite(0, "Добавление карточки завершено"_cp);
     resultStore(0, code);
 }
@@ -222,7 +226,10 @@ void TGardView::GroupAddDo() {
     om::LogWrite(0, "Добавление группы..."_cp);
     std::string code;
     int errorFlags = -1;
-    if (ItemAdd(1, code, errorFlags)) om::LogWrite(1, "- выполнено: (1-"_cp + code + ")");
+    if (ItemAdd(1, code, errorFlags))
+        om::LogWrite(1, "- выполнено: (1-"_cp + code + ")");
+    else
+        code.clear();
     om::LogWrite(0, "Добавление группы завершено"_cp);
     resultStore(1, code);
 }

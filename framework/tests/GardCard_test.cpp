@@ -1,6 +1,7 @@
 #include "GardCard.h"
 
 #include "GardFixture.h"
+#include "Rost16a.h"
 
 using namespace gard_test;
 
@@ -58,6 +59,31 @@ TEST(GardDocHead, WrittenTrimmedWithTheYearAndReadBackForTheEditor) {
     EXPECT_EQ(head.Date, "05.03.2018");
     EXPECT_EQ(head.G, "\\ \\12");
     EXPECT_EQ(head.Patronymic, "Сергеевич"_cp);
+}
+
+}  // namespace
+
+namespace {
+
+// The employee picker takes the picked card's reference, number and names
+// from the card index and leaves the document's own head alone; nothing
+// picked changes nothing.
+TEST(GardDocHead, EmployeePickedInTheCardIndex) {
+    ui::testing::reset();
+    TempFolder dir;
+    fw::TDllRost16a rost;
+    base_test::cardIndexStart(rost, dir.path());
+    fw::GardDocHead head{"7", "01.03.2017", "", "", "", "", ""};
+    ASSERT_TRUE(fw::DocHeadEmployeePick(head, rost));
+    EXPECT_EQ(head.G, "\\ \\12");
+    EXPECT_EQ(head.TabNumber + " " + head.Surname + " " + head.Name + " " + head.Patronymic,
+              "0012 Иванов Пётр Сергеевич"_cp);
+    EXPECT_EQ(head.Number + " " + head.Date, "7 01.03.2017");
+    rost.Retreat();  // the card index no longer answers
+    EXPECT_FALSE(fw::DocHeadEmployeePick(head, rost));
+    EXPECT_EQ(head.G, "\\ \\12");
+    EXPECT_EQ(head.Surname, "Иванов"_cp);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
 }
 
 }  // namespace

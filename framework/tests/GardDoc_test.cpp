@@ -24,14 +24,7 @@ protected:
     fw::TDllRost16a rost;
 
     // The fixture module stands in for the card index: it knows card 12.
-    void SetUp() override {
-        rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
-        ASSERT_TRUE(rost.LoadQuiet());
-        for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet,
-                         &fw::TDllRost16a::PathSysSet, &fw::TDllRost16a::PathExpSet})
-            (rost.*set)(dir.path());
-        ASSERT_TRUE(rost.Alarm());
-    }
+    void SetUp() override { base_test::cardIndexStart(rost, dir.path()); }
     void TearDown() override { rost.Retreat(); }
 };
 
@@ -83,6 +76,15 @@ TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
     EXPECT_EQ(order("2"), (Props{{"К"_cp, "2"}, {"МН"_cp, "3"}}));
     EXPECT_EQ(order("3"), (Props{{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}, {"РК"_cp, "\\12\\120"}}));
     EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"МН"_cp, "9"}}));
+}
+
+// A module whose records refer to cards under other fields clears those and
+// no others.
+TEST_F(PerformDeleteTest, ClearsTheModulesOwnReferenceFields) {
+    create();
+    append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РоК"_cp, "\\3\\12"}, {"РК"_cp, "\\ \\12"}}});
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", {"ФК"_cp, "РоК"_cp}), 0);
+    EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"РК"_cp, "\\ \\12"}}));
 }
 
 TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {

@@ -6,21 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "AnswerBox.h"
+#include "BaseFixture.h"
 #include "GardUse.h"
-#include "OmBase.h"
-#include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "OmBCnt.h"
 
 namespace gard_test {
 
 using om::operator""_cp;
 using om::operator""_cpv;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using base_test::Props;
 
 inline fw::GardScheme orderScheme() {
     return {fw::GardFlavour::Journal,
@@ -33,49 +29,25 @@ inline fw::GardScheme orderScheme() {
              "приказы"_cpv, "приказов"_cpv, "приказам"_cpv, "приказы"_cpv, "приказами"_cpv, "приказах"_cpv}};
 }
 
-class JournalTest : public ::testing::Test {
+class JournalTest : public base_test::BaseTest {
 protected:
-    TempFolder dir;
-    std::string path = dir.path() + "Otps.OmB";
+    JournalTest() : BaseTest("Otps.OmB") {}
+
     fw::TGardUse schema{orderScheme()};
 
     void SetUp() override {
-        ui::testing::reset();
+        BaseTest::SetUp();
         schema.FileNameSet(path);
-    }
-    void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
     }
 
     void create() { ASSERT_TRUE(schema.BaseControl(false, false, false)); }
-    void append(const std::vector<Props>& records) {
-        om::TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        for (const Props& props : records) {
-            b.PropClear();
-            for (auto& [n, v] : props) b.PropAdd(n, v);
-            ASSERT_TRUE(b.RecordAppend());
-        }
-        ASSERT_TRUE(b.BaseClose());
-    }
     // The data records (after the dictionary), whole, in file order.
-    std::vector<Props> records() {
-        std::vector<Props> out;
-        om::TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        if (b.RecordGo(schema.SystemCount))
-            while (b.RecordNext()) {
-                EXPECT_TRUE(b.RecordRead());
-                Props p;
-                for (const om::Prop& prop : b.props()) p.emplace_back(prop.name, prop.value);
-                out.push_back(std::move(p));
-            }
-        b.BaseClose();
-        return out;
+    std::vector<Props> records() { return recordsAfter(schema.SystemCount); }
+    // The group claimed once more, as by one more record that lists it.
+    void claimAdd(const std::string& group) {
+        om::TOmBCnt claim;
+        claim.Change(path, "Г"_cp, group, 1, 0);
+        ASSERT_TRUE(claim.Execute());
     }
     // The record whose field holds value, or an empty list.
     Props recordWith(const std::string& field, const std::string& value) {

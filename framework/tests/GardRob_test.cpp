@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GardFixture.h"
+#include "GardPictures.h"
 #include "GardVar.h"
 #include "HeadVar.h"
 #include "OmDate.h"
@@ -119,12 +120,7 @@ TEST_F(GardRobTest, AddConfirmedClaimsTheOpenGroupAndReleasesItsBusyMark) {
 }
 
 TEST_F(GardRobTest, EditConfirmedWithAGroupSwappedMovesTheClaim) {
-    // Document 5 is counted in group 1 as it would be after its add.
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");  // document 5 counted in group 1, as after its add
     ASSERT_EQ(counts("1"), "1/-");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
@@ -150,11 +146,7 @@ TEST_F(GardRobTest, EditConfirmedWithAGroupSwappedMovesTheClaim) {
 // Claims move only with a record written: a document deleted by someone else
 // while its editor was open keeps every group's claim.
 TEST_F(GardRobTest, EditConfirmedOfADocumentGoneMeanwhileMovesNoClaim) {
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
         addGroup(*form, "2");
@@ -178,11 +170,7 @@ TEST_F(GardRobTest, EditConfirmedOfADocumentGoneMeanwhileMovesNoClaim) {
 }
 
 TEST_F(GardRobTest, EditCancelledKeepsClaimsAndReleasesBusyMarks) {
-    {
-        om::TOmBCnt claim;
-        claim.Change(path, "Г"_cp, "1", 1, 0);
-        ASSERT_TRUE(claim.Execute());
-    }
+    claimAdd("1");
     auto form = editor<TestEditor>();
     ui::testing::onModal([&](ui::Form&) {
         addGroup(*form, "2");
@@ -238,6 +226,17 @@ TEST_F(GardRobTest, DeletingReleasesTheClaimOfEveryGroup) {
 }
 
 // ------------------------------------------------------------------ groups
+
+// The membership list holds groups: its rows show the journal's group
+// picture.
+TEST(GardEditor, MembershipRowsShowTheGroupPicture) {
+    fw::TFormGardGrp form;
+    const ui::Bitmap* row = nullptr;
+    ui::Color transparent{};
+    form.GrpPanel->list().imageList().Find(2, row, transparent);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->bytes(), fw::GardPictureGet(fw::GardPicture::Group).bytes());
+}
 
 TEST_F(GardRobTest, GroupEditorRefusesAnEmptyNameAndOneThatAnotherGroupHas) {
     auto form = editor<fw::TFormGardGrp>();
@@ -309,13 +308,7 @@ protected:
         fw::TGardVarItem* item = fw::GardVarItemGet(id);
         ASSERT_NE(item, nullptr);
         item->CardIndex = std::make_unique<fw::TDllRost16a>();
-        fw::TDllRost16a& rost = *item->CardIndex;
-        rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
-        ASSERT_TRUE(rost.LoadQuiet());
-        for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet,
-                         &fw::TDllRost16a::PathSysSet, &fw::TDllRost16a::PathExpSet})
-            (rost.*set)(dir.path());
-        ASSERT_TRUE(rost.Alarm());
+        base_test::cardIndexStart(*item->CardIndex, dir.path());
         schema.InstanceId = id;
     }
     void TearDown() override {

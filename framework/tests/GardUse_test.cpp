@@ -7,11 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "AnswerBox.h"
-#include "OmBase.h"
-#include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "BaseFixture.h"
 
 using namespace fw;
 using om::operator""_cp;
@@ -19,7 +15,7 @@ using om::operator""_cpv;
 
 namespace {
 
-using Props = std::vector<std::pair<std::string, std::string>>;
+using base_test::Props;
 
 GardScheme contractScheme() {
     return {GardFlavour::Journal,
@@ -29,20 +25,15 @@ GardScheme contractScheme() {
             kDocumentWords};
 }
 
-class GardTest : public ::testing::Test {
+class GardTest : public base_test::BaseTest {
 public:
-    TempFolder dir;
-    std::string path = dir.path() + "Main.OmB";
+    GardTest() : BaseTest("Main.OmB") {}
+
     TGardUse schema{contractScheme()};
 
     void SetUp() override {
-        ui::testing::reset();
+        BaseTest::SetUp();
         schema.FileNameSet(path);
-    }
-    void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
     }
 
     void create() { ASSERT_TRUE(schema.BaseControl(false, false, false)); }
@@ -62,20 +53,8 @@ public:
         ASSERT_TRUE(b.BaseClose());
     }
 
-    std::vector<Props> records() {
-        std::vector<Props> out;
-        om::TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        for (bool on = b.RecordFirst(); on; on = b.RecordNext()) {
-            EXPECT_TRUE(b.RecordRead());
-            Props p;
-            for (const om::Prop& prop : b.props()) p.emplace_back(prop.name, prop.value);
-            out.push_back(std::move(p));
-        }
-        b.BaseClose();
-        return out;
-    }
+    // Every record, the system records too.
+    std::vector<Props> records() { return recordsAfter(0); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "FixtureDll.h"
@@ -231,6 +232,89 @@ TEST_F(GardViewTest, ChoosingInPickModeLogsTheChoice) {
                                         "Tamo[0]: (0) Выбор завершен"_cp}));
     EXPECT_EQ(form.ItemKind, 0);
     EXPECT_EQ(form.ItemCode, "7");
+}
+
+// Adding, deleting and unlocking a document: each command's first line,
+// its success line with kind and code, its last line, and the kind and code
+// left for the owner.
+TEST_F(GardViewTest, DocumentCommandsLogTheirLines) {
+    Props locked = document("3", "", "");
+    locked.push_back({"И"_cp, "1"});
+    append({document("2", "", ""), locked});
+    view->PickMode = false;
+    reload();
+    auto logged = [&](void (fw::TGardView::*command)()) {
+        TempFolder logs;
+        {
+            HostLog log(logs.path(), 1);
+            ((*view).*command)();
+        }
+        return logLines(logs.path());
+    };
+    const std::string log0 = "Tamo[0]: (0) ", log1 = "Tamo[0]: (1) ";
+
+    ui::testing::onModal([](ui::Form& editor) {
+        auto* number = dynamic_cast<ui::Edit*>(editor.findComponent("EditNum"));
+        if (number) number->setText("9");
+        EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    const std::vector<std::string> added = logged(&fw::TGardView::CardAddDo);
+    ASSERT_EQ(form.ItemKind, 0);
+    const std::string addedCode = form.ItemCode;
+    ASSERT_FALSE(addedCode.empty());
+    EXPECT_EQ(added, (std::vector<std::string>{log0 + "Добавление карточки..."_cp,
+                                               log1 + "- выполнено: (0-"_cp + form.ItemCode + ")",
+                                               log0 + "Добавление карточки завершено"_cp}));
+
+    view->RowSelect(view->itemCode().ItemFind(0, "2"));
+    answerBox("Да"_cp);
+    EXPECT_EQ(logged(&fw::TGardView::ItemDeleteDo),
+              (std::vector<std::string>{log0 + "Удаление карточки (или группы)..."_cp,
+                                        log1 + "- выполнено: (0-2)"_cp,
+                                        log0 + "Удаление карточки (или группы) завершено"_cp}));
+    EXPECT_EQ(form.ItemCode, "2");
+
+    view->RowSelect(view->itemCode().ItemFind(0, "3"));
+    answerBox("OK");
+    answerBox("Разрешить"_cp);
+    EXPECT_EQ(logged(&fw::TGardView::ItemUnlockDo),
+              (std::vector<std::string>{log0 + "Разблокирование карточки (или группы)..."_cp,
+                                        log1 + "- выполнено: (0-3)"_cp,
+                                        log0 + "Разблокирование карточки (или группы) завершено"_cp}));
+    EXPECT_EQ(form.ItemKind, 0);
+    EXPECT_EQ(form.ItemCode, "3");
+    std::vector<std::string> left = {"0-3", "0-" + addedCode};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(rows(*view), left);  // the deleted one is gone, the unlocked one is free
+    std::string lock = "-";
+    schema.ItemValueGetDef(0, "3", "И"_cp, "-", lock);
+    EXPECT_EQ(lock, "-");
+}
+
+// An add whose record was not written leaves no code for the owner, even
+// when a code had been made for it.
+TEST_F(GardViewTest, AddNotWrittenLeavesNoCode) {
+    struct UnwrittenAdd : fw::TGardView {
+        using TGardView::TGardView;
+        bool ItemAdd(int, std::string& Code, int& ErrorFlags) override {
+            Code = "77";
+            ErrorFlags = 0;
+            return false;
+        }
+    };
+    view.reset();
+    view = std::make_unique<UnwrittenAdd>(host, doc_fixture::certificateJournal());
+    view->SchemaSet(&schema);
+    view->PickMode = false;
+    form.ItemCode = "x";
+    view->CardAddDo();
+    EXPECT_EQ(form.ItemKind, 0);
+    EXPECT_EQ(form.ItemCode, "");
+    form.ItemCode = "x";
+    view->GroupAddDo();
+    EXPECT_EQ(form.ItemKind, 1);
+    EXPECT_EQ(form.ItemCode, "");
 }
 
 // A group added from the list: the shared group editor on the list's

@@ -1,7 +1,10 @@
 #include "Gard.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "GardExecute.h"
 #include "JournalFixture.h"
 
 using namespace journal_test;
@@ -41,6 +44,8 @@ TEST_F(GardWindowTest, CaptionsFollowTheWordFormsOfTheSelectedRow) {
     runMaximized([this](fw::TFormGard& w) {
         EXPECT_EQ(w.windowState(), ui::wsMaximized);
         EXPECT_EQ(w.caption(), "Справки"_cp);
+        EXPECT_EQ(w.MenuFile->caption() + "|" + w.MenuEdit->caption() + "|" + w.MenuServ->caption(),
+                  "Файл|Правка|Сервис"_cp);
         EXPECT_EQ(w.MenuEditCardAdd->caption(), "Добавить справку"_cp);
         EXPECT_EQ(w.PopupMenuCardAdd->caption(), "Добавить справку"_cp);
         EXPECT_EQ(w.ToolButtonCardAdd->hint(), "Добавить справку"_cp);
@@ -105,6 +110,16 @@ TEST_F(GardWindowTest, GroupNavigation) {
         w.View().itemCode().ItemGet(w.View().RowSelected(), kind, code);
         EXPECT_EQ(kind, 1);
         EXPECT_EQ(code, "5");
+    });
+}
+
+// A path that ends in its separator names no group: the root is open, and
+// a document added there belongs to it, not to a group that does not exist.
+TEST_F(GardWindowTest, PathEndingInItsSeparatorOpensTheRoot) {
+    window->Chooser().Path = "\\";
+    runMaximized([this](fw::TFormGard& w) {
+        EXPECT_EQ(w.View().OpenGroup, " ");
+        EXPECT_EQ(rows(w.View()), (std::vector<std::string>{"0-1", "1-5"}));
     });
 }
 
@@ -182,6 +197,45 @@ TEST_F(GardWindowTest, RunWritesTheDictionaryAndSelectsTheCallersRow) {
     ASSERT_TRUE(b.RecordGo(1) && b.RecordRead());
     EXPECT_EQ(b.ValueGet("КМ"_cp, ""), "Комментарий"_cp);
     b.BaseClose();
+}
+
+// Execute answers whether the journal was shown: a journal file that is no
+// record base ends the run after the database layer's boxes, and that is
+// not reported as done.
+class GardExecuteTest : public CertificateJournalTest {
+protected:
+    fw::TDllRost16a rost;
+
+    void SetUp() override {
+        CertificateJournalTest::SetUp();
+        base_test::cardIndexStart(rost, dir.path());
+    }
+    void TearDown() override {
+        rost.Retreat();
+        CertificateJournalTest::TearDown();
+    }
+    bool execute() { return fw::GardExecute(doc_fixture::certificateJournal(), schema, rost, 0, "", "", 0); }
+};
+
+TEST_F(GardExecuteTest, ShownJournalIsDoneUnusableOneIsNot) {
+    ui::testing::onModal([](ui::Form& f) {
+        EXPECT_EQ(f.name(), "FormGard");
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(execute());
+
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << "not a record base, not a record base";
+    }
+    std::vector<std::string> shown;
+    ui::testing::onEveryModal([&](ui::Form& f) {
+        shown.push_back(f.name());
+        return ui::mrCancel;
+    });
+    EXPECT_FALSE(execute());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "FormGard"), 0);
 }
 
 }  // namespace

@@ -9,56 +9,37 @@
 #include <utility>
 #include <vector>
 
-#include "AnswerBox.h"
+#include "BaseFixture.h"
 #include "OmBUseIt.h"
-#include "OmBase.h"
-#include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
 #include "ui.h"
 
 namespace group_test {
 
 using om::operator""_cp;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using base_test::Props;
 
 class CardSchema : public om::TOmBUseIt {
 public:
     std::string CodeField(int Kind) override { return Kind == 1 ? "Г"_cp : "К"_cp; }
 };
 
-class GroupTest : public ::testing::Test {
+class GroupTest : public base_test::BaseTest {
 protected:
-    TempFolder dir;
-    std::string path = dir.path() + "Gard.OmB";
+    GroupTest() : BaseTest("Gard.OmB") {}
+
     CardSchema schema;
     ui::Form form;
     ui::Panel* host = nullptr;
 
     void SetUp() override {
-        ui::testing::reset();
+        BaseTest::SetUp();
         schema.FileNameSet(path);
         ASSERT_TRUE(schema.BaseControl(false, false, false));
         form.setClientSize(400, 300);
         host = form.add<ui::Panel>("PanelGroups");
         host->setAlign(ui::alClient);
     }
-    void TearDown() override {
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
 
-    void append(const std::vector<Props>& records) {
-        om::TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        for (const Props& props : records) {
-            b.PropClear();
-            for (auto& [n, v] : props) b.PropAdd(n, v);
-            ASSERT_TRUE(b.RecordAppend());
-        }
-        ASSERT_TRUE(b.BaseClose());
-    }
     void addGroups(const std::vector<std::pair<std::string, std::string>>& groups) {
         std::vector<Props> records;
         for (auto& [code, name] : groups) records.push_back({{"Г"_cp, code}, {"Н"_cp, name}});

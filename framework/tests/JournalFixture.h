@@ -7,48 +7,27 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "AnswerBox.h"
+#include "BaseFixture.h"
 #include "DocFixture.h"
 #include "GardView.h"
-#include "OmBase.h"
-#include "TempFolder.h"
-#include "testing.h"
 
 namespace journal_test {
 
 using om::operator""_cp;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using base_test::Props;
 
-class CertificateJournalTest : public ::testing::Test {
+class CertificateJournalTest : public base_test::BaseTest {
 protected:
-    TempFolder dir;
-    std::string path = dir.path() + "Sprv.OmB";
+    CertificateJournalTest() : BaseTest("Sprv.OmB") {}
+
     fw::TGardUse schema{doc_fixture::certificateScheme()};
 
     void SetUp() override {
-        ui::testing::reset();
+        BaseTest::SetUp();
         schema.FileNameSet(path);
         ASSERT_TRUE(schema.BaseControl(false, false, false));
-    }
-    void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-
-    void append(const std::vector<Props>& records) {
-        om::TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        for (const Props& props : records) {
-            b.PropClear();
-            for (auto& [n, v] : props) b.PropAdd(n, v);
-            ASSERT_TRUE(b.RecordAppend());
-        }
-        ASSERT_TRUE(b.BaseClose());
     }
 
     // The rows of the list as kind and code ("0-12", "1-5"), sorted.

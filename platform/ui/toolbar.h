@@ -52,7 +52,6 @@ public:
     void arrange();
 
 private:
-
     ImageList* images_ = nullptr;
     ImageList* disabledImages_ = nullptr;
     int buttonWidth_ = 23;
