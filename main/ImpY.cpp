@@ -34,8 +34,12 @@ ui::GlyphButton* buttonAdd(ui::Panel* panel, const char* name, const std::string
 // TImpYView
 
 TImpYView::TImpYView(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
-    headerTop()->hide();
-    headerTop()->setEnabled(false);
+    // No column has a total either: an empty strip under the years would
+    // only look like a scroll bar.
+    for (ui::HeaderControl* header : {headerTop(), headerDown()}) {
+        header->hide();
+        header->setEnabled(false);
+    }
 }
 
 void TImpYView::ColumnsSetup() {

@@ -15,7 +15,8 @@
 namespace tamo {
 
 // The list of years: an icon column that keeps the year, the year, a
-// filler. Its header is hidden; the years are sorted and searched.
+// filler. Its headers (captions, totals) are hidden; the years are sorted
+// and searched.
 class TImpYView : public fw::TOmColLi {
 public:
     explicit TImpYView(ui::WinControl* Panel);

@@ -44,6 +44,7 @@ TEST_F(Picker, YearsSortedAndTheOKControlsFollowTheSelection) {
     picker.YearsSet({"2011", "2009", "2010"});
     EXPECT_EQ(rowsShown(picker.View()), (std::vector<std::string>{"2009", "2010", "2011"}));
     EXPECT_FALSE(picker.View().headerTop()->visible());
+    EXPECT_FALSE(picker.View().headerDown()->visible());
     EXPECT_EQ(picker.YearChosen(), "");
     const std::array<ui::Control*, 2> okButtons = {picker.BitBtnOK, picker.ToolButtonOK};
     for (ui::Control* ok : okButtons) EXPECT_FALSE(ok->visible() || ok->enabled());
