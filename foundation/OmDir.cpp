@@ -44,8 +44,6 @@ bool isDotName(std::string_view name) { return name.starts_with('.'); }
 // Long walks keep the windows alive, one step per entry.
 void letMessagesRun() { ui::application().processMessages(); }
 
-std::string inQuotes(std::string_view path) { return "\"" + std::string(path) + "\""; }
-
 int askRetry(const std::string& text) {
     return MessageRetryAbort(std::string(kCaption), text + std::string(kRemedy), std::string(kRetry),
                              std::string(kCancel));
@@ -147,8 +145,8 @@ bool copyFile(const std::string& source, const std::string& target, const CopyJo
     file.FileNameSet(source);
     int targetFlags = 0;
     const bool ok = !targetIsLink(target) && file.CopyTo(target, targetFlags);
-    LogWrite(0,
-             std::string(job.logPrefix) + "Файл "_cp + inQuotes(source) + " " + (ok ? "" : "НЕ "_cp) + "скопирован"_cp);
+    LogWrite(
+        0, std::string(job.logPrefix) + "Файл "_cp + StrQuoted(source) + " " + (ok ? "" : "НЕ "_cp) + "скопирован"_cp);
     return ok;
 }
 
@@ -156,10 +154,10 @@ bool copySubfolder(const os::TreeFolder& parent, const std::string& name, const 
                    const std::string& targetPath, const CopyJob& job) {
     std::string made = targetPath;
     if (targetIsLink(targetPath + name) || !FolderEnsure(made, name, true, true)) {
-        LogWrite(0, std::string(job.logPrefix) + "Папка "_cp + inQuotes(targetPath + name + "/") + " НЕ создана"_cp);
+        LogWrite(0, std::string(job.logPrefix) + "Папка "_cp + StrQuoted(targetPath + name + "/") + " НЕ создана"_cp);
         return false;
     }
-    LogWrite(0, std::string(job.logPrefix) + "Папка "_cp + inQuotes(made) + " создана"_cp);
+    LogWrite(0, std::string(job.logPrefix) + "Папка "_cp + StrQuoted(made) + " создана"_cp);
     os::TreeFolder sub;
     return sub.openSub(parent, name) && copyFolder(sub, sourcePath + name + "/", made, job);
 }
@@ -216,7 +214,7 @@ bool deleteFolder(const os::TreeFolder& parent, const std::string& name, const s
     os::TreeFolder folder;
     if (folder.openSub(parent, name) && !deleteContents(folder, path, logPrefix)) return false;
     if (parent.deleteEmptyFolder(name)) return true;
-    LogWrite(0, std::string(logPrefix) + "Папка "_cp + inQuotes(path) + " НЕ удалена"_cp);
+    LogWrite(0, std::string(logPrefix) + "Папка "_cp + StrQuoted(path) + " НЕ удалена"_cp);
     return false;
 }
 
@@ -227,7 +225,7 @@ bool deleteContents(const os::TreeFolder& folder, const std::string& path, std::
         } else if (e.kind == os::EntryKind::Folder) {
             ok = deleteFolder(folder, e.name, path + e.name + "/", logPrefix);
         } else if (!folder.deleteFile(e.name)) {
-            LogWrite(0, std::string(logPrefix) + "Файл "_cp + inQuotes(path + e.name) + " НЕ удален"_cp);
+            LogWrite(0, std::string(logPrefix) + "Файл "_cp + StrQuoted(path + e.name) + " НЕ удален"_cp);
             ok = false;
         }
         letMessagesRun();

@@ -240,6 +240,8 @@ std::string StrCapitalize(std::string_view s) {
     return out;
 }
 
+std::string StrQuoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
 char StrCharUpper(char ch) { return upperChar(ch); }
 
 long double StrToFloatVal(std::string_view s) {

@@ -79,6 +79,7 @@ bool StrSplitCharSet(std::string& head, std::string& rest, const CharSet& chars)
 char StrCharAt(std::string_view s, int pos, char fallback);
 char StrCharFromEnd(std::string_view s, int n, char fallback);  // n = 1 is the last
 std::string StrCapitalize(std::string_view s);
+std::string StrQuoted(std::string_view s);  // s in double quotes
 char StrCharUpper(char ch);
 
 // Decimal text with "." as the point and an optional exponent; the longest

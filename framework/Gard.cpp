@@ -5,6 +5,7 @@
 #include "GardPictures.h"
 #include "ListPictures.h"
 #include "OmFile.h"
+#include "OmSys.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -450,7 +451,7 @@ void TFormGard::searchEnter() {
 void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShown) {
     TGardUse* schema = Schema();
     if (!schema) return;
-    const std::string file = "\"" + schema->FileName() + "\"";
+    const std::string file = om::StrQuoted(schema->FileName());
     om::LogWrite(1, "Подготовка БД "_cp + file + " к работе..."_cp);
     for (auto [panel, shown] : {std::pair<ui::Control*, bool>{ToolBar, ToolBarShown},
                                 {PanelResult, ResultPanelShown},

@@ -165,7 +165,7 @@ bool TFormGardGrp::EditorCheck() {
         failure = "\rНе указано наименование "_cp + w1 + "!\r" + "\r" +
                   "Наименование должно быть указано обязательно."_cp + "\r";
     else if (Schema && Schema->CodeByValueDef(1, std::string(kNameField), name, "", code) && code != ItemCode)
-        failure = "\r" + om::StrCapitalize(w0) + " с наименованием"_cp + "\r" + "\"" + name + "\"" +
+        failure = "\r" + om::StrCapitalize(w0) + " с наименованием"_cp + "\r" + om::StrQuoted(name) +
                   "\rуже существует!\r"_cp + "\rИзмените наименование "_cp + w1 + "." + "\r";
     if (failure.empty()) return true;
     om::MessageOK("Внимание!"_cp, failure, "Вернуться"_cp);

@@ -46,7 +46,7 @@ void configure(const fw::TDllRost16a& dll, int year) {
 template <class Dll>
 void launch(const std::string& build, const std::string& yearText, int year) {
     const TLayout& L = Layout();
-    const std::string work = "Работа с картотекой отдела кадров ("_cp + build + ") \"" + yearText + "\"";
+    const std::string work = "Работа с картотекой отдела кадров ("_cp + build + ") " + om::StrQuoted(yearText);
     auto dll = std::make_unique<Dll>();
     om::LogWrite(0, work + "...");
     if (build == "Rost07a") om::LogWrite(0, " год: "_cp + yearText);

@@ -31,7 +31,7 @@ bool versionCheck(const fw::TDllDocum& dll) {
     std::string version;
     dll.VersionGet(version);
     if (version >= kDocumVersionMin) return true;
-    const std::string file = "\"" + dll.LoadedFileName() + "\"";
+    const std::string file = om::StrQuoted(dll.LoadedFileName());
     om::LogWrite(0, " ОТМЕНА! Устаревшая версия модуля "_cp + file + "!");
     om::MessageCancel("Внимание!"_cp, "\rУстаревшая версия модуля "_cp + file + "!\r", "Отмена"_cp);
     return false;

@@ -258,8 +258,6 @@ Nested& wait() {
     return state;
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // The number in a lock file's name: what follows the first "~" of the part
 // before the last ".", read as a leading integer.
 int lockNumberOf(std::string_view name) {
@@ -280,7 +278,7 @@ int heldLockMax() {
     for (const std::string& name : lockFiles()) {
         const std::string full = Layout().PathData + name;
         if (os::deleteFile(full))
-            om::LogWrite(0, "Удален файл блокировки "_cp + inQuotes(full));
+            om::LogWrite(0, "Удален файл блокировки "_cp + om::StrQuoted(full));
         else if (os::fileExists(full))
             highest = std::max(highest, lockNumberOf(name));
         ui::application().processMessages();
@@ -315,7 +313,7 @@ void HV_YMDBlockFree(bool Log) {
     if (L.file.Held()) {
         const std::string name = L.file.Name();
         if (!L.file.Release())
-            om::LogWrite(0, "ОШИБКА! Блокировка ["_cp + L.number + "] НЕ снята! "_cp + inQuotes(name));
+            om::LogWrite(0, "ОШИБКА! Блокировка ["_cp + L.number + "] НЕ снята! "_cp + om::StrQuoted(name));
         else if (Log)
             om::LogWrite(0, "Блокировка ["_cp + L.number + "] снята"_cp);
     }
@@ -350,7 +348,7 @@ void HV_YMDWaitSet(bool Log) {
     const std::string name = Layout().PathData + std::string(kWaitName);
     if (os::fileExists(name)) {
         if (!os::deleteFile(name)) return;  // another instance holds it
-        om::LogWrite(0, "Удален файл требования ожидания "_cp + inQuotes(name));
+        om::LogWrite(0, "Удален файл требования ожидания "_cp + om::StrQuoted(name));
     }
     if (W.file.Take(name) && Log) om::LogWrite(0, "Требование ожидания установлено"_cp);
 }
@@ -361,7 +359,7 @@ void HV_YMDWaitFree(bool Log) {
     if (!W.file.Held()) return;
     const std::string name = W.file.Name();
     if (!W.file.Release())
-        om::LogWrite(0, "ОШИБКА! Требование ожидания НЕ снято! "_cp + inQuotes(name));
+        om::LogWrite(0, "ОШИБКА! Требование ожидания НЕ снято! "_cp + om::StrQuoted(name));
     else if (Log)
         om::LogWrite(0, "Требование ожидания снято"_cp);
 }

@@ -37,8 +37,6 @@ constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
 constexpr int kRow = 32;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string thisYear() { return om::StrPadLeft(om::IntToText(os::localNow().year), '0', 4); }
 
 }  // namespace
@@ -217,9 +215,10 @@ void TFormLord::OperationRun(const std::function<ui::WinControl*()>& Operation) 
 }
 
 void TFormLord::CommandRefuse(const std::string& Command, const std::string& Reason, const std::string& Text) {
-    om::LogWrite(0, "Команда "_cp + inQuotes(Command) + " НЕ выполнена ("_cp + Reason + ")");
-    om::MessageCancelTextLast("Внимание!"_cp, "Отмена"_cp,
-                              "\rКоманду "_cp + inQuotes(Command) + "\rвыполнить НЕВОЗМОЖНО!\r\r"_cp + Text + "\r");
+    om::LogWrite(0, "Команда "_cp + om::StrQuoted(Command) + " НЕ выполнена ("_cp + Reason + ")");
+    om::MessageCancelTextLast(
+        "Внимание!"_cp, "Отмена"_cp,
+        "\rКоманду "_cp + om::StrQuoted(Command) + "\rвыполнить НЕВОЗМОЖНО!\r\r"_cp + Text + "\r");
 }
 
 void TFormLord::StartDefineRefuse(const std::string& Reason, const std::string& Text) {
@@ -307,7 +306,7 @@ bool TFormLord::startUp() {
     if (!ini_->BaseControl(true, true, false)) return false;
     oldYearRead();
     ini_->Read();
-    om::LogWrite(0, "Рабочий год = "_cp + inQuotes(EditYear->text()));
+    om::LogWrite(0, "Рабочий год = "_cp + om::StrQuoted(EditYear->text()));
     dataCheck();
     return true;
 }
@@ -337,7 +336,7 @@ void TFormLord::oldYearRead() {
     for (int n = 1; n <= table.RecordCount && table.RecordGo(n); ++n) {
         if (table.RecordRead() && table.Flag != '*') {
             oldYear_ = table.ValueGetByName("YEAR");
-            om::LogWrite(0, "Год в старых БД = "_cp + inQuotes(oldYear_));
+            om::LogWrite(0, "Год в старых БД = "_cp + om::StrQuoted(oldYear_));
             break;
         }
         ui::application().processMessages();
@@ -350,14 +349,14 @@ void TFormLord::dataCheck() {
     if (!oldYear_.empty() && year >= kYearFirst && year <= kOldYearLast) {
         EditYear->setText(oldYear_);
         ini_->Write();
-        om::LogWrite(0, "Фиксированный год = "_cp + inQuotes(oldYear_));
+        om::LogWrite(0, "Фиксированный год = "_cp + om::StrQuoted(oldYear_));
         notReady_ = false;
         return;
     }
     om::LogWrite(1, "Проверка наличия БД..."_cp);
     std::string found;
     if (om::FolderFindFirst(Layout().PathData + "2*.*", true, found) == 0) {
-        om::LogWrite(0, "Проверка наличия БД выполнена = "_cp + inQuotes(Layout().PathData + found));
+        om::LogWrite(0, "Проверка наличия БД выполнена = "_cp + om::StrQuoted(Layout().PathData + found));
         notReady_ = false;
         return;
     }
@@ -390,14 +389,14 @@ void TFormLord::startDefine() {
     const std::string year = dialog.EditYear->text();
     EditYear->setText(year);
     ini_->Write();
-    om::LogWrite(0, "Стартовый год = "_cp + inQuotes(year));
+    om::LogWrite(0, "Стартовый год = "_cp + om::StrQuoted(year));
 
     std::string source = Layout().Path1st;
     std::string target = Layout().PathData;
     const bool sourceMade = om::FolderEnsure(source, kTemplateYear, true, true);
     const bool targetMade = sourceMade && om::FolderEnsure(target, year, true, true);
     om::LogWrite(0, "Стартовое определение БД..."_cp);
-    om::LogWrite(0, " " + inQuotes(source) + " => " + inQuotes(target));
+    om::LogWrite(0, " " + om::StrQuoted(source) + " => " + om::StrQuoted(target));
     // The marker says the year is complete: only after the whole copy.
     if (targetMade && om::FolderCopyTree(source, target, " ") &&
         YearMarkerWrite(target, "Стартовое определение БД выполнено"_cp)) {

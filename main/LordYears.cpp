@@ -23,8 +23,6 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 Refusal refusalOf(TFormLord& Lord, const std::string& Caption) {
     return [&Lord, command = ui::stripAccelerator(Caption)](const std::string& reason, const std::string& text) {
         Lord.CommandRefuse(command, reason, text);
@@ -75,7 +73,7 @@ void yearChange(TFormLord& Lord, const Refusal& Refuse) {
         Lord.SettingsWrite();
         om::LogWrite(0, (kept ? "Рабочий год НЕ изменен. Фиксированный год = "_cp
                               : "Рабочий год изменен. Фиксированный год = "_cp) +
-                            quoted(old));
+                            om::StrQuoted(old));
         if (year != om::StrToIntLead(old))
             om::MessageCancel("Внимание"_cp,
                               "\rВ интервале "_cp + om::IntToText(kYearFirst) + " - " + om::IntToText(kOldYearLast) +
@@ -88,7 +86,7 @@ void yearChange(TFormLord& Lord, const Refusal& Refuse) {
     const bool changed = chosen != Lord.EditYear->text();
     Lord.EditYear->setText(chosen);
     Lord.SettingsWrite();
-    om::LogWrite(0, (changed ? "Рабочий год изменен = "_cp : "Рабочий год НЕ изменен = "_cp) + quoted(chosen));
+    om::LogWrite(0, (changed ? "Рабочий год изменен = "_cp : "Рабочий год НЕ изменен = "_cp) + om::StrQuoted(chosen));
 }
 
 // ---------------------------------------------------------------------------
@@ -170,7 +168,7 @@ ui::WinControl* NewYearInstall::fromPrevious() {
         workingYearTake();
         if (rolls_) {
             lord_.OldYearSet(year_);
-            om::LogWrite(0, "Фиксированный год = "_cp + quoted(year_));
+            om::LogWrite(0, "Фиксированный год = "_cp + om::StrQuoted(year_));
         }
         om::MessageOK("Сообщение"_cp, "\rУстановка "_cp + year_ + " года выполнена!\r"_cp, "Продолжить"_cp);
         return lord_.EditYear;
@@ -237,7 +235,7 @@ bool NewYearInstall::oldPackageRoll() {
 void NewYearInstall::workingYearTake() {
     lord_.EditYear->setText(year_);
     lord_.SettingsWrite();
-    om::LogWrite(0, "Рабочий год = "_cp + quoted(year_));
+    om::LogWrite(0, "Рабочий год = "_cp + om::StrQuoted(year_));
 }
 
 ui::WinControl* NewYearInstall::withoutPrevious() {

@@ -27,13 +27,11 @@ constexpr std::string_view kSync = "Sync.cod";
 constexpr std::string_view kYear = "YEAR";
 constexpr std::string_view kBackupFolder = "RostumBak";
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 void letMessagesRun() { ui::application().processMessages(); }
 
 bool live(const om::TOzBase& table) { return table.Flag == ' '; }
 
-void missingLog(const std::string& path) { om::LogWrite(0, "- Нет файла "_cp + inQuotes(path)); }
+void missingLog(const std::string& path) { om::LogWrite(0, "- Нет файла "_cp + om::StrQuoted(path)); }
 
 std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -137,10 +135,10 @@ bool partnerOpen(const om::TOzBase& table, const std::string& ext, om::TOzBase& 
     const std::string name = extChange(fileNameOf(table.FileName()), ext);
     const std::string path = RostumFilePath(name);
     if (path.empty()) {
-        om::LogWrite(0, "  Нет файла "_cp + inQuotes(RostumFolder() + name));
+        om::LogWrite(0, "  Нет файла "_cp + om::StrQuoted(RostumFolder() + name));
         return false;
     }
-    om::LogWrite(0, "    " + inQuotes(path));
+    om::LogWrite(0, "    " + om::StrQuoted(path));
     partner.FileNameSet(path);
     return partner.Open();
 }
@@ -152,16 +150,16 @@ bool maskRun(const std::string& mask, const TableWork& work) {
     std::vector<std::string> names;
     for (const os::FolderEntry& e : os::listFolder(folder))
         if (!e.isFolder && os::wildcardMatch(mask, e.name)) names.push_back(e.name);
-    if (names.empty()) om::LogWrite(0, "  Нет файлов "_cp + inQuotes(folder + mask));
+    if (names.empty()) om::LogWrite(0, "  Нет файлов "_cp + om::StrQuoted(folder + mask));
     for (const std::string& name : names) {
         const std::string path = folder + name;
         if (!os::fileExists(path)) {
-            om::LogWrite(0, "  Нет файла "_cp + inQuotes(path));
+            om::LogWrite(0, "  Нет файла "_cp + om::StrQuoted(path));
             return false;
         }
-        om::LogWrite(0, "  " + inQuotes(path) + "...");
+        om::LogWrite(0, "  " + om::StrQuoted(path) + "...");
         const bool ok = tableRun(path, work);
-        om::LogWrite(0, "  " + inQuotes(path) + " завершено"_cp);
+        om::LogWrite(0, "  " + om::StrQuoted(path) + " завершено"_cp);
         letMessagesRun();
         if (!ok) return false;
     }
@@ -243,8 +241,8 @@ bool syncRowRun(const om::TOzBase& sync, const TSyncStep& step, const RowWork& w
                        step.PartnerExt ? sync.ValueGetByName(step.PartnerExt) : std::string()};
     if (namePartSafe(row.Mask) && namePartSafe(row.PartnerExt)) return work(row);
     const std::string partner = row.PartnerExt.empty() ? std::string() : " (" + row.PartnerExt + ")";
-    om::LogWrite(
-        0, "  Маска "_cp + inQuotes(row.Mask) + partner + " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
+    om::LogWrite(0, "  Маска "_cp + om::StrQuoted(row.Mask) + partner +
+                        " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
     return true;
 }
 
@@ -297,7 +295,7 @@ bool RostumBackup(std::string& Folder) {
     std::string name = stamp;
     for (int k = 2; os::entryKind(base + name) != os::EntryKind::None; ++k) name = stamp + "-" + om::IntToText(k);
     Folder = base + name + "/";
-    om::LogWrite(0, " Резервная копия таблиц "_cp + inQuotes(RostumFolder()) + " => " + inQuotes(Folder));
+    om::LogWrite(0, " Резервная копия таблиц "_cp + om::StrQuoted(RostumFolder()) + " => " + om::StrQuoted(Folder));
     std::string made = Layout().PathSys;
     const bool ok = om::FolderEnsure(made, std::string(kBackupFolder) + "/" + name, true, true) &&
                     om::FolderCopy(RostumFolder(), Folder, "  ", false);

@@ -1,5 +1,7 @@
 #include "BookSchema.h"
 
+#include "OmSys.h"
+
 namespace xano {
 
 void DictionarySet(om::TOmBase& Base, DictionaryEntries Entries) {
@@ -7,7 +9,7 @@ void DictionarySet(om::TOmBase& Base, DictionaryEntries Entries) {
 }
 
 std::string QuotedValue(const om::TOmBase& Base, std::string_view Field) {
-    return "\"" + Base.ValueGet(Field, "") + "\"";
+    return om::StrQuoted(Base.ValueGet(Field, ""));
 }
 
 }  // namespace xano

@@ -6,6 +6,7 @@
 #include "Finally.h"
 #include "FormDBF.h"
 #include "OmMsg.h"
+#include "OmSys.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -13,8 +14,6 @@ using om::operator""_cp;
 namespace yepo08a {
 
 namespace {
-
-const std::string kDq = "\"";
 
 // The properties of a remembered address, in the order of its 21 values,
 // with their captions in the store's field dictionary.
@@ -44,8 +43,6 @@ const std::array<std::pair<std::string, std::string>, fw::afCount>& addressPrope
     }};
     return properties;
 }
-
-std::string quoted(const std::string& text) { return kDq + text + kDq; }
 
 }  // namespace
 
@@ -183,23 +180,25 @@ TFormMainARus::TNameTest TFormMainARus::NameTest(TLevel Level) {
 std::string TFormMainARus::NameLine(TLevel Level, const TNameTest& Test) const {
     const std::string ending = "не соответствует наименованию по коду ("_cp + Test.Key + ") ";
     if (Level == lvCountry)
-        return "Наименование страны "_cp + quoted(NameEdit(Level)->text()) + " " + ending + quoted(Test.CodeName);
-    return "Наименование "_cp + LevelGenitive(Level) + " " + quoted(NameEdit(Level)->text()) + " " +
-           quoted(AbbrEdit(Level)->text()) + " " + ending + quoted(Test.CodeName) + " " + quoted(Test.CodeAbbr);
+        return "Наименование страны "_cp + om::StrQuoted(NameEdit(Level)->text()) + " " + ending +
+               om::StrQuoted(Test.CodeName);
+    return "Наименование "_cp + LevelGenitive(Level) + " " + om::StrQuoted(NameEdit(Level)->text()) + " " +
+           om::StrQuoted(AbbrEdit(Level)->text()) + " " + ending + om::StrQuoted(Test.CodeName) + " " +
+           om::StrQuoted(Test.CodeAbbr);
 }
 
 std::string TFormMainARus::NameBox(TLevel Level, const TNameTest& Test) const {
-    std::string typed = quoted(NameEdit(Level)->text());
-    std::string coded = quoted(Test.CodeName);
+    std::string typed = om::StrQuoted(NameEdit(Level)->text());
+    std::string coded = om::StrQuoted(Test.CodeName);
     if (Level != lvCountry) {
-        typed += " " + quoted(AbbrEdit(Level)->text());
-        coded += " " + quoted(Test.CodeAbbr);
+        typed += " " + om::StrQuoted(AbbrEdit(Level)->text());
+        coded += " " + om::StrQuoted(Test.CodeAbbr);
     }
-    return "\rНаименование "_cp + LevelGenitive(Level) + " \r" + typed + "\rне соответствует наименованию по коду \r"_cp +
-           "(" + Test.Key + ") " + coded + "!\r" + "\rЧтобы вернуться и выбрать "_cp + LevelAccusative(Level) +
-           "\rиз справочника, нажмите кнопку "_cp + quoted("Вернуться"_cp) + ";" +
-           "\rчтобы по наименованию найти нужный код"_cp + "\rв справочнике, нажмите кнопку "_cp +
-           quoted("Найти код"_cp) + "." + "\r";
+    return "\rНаименование "_cp + LevelGenitive(Level) + " \r" + typed +
+           "\rне соответствует наименованию по коду \r"_cp + "(" + Test.Key + ") " + coded + "!\r" +
+           "\rЧтобы вернуться и выбрать "_cp + LevelAccusative(Level) + "\rиз справочника, нажмите кнопку "_cp +
+           om::StrQuoted("Вернуться"_cp) + ";" + "\rчтобы по наименованию найти нужный код"_cp +
+           "\rв справочнике, нажмите кнопку "_cp + om::StrQuoted("Найти код"_cp) + "." + "\r";
 }
 
 bool TFormMainARus::CodeFind(TLevel Level, int& Corrections) {
@@ -221,10 +220,11 @@ bool TFormMainARus::CodeFind(TLevel Level, int& Corrections) {
         ++Corrections;
         return true;
     }
-    const std::string text = "\rКод "_cp + LevelGenitive(Level) + " не найден!\r"_cp + "\rЧтобы вернуться и выбрать "_cp +
-                             LevelAccusative(Level) + "\rиз справочника, нажмите кнопку "_cp + quoted("Вернуться"_cp) +
-                             ";" + "\rесли в справочнике нет нужного значения,"_cp + "\rнажмите "_cp +
-                             quoted("Оставить так"_cp) + "." + "\r";
+    const std::string text = "\rКод "_cp + LevelGenitive(Level) + " не найден!\r"_cp +
+                             "\rЧтобы вернуться и выбрать "_cp + LevelAccusative(Level) +
+                             "\rиз справочника, нажмите кнопку "_cp + om::StrQuoted("Вернуться"_cp) + ";" +
+                             "\rесли в справочнике нет нужного значения,"_cp + "\rнажмите "_cp +
+                             om::StrQuoted("Оставить так"_cp) + "." + "\r";
     if (!AskBack(text)) return true;
     PickButton(Level)->setFocus();
     return false;

@@ -2,6 +2,7 @@
 
 #include "Finally.h"
 #include "OmMsg.h"
+#include "OmSys.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -51,8 +52,6 @@ constexpr int kAbbrLeft = 124, kAbbrWidth = 58, kAbbrPickWidth = 22;
 constexpr int kNameLeft = 208, kNameWidth = 200;
 constexpr int kCodeLeft = 412, kCodeWidth = 56;
 constexpr int kClearLeft = 472, kClearWidth = 24;
-
-const std::string kDq = "\"";
 
 char firstOf(const std::string& text, std::string_view chars, int& position) {
     const std::size_t at = text.find_first_of(chars);
@@ -422,7 +421,7 @@ bool TFormOmARus::AddressCheckAsk() {
                                           std::tuple{EditFlat, &FlatForbidden, " в номере квартиры!\r"_cp}}) {
         const char c = forbidden(edit->text(), position);
         if (c == 0) continue;
-        if (AskBack("\rНедопустимый символ "_cp + kDq + c + kDq + where)) {
+        if (AskBack("\rНедопустимый символ "_cp + om::StrQuoted(std::string(1, c)) + where)) {
             edit->setFocus();
             edit->setSelStart(position - 1);
             edit->setSelLength(1);
@@ -439,15 +438,15 @@ bool TFormOmARus::AddressCheckList(std::vector<std::string>& List) {
         if (LevelManual(TLevel(l))) List.push_back(texts(TLevel(l)).Manual);
     int position = 0;
     if (const char c = HouseForbidden(EditHouse->text(), position))
-        List.push_back("Недопустимый символ "_cp + kDq + c + kDq + " в номере дома"_cp);
+        List.push_back("Недопустимый символ "_cp + om::StrQuoted(std::string(1, c)) + " в номере дома"_cp);
     if (const char c = FlatForbidden(EditFlat->text(), position))
-        List.push_back("Недопустимый символ "_cp + kDq + c + kDq + " в номере квартиры"_cp);
+        List.push_back("Недопустимый символ "_cp + om::StrQuoted(std::string(1, c)) + " в номере квартиры"_cp);
     return List.size() == before;
 }
 
 bool TFormOmARus::AcceptCheck() {
     if (!AddressCheck()) return false;
-    const std::string leave = "нажмите кнопку "_cp + kDq + "Оставить так"_cp + kDq + ".\r";
+    const std::string leave = "нажмите кнопку "_cp + om::StrQuoted("Оставить так"_cp) + ".\r";
     if (CodeIsZero(Codes.Code[lvStreet]) &&
         AskBack("\rНе указана улица!\rПредпочтительно выбрать ее из справочника.\r\rЕсли в справочнике нет улиц,\r"_cp +
                 leave)) {

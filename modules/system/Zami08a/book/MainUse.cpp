@@ -1,6 +1,7 @@
 #include "MainUse.h"
 
 #include "CategoryFields.h"
+#include "OmSys.h"
 
 namespace zami {
 
@@ -11,7 +12,7 @@ constexpr om::WordForms kCategoryWords = {
     "категории"_cpv, "категорий"_cpv, "категориям"_cpv, "категории"_cpv, "категориями"_cpv, "категориях"_cpv,
 };
 
-std::string quoted(const om::TOmBase& Base, std::string_view Field) { return "\"" + Base.ValueGet(Field, "") + "\""; }
+std::string quoted(const om::TOmBase& Base, std::string_view Field) { return om::StrQuoted(Base.ValueGet(Field, "")); }
 
 }  // namespace
 
