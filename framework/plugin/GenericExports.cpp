@@ -12,6 +12,7 @@
 #include "OmFile.h"
 #include "OmSys.h"
 #include "ResultBuffer.h"
+#include "SharedExports.h"
 #include "cp1251.h"
 
 using om::operator""_cp;
@@ -33,27 +34,18 @@ void fileNamePartSet(std::int32_t id, const char* text, std::string fw::THeadVar
     if (text && fileNamePartSafe(text)) fieldSet(id, text, field);
 }
 
-constexpr std::size_t kVersionLength = 8;
+using Module = fw::ModuleExports<&fw::PluginModule>;
+using Instances = fw::InstanceExports<&fw::HeadVarItemNew, &fw::HeadVarItemFree, &fw::HeadVarAlarm, &fw::HeadVarRetreat>;
 
 }  // namespace
 
-OM_EXPORT_API void VersionYYYYMMDD(char* buffer) {
-    fw::ExportGuard("VersionYYYYMMDD", [&] { fw::FixedReturn(buffer, kVersionLength, fw::PluginModule().Version); });
-}
+OM_EXPORT_API void VersionYYYYMMDD(char* buffer) { Module::VersionYYYYMMDD(buffer); }
 
-OM_EXPORT_API void CloneCreate(std::int32_t* id) {
-    fw::ExportGuard("CloneCreate", [&] {
-        if (id) *id = fw::HeadVarItemNew();
-    });
-}
+OM_EXPORT_API void CloneCreate(std::int32_t* id) { Instances::CloneCreate(id); }
 
-OM_EXPORT_API void CloneFree(std::int32_t id) {
-    fw::ExportGuard("CloneFree", [&] { fw::HeadVarItemFree(id); });
-}
+OM_EXPORT_API void CloneFree(std::int32_t id) { Instances::CloneFree(id); }
 
-OM_EXPORT_API void LogDefine() {
-    fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::PluginModule().Name); });
-}
+OM_EXPORT_API void LogDefine() { Module::LogDefine(); }
 
 OM_EXPORT_API void LogEnable() {
     fw::ExportGuard("LogEnable", [] {
@@ -70,13 +62,9 @@ OM_EXPORT_API void LogDisable() {
     });
 }
 
-OM_EXPORT_API bool Alarm(std::int32_t id) {
-    return fw::ExportGuard("Alarm", false, [&] { return fw::HeadVarAlarm(id); });
-}
+OM_EXPORT_API bool Alarm(std::int32_t id) { return Instances::Alarm(id); }
 
-OM_EXPORT_API bool Retreat(std::int32_t id) {
-    return fw::ExportGuard("Retreat", false, [&] { return fw::HeadVarRetreat(id); });
-}
+OM_EXPORT_API bool Retreat(std::int32_t id) { return Instances::Retreat(id); }
 
 OM_EXPORT_API void PathOmBaseSet(std::int32_t id, const char* path) {
     fw::ExportGuard("PathOmBaseSet", [&] { fieldSet(id, path, &fw::THeadVarItem::PathOmBase); });

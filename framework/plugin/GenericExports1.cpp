@@ -10,10 +10,12 @@
 #include "ModuleWide.h"
 #include "OmExports.h"
 #include "ResultBuffer.h"
+#include "SharedExports.h"
 
 namespace {
 
-constexpr std::size_t kVersionLength = 8;
+using Module = fw::ModuleExports<&fw::Gen1Module>;
+
 constexpr std::size_t kParamLength = 1023;
 
 std::string& param() {
@@ -23,9 +25,7 @@ std::string& param() {
 
 }  // namespace
 
-OM_EXPORT_API void VersionYYYYMMDD(char* buffer) {
-    fw::ExportGuard("VersionYYYYMMDD", [&] { fw::FixedReturn(buffer, kVersionLength, fw::Gen1Module().Version); });
-}
+OM_EXPORT_API void VersionYYYYMMDD(char* buffer) { Module::VersionYYYYMMDD(buffer); }
 
 // The first generation's name of LogPathSet.
 OM_EXPORT_API void PathLogSet(const char* folder) {
@@ -34,9 +34,7 @@ OM_EXPORT_API void PathLogSet(const char* folder) {
     });
 }
 
-OM_EXPORT_API void LogDefine() {
-    fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::Gen1Module().Name); });
-}
+OM_EXPORT_API void LogDefine() { Module::LogDefine(); }
 
 OM_EXPORT_API void LogEnable() {
     fw::ExportGuard("LogEnable", [] { fw::ModuleLogEnable(); });

@@ -3,37 +3,27 @@
 // (CloneModule) and exports its own folder setters. Each export runs
 // guarded: no exception leaves the module.
 #include <cstdint>
-#include <string>
 
 #include "CloneRegistry.h"
 #include "ExportGuard.h"
+#include "ModuleWide.h"
 #include "OmExports.h"
-#include "OmFile.h"
-#include "ResultBuffer.h"
+#include "SharedExports.h"
 
 namespace {
 
-constexpr std::size_t kVersionLength = 8;
+using Module = fw::ModuleExports<&fw::CloneModule>;
+using Instances = fw::InstanceExports<&fw::CloneItemNew, &fw::CloneItemFree, &fw::CloneAlarm, &fw::CloneRetreat>;
 
 }  // namespace
 
-OM_EXPORT_API void VersionYYYYMMDD(char* buffer) {
-    fw::ExportGuard("VersionYYYYMMDD", [&] { fw::FixedReturn(buffer, kVersionLength, fw::CloneModule().Version); });
-}
+OM_EXPORT_API void VersionYYYYMMDD(char* buffer) { Module::VersionYYYYMMDD(buffer); }
 
-OM_EXPORT_API void CloneCreate(std::int32_t* id) {
-    fw::ExportGuard("CloneCreate", [&] {
-        if (id) *id = fw::CloneItemNew();
-    });
-}
+OM_EXPORT_API void CloneCreate(std::int32_t* id) { Instances::CloneCreate(id); }
 
-OM_EXPORT_API void CloneFree(std::int32_t id) {
-    fw::ExportGuard("CloneFree", [&] { fw::CloneItemFree(id); });
-}
+OM_EXPORT_API void CloneFree(std::int32_t id) { Instances::CloneFree(id); }
 
-OM_EXPORT_API void LogDefine() {
-    fw::ExportGuard("LogDefine", [] { fw::ModuleLogDefine(fw::CloneModule().Name); });
-}
+OM_EXPORT_API void LogDefine() { Module::LogDefine(); }
 
 OM_EXPORT_API void LogEnable() {
     fw::ExportGuard("LogEnable", [] { fw::ModuleLogEnable(); });
@@ -43,13 +33,9 @@ OM_EXPORT_API void LogDisable() {
     fw::ExportGuard("LogDisable", [] { fw::ModuleLogDisable(); });
 }
 
-OM_EXPORT_API bool Alarm(std::int32_t id) {
-    return fw::ExportGuard("Alarm", false, [&] { return fw::CloneAlarm(id); });
-}
+OM_EXPORT_API bool Alarm(std::int32_t id) { return Instances::Alarm(id); }
 
-OM_EXPORT_API bool Retreat(std::int32_t id) {
-    return fw::ExportGuard("Retreat", false, [&] { return fw::CloneRetreat(id); });
-}
+OM_EXPORT_API bool Retreat(std::int32_t id) { return Instances::Retreat(id); }
 
 namespace {
 
