@@ -286,6 +286,19 @@ int heldLockMax() {
     return highest;
 }
 
+// Counts one free of a nested take; the last one releases the file, logging
+// a failure always and the success when asked. True for the last one.
+bool nestedFree(Nested& N, bool Log, const std::string& failed, const std::string& freed) {
+    if (N.count <= 0 || --N.count != 0) return false;
+    if (!N.file.Held()) return true;
+    const std::string name = N.file.Name();
+    if (!N.file.Release())
+        om::LogWrite(0, failed + om::StrQuoted(name));
+    else if (Log)
+        om::LogWrite(0, freed);
+    return true;
+}
+
 void countLog(std::string_view what, int count) {
     if (om::LogLevelOn(10)) om::LogWrite(10, std::string(what) + "=" + om::IntToText(count));
 }
@@ -309,15 +322,8 @@ void HV_YMDBlockSet(bool Log) {
 
 void HV_YMDBlockFree(bool Log) {
     LockState& L = lock();
-    if (L.count <= 0 || --L.count != 0) return;
-    if (L.file.Held()) {
-        const std::string name = L.file.Name();
-        if (!L.file.Release())
-            om::LogWrite(0, "ОШИБКА! Блокировка ["_cp + L.number + "] НЕ снята! "_cp + om::StrQuoted(name));
-        else if (Log)
-            om::LogWrite(0, "Блокировка ["_cp + L.number + "] снята"_cp);
-    }
-    L.number.clear();
+    const std::string lockName = "Блокировка ["_cp + L.number + "] ";
+    if (nestedFree(L, Log, "ОШИБКА! "_cp + lockName + "НЕ снята! "_cp, lockName + "снята"_cp)) L.number.clear();
 }
 
 const std::string& HV_YMDBlockNum() { return lock().number; }
@@ -354,14 +360,7 @@ void HV_YMDWaitSet(bool Log) {
 }
 
 void HV_YMDWaitFree(bool Log) {
-    Nested& W = wait();
-    if (W.count <= 0 || --W.count != 0) return;
-    if (!W.file.Held()) return;
-    const std::string name = W.file.Name();
-    if (!W.file.Release())
-        om::LogWrite(0, "ОШИБКА! Требование ожидания НЕ снято! "_cp + om::StrQuoted(name));
-    else if (Log)
-        om::LogWrite(0, "Требование ожидания снято"_cp);
+    nestedFree(wait(), Log, "ОШИБКА! Требование ожидания НЕ снято! "_cp, "Требование ожидания снято"_cp);
 }
 
 bool HV_YMDWaitHeld() { return wait().file.Held(); }
