@@ -5,12 +5,12 @@
 
 #include "DllRostGen2.h"
 #include "HeadVar.h"
+#include "ModuleSetup.h"
 #include "OmFile.h"
 #include "OmMsg.h"
 #include "OmSys.h"
 #include "Rost16a.h"
 #include "Years.h"
-#include "application.h"
 #include "cp1251.h"
 
 namespace tamo {
@@ -33,15 +33,7 @@ void configure(const TDllRostGen2& dll, int year) {
 }
 
 // The third generation derives them from the four roots.
-void configure(const fw::TDllRost16a& dll, int year) {
-    const TLayout& L = Layout();
-    dll.PathOmBaseSet(L.PathOmBase);
-    dll.PathBDSet(L.PathBD);
-    dll.PathSysSet(L.PathSys);
-    dll.PathExpSet(L.PathExp);
-    dll.PrnAppSet("");
-    dll.YearSet(year);
-}
+void configure(const fw::TDllRost16a& dll, int year) { Tamo16Setup(dll, year); }
 
 template <class Dll>
 void launch(const std::string& build, const std::string& yearText, int year) {
@@ -53,11 +45,7 @@ void launch(const std::string& build, const std::string& yearText, int year) {
     dll->Candidates = fw::ModuleCandidates(L.PathApp, build);
     dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(build));
     if (dll->LoadShow()) {
-        dll->LogPathSet(L.LogPath);
-        dll->LogLevelSet(L.LogLevel);
-        dll->LogDefine();
-        dll->LogEnable();
-        dll->AppIconDefine(ui::application().icon());
+        ModuleLogSetup(*dll);
         configure(*dll, year);
         if (dll->Alarm()) {
             dll->Execute("");

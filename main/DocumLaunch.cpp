@@ -4,10 +4,10 @@
 
 #include "DllDocum.h"
 #include "HeadVar.h"
+#include "ModuleSetup.h"
 #include "OmFile.h"
 #include "OmMsg.h"
 #include "OmSys.h"
-#include "application.h"
 #include "cp1251.h"
 
 namespace tamo {
@@ -37,21 +37,6 @@ bool versionCheck(const fw::TDllDocum& dll) {
     return false;
 }
 
-void configure(const fw::TDllDocum& dll, int year) {
-    const TLayout& L = Layout();
-    dll.LogPathSet(L.LogPath);
-    dll.LogLevelSet(L.LogLevel);
-    dll.LogDefine();
-    dll.LogEnable();
-    dll.AppIconDefine(ui::application().icon());
-    dll.PathOmBaseSet(L.PathOmBase);
-    dll.PathBDSet(L.PathBD);
-    dll.PathSysSet(L.PathSys);
-    dll.PathExpSet(L.PathExp);
-    dll.PrnAppSet("");
-    dll.YearSet(year);
-}
-
 }  // namespace
 
 std::string DocumEndText(const TDocumRow& Row) {
@@ -72,7 +57,8 @@ void DocumLaunch(const TDocumRow& Row, int Year, DocumYears Years) {
     dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(Row.Module));
     if (dll->LoadShow()) {
         if (versionCheck(*dll)) {
-            configure(*dll, Year);
+            ModuleLogSetup(*dll);
+            Tamo16Setup(*dll, Year);
             if (dll->Alarm()) {
                 dll->Execute("", "", Years == DocumYears::Working ? Year : 0);
                 dll->Retreat();
