@@ -209,30 +209,23 @@ void TGardView::ChooseDo() {
     }
 }
 
-void TGardView::CardAddDo() {
-    om::LogWrite(0, "Добавление карточки..."_cp);
+// Adds a card (kind 0) or a group (kind 1); What names the command in the log.
+void TGardView::itemAddDo(int Kind, const std::string& What) {
+    om::LogWrite(0, What + "...");
     std::string code;
     int errorFlags = -1;
     // A code made for a record that was not written names nothing.
-    if (ItemAdd(0, code, errorFlags))
-        om::LogWrite(1, "- выполнено: (0-"_cp + code + ")");
+    if (ItemAdd(Kind, code, errorFlags))
+        om::LogWrite(1, "- выполнено: ("_cp + kindText(Kind) + "-" + code + ")");
     else
         code.clear();
-    om::LogWrite(0, "Добавление карточки завершено"_cp);
-    resultStore(0, code);
+    om::LogWrite(0, What + " завершено"_cp);
+    resultStore(Kind, code);
 }
 
-void TGardView::GroupAddDo() {
-    om::LogWrite(0, "Добавление группы..."_cp);
-    std::string code;
-    int errorFlags = -1;
-    if (ItemAdd(1, code, errorFlags))
-        om::LogWrite(1, "- выполнено: (1-"_cp + code + ")");
-    else
-        code.clear();
-    om::LogWrite(0, "Добавление группы завершено"_cp);
-    resultStore(1, code);
-}
+void TGardView::CardAddDo() { itemAddDo(0, "Добавление карточки"_cp); }
+
+void TGardView::GroupAddDo() { itemAddDo(1, "Добавление группы"_cp); }
 
 namespace {
 

@@ -86,6 +86,7 @@ private:
     bool rowShown(om::TOmBase& Base) const;
     bool itemFiltered(om::TOmBase& Base) const;
     void resultStore(int Kind, const std::string& Code);
+    void itemAddDo(int Kind, const std::string& What);
 
     const GardJournal& journal_;
     std::unique_ptr<TGardRob> rob_;
