@@ -14,6 +14,16 @@ namespace {
 
 bool lessRu(const std::string& a, const std::string& b) { return om::compareRu(a, b, true) < 0; }
 
+// The pen and brush of a list item before it is drawn: the control's font
+// and colour, the highlight when selected, grey text when disabled.
+void itemLookSet(Canvas& c, const Control& control, OwnerDrawState s) {
+    c.font = control.font();
+    c.brush.style = bsSolid;
+    c.brush.color = s.selected ? clHighlight : control.color();
+    if (s.selected) c.font.color = clHighlightText;
+    if (s.disabled) c.font.color = clGrayText;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -186,11 +196,7 @@ int ListBox::itemAtPos(Point p) const {
 int ListBox::visibleCount() const { return clientHeight() / itemHeight_; }
 
 void ListBox::drawItem(Canvas& c, int index, const Rect& r, OwnerDrawState s) {
-    c.font = font();
-    c.brush.style = bsSolid;
-    c.brush.color = s.selected ? clHighlight : color();
-    if (s.selected) c.font.color = clHighlightText;
-    if (s.disabled) c.font.color = clGrayText;
+    itemLookSet(c, *this, s);
     if (style_ == lbOwnerDrawFixed && onDrawItem) {
         onDrawItem(c, index, r, s);
         return;
@@ -286,11 +292,7 @@ void ComboBox::setDroppedDown(bool d) {
 }
 
 void ComboBox::drawItem(Canvas& c, int index, const Rect& r, OwnerDrawState s) {
-    c.font = font();
-    c.brush.style = bsSolid;
-    c.brush.color = s.selected ? clHighlight : color();
-    if (s.selected) c.font.color = clHighlightText;
-    if (s.disabled) c.font.color = clGrayText;
+    itemLookSet(c, *this, s);
     if (style_ == csOwnerDrawFixed && onDrawItem) {
         onDrawItem(c, index, r, s);
         return;
