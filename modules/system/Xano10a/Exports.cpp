@@ -81,6 +81,10 @@ bool pick(const char* exportName, std::int32_t id, BookKind kind, const char* ca
     });
 }
 
+// The income-tax flavour of the code-book window listing income or
+// deduction kinds.
+void incomeKinds(TXanoItem&, TPickRequest& r) { r.IncomeTax = r.Deductions = true; }
+
 // The income-tax flavour of the code-book window with a date and a rate
 // filter.
 void incomeTaxRates(TPickRequest& r, const char* date, const char* rates) {
@@ -199,14 +203,12 @@ OM_EXPORT_API bool PFRExecutePeriodK(std::int32_t id, const char* caption, const
 
 OM_EXPORT_API bool NDFLProExecuteK(std::int32_t id, const char* caption, const char* book, char* buffer,
                                    std::int32_t* length) {
-    return pick("NDFLProExecuteK", id, BookKind::Main, caption, book, buffer, length,
-                [](TXanoItem&, TPickRequest& r) { r.IncomeTax = r.Deductions = true; });
+    return pick("NDFLProExecuteK", id, BookKind::Main, caption, book, buffer, length, incomeKinds);
 }
 
 OM_EXPORT_API bool NDFLDedExecuteK(std::int32_t id, const char* caption, const char* book, char* buffer,
                                    std::int32_t* length) {
-    return pick("NDFLDedExecuteK", id, BookKind::Main, caption, book, buffer, length,
-                [](TXanoItem&, TPickRequest& r) { r.IncomeTax = r.Deductions = true; });
+    return pick("NDFLDedExecuteK", id, BookKind::Main, caption, book, buffer, length, incomeKinds);
 }
 
 OM_EXPORT_API bool NDFLProExecutePeriodTaxK(std::int32_t id, const char* caption, const char* book, const char* date,
