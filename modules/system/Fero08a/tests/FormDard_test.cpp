@@ -165,7 +165,7 @@ TEST_F(PickWindowTest, ABookChangedOnDiskIsReloadedKeepingTheSelection) {
     ui::testing::onModal([&](ui::Form& f) {
         auto& list = static_cast<TFormCDoc&>(f).List();
         clickRow(list, "91");
-        bookWrite(documents, kCod, {{{"01", "Новый"_cp}}, {{"91", "Иные"_cp}}, {{"21", "Паспорт"_cp}}});
+        textTableWrite(documents, kCod, {{{"01", "Новый"_cp}}, {{"91", "Иные"_cp}}, {{"21", "Паспорт"_cp}}});
         std::filesystem::last_write_time(documents,
                                          std::filesystem::last_write_time(documents) + std::chrono::seconds(2));
         ui::testing::advance(1000);

@@ -28,7 +28,7 @@ const std::vector<Row> kFourRows = {
 };
 
 TEST_F(ImportTest, EveryLiveRecordBecomesACategory) {
-    ASSERT_TRUE(tableWrite(table(), kAllFields, kFourRows));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, kFourRows));
     SeenBox question;
     answerBox("Импорт"_cp, &question);
     EXPECT_EQ(import(), 3);
@@ -44,7 +44,7 @@ TEST_F(ImportTest, EveryLiveRecordBecomesACategory) {
 
 // In place of a box per record, one log line per record.
 TEST_F(ImportTest, EachRecordLeavesALogLineAndNoBox) {
-    ASSERT_TRUE(tableWrite(table(), kAllFields, kFourRows));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, kFourRows));
     std::filesystem::create_directories(dir.path() + "log");
     {
         LogScope log(dir.path() + "log/", "Tamo[0]: ");
@@ -64,7 +64,7 @@ TEST_F(ImportTest, EachRecordLeavesALogLineAndNoBox) {
 }
 
 TEST_F(ImportTest, AFieldTheTableLacksStaysAbsent) {
-    ASSERT_TRUE(tableWrite(table(), {"CODE", "NAME", "START", "FINISH"}, {{{"05", "Без комментария"_cp, "", ""}}}));
+    ASSERT_TRUE(textTableWrite(table(), {"CODE", "NAME", "START", "FINISH"}, {{{"05", "Без комментария"_cp, "", ""}}}));
     answerBox("Импорт"_cp);
     EXPECT_EQ(import(), 1);
     EXPECT_EQ(cardsOf(book()), (std::vector<std::string>{"0|05|Без комментария|-|-|-"_cp}));
@@ -73,7 +73,7 @@ TEST_F(ImportTest, AFieldTheTableLacksStaysAbsent) {
 // A book with categories is added to only after a second question, and
 // categories equal in code, name and period are not added again.
 TEST_F(ImportTest, ASecondImportAddsNothing) {
-    ASSERT_TRUE(tableWrite(table(), kAllFields, kFourRows));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, kFourRows));
     answerBox("Импорт"_cp);
     ASSERT_EQ(import(), 3);
     const std::vector<std::string> once = cardsOf(book());
@@ -88,7 +88,7 @@ TEST_F(ImportTest, ASecondImportAddsNothing) {
     EXPECT_EQ(cardsOf(book()), once);
 
     // Another period of a known code is another category.
-    ASSERT_TRUE(tableWrite(table(), kAllFields, {{{"20110101", "", "03", "Третья"_cp, ""}}, {{"", "", "01", "Первая"_cp}}}));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, {{{"20110101", "", "03", "Третья"_cp, ""}}, {{"", "", "01", "Первая"_cp}}}));
     answerBox("Импорт"_cp);
     answerBox("Импорт"_cp);
     EXPECT_EQ(import(), 2);
@@ -104,7 +104,7 @@ TEST_F(ImportTest, AMissingTableAddsNothing) {
 }
 
 TEST_F(ImportTest, CancelledQuestionsAddNothing) {
-    ASSERT_TRUE(tableWrite(table(), kAllFields, kFourRows));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, kFourRows));
     answerBox("Отмена"_cp);
     EXPECT_EQ(import(), 0);
     EXPECT_TRUE(cardsOf(book()).empty());

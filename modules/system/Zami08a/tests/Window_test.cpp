@@ -117,7 +117,7 @@ TEST_F(WindowTest, TheEditorShowsAndKeepsTheCard) {
 }
 
 TEST_F(WindowTest, TheImportCommandFillsTheList) {
-    ASSERT_TRUE(tableWrite(table(), kAllFields, {{{"", "", "05", "Совместители"_cp, ""}}}));
+    ASSERT_TRUE(textTableWrite(table(), kAllFields, {{{"", "", "05", "Совместители"_cp, ""}}}));
     pick(nullptr, "", [](zami::TFormMain& w) {
         answerBox("Импорт"_cp);
         answerBox("Импорт"_cp);

@@ -18,8 +18,8 @@
 #include "MainJob.h"
 #include "MainUse.h"
 #include "OmFile.h"
-#include "OzBase.h"
 #include "TempFolder.h"
+#include "TextTable.h"
 #include "Zami08a.h"
 #include "cp1251.h"
 #include "testing.h"
@@ -36,30 +36,9 @@ public:
     TZamiDll() { Candidates = {std::string(OM_CORIX) + "Zami08a.so"}; }
 };
 
-// A record of CATEGORY.MOD: its values by field, and whether it is marked
-// deleted.
-struct Row {
-    std::vector<std::string> Values;
-    bool Deleted = false;
-};
+using Row = TableRow;
 
 inline const std::vector<std::string> kAllFields = {"START", "FINISH", "CODE", "NAME", "MSG"};
-
-inline bool tableWrite(const std::string& path, const std::vector<std::string>& fields, const std::vector<Row>& rows) {
-    std::vector<om::TOzField> descriptors;
-    for (const std::string& f : fields) descriptors.push_back({f, 'C', 60});
-    om::TOzBase table;
-    table.NameAssign(path);
-    if (!table.TableCreate(descriptors) || !table.Open()) return false;
-    for (const Row& row : rows) {
-        table.RecordGoAppend(table.RecordCount + 1);
-        table.ValuesClear();
-        for (std::size_t k = 0; k < row.Values.size(); ++k) table.ValueSet(static_cast<int>(k + 1), row.Values[k]);
-        table.RecordWrite();
-        if (row.Deleted) table.RecordDelete();
-    }
-    return table.Close();
-}
 
 // The categories of a book in file order: К, then КК, Н, НК, П1, П2, each
 // "-" when the card lacks the field.
