@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "FileBytes.h"
 
 namespace basecheck {
 
@@ -29,10 +29,7 @@ struct Layout {
     std::string problems;  // empty when consistent
 };
 
-inline std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using ::fileBytes;
 
 inline std::uint32_t u32(const std::string& b, std::size_t at) {
     auto p = reinterpret_cast<const unsigned char*>(b.data() + at);

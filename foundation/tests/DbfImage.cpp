@@ -1,9 +1,5 @@
 #include "DbfImage.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 namespace testing_dbf {
 namespace {
 
@@ -44,17 +40,6 @@ std::string DbfImage::bytes() const {
     for (const auto& r : records) out += r;
     if (endMark) out += '\x1A';
     return out;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void fileWrite(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::uint32_t dword(const std::string& bytes, std::size_t at) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+
 namespace testing_dbf {
 
 struct FieldDef {
@@ -31,8 +33,8 @@ struct DbfImage {
     std::string bytes() const;
 };
 
-std::string fileBytes(const std::string& path);
-void fileWrite(const std::string& path, const std::string& bytes);
+using ::fileBytes;
+using ::fileWrite;
 
 std::uint32_t dword(const std::string& bytes, std::size_t at);
 

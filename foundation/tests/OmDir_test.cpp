@@ -4,9 +4,10 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "AnswerBox.h"
+#include "FileBytes.h"
 #include "OmFile.h"
 #include "TempFolder.h"
 #include "cp1251.h"
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 using namespace om;
 
 namespace {
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -62,7 +56,7 @@ protected:
     std::vector<std::string> logTexts() const {
         std::vector<std::string> texts;
         for (const std::string& name : namesIn(logDir)) {
-            std::istringstream in(readFile(logDir + name));
+            std::istringstream in(fileBytes(logDir + name));
             for (std::string line; std::getline(in, line);) {
                 line.pop_back();  // "\r"
                 texts.push_back(line.substr(line.find(") ") + 2));
@@ -131,7 +125,7 @@ TEST_F(OmDirTest, EnsureWithoutCreateLeavesAMissingFolderMissing) {
 }
 
 TEST_F(OmDirTest, FailedCheckAndMakeKeepPathAndTellWhy) {
-    writeFile(dir + "file", "");
+    fileWrite(dir + "file", "");
     TOmDir d;
     d.PathSet(dir);
     EXPECT_FALSE(d.FolderCheck("none"));
@@ -210,7 +204,7 @@ TEST_F(OmDirTest, RefusedCreationCreatesNothing) {
 }
 
 TEST_F(OmDirTest, FailedCreationAsksToTryAgain) {
-    writeFile(dir + "Data", "");  // a file where the folder should be
+    fileWrite(dir + "Data", "");  // a file where the folder should be
     TOmDir d;
     d.PathSet(dir);
     d.Silent = false;
@@ -228,7 +222,7 @@ TEST_F(OmDirTest, FailedCreationAsksToTryAgain) {
     EXPECT_EQ(seen.text, "\rОшибка создания папки (каталога):\r"_cp + dir + "Data/" + kRemedy);
     EXPECT_EQ(seen.buttons, kRetryButtons);
 
-    writeFile(dir + "Data/file", "");
+    fileWrite(dir + "Data/file", "");
     answerBox("Создать"_cp);
     answerBox("Отмена"_cp);
     EXPECT_FALSE(d.FolderMake("file/sub"));
@@ -263,12 +257,12 @@ protected:
         fs::create_directories(source + ".svn");
         fs::create_directories(outside);
         fs::create_directories(target);
-        writeFile(source + "Main.OmB", "main");
-        writeFile(source + "Приказы.OmB", "orders");  // UTF-8 on disk
-        writeFile(source + ".hidden", "h");
-        writeFile(source + ".svn/entries", "e");
-        writeFile(source + "Rtf/T-1.rtf", "{\\rtf1}");
-        writeFile(outside + "secret", "s");
+        fileWrite(source + "Main.OmB", "main");
+        fileWrite(source + "Приказы.OmB", "orders");  // UTF-8 on disk
+        fileWrite(source + ".hidden", "h");
+        fileWrite(source + ".svn/entries", "e");
+        fileWrite(source + "Rtf/T-1.rtf", "{\\rtf1}");
+        fileWrite(outside + "secret", "s");
         fs::create_symlink(outside + "secret", source + "link");
         fs::create_symlink(outside, source + "folderlink");
         fs::last_write_time(source + "Main.OmB", old);
@@ -282,7 +276,7 @@ TEST_F(FolderCopyTest, TreeKeepsDatesAndPassesOverDotNamesAndLinks) {
     EXPECT_EQ(ui::testing::now(), 8);  // the message loop ran once for each of the 7 + 1 entries
     EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Main.OmB", "Rtf", "Приказы.OmB"}));
     EXPECT_EQ(namesIn(target + "Rtf"), std::vector<std::string>{"T-1.rtf"});
-    EXPECT_EQ(readFile(target + "Rtf/T-1.rtf"), "{\\rtf1}");
+    EXPECT_EQ(fileBytes(target + "Rtf/T-1.rtf"), "{\\rtf1}");
     EXPECT_EQ(fs::last_write_time(target + "Main.OmB"), old);
     EXPECT_EQ(fs::last_write_time(target + "Rtf/T-1.rtf"), old + std::chrono::milliseconds(1500));
     EXPECT_EQ(logTexts(), (std::vector<std::string>{
@@ -300,18 +294,18 @@ TEST_F(FolderCopyTest, FlatCopyLeavesSubfoldersOut) {
 
 TEST_F(FolderCopyTest, FirstFailureEndsTheWalk) {
     os::File held;
-    writeFile(target + "Main.OmB", "in use");
+    fileWrite(target + "Main.OmB", "in use");
     ASSERT_TRUE(held.open(target + "Main.OmB", os::Access::ReadWrite));
     EXPECT_FALSE(FolderCopyTree(source, target, ""));
     EXPECT_EQ(namesIn(target), std::vector<std::string>{"Main.OmB"});
-    EXPECT_EQ(readFile(target + "Main.OmB"), "in use");
+    EXPECT_EQ(fileBytes(target + "Main.OmB"), "in use");
     EXPECT_EQ(logTexts(), std::vector<std::string>{"Файл \""_cp + source + "Main.OmB\" НЕ скопирован"_cp});
 }
 
 TEST_F(FolderCopyTest, LinksInTheTargetAreNotWrittenThrough) {
     fs::create_symlink(outside + "secret", target + "Main.OmB");
     EXPECT_FALSE(FolderCopyTree(source, target, ""));
-    EXPECT_EQ(readFile(outside + "secret"), "s");
+    EXPECT_EQ(fileBytes(outside + "secret"), "s");
 
     fs::remove(target + "Main.OmB");
     fs::create_symlink(outside, target + "Rtf");
@@ -327,7 +321,7 @@ TEST_F(FolderCopyTest, MissingSourceCopiesNothing) {
 
 TEST_F(OmDirTest, FindFirstFolder) {
     for (const char* name : {"2018", "2017", ".2016", "Log2"}) fs::create_directories(dir + "Data/" + name);
-    writeFile(dir + "Data/2015.txt", "");
+    fileWrite(dir + "Data/2015.txt", "");
     struct Case {
         std::string mask;
         bool skipDots;
@@ -361,9 +355,9 @@ protected:
         OmDirTest::SetUp();
         fs::create_directories(victim + "a/b");
         fs::create_directories(outside + "keep");
-        writeFile(victim + "x.rar", "x");
-        writeFile(victim + "a/b/Main.OmB", "m");
-        writeFile(outside + "keep/file", "k");
+        fileWrite(victim + "x.rar", "x");
+        fileWrite(victim + "a/b/Main.OmB", "m");
+        fileWrite(outside + "keep/file", "k");
         fs::create_symlink(outside, victim + "a/out");
         fs::create_symlink(outside + "keep/file", victim + "filelink");
     }
@@ -373,7 +367,7 @@ TEST_F(FolderDeleteTest, RemovesTheTreeAndOnlyTheLinksOutOfIt) {
     EXPECT_TRUE(FolderDelete(victim, "- "));
     EXPECT_FALSE(fs::exists(victim));
     EXPECT_TRUE(fs::exists(dir + "Data"));
-    EXPECT_EQ(readFile(outside + "keep/file"), "k");
+    EXPECT_EQ(fileBytes(outside + "keep/file"), "k");
     EXPECT_TRUE(logTexts().empty());
 }
 
@@ -386,7 +380,7 @@ TEST_F(FolderDeleteTest, HeldFileStopsTheWalk) {
 }
 
 TEST_F(FolderDeleteTest, DotNamesStayAndKeepTheirFolder) {
-    writeFile(victim + "a/.keep", "");
+    fileWrite(victim + "a/.keep", "");
     EXPECT_FALSE(FolderDelete(victim, ""));
     EXPECT_TRUE(fs::exists(victim + "a/.keep"));
     EXPECT_TRUE(fs::exists(victim + "x.rar"));  // after "a": the walk ended there

@@ -5,11 +5,11 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileBytes.h"
 #include "LogAttempts.h"
 #include "OmSys.h"
 #include "TempFolder.h"
@@ -20,13 +20,6 @@ using namespace om;
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class OmFileTest : public ::testing::Test {
 protected:
     TempFolder dir;
@@ -34,7 +27,7 @@ protected:
     TOmFile file;
 
     void SetUp() override {
-        writeFile(name, "0123456789");
+        fileWrite(name, "0123456789");
         file.NameAssign(name);
     }
 };
@@ -70,7 +63,7 @@ TEST_F(OmFileTest, FlagBlocksEveryStepUntilSeek) {
     EXPECT_TRUE(file.Error().Ok());
     EXPECT_EQ(file.Size(), 10);
     EXPECT_EQ(file.DWordRead(), 0x33323130u);
-    EXPECT_EQ(readFile(name), "0123456789");
+    EXPECT_EQ(fileBytes(name), "0123456789");
 }
 
 TEST_F(OmFileTest, CloseCheckedRefusesWhileAFlagIsPending) {
@@ -99,7 +92,7 @@ TEST_F(OmFileTest, FailedOpenRecoversOnTheNextOpen) {
     missing.FileOpen();
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ(missing.Error().Flags(), feOpen);
-    writeFile(missing.FileName(), "");
+    fileWrite(missing.FileName(), "");
     missing.FileOpen();
     EXPECT_TRUE(missing.IsOpen());
     EXPECT_TRUE(missing.Error().Ok());
@@ -112,7 +105,7 @@ TEST_F(OmFileTest, FailedOpenRecoversOnTheNextOpen) {
 
 TEST_F(OmFileTest, ValuesAreLittleEndianAndFixedTextIsPadded) {
     file.FileCreate();
-    EXPECT_EQ(readFile(name), "");
+    EXPECT_EQ(fileBytes(name), "");
     file.FileOpen();
     file.DWordWrite(0x04030201);
     file.WordWrite(0x0605);
@@ -129,7 +122,7 @@ TEST_F(OmFileTest, ValuesAreLittleEndianAndFixedTextIsPadded) {
     file.Seek(11);
     file.Truncate();
     file.FileClose();
-    EXPECT_EQ(readFile(name), std::string("\x01\x02\x03\x04\x05\x06\x07" "ab\0\0", 11));
+    EXPECT_EQ(fileBytes(name), std::string("\x01\x02\x03\x04\x05\x06\x07" "ab\0\0", 11));
 }
 
 TEST_F(OmFileTest, SecondOpenFailsHereAndInAnotherProcess) {
@@ -166,13 +159,13 @@ TEST_F(OmFileTest, CreateOnAHeldFileFailsAndLeavesItAlone) {
     other.FileCreate();
     EXPECT_EQ(other.Error().Flags(), feCreate);
     EXPECT_EQ(file.StrRead(10), "0123456789");
-    EXPECT_EQ(readFile(name), "0123456789");
+    EXPECT_EQ(fileBytes(name), "0123456789");
 }
 
 TEST_F(OmFileTest, CopyToCopiesBytesAndDate) {
     std::string bytes;
     for (int i = 0; i < 40000; ++i) bytes += static_cast<char>(i * 7 % 251);  // three pieces
-    writeFile(name, bytes);
+    fileWrite(name, bytes);
     auto date = fs::file_time_type::clock::now() - std::chrono::hours(30 * 24);
     fs::last_write_time(name, date);
 
@@ -182,7 +175,7 @@ TEST_F(OmFileTest, CopyToCopiesBytesAndDate) {
     EXPECT_EQ(targetFlags, 0);
     EXPECT_FALSE(file.IsOpen());
     std::string native = cp1251ToUtf8(target);
-    EXPECT_EQ(readFile(native), bytes);
+    EXPECT_EQ(fileBytes(native), bytes);
     EXPECT_EQ(fs::last_write_time(native), date);
 
     TOmFile holder;  // a held target is neither emptied nor written
@@ -190,7 +183,7 @@ TEST_F(OmFileTest, CopyToCopiesBytesAndDate) {
     holder.FileOpen();
     EXPECT_FALSE(file.CopyTo(target, targetFlags));
     EXPECT_EQ(targetFlags, feCreate | feOpen);
-    EXPECT_EQ(readFile(native), bytes);
+    EXPECT_EQ(fileBytes(native), bytes);
 
     TOmFile missing;
     missing.NameAssign(dir.path() + "none");
@@ -222,7 +215,7 @@ protected:
     // All log text of the folder (a run over midnight writes two files).
     std::string allLogText() const {
         std::string text;
-        for (auto& n : logFiles()) text += readFile(dir.path() + n);
+        for (auto& n : logFiles()) text += fileBytes(dir.path() + n);
         return text;
     }
 };
@@ -267,7 +260,7 @@ TEST_F(LogTest, LinesAreByteExact) {
     auto files = logFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files[0] == before + ".txt" || files[0] == after + ".txt") << files[0];
-    std::string text = readFile(dir.path() + files[0]);
+    std::string text = fileBytes(dir.path() + files[0]);
     auto lines = splitLines(text);
     ASSERT_EQ(lines.size(), 2u);
     const std::string expected[] = {" Tamo[0]: (0) Начало работы"_cp, " Tamo[0]: (1) Путь: /base/"_cp};
@@ -280,10 +273,10 @@ TEST_F(LogTest, LinesAreByteExact) {
 TEST_F(LogTest, AppendsToTheDayFileAndKeepsItsLines) {
     LogOn();
     std::string name = dir.path() + today() + ".txt";
-    writeFile(name, "earlier\r\n");
+    fileWrite(name, "earlier\r\n");
     LogWrite(0, "x");
     if (logFiles().size() == 1) {  // else midnight came between
-        EXPECT_TRUE(readFile(name).starts_with("earlier\r\n"));
+        EXPECT_TRUE(fileBytes(name).starts_with("earlier\r\n"));
     }
 }
 
@@ -341,7 +334,7 @@ TEST(LogAttempts, RepeatedAttemptsCarryTheirNumber) {
 TEST_F(LogTest, FailedWriteLeavesTheFileAsItWas) {
     std::string name = dir.path() + today() + ".txt";
     std::string earlier(200, 'e');
-    writeFile(name, earlier);
+    fileWrite(name, earlier);
     EXPECT_EQ(runInChild([&] {
                   std::signal(SIGXFSZ, SIG_IGN);
                   rlimit limit{205, 205};
@@ -352,7 +345,7 @@ TEST_F(LogTest, FailedWriteLeavesTheFileAsItWas) {
               }),
               0);
     if (logFiles().size() == 1) {
-        EXPECT_EQ(readFile(name), earlier);
+        EXPECT_EQ(fileBytes(name), earlier);
     }
 }
 
