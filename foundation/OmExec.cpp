@@ -55,7 +55,7 @@ std::string joinCommandParams(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         if (!text.empty()) text += ' ';
         const bool enclose = a.empty() || a.find_first_of(" \t") != std::string::npos;
-        text += enclose ? "\"" + a + "\"" : a;
+        text += enclose ? StrQuoted(a) : a;
     }
     return text;
 }

@@ -237,7 +237,7 @@ void TGardRob::RecordFill(om::TOmBJobIt&, int Kind, om::TOmBase& Base, om::TOmFo
         CardFill(*editor, Base);
     } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
         const std::string name = om::StrTrim(group->EditName->text());
-        om::LogWrite(0, "- Сохранение группы: \""_cp + name + "\"");
+        om::LogWrite(0, "- Сохранение группы: "_cp + om::StrQuoted(name));
         Base.ValueSet(kNameField, name);
     }
     if (!editor->GrpPanel) return;
