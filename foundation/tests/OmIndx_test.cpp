@@ -22,13 +22,9 @@ protected:
         return b.Stamp();
     }
 
-    // A database with a field dictionary and three items, the index built.
-    void buildIndexed() {
-        create();
-        append({{"Dictionary", "x"}});
-        append({{"К"_cp, "100"}, {"Н"_cp, "first"}});
-        append({{"Г"_cp, "7"}, {"Н"_cp, "group"}});
-        append({{"Н"_cp, "no code"}, {"К"_cp, "300"}});
+    // The index checked against the database and built when it is missing
+    // or out of date.
+    void indexUpdate() {
         TOmBase b;
         b.FileNameSet(path);
         ASSERT_TRUE(b.BaseOpen());
@@ -38,6 +34,16 @@ protected:
         ASSERT_TRUE(b.RecordGo(1));
         ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
         ASSERT_TRUE(b.BaseClose());
+    }
+
+    // A database with a field dictionary and three items, the index built.
+    void buildIndexed() {
+        create();
+        append({{"Dictionary", "x"}});
+        append({{"К"_cp, "100"}, {"Н"_cp, "first"}});
+        append({{"Г"_cp, "7"}, {"Н"_cp, "group"}});
+        append({{"Н"_cp, "no code"}, {"К"_cp, "300"}});
+        indexUpdate();
     }
 
     // The item layer's lookup: through a valid index, checked against the
@@ -146,15 +152,7 @@ TEST_F(IndexTest, ControlRebuildsAStaleIndexAndReplacesAForeignFile) {
 
     for (const std::string& junk : {std::string(), std::string("not an index at all, just text......")}) {
         if (!junk.empty()) std::ofstream(indexPath, std::ios::binary) << junk;
-        TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(b.Stamp());
-        ASSERT_TRUE(b.RecordGo(1));
-        ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
-        ASSERT_TRUE(b.BaseClose());
+        ASSERT_NO_FATAL_FAILURE(indexUpdate());
         EXPECT_EQ(lookUp("К"_cp, "400"), "at " + std::to_string(layout().records[4].first));
         EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 4 * 32);
     }
