@@ -14,25 +14,30 @@ namespace {
 
 constexpr int kButtonWidth = 120, kButtonHeight = 25;
 
-// Caption, menu text, hint, design shortcut and the names of a command's
-// controls.
+// Caption, menu text, hint, design shortcut, picture and the names of a
+// command's controls.
 struct TCommandText {
     const char* Name;  // MenuFileOK ... ; the others add it to "ToolButton", "BitBtn", "Popup"
     std::string Menu;
     std::string Button;
     std::string Hint;
     ui::ShortCut Key;
+    CommandPicture Picture;
 };
 
 const TCommandText& textOf(TCodeCommand c) {
     static const std::array<TCommandText, kCodeCommandCount> texts = {{
-        {"OK", "Да"_cp, "Да"_cp, "Выбрать карточку"_cp, {ui::VK_RETURN, {}}},
-        {"Cancel", "Отмена"_cp, "Отмена"_cp, "Отказаться от выбора"_cp, {ui::VK_ESCAPE, {}}},
-        {"Add", "Добавить карточку"_cp, "Доба&вить"_cp, "Добавить карточку"_cp, {ui::VK_INSERT, {}}},
-        {"Edit", "Исправить карточку"_cp, "Ис&править"_cp, "Исправить карточку"_cp, {ui::VK_SPACE, {}}},
-        {"Del", "Удалить карточку"_cp, "У&далить"_cp, "Удалить карточку"_cp, {ui::VK_DELETE, {}}},
-        {"Unlock", "Разблокировать карточку"_cp, "Раз&блокировать"_cp, "Разблокировать карточку"_cp, {}},
-        {"Import", "Импорт"_cp, "И&мпорт"_cp, "Импорт карточек"_cp, {}},
+        {"OK", "Да"_cp, "Да"_cp, "Выбрать карточку"_cp, {ui::VK_RETURN, {}}, CommandPicture::Choose},
+        {"Cancel", "Отмена"_cp, "Отмена"_cp, "Отказаться от выбора"_cp, {ui::VK_ESCAPE, {}}, CommandPicture::Cancel},
+        {"Add", "Добавить карточку"_cp, "Доба&вить"_cp, "Добавить карточку"_cp, {ui::VK_INSERT, {}},
+         CommandPicture::Add},
+        {"Edit", "Исправить карточку"_cp, "Ис&править"_cp, "Исправить карточку"_cp, {ui::VK_SPACE, {}},
+         CommandPicture::Edit},
+        {"Del", "Удалить карточку"_cp, "У&далить"_cp, "Удалить карточку"_cp, {ui::VK_DELETE, {}},
+         CommandPicture::Delete},
+        {"Unlock", "Разблокировать карточку"_cp, "Раз&блокировать"_cp, "Разблокировать карточку"_cp, {},
+         CommandPicture::Unlock},
+        {"Import", "Импорт"_cp, "И&мпорт"_cp, "Импорт карточек"_cp, {}, CommandPicture::Import},
     }};
     return texts[c];
 }
@@ -121,13 +126,9 @@ void TCodeBookForm::buildResultPanel() {
     PanelResult->setHint("Кнопки завершения"_cp);
     int fromRight = 2 * (kButtonWidth + 8);
     for (TCodeCommand c : {ccOK, ccCancel}) {
-        auto* b = PanelResult->add<ui::Button>(std::string("BitBtn") + textOf(c).Name);
+        ui::GlyphButton* b = panelButton(*PanelResult, c);
         b->setBounds(PanelResult->clientWidth() - fromRight, 4, kButtonWidth, kButtonHeight);
         b->setAnchors(ui::akTop | ui::akRight);
-        b->setCaption(textOf(c).Button);
-        b->setHint(textOf(c).Hint);
-        b->onClick = [this, c] { run(c); };
-        commands_[c].Panel = b;
         fromRight -= kButtonWidth + 8;
     }
     BitBtnOK = commands_[ccOK].Panel;
@@ -136,19 +137,14 @@ void TCodeBookForm::buildResultPanel() {
 
 void TCodeBookForm::buildToolBar(const TCodeBookLayout& layout) {
     ToolBar1 = CommandBarMake(*this, "ToolBar1");
-    // Cancel leads, as on the journal window's bar.
-    const std::pair<TCodeCommand, CommandPicture> buttons[] = {
-        {ccCancel, CommandPicture::Cancel}, {ccOK, CommandPicture::Choose},     {ccAdd, CommandPicture::Add},
-        {ccEdit, CommandPicture::Edit},     {ccDelete, CommandPicture::Delete}, {ccUnlock, CommandPicture::Unlock},
-        {ccImport, CommandPicture::Import},
-    };
     int separators = 0;
-    for (const auto& [c, picture] : buttons) {
+    // Cancel leads, as on the journal window's bar.
+    for (TCodeCommand c : {ccCancel, ccOK, ccAdd, ccEdit, ccDelete, ccUnlock, ccImport}) {
         if (c == ccImport && !layout.Import) continue;
         if (c == ccAdd || c == ccImport) ToolBar1->addSeparator("ToolButtonSep" + std::to_string(++separators));
         const TCommandText& t = textOf(c);
         ui::ToolButton* b =
-            CommandButtonAdd(*ToolBar1, std::string("ToolButton") + t.Name, picture, plain(t.Button), t.Hint);
+            CommandButtonAdd(*ToolBar1, std::string("ToolButton") + t.Name, t.Picture, plain(t.Button), t.Hint);
         b->onClick = [this, c] { run(c); };
         commands_[c].Tool = b;
     }
@@ -162,13 +158,8 @@ void TCodeBookForm::buildEditPanel(const TCodeBookLayout& layout) {
     int top = 8;
     for (TCodeCommand c : {ccAdd, ccEdit, ccDelete, ccUnlock, ccImport}) {
         if (c == ccImport && !layout.Import) continue;
-        const TCommandText& t = textOf(c);
-        auto* b = PanelEdit->add<ui::Button>(std::string("BitBtn") + t.Name);
+        ui::GlyphButton* b = panelButton(*PanelEdit, c);
         b->setBounds(8, top, kButtonWidth, kButtonHeight);
-        b->setCaption(t.Button);
-        b->setHint(t.Hint);
-        b->onClick = [this, c] { run(c); };
-        commands_[c].Panel = b;
         top += kButtonHeight + 6;
     }
     BitBtnAdd = commands_[ccAdd].Panel;
@@ -176,6 +167,16 @@ void TCodeBookForm::buildEditPanel(const TCodeBookLayout& layout) {
     BitBtnDel = commands_[ccDelete].Panel;
     BitBtnUnlock = commands_[ccUnlock].Panel;
     BitBtnImport = commands_[ccImport].Panel;
+}
+
+ui::GlyphButton* TCodeBookForm::panelButton(ui::WinControl& Parent, TCodeCommand c) {
+    const TCommandText& t = textOf(c);
+    ui::GlyphButton* b =
+        GlyphButtonAdd(Parent, std::string("BitBtn") + t.Name, t.Button, CommandPictureGet(t.Picture));
+    b->setHint(t.Hint);
+    b->onClick = [this, c] { run(c); };
+    commands_[c].Panel = b;
+    return b;
 }
 
 ui::Image* TCodeBookForm::PictureAdd(const char* Name, ListPicture Which) {

@@ -42,7 +42,7 @@ struct TCodeCommandControls {
     ui::MenuItem* Menu = nullptr;
     ui::MenuItem* Context = nullptr;
     ui::ToolButton* Tool = nullptr;
-    ui::Button* Panel = nullptr;
+    ui::GlyphButton* Panel = nullptr;
     ui::ShortCut Design;  // the menu item's shortcut by design
 };
 
@@ -106,14 +106,14 @@ public:
 
     ui::ToolBar* ToolBar1;
     ui::Panel* PanelEdit;
-    ui::Button* BitBtnAdd;
-    ui::Button* BitBtnEdit;
-    ui::Button* BitBtnDel;
-    ui::Button* BitBtnUnlock;
-    ui::Button* BitBtnImport;  // null without the import command
+    ui::GlyphButton* BitBtnAdd;
+    ui::GlyphButton* BitBtnEdit;
+    ui::GlyphButton* BitBtnDel;
+    ui::GlyphButton* BitBtnUnlock;
+    ui::GlyphButton* BitBtnImport;  // null without the import command
     ui::Panel* PanelResult;
-    ui::Button* BitBtnOK;
-    ui::Button* BitBtnCancel;
+    ui::GlyphButton* BitBtnOK;
+    ui::GlyphButton* BitBtnCancel;
     ui::Panel* PanelMain;
     // The pictures of the list, image ids 0 to 4.
     ui::Image* Image09;
@@ -151,6 +151,8 @@ private:
     void buildToolBar(const TCodeBookLayout& layout);
     void buildEditPanel(const TCodeBookLayout& layout);
     void buildResultPanel();
+    // A command's panel button on Parent, with its picture, caption and hint.
+    ui::GlyphButton* panelButton(ui::WinControl& Parent, TCodeCommand c);
     void run(TCodeCommand c);
 
     bool searchEvents_;

@@ -40,10 +40,7 @@ std::string EditStateMark(const std::string& Editing, const std::string& Busy) {
     return {};
 }
 
-TCodeBookView::TCodeBookView(ui::WinControl* HostPanel) : TOmBVisIt(HostPanel) {
-    headerDown()->setEnabled(false);
-    headerDown()->hide();
-}
+TCodeBookView::TCodeBookView(ui::WinControl* HostPanel) : TOmBVisIt(HostPanel) { TotalsHide(); }
 
 TCodeBookView::~TCodeBookView() { job_.reset(); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "GardPictures.h"
 #include "ListPictures.h"
@@ -70,6 +71,14 @@ ui::ToolButton* CommandButtonAdd(ui::ToolBar& Bar, const std::string& Name, Comm
     ui::ToolButton* b = Bar.addButton(Name, int(Picture));
     b->setCaption(Caption);
     b->setHint(Hint);
+    return b;
+}
+
+ui::GlyphButton* GlyphButtonAdd(ui::WinControl& Parent, const std::string& Name, const std::string& Caption,
+                                ui::Bitmap Glyph) {
+    auto* b = Parent.add<ui::GlyphButton>(Name);
+    b->setCaption(Caption);
+    b->setGlyph(std::move(Glyph));
     return b;
 }
 

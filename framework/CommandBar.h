@@ -1,6 +1,7 @@
 // The tool bars of the picker windows (the code-book windows, the archive
 // year picker): flat buttons with small pictures of their commands, greyed
-// while a command is off, the command's text shown as the hint.
+// while a command is off, the command's text shown as the hint. The same
+// pictures stand beside the captions of the windows' panel buttons.
 #pragma once
 
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace ui {
 class Form;
+class GlyphButton;
 class ToolBar;
 class ToolButton;
+class WinControl;
 }  // namespace ui
 
 namespace fw {
@@ -28,5 +31,10 @@ ui::ToolBar* CommandBarMake(ui::Form& Form, const char* Name);
 // reading the code and the tests, Hint is what the mouse shows.
 ui::ToolButton* CommandButtonAdd(ui::ToolBar& Bar, const std::string& Name, CommandPicture Picture,
                                  const std::string& Caption, const std::string& Hint);
+
+// A button on Parent with Glyph left of its caption, as the panel buttons
+// of the journal and picker windows have; the caller places it.
+ui::GlyphButton* GlyphButtonAdd(ui::WinControl& Parent, const std::string& Name, const std::string& Caption,
+                                ui::Bitmap Glyph);
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "CommandBar.h"
 #include "GardPictures.h"
 #include "ListPictures.h"
 #include "OmFile.h"
@@ -62,10 +63,8 @@ ui::MenuItem* menuItem(ui::MenuItem& parent, const char* name, const std::string
 void separator(ui::MenuItem& parent, const char* name) { parent.addItem(name, "-"); }
 
 ui::GlyphButton* sideButton(ui::Panel* panel, const char* name, const std::string& caption, int row, int image) {
-    auto* b = panel->add<ui::GlyphButton>(name);
+    ui::GlyphButton* b = GlyphButtonAdd(*panel, name, caption, commandPicture(image));
     b->setBounds(4, 4 + row * (kSideButtonHeight + 4), kSideButtonWidth, kSideButtonHeight);
-    b->setCaption(caption);
-    b->setGlyph(commandPicture(image));
     return b;
 }
 
@@ -207,19 +206,15 @@ void TFormGard::panelsBuild() {
     PanelResult = add<ui::Panel>("PanelResult");
     PanelResult->setBounds(0, 0, clientWidth(), kPanelResultHeight);
     PanelResult->setAlign(ui::alBottom);
-    BitBtnCancel = PanelResult->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel = GlyphButtonAdd(*PanelResult, "BitBtnCancel", "Отмена"_cp, commandPicture(gcCancel));
     BitBtnCancel->setBounds(PanelResult->clientWidth() - 4 - kSideButtonWidth, 4, kSideButtonWidth,
                             kSideButtonHeight);
     BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
-    BitBtnCancel->setCaption("Отмена"_cp);
     BitBtnCancel->setHint("Отказаться от выбора карточки"_cp);
-    BitBtnCancel->setGlyph(commandPicture(gcCancel));
-    BitBtnOK = PanelResult->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK = GlyphButtonAdd(*PanelResult, "BitBtnOK", "Да"_cp, commandPicture(gcChoose));
     BitBtnOK->setBounds(BitBtnCancel->left() - 4 - kSideButtonWidth, 4, kSideButtonWidth, kSideButtonHeight);
     BitBtnOK->setAnchors(ui::akTop | ui::akRight);
-    BitBtnOK->setCaption("Да"_cp);
     BitBtnOK->setHint("Выбрать карточку"_cp);
-    BitBtnOK->setGlyph(commandPicture(gcChoose));
 
     PanelEdit = add<ui::Panel>("PanelEdit");
     PanelEdit->setBounds(0, 0, kPanelEditWidth, clientHeight());

@@ -38,8 +38,7 @@ TGardView::TGardView(ui::WinControl* HostPanel, const GardJournal& Journal)
     : TOmBVisIt(HostPanel),
       journal_(Journal),
       rob_(Journal.RobNew ? Journal.RobNew() : std::make_unique<TGardRob>()) {
-    headerDown()->setEnabled(false);
-    headerDown()->hide();
+    TotalsHide();
     rob_->View = this;
     rob_->OpenGroup = OpenGroup;
     Job = rob_.get();

@@ -121,8 +121,7 @@ TGrpPanel::TGrpPanel(ui::WinControl* HostPanel) : NameField("Н"_cp), host_(Host
     panelButton_->setTabOrder(2);
 
     list_ = std::make_unique<TGrpPanelColLi>(panelMain_, *this);
-    list_->headerDown()->hide();
-    list_->headerDown()->setEnabled(false);
+    list_->TotalsHide();
     list_->GroupsFill();
 }
 

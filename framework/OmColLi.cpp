@@ -478,6 +478,11 @@ void TOmColLi::DoListClick() {
     else ListClick();
 }
 
+void TOmColLi::headerHide(ui::HeaderControl& header) {
+    header.hide();
+    header.setEnabled(false);
+}
+
 void TOmColLi::TextShow(const std::string& Text) {
     listBox_->setItemIndex(-1);
     panelWait_->setCaption(Text);

@@ -98,6 +98,11 @@ public:
     ui::Panel* panelMain() const { return panelMain_; }
     ui::HeaderControl* headerTop() const { return headerTop_; }
     ui::HeaderControl* headerDown() const { return headerDown_; }
+    // Hide and disable a header row for good: the captions of a list the
+    // user must not re-sort; the totals of a list where no column has any,
+    // whose empty strip would only look like a broken scroll bar.
+    void CaptionsHide() { headerHide(*headerTop_); }
+    void TotalsHide() { headerHide(*headerDown_); }
     ui::Panel* panelSearch() const { return panelSearch_; }
     ui::Label* labelSearch() const { return labelSearch_; }
     ui::Edit* editSearch() const { return editSearch_; }
@@ -253,6 +258,7 @@ private:
     void headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSection& section, const ui::Rect& rect);
     void gaugeStep();
     int searchOffset() const;
+    static void headerHide(ui::HeaderControl& header);
 
     ui::WinControl* host_;
     bool panelResizeTaken_ = false;

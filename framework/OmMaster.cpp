@@ -54,8 +54,7 @@ TOmMaster::TOmMaster(ui::WinControl* HostPanel) : host_(HostPanel) {
     bitBtnDel_->onClick = [this] { DeleteClick(); };
 
     list_ = std::make_unique<TOmMasterColLi>(panelMain_, *this);
-    list_->headerDown()->hide();
-    list_->headerDown()->setEnabled(false);
+    list_->TotalsHide();
 
     list_->BeginUpdate();
     Fill();

@@ -19,11 +19,11 @@ constexpr ui::ShortCut kEsc{ui::VK_ESCAPE, {}};
 
 std::string chooseText() { return "Выбрать год"_cp; }
 
-ui::GlyphButton* buttonAdd(ui::Panel* panel, const char* name, const std::string& caption, int left, int top,
-                           int width) {
-    auto* b = panel->add<ui::GlyphButton>(name);
-    b->setBounds(left, top, width, kButtonHeight);
-    b->setCaption(caption);
+ui::GlyphButton* buttonAdd(ui::Panel* panel, const char* name, const std::string& caption, fw::CommandPicture picture,
+                           int left) {
+    ui::GlyphButton* b = fw::GlyphButtonAdd(*panel, name, caption, fw::CommandPictureGet(picture));
+    b->setBounds(left, 4, kButtonWidth, kButtonHeight);
+    b->setAnchors(ui::akTop | ui::akRight);
     b->setShowHint(true);
     return b;
 }
@@ -34,12 +34,8 @@ ui::GlyphButton* buttonAdd(ui::Panel* panel, const char* name, const std::string
 // TImpYView
 
 TImpYView::TImpYView(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
-    // No column has a total either: an empty strip under the years would
-    // only look like a scroll bar.
-    for (ui::HeaderControl* header : {headerTop(), headerDown()}) {
-        header->hide();
-        header->setEnabled(false);
-    }
+    CaptionsHide();
+    TotalsHide();
 }
 
 void TImpYView::ColumnsSetup() {
@@ -142,11 +138,10 @@ void TFormImpY::resultPanelMake() {
     PanelResult->setAlign(ui::alBottom);
     PanelResult->setBevelOuter(ui::bvNone);
     const int right = PanelResult->clientWidth();
-    BitBtnOK = buttonAdd(PanelResult, "BitBtnOK", "Да"_cp, right - 2 * (kButtonWidth + 8), 4, kButtonWidth);
-    BitBtnOK->setAnchors(ui::akTop | ui::akRight);
+    BitBtnOK = buttonAdd(PanelResult, "BitBtnOK", "Да"_cp, fw::CommandPicture::Choose, right - 2 * (kButtonWidth + 8));
     BitBtnOK->onClick = [this] { commandOK(); };
-    BitBtnCancel = buttonAdd(PanelResult, "BitBtnCancel", "Отмена"_cp, right - (kButtonWidth + 8), 4, kButtonWidth);
-    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
+    BitBtnCancel =
+        buttonAdd(PanelResult, "BitBtnCancel", "Отмена"_cp, fw::CommandPicture::Cancel, right - (kButtonWidth + 8));
     BitBtnCancel->setHint("Отмена"_cp);
     BitBtnCancel->onClick = [this] { commandCancel(); };
 }

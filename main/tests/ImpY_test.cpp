@@ -51,6 +51,10 @@ TEST_F(Picker, YearsSortedAndTheOKControlsFollowTheSelection) {
     for (ui::MenuItem* ok : {picker.MenuFileOK, picker.PopupOK}) EXPECT_FALSE(ok->visible() || ok->enabled());
     EXPECT_TRUE(picker.BitBtnCancel->enabled());
     EXPECT_EQ(picker.View().listBox()->popupMenu(), picker.PopupMenuImpY);
+    // the result buttons show the pictures of their tool buttons
+    const ui::ImageList& pictures = *picker.ToolBar->images();
+    EXPECT_EQ(picker.BitBtnOK->glyph().bytes(), pictures.image(picker.ToolButtonOK->imageIndex()).bytes());
+    EXPECT_EQ(picker.BitBtnCancel->glyph().bytes(), pictures.image(picker.ToolButtonCancel->imageIndex()).bytes());
 
     picker.View().PositionSelect(2);
     EXPECT_EQ(picker.YearChosen(), "2011");

@@ -40,8 +40,8 @@ fw::TOmColLiColumn fitted(const std::string& caption, std::string sample, int so
 }  // namespace
 
 TDBF_View::TDBF_View(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
-    headerTop()->hide();
-    headerTop()->setEnabled(false);
+    CaptionsHide();
+    TotalsHide();
     Timer = new ui::Timer(Panel->owner());
     Timer->setName(Panel->name() + "DBF_ViewTimer");
     Timer->setInterval(1000);

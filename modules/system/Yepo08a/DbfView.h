@@ -1,7 +1,8 @@
 // The lists of the classifier's pick windows: one row per record that a
 // reader loads, a code kept per row (returned as the chosen code), a check
 // every second whether the table file changed. The caption header is hidden,
-// so the order is the one the columns define.
+// so the order is the one the columns define; so are the totals, which no
+// column has.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "CommandBar.h"
 #include "DbfList.h"
 #include "Finally.h"
 #include "OmMsg.h"
@@ -24,11 +25,11 @@ ui::Panel* bottomPanel(ui::WinControl* parent, const char* name, int height) {
     return p;
 }
 
-ui::Button* resultButton(ui::Panel* panel, const char* name, const std::string& caption, int fromRight) {
-    auto* b = panel->add<ui::Button>(name);
+ui::GlyphButton* resultButton(ui::Panel* panel, const char* name, const std::string& caption,
+                              fw::CommandPicture picture, int fromRight) {
+    ui::GlyphButton* b = fw::GlyphButtonAdd(*panel, name, caption, fw::CommandPictureGet(picture));
     b->setBounds(panel->clientWidth() - fromRight, 4, kButtonWidth, kButtonHeight);
     b->setAnchors(ui::akTop | ui::akRight);
-    b->setCaption(caption);
     return b;
 }
 
@@ -62,11 +63,11 @@ TFormDBF_::TFormDBF_(ui::Component* Owner) : om::TOmFormMain(Owner) {
 
     PanelResult = bottomPanel(this, "PanelResult", 33);
     PanelResult->setHint("Кнопки завершения"_cp);
-    BitBtnOK = resultButton(PanelResult, "BitBtnOK", "Выбор"_cp, 2 * (kButtonWidth + 8));
+    BitBtnOK = resultButton(PanelResult, "BitBtnOK", "Выбор"_cp, fw::CommandPicture::Choose, 2 * (kButtonWidth + 8));
     BitBtnOK->setHint("Выбрать карточку"_cp);
     BitBtnOK->setDefault(true);
     BitBtnOK->onClick = [this] { view_->Choose(); };
-    BitBtnCancel = resultButton(PanelResult, "BitBtnCancel", "Отмена"_cp, kButtonWidth + 8);
+    BitBtnCancel = resultButton(PanelResult, "BitBtnCancel", "Отмена"_cp, fw::CommandPicture::Cancel, kButtonWidth + 8);
     BitBtnCancel->setHint("Отказаться от выбора карточки"_cp);
     BitBtnCancel->setCancel(true);
     BitBtnCancel->onClick = [this] { BitBtnCancelClick(); };

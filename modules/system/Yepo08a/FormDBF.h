@@ -41,8 +41,8 @@ public:
     ui::Label* LabelSearch;
     ui::Edit* EditSearch;
     ui::Panel* PanelResult;
-    ui::Button* BitBtnOK;
-    ui::Button* BitBtnCancel;
+    ui::GlyphButton* BitBtnOK;
+    ui::GlyphButton* BitBtnCancel;
 
 protected:
     // What a window's constructor calls: its view in PanelMain and its

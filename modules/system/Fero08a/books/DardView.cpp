@@ -27,8 +27,7 @@ struct FlagScope {
 
 TDardView::TDardView(ui::WinControl* Panel, om::TOmFormMain* Owner)
     : fw::TOmColLi(Panel), owner_(Owner), timer_(Panel->owner()->make<ui::Timer>(Panel->name() + "DardViewTimer")) {
-    headerDown()->hide();
-    headerDown()->setEnabled(false);
+    TotalsHide();
     timer_->setEnabled(false);
     timer_->setInterval(1000);
     timer_->onTimer = [this] { TimerCheck(); };

@@ -1,5 +1,6 @@
 #include "FormDard.h"
 
+#include "CommandBar.h"
 #include "OmMsg.h"
 #include "cp1251.h"
 
@@ -31,13 +32,13 @@ TFormDard::TFormDard(ui::Component* Owner, BookWindow Window) : om::TOmFormMain(
     PanelResult->setHeight(33);
     PanelResult->setBevelOuter(ui::bvNone);
     const int right = PanelResult->width();
-    BitBtnOK = PanelResult->add<ui::GlyphButton>("BitBtnOK");
+    using fw::CommandPicture;
+    BitBtnOK = fw::GlyphButtonAdd(*PanelResult, "BitBtnOK", "Выбор"_cp, fw::CommandPictureGet(CommandPicture::Choose));
     BitBtnOK->setBounds(right - 2 * (kButtonWidth + 8), 4, kButtonWidth, kButtonHeight);
-    BitBtnOK->setCaption("Выбор"_cp);
     BitBtnOK->setDefault(true);
-    BitBtnCancel = PanelResult->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel =
+        fw::GlyphButtonAdd(*PanelResult, "BitBtnCancel", "Отмена"_cp, fw::CommandPictureGet(CommandPicture::Cancel));
     BitBtnCancel->setBounds(right - (kButtonWidth + 8), 4, kButtonWidth, kButtonHeight);
-    BitBtnCancel->setCaption("Отмена"_cp);
     BitBtnCancel->setCancel(true);
     for (ui::GlyphButton* b : {BitBtnOK, BitBtnCancel}) {
         b->setAnchors(ui::akTop | ui::akRight);

@@ -218,6 +218,9 @@ std::vector<CommandState> commandsOf(const xano::TFormMain& w) {
         EXPECT_EQ(controls.Context->enabled(), on) << c;
         EXPECT_EQ(controls.Tool->enabled(), on) << c;
         EXPECT_EQ(controls.Panel->enabled(), on) << c;
+        // the panel button shows the picture of its tool button
+        EXPECT_EQ(controls.Panel->glyph().bytes(), w.ToolBar1->images()->image(controls.Tool->imageIndex()).bytes())
+            << c;
         states.push_back({on, controls.Menu->shortCut().key});
     }
     return states;
