@@ -1,11 +1,8 @@
 #include "CommandBar.h"
 
-#include <array>
-#include <string_view>
 #include <utility>
 
 #include "GardPictures.h"
-#include "ListPictures.h"
 #include "ui.h"
 
 namespace fw {
@@ -14,28 +11,6 @@ namespace {
 
 constexpr int kButtonWidth = 25, kButtonHeight = 24;
 constexpr int kPictureCount = int(CommandPicture::Import) + 1;
-
-// A document that an arrow enters from the left.
-constexpr std::array<std::string_view, 16> kImport = {
-    "................", ".....kkkkkkkk...", ".....kwwwwwwkk..", ".....kwwwwwwkwk.",
-    ".....kewwwwwkkkk", ".....keewwwwwwwk", ".....keeewnnnnwk", "eeeeeeeeeewwwwwk",
-    "eeeeeeeeeeennnwk", "eeeeeeeeeewwwwwk", ".....keeewnnnnwk", ".....keewwwwwwwk",
-    ".....kewwwwwwwwk", ".....kkkkkkkkkkk", "................", "................",
-};
-
-ui::Bitmap importPicture(bool greyed) {
-    std::array<std::string, 16> rows;
-    std::array<std::string_view, 16> views;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        rows[r] = kImport[r];
-        // Greyed as the journal's pictures are: every colour but white.
-        if (greyed)
-            for (char& c : rows[r])
-                if (c != '.' && c != 'w') c = 'g';
-        views[r] = rows[r];
-    }
-    return PixelMapPicture(views);
-}
 
 }  // namespace
 
@@ -49,7 +24,7 @@ ui::Bitmap CommandPictureGet(CommandPicture Which, bool Greyed) {
     case CommandPicture::Unlock: return GardPictureGet(GardPicture::ItemUnlock, Greyed);
     case CommandPicture::Import: break;
     }
-    return importPicture(Greyed);
+    return GardPictureGet(GardPicture::Import, Greyed);
 }
 
 ui::ToolBar* CommandBarMake(ui::Form& Form, const char* Name) {

@@ -51,6 +51,14 @@ constexpr Map kUp = {
     "......nnnn......", "......nnnn......", "................", "................",
 };
 
+// A document that an arrow enters from the left.
+constexpr Map kImport = {
+    "................", ".....kkkkkkkk...", ".....kwwwwwwkk..", ".....kwwwwwwkwk.",
+    ".....kewwwwwkkkk", ".....keewwwwwwwk", ".....keeewnnnnwk", "eeeeeeeeeewwwwwk",
+    "eeeeeeeeeeennnwk", "eeeeeeeeeewwwwwk", ".....keeewnnnnwk", ".....keewwwwwwwk",
+    ".....kewwwwwwwwk", ".....kkkkkkkkkkk", "................", "................",
+};
+
 constexpr Mark kPlus = {"...e...", "...e...", "...e...", "eeeeeee", "...e...", "...e...", "...e..."};
 constexpr Mark kCross = {"r.....r", ".r...r.", "..r.r..", "...r...", "..r.r..", ".r...r.", "r.....r"};
 constexpr Mark kPencil = {"......r", ".....rr", "....rr.", "...rr..", "..rr...", ".kk....", "kk....."};
@@ -94,6 +102,7 @@ ui::Bitmap GardPictureGet(GardPicture which, bool Greyed) {
     case GardPicture::GroupDelete: return marked(kFolder, &kCross, Greyed);
     case GardPicture::GroupUnlock: return marked(kFolder, &kKey, Greyed);
     case GardPicture::LevelUp: return marked(kUp, nullptr, Greyed);
+    case GardPicture::Import: return marked(kImport, nullptr, Greyed);
     }
     return marked(kBlank, nullptr, Greyed);
 }

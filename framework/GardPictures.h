@@ -1,7 +1,7 @@
 // The pictures of the journal window: the row icons of its list (kind and
 // state), the commands of its tool bar and menus, and the glyphs of its
-// side buttons. Drawn here as pixel maps of our own, 16 x 16, transparent
-// olive.
+// side buttons, and the import command of the code-book windows. Drawn
+// here as pixel maps of our own, 16 x 16, transparent olive.
 #pragma once
 
 #include "bitmap.h"
@@ -26,6 +26,7 @@ enum class GardPicture {
     GroupDelete,
     GroupUnlock,
     LevelUp,
+    Import,
 };
 
 // Greyed: the picture of a disabled command.
