@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "OmColLi.h"
-#include "cp1251.h"
-#include "ui.h"
+#include "lists/OmColLi.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 using om::operator""_cp;
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "OmBase.h"
-#include "OmIndUs.h"
-#include "cp1251.h"
+#include "db/OmBase.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -6,12 +6,48 @@ function(om_sources var dir)
   set(${var} ${_src} PARENT_SCOPE)
 endfunction()
 
-# om_platform_library(<target> <dir>): a shared library of the platform layer,
-# loaded once per process and shared by the host and every plug-in.
-function(om_platform_library target dir)
+# om_include_root(<target> <scope> <dir> <name>): the users of target include
+# the headers of dir as "<name>/X.h", and through this root nothing else: a
+# folder of its own holds one link, <name>, to dir. A header of another folder
+# is found only through a target that is linked, so an include against the
+# layers does not build.
+function(om_include_root target scope dir name)
+  set(_root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${_root})
+  if(NOT IS_SYMLINK ${_root}/${name})
+    file(CREATE_LINK ${dir} ${_root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${_root})
+endfunction()
+
+# om_library(<target> <dir> [DEPS ...]): a static library of one concern,
+# made of the .cpp files of dir, whose headers its users include as
+# "<folder name>/X.h". DEPS are the libraries its headers and sources use.
+function(om_library target dir)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   om_sources(_src ${dir})
+  get_filename_component(_name ${dir} NAME)
+  if(_src)
+    add_library(${target} STATIC ${_src})
+    om_include_root(${target} PUBLIC ${dir} ${_name})
+    target_link_libraries(${target} PUBLIC ${L_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    om_include_root(${target} INTERFACE ${dir} ${_name})
+    target_link_libraries(${target} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# om_platform_library(<target> <dir> [DEPS ...]): a shared library of the
+# platform layer, loaded once per process and shared by the host and every
+# plug-in; its headers are included as "<folder name>/X.h".
+function(om_platform_library target dir)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  om_sources(_src ${dir})
+  get_filename_component(_name ${dir} NAME)
   add_library(${target} SHARED ${_src})
-  target_include_directories(${target} PUBLIC ${dir})
+  om_include_root(${target} PUBLIC ${dir} ${_name})
+  target_link_libraries(${target} PRIVATE ${L_DEPS})
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET default
     VISIBILITY_INLINES_HIDDEN OFF

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "DllRostGen2.h"
-#include "HeadVar.h"
 #include "ModuleSetup.h"
-#include "OmFile.h"
-#include "OmMsg.h"
-#include "OmSys.h"
-#include "Rost16a.h"
+#include "TamoVar.h"
 #include "Years.h"
-#include "cp1251.h"
+#include "bindings/Rost16a.h"
+#include "files/OmFile.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -1,7 +1,7 @@
 #include "ChangeY.h"
 
 #include "Years.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "OmSys.h"
-#include "cp1251.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -1,9 +1,9 @@
 #include "Coordination.h"
 
-#include "HeadVar.h"
-#include "OmFile.h"
-#include "OmMsg.h"
-#include "cp1251.h"
+#include "TamoVar.h"
+#include "files/OmFile.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "OmDllFrm.h"
+#include "host/OmDllFrm.h"
 
 namespace tamo {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "DllDocum.h"
-#include "HeadVar.h"
 #include "ModuleSetup.h"
-#include "OmFile.h"
-#include "OmMsg.h"
-#include "OmSys.h"
-#include "cp1251.h"
+#include "TamoVar.h"
+#include "files/OmFile.h"
+#include "host/DllDocum.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DocumLaunch.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
 
 namespace tamo {
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "CommandBar.h"
-#include "cp1251.h"
+#include "commands/CommandBar.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ListPictures.h"
-#include "OmColLi.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
+#include "lists/ListPictures.h"
+#include "lists/OmColLi.h"
 
 namespace tamo {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "bitmap.h"
+#include "ui/bitmap.h"
 
 namespace tamo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "local_time.h"
+#include "os/local_time.h"
 
 namespace tamo {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "files.h"
+#include "os/files.h"
 
 namespace tamo {
 

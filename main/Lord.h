@@ -11,8 +11,8 @@
 #include <string>
 
 #include "OldPackage.h"
-#include "OmForm.h"
-#include "OmIni.h"
+#include "db/OmIni.h"
+#include "dialogs/OmForm.h"
 
 namespace tamo {
 

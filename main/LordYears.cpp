@@ -7,15 +7,15 @@
 
 #include "ChangeY.h"
 #include "Coordination.h"
-#include "HeadVar.h"
 #include "Lord.h"
-#include "OmDir.h"
-#include "OmMsg.h"
-#include "OmSys.h"
+#include "TamoVar.h"
 #include "YearCopy.h"
 #include "Years.h"
-#include "cp1251.h"
-#include "files.h"
+#include "files/OmDir.h"
+#include "os/files.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -1,8 +1,8 @@
 #include "ModuleSetup.h"
 
-#include "HeadVar.h"
-#include "Tamo16.h"
-#include "application.h"
+#include "TamoVar.h"
+#include "host/Tamo16.h"
+#include "ui/application.h"
 
 namespace tamo {
 

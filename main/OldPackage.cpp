@@ -1,8 +1,8 @@
 #include "OldPackage.h"
 
-#include "HeadVar.h"
-#include "cp1251.h"
-#include "files.h"
+#include "TamoVar.h"
+#include "os/files.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "Docums.h"
-#include "HeadVar.h"
 #include "Lord.h"
 #include "Pictures.h"
-#include "cp1251.h"
-#include "native_name.h"
-#include "ui.h"
+#include "TamoVar.h"
+#include "os/native_name.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 namespace tamo {
 

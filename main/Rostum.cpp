@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "HeadVar.h"
-#include "OmDir.h"
-#include "OmFile.h"
-#include "OmSys.h"
-#include "OzBase.h"
-#include "application.h"
-#include "cp1251.h"
-#include "files.h"
-#include "folder_tree.h"
-#include "local_time.h"
-#include "wildcard.h"
+#include "TamoVar.h"
+#include "dbf/OzBase.h"
+#include "files/OmDir.h"
+#include "files/OmFile.h"
+#include "os/files.h"
+#include "os/folder_tree.h"
+#include "os/local_time.h"
+#include "os/wildcard.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/application.h"
 
 namespace tamo {
 

@@ -4,7 +4,7 @@
 
 #include "Jpeg.h"
 #include "Pictures.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

@@ -4,7 +4,7 @@
 // lets it fade away.
 #pragma once
 
-#include "ui.h"
+#include "ui/ui.h"
 
 namespace tamo {
 

@@ -1,15 +1,15 @@
 #include "YearArc.h"
 
-#include "HeadVar.h"
 #include "ImpY.h"
 #include "Lord.h"
-#include "OmDir.h"
-#include "OmFile.h"
-#include "OmMsg.h"
-#include "OmSys.h"
 #include "Rostum.h"
+#include "TamoVar.h"
 #include "Years.h"
-#include "cp1251.h"
+#include "files/OmDir.h"
+#include "files/OmFile.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

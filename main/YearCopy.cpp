@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "OmBase.h"
-#include "OmFile.h"
-#include "files.h"
+#include "db/OmBase.h"
+#include "files/OmFile.h"
+#include "os/files.h"
 
 namespace tamo {
 

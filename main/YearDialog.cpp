@@ -1,10 +1,10 @@
 #include "YearDialog.h"
 
-#include "OmEvent.h"
-#include "OmMsg.h"
-#include "OmSys.h"
 #include "Years.h"
-#include "cp1251.h"
+#include "dialogs/OmEvent.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

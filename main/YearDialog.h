@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
 
 namespace tamo {
 

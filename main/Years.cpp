@@ -1,11 +1,11 @@
 #include "Years.h"
 
-#include "HeadVar.h"
-#include "OmFile.h"
-#include "OmMsg.h"
-#include "OmSys.h"
-#include "cp1251.h"
-#include "files.h"
+#include "TamoVar.h"
+#include "files/OmFile.h"
+#include "os/files.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace tamo {
 

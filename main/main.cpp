@@ -1,5 +1,5 @@
 #include "Program.h"
-#include "backend.h"
+#include "ui/backend.h"
 
 int main(int argc, char** argv) {
     // Real windows when there is a display, none otherwise.

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "BaseCheck.h"
-#include "OmBase.h"
 #include "TempFolder.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "ui/testing.h"
 
 using basecheck::Props;
 

@@ -7,8 +7,8 @@
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
-#include "OmIndUs.h"
-#include "cp1251.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "Decimal.h"
+#include "strings/Decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "OmFile.h"
 #include "TempFolder.h"
+#include "files/OmFile.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmBCache.h"
+#include "db/OmBCache.h"
 
 #include <gtest/gtest.h>
 

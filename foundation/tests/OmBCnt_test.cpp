@@ -1,12 +1,12 @@
-#include "OmBCnt.h"
+#include "db/OmBCnt.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "OmBase.h"
-#include "OmIndUs.h"
 #include "SchemaFixture.h"
+#include "db/OmBase.h"
+#include "db/OmIndUs.h"
 
 using namespace om;
 

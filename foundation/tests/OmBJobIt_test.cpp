@@ -1,4 +1,4 @@
-#include "OmBJobIt.h"
+#include "job/OmBJobIt.h"
 
 #include <gtest/gtest.h>
 

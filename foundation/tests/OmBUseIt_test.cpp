@@ -1,4 +1,4 @@
-#include "OmBUseIt.h"
+#include "db/OmBUseIt.h"
 
 #include <gtest/gtest.h>
 

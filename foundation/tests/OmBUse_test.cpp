@@ -1,10 +1,10 @@
-#include "OmBUse.h"
+#include "db/OmBUse.h"
 
 #include <gtest/gtest.h>
 
-#include "OmBUseIt.h"
-#include "OmIndUs.h"
 #include "SchemaFixture.h"
+#include "db/OmBUseIt.h"
+#include "db/OmIndUs.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmBase.h"
+#include "db/OmBase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "AnswerBox.h"
 #include "BaseFixture.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 using basecheck::Props;

@@ -1,8 +1,8 @@
-#include "OmDate.h"
+#include "strings/OmDate.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmDir.h"
+#include "files/OmDir.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 #include "AnswerBox.h"
 #include "FileBytes.h"
-#include "OmFile.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "files.h"
-#include "folders.h"
-#include "testing.h"
+#include "files/OmFile.h"
+#include "os/files.h"
+#include "os/folders.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fs = std::filesystem;
 using namespace om;

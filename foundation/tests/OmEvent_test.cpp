@@ -1,11 +1,11 @@
-#include "OmEvent.h"
+#include "dialogs/OmEvent.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "testing.h"
+#include "ui/testing.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmExec.h"
+#include "files/OmExec.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "AnswerBox.h"
 #include "FileAppears.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using namespace om;

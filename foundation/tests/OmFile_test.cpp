@@ -1,4 +1,4 @@
-#include "OmFile.h"
+#include "files/OmFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,10 +10,10 @@
 
 #include "ChildProcess.h"
 #include "FileBytes.h"
-#include "LogAttempts.h"
-#include "OmSys.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "files/LogAttempts.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using namespace om;

@@ -1,12 +1,12 @@
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "testing.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using namespace om;
 

@@ -1,8 +1,8 @@
-#include "OmINN.h"
+#include "strings/OmINN.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmImg.h"
+#include "dialogs/OmImg.h"
 
 #include <gtest/gtest.h>
 

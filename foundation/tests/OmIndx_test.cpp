@@ -1,10 +1,10 @@
-#include "OmIndx.h"
+#include "db/OmIndx.h"
 
 #include <gtest/gtest.h>
 
 #include "BaseFixture.h"
-#include "OmIndUs.h"
-#include "cp1251.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmIni.h"
+#include "db/OmIni.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "OmKey.h"
+#include "db/OmKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "OmMoney.h"
+#include "strings/OmMoney.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,4 +1,4 @@
-#include "OmMsg.h"
+#include "prompt/OmMsg.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "FormOmInfo.h"
-#include "FormOmMsg.h"
-#include "cp1251.h"
+#include "dialogs/FormOmInfo.h"
+#include "dialogs/FormOmMsg.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,6 +1,6 @@
-#include "OmPage.h"
+#include "dbf/OmPage.h"
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "OmRtf.h"
+#include "rtf/OmRtf.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 namespace fs = std::filesystem;

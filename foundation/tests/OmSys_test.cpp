@@ -1,10 +1,10 @@
-#include "OmSys.h"
+#include "strings/OmSys.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using namespace om;
 using namespace std::string_literals;

@@ -1,10 +1,10 @@
 // A table written here must read the same in an independent dBase reader
 // (python3-dbfread with code page 866).
-#include "OzBase.h"
+#include "dbf/OzBase.h"
 
 #include "ProgramRun.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "OzBase.h"
+#include "dbf/OzBase.h"
 
 #include "AnswerBox.h"
 #include "ChildProcess.h"
 #include "DbfImage.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "local_time.h"
+#include "os/local_time.h"
+#include "text/cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PropList.h"
+#include "db/PropList.h"
 
 #include <gtest/gtest.h>
 
-#include "BaseFormat.h"
+#include "db/BaseFormat.h"
 
 using namespace om;
 

@@ -9,11 +9,11 @@
 
 #include "AnswerBox.h"
 #include "BaseCheck.h"
-#include "OmBase.h"
-#include "OmIndUs.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using basecheck::Props;
 using om::operator""_cp;

@@ -12,9 +12,9 @@
 #include "BaseCheck.h"
 #include "BoxScript.h"
 #include "ChildProcess.h"
-#include "OmBase.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "db/OmBase.h"
+#include "text/cp1251.h"
 
 using namespace om;
 

@@ -1,9 +1,9 @@
-#include "Wait.h"
+#include "dialogs/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
-#include "testing.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using namespace om;
 

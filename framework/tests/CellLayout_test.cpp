@@ -1,4 +1,4 @@
-#include "CellLayout.h"
+#include "lists/CellLayout.h"
 
 #include <gtest/gtest.h>
 

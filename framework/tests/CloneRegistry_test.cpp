@@ -1,15 +1,15 @@
 // The registry and generic exports of the second generation, through a real
 // module file.
-#include "CloneRegistry.h"
+#include "plugin/CloneRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "FixtureDll.h"
-#include "ResultBuffer.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "plugin/ResultBuffer.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

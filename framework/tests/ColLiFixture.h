@@ -2,9 +2,9 @@
 // the display order.
 #pragma once
 
-#include "OmColLi.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "lists/OmColLi.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

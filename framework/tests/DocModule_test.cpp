@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "AnswerBox.h"
-#include "DllDocum.h"
 #include "FixtureDll.h"
-#include "OmBase.h"
-#include "OmDate.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "host/DllDocum.h"
+#include "strings/OmDate.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 

@@ -1,7 +1,7 @@
-#include "GardCard.h"
+#include "journal/GardCard.h"
 
 #include "GardFixture.h"
-#include "Rost16a.h"
+#include "bindings/Rost16a.h"
 
 using namespace gard_test;
 

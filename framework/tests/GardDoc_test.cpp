@@ -1,15 +1,15 @@
-#include "GardDoc.h"
+#include "journal/GardDoc.h"
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
-#include "BaseFormat.h"
 #include "FixtureDll.h"
 #include "GardFixture.h"
-#include "GardVar.h"
-#include "HeadVar.h"
-#include "Rost16a.h"
+#include "bindings/Rost16a.h"
+#include "db/BaseFormat.h"
+#include "journal/GardVar.h"
+#include "plugin/HeadVar.h"
 
 using namespace gard_test;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BaseFixture.h"
-#include "GardUse.h"
-#include "OmBCnt.h"
+#include "RecordFixture.h"
+#include "db/OmBCnt.h"
+#include "journal/GardUse.h"
 
 namespace gard_test {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "GardFixture.h"
-#include "GardRob.h"
+#include "journal/GardRob.h"
 
 using namespace gard_test;
 

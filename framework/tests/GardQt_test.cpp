@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "DllDocum.h"
 #include "DocFixture.h"
 #include "FixtureDll.h"
 #include "JournalFixture.h"
 #include "TempFolder.h"
+#include "host/DllDocum.h"
 
 using namespace journal_test;
 

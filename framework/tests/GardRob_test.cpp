@@ -1,13 +1,13 @@
-#include "GardRob.h"
+#include "journal/GardRob.h"
 
 #include <memory>
 
 #include "GardFixture.h"
-#include "GardPictures.h"
-#include "GardVar.h"
-#include "HeadVar.h"
-#include "OmDate.h"
-#include "Rost16a.h"
+#include "bindings/Rost16a.h"
+#include "commands/GardPictures.h"
+#include "journal/GardVar.h"
+#include "plugin/HeadVar.h"
+#include "strings/OmDate.h"
 
 using namespace gard_test;
 

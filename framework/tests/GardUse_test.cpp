@@ -1,4 +1,4 @@
-#include "GardUse.h"
+#include "journal/GardUse.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "BaseFixture.h"
+#include "RecordFixture.h"
 
 using namespace fw;
 using om::operator""_cp;

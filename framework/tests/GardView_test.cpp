@@ -1,4 +1,4 @@
-#include "GardView.h"
+#include "journal/GardView.h"
 
 #include <gtest/gtest.h>
 

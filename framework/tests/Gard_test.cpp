@@ -1,11 +1,11 @@
-#include "Gard.h"
+#include "journal/Gard.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "GardExecute.h"
 #include "JournalFixture.h"
+#include "journal/GardExecute.h"
 
 using namespace journal_test;
 using om::operator""_cp;

@@ -6,8 +6,8 @@
 #include "AnswerBox.h"
 #include "FixtureDll.h"
 #include "TempFolder.h"
-#include "bitmap.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
+#include "ui/bitmap.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

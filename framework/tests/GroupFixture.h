@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "BaseFixture.h"
-#include "OmBUseIt.h"
-#include "ui.h"
+#include "RecordFixture.h"
+#include "db/OmBUseIt.h"
+#include "ui/ui.h"
 
 namespace group_test {
 

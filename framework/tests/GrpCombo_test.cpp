@@ -1,4 +1,4 @@
-#include "GrpCombo.h"
+#include "groups/GrpCombo.h"
 
 #include "GroupFixture.h"
 

@@ -1,4 +1,4 @@
-#include "GrpPanel.h"
+#include "groups/GrpPanel.h"
 
 #include "ColLiFixture.h"
 #include "GroupFixture.h"

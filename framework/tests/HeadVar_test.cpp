@@ -1,4 +1,4 @@
-#include "HeadVar.h"
+#include "plugin/HeadVar.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "AnswerBox.h"
-#include "ExportGuard.h"
 #include "FixtureDll.h"
-#include "GardVar.h"
-#include "HeadVarBind.h"
-#include "ResultBuffer.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "bindings/HeadVarBind.h"
+#include "journal/GardVar.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/ResultBuffer.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

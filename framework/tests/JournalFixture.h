@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "BaseFixture.h"
 #include "DocFixture.h"
-#include "GardView.h"
+#include "RecordFixture.h"
+#include "journal/GardView.h"
 
 namespace journal_test {
 

@@ -1,4 +1,4 @@
-#include "OmBVisIt.h"
+#include "lists/OmBVisIt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "AnswerBox.h"
 #include "ColLiFixture.h"
-#include "OmBase.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 

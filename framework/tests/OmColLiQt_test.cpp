@@ -3,8 +3,8 @@
 // pictures go to $OM_PICTURES_DIR when it is set (to look at them), else to
 // a temporary folder.
 #include "ColLiFixture.h"
-#include "OmForm.h"
 #include "TempFolder.h"
+#include "dialogs/OmForm.h"
 
 #include <cstdlib>
 #include <filesystem>

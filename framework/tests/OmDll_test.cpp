@@ -1,4 +1,4 @@
-#include "OmDll.h"
+#include "host/OmDll.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "FixtureDll.h"
 #include "Probes.h"
 #include "TempFolder.h"
-#include "bitmap.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
+#include "ui/bitmap.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

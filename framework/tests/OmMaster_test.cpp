@@ -1,6 +1,6 @@
-#include "OmMaster.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "lists/OmMaster.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

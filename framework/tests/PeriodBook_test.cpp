@@ -1,9 +1,9 @@
-#include "PeriodBook.h"
+#include "codebook/PeriodBook.h"
 
 #include <gtest/gtest.h>
 
-#include "OmBase.h"
 #include "TempFolder.h"
+#include "db/OmBase.h"
 
 namespace {
 

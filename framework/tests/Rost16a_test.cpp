@@ -1,10 +1,10 @@
-#include "Rost16a.h"
+#include "bindings/Rost16a.h"
 
 #include <gtest/gtest.h>
 
 #include "FixtureDll.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -1,4 +1,4 @@
-#include "Xano10a.h"
+#include "bindings/Xano10a.h"
 
 #include <gtest/gtest.h>
 

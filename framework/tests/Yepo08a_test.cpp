@@ -1,9 +1,9 @@
-#include "Yepo08a.h"
+#include "bindings/Yepo08a.h"
 
 #include <gtest/gtest.h>
 
 #include "FixtureDll.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -1,11 +1,11 @@
-#include "CardIndex.h"
+#include "main/CardIndex.h"
 
 #include <gtest/gtest.h>
 
 #include "AnswerBox.h"
 #include "LaunchTest.h"
-#include "Years.h"
-#include "cp1251.h"
+#include "main/Years.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -1,10 +1,10 @@
-#include "Docums.h"
+#include "main/Docums.h"
 
 #include <gtest/gtest.h>
 
 #include "AnswerBox.h"
 #include "LaunchTest.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -1,4 +1,4 @@
-#include "ImpY.h"
+#include "main/ImpY.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "AnswerBox.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "MainTest.h"
-#include "OmFile.h"
-#include "Pictures.h"
-#include "ui.h"
+#include "files/OmFile.h"
+#include "main/Pictures.h"
+#include "ui/ui.h"
 
 class LaunchTest : public MainTest {
 protected:

@@ -8,12 +8,12 @@
 #include <set>
 
 #include "ChildProcess.h"
-#include "HeadVar.h"
-#include "OmFile.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "files.h"
-#include "testing.h"
+#include "files/OmFile.h"
+#include "main/TamoVar.h"
+#include "os/files.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

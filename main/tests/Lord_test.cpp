@@ -1,4 +1,4 @@
-#include "Lord.h"
+#include "main/Lord.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <fstream>
 
 #include "AnswerBox.h"
-#include "Docums.h"
-#include "HeadVar.h"
 #include "MainTest.h"
-#include "OmSys.h"
-#include "Titul.h"
-#include "cp1251.h"
-#include "OmBase.h"
-#include "OmIni.h"
-#include "files.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "db/OmIni.h"
+#include "main/Docums.h"
+#include "main/TamoVar.h"
+#include "main/Titul.h"
+#include "os/files.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

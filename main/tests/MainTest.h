@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "HeadVar.h"
-#include "Lord.h"
-#include "OmIni.h"
 #include "TempFolder.h"
-#include "files.h"
-#include "testing.h"
+#include "db/OmIni.h"
+#include "main/Lord.h"
+#include "main/TamoVar.h"
+#include "os/files.h"
+#include "ui/testing.h"
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

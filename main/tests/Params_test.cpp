@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "AnswerBox.h"
-#include "HeadVar.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "main/TamoVar.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

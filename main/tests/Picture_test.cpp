@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "ChangeY.h"
-#include "StartY.h"
-#include "testing.h"
-#include "ui.h"
+#include "main/ChangeY.h"
+#include "main/StartY.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 namespace {
 

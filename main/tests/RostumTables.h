@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "OzBase.h"
-#include "cp1251.h"
+#include "dbf/OzBase.h"
+#include "text/cp1251.h"
 
 struct DbfRow {
     bool deleted = false;

@@ -1,4 +1,4 @@
-#include "Rostum.h"
+#include "main/Rostum.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "AnswerBox.h"
 #include "LaunchTest.h"
-#include "OmFile.h"
 #include "ProgramRun.h"
 #include "RostumTables.h"
-#include "cp1251.h"
+#include "files/OmFile.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

@@ -1,4 +1,4 @@
-#include "YearArc.h"
+#include "main/YearArc.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <map>
 
 #include "AnswerBox.h"
-#include "ImpY.h"
 #include "MainTest.h"
-#include "OmBase.h"
 #include "RostumTables.h"
-#include "cp1251.h"
+#include "db/OmBase.h"
+#include "main/ImpY.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

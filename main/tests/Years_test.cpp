@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "ChangeY.h"
-#include "HeadVar.h"
-#include "Lord.h"
 #include "MainTest.h"
-#include "OmBase.h"
-#include "OmIni.h"
-#include "OmSys.h"
-#include "StartY.h"
-#include "YearCopy.h"
-#include "Years.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "db/OmBase.h"
+#include "db/OmIni.h"
+#include "main/ChangeY.h"
+#include "main/Lord.h"
+#include "main/StartY.h"
+#include "main/TamoVar.h"
+#include "main/YearCopy.h"
+#include "main/Years.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

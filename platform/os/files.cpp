@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "cp1251.h"
 #include "native_name.h"
+#include "text/cp1251.h"
 
 namespace os {
 

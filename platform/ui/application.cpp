@@ -1,8 +1,8 @@
 #include "application.h"
 
-#include "cp1251.h"
 #include "form.h"
 #include "peer.h"
+#include "text/cp1251.h"
 #include "timer.h"
 
 #include <algorithm>

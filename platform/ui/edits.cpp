@@ -1,7 +1,7 @@
 #include "edits.h"
 
-#include "cp1251.h"
 #include "peer.h"
+#include "text/cp1251.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 #include "form.h"
 
 #include "buttons.h"
-#include "cp1251.h"
 #include "label.h"
 #include "menus.h"
+#include "text/cp1251.h"
 
 namespace ui {
 

@@ -2,11 +2,11 @@
 // answerer of ui::testing, timers run on a virtual clock.
 #include "application.h"
 #include "canvas.h"
-#include "cp1251.h"
 #include "form.h"
 #include "menus.h"
 #include "peer.h"
 #include "testing.h"
+#include "text/cp1251.h"
 #include "timer.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "lists.h"
 
 #include "canvas.h"
-#include "cp1251.h"
 #include "peer.h"
+#include "text/cp1251.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Qt backend: text, colours, fonts and pictures, and the canvas over QPainter.
-#include "cp1251.h"
 #include "qt_private.h"
+#include "text/cp1251.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -4,7 +4,6 @@
 #include "application.h"
 #include "buttons.h"
 #include "containers.h"
-#include "cp1251.h"
 #include "edits.h"
 #include "form.h"
 #include "header.h"
@@ -12,6 +11,7 @@
 #include "qt_private.h"
 #include "scrollbox.h"
 #include "splitter.h"
+#include "text/cp1251.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

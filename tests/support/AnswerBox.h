@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "testing.h"
-#include "ui.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 // What a box showed: its caption, text and the captions of its visible
 // buttons (without "&"), left to right.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "OzBase.h"
+#include "dbf/OzBase.h"
 
 // A record: its values by field, and whether it is marked deleted.
 struct TableRow {

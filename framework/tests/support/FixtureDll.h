@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "OmFile.h"
 #include "Probes.h"
-#include "Tamo16.h"
+#include "files/OmFile.h"
+#include "host/Tamo16.h"
 
 inline std::string fixturePath(const std::string& name) { return OM_FIXTURE_DIR + name + ".so"; }
 

@@ -1,10 +1,10 @@
 // The book exports that only the current generation of the module offers:
 // the income-kind and deduction-kind books and the income-tax scale.
-#include "BookExports.h"
-#include "ExportGuard.h"
-#include "FormDard.h"
-#include "MTaxUse.h"
-#include "OmExports.h"
+#include "Fero08a/books/FormDard.h"
+#include "Fero08a/books/MTaxUse.h"
+#include "Fero08a/exports/BookExports.h"
+#include "plugin/ExportGuard.h"
+#include "protocol/OmExports.h"
 
 using namespace fero;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Fero07a.h"
-#include "FormMain.h"
+#include "Gumo08a/period/FormMain.h"
+#include "bindings/Fero07a.h"
 
 namespace gumo07a {
 

@@ -3,14 +3,14 @@
 // dialog binds the dBase code-book module for its code buttons.
 #include <string>
 
-#include "ExportGuard.h"
 #include "FeroBooks.h"
-#include "FormMain.h"
-#include "Gen1Module.h"
-#include "OmDll.h"
-#include "OmExports.h"
-#include "PeriodRun.h"
-#include "cp1251.h"
+#include "Gumo08a/period/FormMain.h"
+#include "Gumo08a/period/PeriodRun.h"
+#include "host/OmDll.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/Gen1Module.h"
+#include "protocol/OmExports.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

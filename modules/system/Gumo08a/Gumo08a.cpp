@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "CloneRegistry.h"
-#include "ExportGuard.h"
-#include "FormMain.h"
-#include "OmDll.h"
-#include "OmExports.h"
-#include "PeriodRun.h"
+#include "Gumo08a/period/FormMain.h"
+#include "Gumo08a/period/PeriodRun.h"
 #include "XanoBooks.h"
-#include "cp1251.h"
+#include "host/OmDll.h"
+#include "plugin/CloneRegistry.h"
+#include "plugin/ExportGuard.h"
+#include "protocol/OmExports.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "FormMain.h"
-#include "Xano10a.h"
+#include "Gumo08a/period/FormMain.h"
+#include "bindings/Xano10a.h"
 
 namespace gumo08a {
 

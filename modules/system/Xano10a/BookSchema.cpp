@@ -1,6 +1,6 @@
 #include "BookSchema.h"
 
-#include "OmSys.h"
+#include "strings/OmSys.h"
 
 namespace xano {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "OmBase.h"
+#include "db/OmBase.h"
 
 namespace xano {
 

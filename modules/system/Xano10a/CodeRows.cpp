@@ -1,8 +1,8 @@
 #include "CodeRows.h"
 
-#include "CodeBookView.h"
-#include "PeriodBook.h"
-#include "cp1251.h"
+#include "codebook/CodeBookView.h"
+#include "codebook/PeriodBook.h"
+#include "text/cp1251.h"
 
 namespace xano {
 

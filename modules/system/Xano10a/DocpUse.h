@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "OmBUseIt.h"
+#include "db/OmBUseIt.h"
 
 namespace xano {
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "BookFields.h"
-#include "CodeBookForm.h"
-#include "ExportGuard.h"
 #include "Instance.h"
-#include "OmExports.h"
-#include "OmSys.h"
-#include "PeriodBook.h"
 #include "PickWindow.h"
-#include "ResultBuffer.h"
-#include "cp1251.h"
+#include "codebook/CodeBookForm.h"
+#include "codebook/PeriodBook.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/ResultBuffer.h"
+#include "protocol/OmExports.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 using namespace xano;
 

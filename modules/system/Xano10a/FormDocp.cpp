@@ -4,9 +4,9 @@
 #include "MainJob.h"
 #include "MainView.h"
 #include "Memos.h"
-#include "OmBCnt.h"
-#include "PeriodBook.h"
-#include "cp1251.h"
+#include "codebook/PeriodBook.h"
+#include "db/OmBCnt.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -3,9 +3,9 @@
 // the selected card's full name and comment.
 #pragma once
 
-#include "CodeBookForm.h"
-#include "CodeCardForm.h"
-#include "OmBVisIt.h"
+#include "codebook/CodeBookForm.h"
+#include "codebook/CodeCardForm.h"
+#include "lists/OmBVisIt.h"
 
 namespace xano {
 

@@ -2,8 +2,8 @@
 
 #include "MainJob.h"
 #include "Memos.h"
-#include "OmSys.h"
-#include "cp1251.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

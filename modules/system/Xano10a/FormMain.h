@@ -5,8 +5,8 @@
 // the whole book are shown).
 #pragma once
 
-#include "CodeBookForm.h"
 #include "MainView.h"
+#include "codebook/CodeBookForm.h"
 
 namespace xano {
 

@@ -4,9 +4,9 @@
 // Under the list the selected tariff's full name.
 #pragma once
 
-#include "CodeBookForm.h"
-#include "CodeCardForm.h"
-#include "OmBVisIt.h"
+#include "codebook/CodeBookForm.h"
+#include "codebook/CodeCardForm.h"
+#include "lists/OmBVisIt.h"
 
 namespace xano {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "CloneRegistry.h"
 #include "DocpUse.h"
 #include "MainUse.h"
 #include "NBFvUse.h"
-#include "PeriodBook.h"
+#include "codebook/PeriodBook.h"
+#include "plugin/CloneRegistry.h"
 
 namespace xano {
 

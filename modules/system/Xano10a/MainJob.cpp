@@ -1,7 +1,7 @@
 #include "MainJob.h"
 
 #include "BookFields.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

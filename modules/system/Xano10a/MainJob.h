@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "CodeCardForm.h"
-#include "OmBVisIt.h"
+#include "codebook/CodeCardForm.h"
+#include "lists/OmBVisIt.h"
 
 namespace xano {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "OmBUseIt.h"
+#include "db/OmBUseIt.h"
 
 namespace xano {
 

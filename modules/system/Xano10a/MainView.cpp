@@ -2,8 +2,8 @@
 
 #include "BookFields.h"
 #include "MainJob.h"
-#include "OmBCnt.h"
-#include "PeriodBook.h"
+#include "codebook/PeriodBook.h"
+#include "db/OmBCnt.h"
 
 using om::operator""_cp;
 

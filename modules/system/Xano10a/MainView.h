@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CodeBookView.h"
 #include "CodeRows.h"
+#include "codebook/CodeBookView.h"
 
 namespace xano {
 

@@ -2,7 +2,7 @@
 // a splitter that the person drags to make it taller or shorter.
 #pragma once
 
-#include "ui.h"
+#include "ui/ui.h"
 
 namespace xano {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "OmBUseIt.h"
+#include "db/OmBUseIt.h"
 
 namespace xano {
 

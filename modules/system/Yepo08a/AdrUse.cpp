@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "cp1251.h"
-#include "ui.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 namespace yepo08a {
 

@@ -1,9 +1,9 @@
 #include "DbfUse.h"
 
 #include "Finally.h"
-#include "cp1251.h"
-#include "files.h"
-#include "ui.h"
+#include "os/files.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 namespace yepo08a {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "OmSys.h"
-#include "OzBase.h"
+#include "dbf/OzBase.h"
+#include "strings/OmSys.h"
 
 namespace yepo08a {
 

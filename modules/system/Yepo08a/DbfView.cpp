@@ -2,7 +2,7 @@
 
 #include "Finally.h"
 #include "FormDBF.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

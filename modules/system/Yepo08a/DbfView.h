@@ -12,8 +12,8 @@
 #include "AdrUse.h"
 #include "DbfUse.h"
 #include "Levels.h"
-#include "OmColLi.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
+#include "lists/OmColLi.h"
 
 namespace yepo08a {
 

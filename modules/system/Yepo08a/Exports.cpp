@@ -9,12 +9,12 @@
 
 #include "ARusPaths.h"
 #include "ARusReaders.h"
-#include "CloneRegistry.h"
-#include "ExportGuard.h"
 #include "FormDBF.h"
 #include "FormMainARus.h"
-#include "OmExports.h"
-#include "ResultBuffer.h"
+#include "plugin/CloneRegistry.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/ResultBuffer.h"
+#include "protocol/OmExports.h"
 
 namespace {
 

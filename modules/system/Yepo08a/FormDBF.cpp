@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "CommandBar.h"
 #include "DbfList.h"
 #include "Finally.h"
-#include "OmMsg.h"
-#include "cp1251.h"
+#include "commands/CommandBar.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -10,8 +10,8 @@
 
 #include "ARusPaths.h"
 #include "DbfView.h"
-#include "ListPictures.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
+#include "lists/ListPictures.h"
 
 namespace yepo08a {
 

@@ -5,9 +5,9 @@
 
 #include "Finally.h"
 #include "FormDBF.h"
-#include "OmMsg.h"
-#include "OmSys.h"
-#include "cp1251.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

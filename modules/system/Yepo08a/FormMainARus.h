@@ -11,7 +11,7 @@
 #include "ARusPaths.h"
 #include "ARusReaders.h"
 #include "FormOmARus.h"
-#include "OmIni.h"
+#include "db/OmIni.h"
 
 namespace yepo08a {
 

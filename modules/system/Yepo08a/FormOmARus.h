@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "Levels.h"
-#include "OmForm.h"
-#include "Yepo08a.h"
+#include "bindings/Yepo08a.h"
+#include "dialogs/OmForm.h"
 
 namespace yepo08a {
 

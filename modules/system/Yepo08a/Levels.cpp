@@ -1,6 +1,6 @@
 #include "Levels.h"
 
-#include "OmSys.h"
+#include "strings/OmSys.h"
 
 namespace yepo08a {
 

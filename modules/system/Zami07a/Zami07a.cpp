@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "CategoryCalls.h"
-#include "CategoryFields.h"
-#include "ExportGuard.h"
-#include "Gen1Module.h"
-#include "MainUse.h"
-#include "OmExports.h"
+#include "Zami08a/book/CategoryCalls.h"
+#include "Zami08a/book/CategoryFields.h"
+#include "Zami08a/book/MainUse.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/Gen1Module.h"
+#include "protocol/OmExports.h"
 
 const fw::TGen1Module& fw::Gen1Module() {
     static const TGen1Module module{.Name = "Zami07a", .Version = "20080121"};

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "CategoryCalls.h"
-#include "CategoryFields.h"
-#include "CloneRegistry.h"
-#include "ExportGuard.h"
-#include "MainUse.h"
-#include "OmExports.h"
+#include "Zami08a/book/CategoryCalls.h"
+#include "Zami08a/book/CategoryFields.h"
+#include "Zami08a/book/MainUse.h"
+#include "plugin/CloneRegistry.h"
+#include "plugin/ExportGuard.h"
+#include "protocol/OmExports.h"
 
 namespace zami08a {
 

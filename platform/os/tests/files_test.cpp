@@ -1,4 +1,4 @@
-#include "files.h"
+#include "os/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "local_time.h"
-#include "native_name.h"
+#include "os/local_time.h"
+#include "os/native_name.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

@@ -1,4 +1,4 @@
-#include "folder_tree.h"
+#include "os/folder_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "files.h"
+#include "os/files.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

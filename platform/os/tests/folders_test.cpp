@@ -1,4 +1,4 @@
-#include "folders.h"
+#include "os/folders.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

@@ -1,4 +1,4 @@
-#include "process.h"
+#include "os/process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 
 #include "FileAppears.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "files.h"
+#include "os/files.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;

@@ -1,8 +1,8 @@
-#include "wildcard.h"
+#include "os/wildcard.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

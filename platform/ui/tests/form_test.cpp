@@ -1,6 +1,6 @@
 #include "printers.h"
 #include "sample_form.h"
-#include "testing.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "cp1251.h"
 #include "printers.h"
-#include "testing.h"
-#include "ui.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 

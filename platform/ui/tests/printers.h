@@ -1,7 +1,7 @@
 // Readable failure messages for the layer's value types.
 #pragma once
 
-#include "types.h"
+#include "ui/types.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
 // Header controls, scroll boxes and splitters as real widgets: the mouse
 // reaches the model (QT_QPA_PLATFORM=offscreen under CTest).
-#include "qt_private.h"
-#include "testing.h"
-#include "ui.h"
+#include "ui/qt_private.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The sample form as real widgets (QT_QPA_PLATFORM=offscreen under CTest).
 #include "printers.h"
 #include "sample_form.h"
-#include "testing.h"
+#include "ui/testing.h"
 
 #include <QApplication>
 #include <QImage>

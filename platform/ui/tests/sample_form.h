@@ -1,8 +1,8 @@
 // A form that uses the core controls, shared by the headless and Qt tests.
 #pragma once
 
-#include "cp1251.h"
-#include "ui.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 #include <string>
 

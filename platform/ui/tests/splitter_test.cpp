@@ -1,5 +1,5 @@
-#include "testing.h"
-#include "ui.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 

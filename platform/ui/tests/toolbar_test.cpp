@@ -1,6 +1,6 @@
 #include "printers.h"
-#include "testing.h"
-#include "ui.h"
+#include "ui/testing.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 

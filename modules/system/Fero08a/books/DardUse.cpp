@@ -1,7 +1,7 @@
 #include "DardUse.h"
 
-#include "files.h"
-#include "ui.h"
+#include "os/files.h"
+#include "ui/ui.h"
 
 namespace fero {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "OmSys.h"
-#include "OzBase.h"
+#include "dbf/OzBase.h"
+#include "strings/OmSys.h"
 
 namespace fero {
 

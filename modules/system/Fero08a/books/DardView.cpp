@@ -1,6 +1,6 @@
 #include "DardView.h"
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace fero {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DardUse.h"
-#include "OmColLi.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
+#include "lists/OmColLi.h"
 
 namespace fero {
 

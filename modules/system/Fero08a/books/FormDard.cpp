@@ -1,8 +1,8 @@
 #include "FormDard.h"
 
-#include "CommandBar.h"
-#include "OmMsg.h"
-#include "cp1251.h"
+#include "commands/CommandBar.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
 
 namespace fero {
 

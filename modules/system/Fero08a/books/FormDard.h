@@ -9,8 +9,8 @@
 
 #include "DardUse.h"
 #include "DardView.h"
-#include "ListPictures.h"
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
+#include "lists/ListPictures.h"
 
 namespace fero {
 

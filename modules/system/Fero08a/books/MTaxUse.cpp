@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Decimal.h"
+#include "strings/Decimal.h"
 
 namespace fero {
 

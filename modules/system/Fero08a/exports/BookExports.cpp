@@ -1,9 +1,9 @@
 // The book exports that both generations of the module offer.
 #include "BookExports.h"
 
-#include "ExportGuard.h"
-#include "FormDard.h"
-#include "OmExports.h"
+#include "Fero08a/books/FormDard.h"
+#include "plugin/ExportGuard.h"
+#include "protocol/OmExports.h"
 
 using namespace fero;
 

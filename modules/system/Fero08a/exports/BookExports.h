@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "DardUse.h"
-#include "ResultBuffer.h"
+#include "Fero08a/books/DardUse.h"
+#include "plugin/ResultBuffer.h"
 
 namespace fero {
 

@@ -11,8 +11,8 @@
 #include "AnswerBox.h"
 #include "TempFolder.h"
 #include "TextTable.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace fero_test {
 

@@ -1,4 +1,4 @@
-#include "DardUse.h"
+#include "Fero08a/books/DardUse.h"
 
 #include "AnswerBox.h"
 #include "BookFixture.h"

@@ -2,8 +2,8 @@
 // the caller's buffers.
 #include "AnswerBox.h"
 #include "BookFixture.h"
-#include "OmExports.h"
-#include "library.h"
+#include "os/library.h"
+#include "protocol/OmExports.h"
 
 #include <cstring>
 

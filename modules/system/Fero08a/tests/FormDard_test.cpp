@@ -1,4 +1,4 @@
-#include "FormDard.h"
+#include "Fero08a/books/FormDard.h"
 
 #include "AnswerBox.h"
 #include "BookFixture.h"

@@ -1,4 +1,4 @@
-#include "MTaxUse.h"
+#include "Fero08a/books/MTaxUse.h"
 
 #include "BookFixture.h"
 

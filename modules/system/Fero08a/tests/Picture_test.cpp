@@ -1,6 +1,6 @@
 // A pick window as real widgets, saved as a picture to look at
 // (build/pictures); under CTest the Qt backend draws offscreen.
-#include "FormDard.h"
+#include "Fero08a/books/FormDard.h"
 
 #include "BookFixture.h"
 

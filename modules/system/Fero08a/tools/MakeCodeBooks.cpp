@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "OmSys.h"
-#include "OzBase.h"
-#include "cp1251.h"
+#include "dbf/OzBase.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

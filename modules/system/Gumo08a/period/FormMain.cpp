@@ -1,7 +1,7 @@
 #include "FormMain.h"
 
-#include "OmEvent.h"
-#include "cp1251.h"
+#include "dialogs/OmEvent.h"
+#include "text/cp1251.h"
 
 namespace gumo {
 

@@ -1,9 +1,9 @@
 #include "FormSimple.h"
 
-#include "OmDate.h"
-#include "OmMsg.h"
 #include "PeriodDates.h"
-#include "cp1251.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmDate.h"
+#include "text/cp1251.h"
 
 namespace gumo {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OmForm.h"
+#include "dialogs/OmForm.h"
 
 namespace gumo {
 

@@ -1,7 +1,7 @@
 #include "PeriodDates.h"
 
-#include "OmDate.h"
-#include "OmSys.h"
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
 
 namespace gumo {
 

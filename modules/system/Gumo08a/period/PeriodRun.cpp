@@ -1,7 +1,7 @@
 #include "PeriodRun.h"
 
-#include "ModuleWide.h"
-#include "ResultBuffer.h"
+#include "plugin/ModuleWide.h"
+#include "plugin/ResultBuffer.h"
 
 namespace gumo {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "FormSimple.h"
-#include "OmDllFrm.h"
+#include "host/OmDllFrm.h"
 
 namespace gumo {
 

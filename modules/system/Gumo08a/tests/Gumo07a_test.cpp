@@ -1,12 +1,12 @@
 // Gumo07a with the real older code-book module and the shipped dBase books:
 // the code buttons open the books' own pick windows.
 #include "AnswerBox.h"
-#include "FormDard.h"
-#include "FormMain.h"
-#include "OmDll.h"
+#include "Fero08a/books/FormDard.h"
+#include "Gumo08a/period/FormMain.h"
 #include "PeriodBuffersFixture.h"
 #include "TempFolder.h"
-#include "testing.h"
+#include "host/OmDll.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

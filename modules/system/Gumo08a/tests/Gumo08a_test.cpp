@@ -2,12 +2,12 @@
 // folders and period date, Alarm, then Execute for one period. Its code
 // buttons pick through a stand-in of the reference-book module.
 #include "AnswerBox.h"
-#include "CorixDll.h"
-#include "FormMain.h"
-#include "OmDll.h"
+#include "Gumo08a/period/FormMain.h"
 #include "PeriodBuffersFixture.h"
 #include "TempFolder.h"
-#include "testing.h"
+#include "host/CorixDll.h"
+#include "host/OmDll.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

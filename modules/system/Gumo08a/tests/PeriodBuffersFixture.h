@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PeriodRun.h"
-#include "cp1251.h"
+#include "Gumo08a/period/PeriodRun.h"
+#include "text/cp1251.h"
 
 namespace gumo_test {
 

@@ -1,12 +1,12 @@
-#include "FormMain.h"
-#include "PeriodDates.h"
-#include "PeriodRun.h"
+#include "Gumo08a/period/FormMain.h"
+#include "Gumo08a/period/PeriodDates.h"
+#include "Gumo08a/period/PeriodRun.h"
 
 #include "PeriodBuffersFixture.h"
 
 #include "AnswerBox.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The period dialog as real widgets, saved as a picture to look at
 // (build/pictures); under CTest the Qt backend draws offscreen.
-#include "FormMain.h"
+#include "Gumo08a/period/FormMain.h"
 #include "PeriodBuffersFixture.h"
 
-#include "testing.h"
+#include "ui/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CodeRows.h"
+#include "Xano10a/CodeRows.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

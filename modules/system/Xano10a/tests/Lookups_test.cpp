@@ -1,8 +1,8 @@
 // Look-ups and period lists through the real module.
 #include <gtest/gtest.h>
 
-#include "OmBase.h"
 #include "XanoFixture.h"
+#include "db/OmBase.h"
 
 namespace ex = fw::exports::xano10a;
 

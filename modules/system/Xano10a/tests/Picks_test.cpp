@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "CloneRegistry.h"
-#include "OmExports.h"
-#include "PickWindow.h"
-#include "cp1251.h"
+#include "Xano10a/PickWindow.h"
+#include "plugin/CloneRegistry.h"
+#include "protocol/OmExports.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 namespace ex = fw::exports;

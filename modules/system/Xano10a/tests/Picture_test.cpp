@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "BookFields.h"
-#include "FormDocp.h"
-#include "FormMain.h"
-#include "FormNBFv.h"
-#include "ShippedBooks.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "Xano10a/BookFields.h"
+#include "Xano10a/FormDocp.h"
+#include "Xano10a/FormMain.h"
+#include "Xano10a/FormNBFv.h"
+#include "Xano10a/tools/ShippedBooks.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 using om::operator""_cpv;

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "BaseCheck.h"
-#include "BookFields.h"
-#include "DocpUse.h"
-#include "MainUse.h"
-#include "NBFvUse.h"
-#include "OmBase.h"
-#include "ShippedBooks.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "Xano10a/BookFields.h"
+#include "Xano10a/DocpUse.h"
+#include "Xano10a/MainUse.h"
+#include "Xano10a/NBFvUse.h"
+#include "Xano10a/tools/ShippedBooks.h"
+#include "db/OmBase.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 using xano::BookKind;

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "BaseCheck.h"
-#include "OmBase.h"
-#include "PeriodBook.h"
 #include "TempFolder.h"
 #include "XanoFixture.h"
+#include "codebook/PeriodBook.h"
+#include "db/OmBase.h"
 
 namespace {
 

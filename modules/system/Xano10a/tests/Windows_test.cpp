@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "BookFields.h"
-#include "CloneRegistry.h"
-#include "FormDocp.h"
-#include "FormMain.h"
-#include "FormNBFv.h"
-#include "MainJob.h"
-#include "OmBCnt.h"
-#include "OmExports.h"
-#include "ShippedBooks.h"
 #include "TempFolder.h"
-#include "cp1251.h"
+#include "Xano10a/BookFields.h"
+#include "Xano10a/FormDocp.h"
+#include "Xano10a/FormMain.h"
+#include "Xano10a/FormNBFv.h"
+#include "Xano10a/MainJob.h"
+#include "Xano10a/tools/ShippedBooks.h"
+#include "db/OmBCnt.h"
+#include "plugin/CloneRegistry.h"
+#include "protocol/OmExports.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 using om::operator""_cpv;

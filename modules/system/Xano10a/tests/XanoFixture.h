@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "BookFields.h"
-#include "ShippedBooks.h"
 #include "TempFolder.h"
-#include "Xano10a.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "Xano10a/BookFields.h"
+#include "Xano10a/tools/ShippedBooks.h"
+#include "bindings/Xano10a.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ShippedBooks.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

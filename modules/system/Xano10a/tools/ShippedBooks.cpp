@@ -15,11 +15,11 @@
 
 #include <filesystem>
 
-#include "BookFields.h"
-#include "DocpUse.h"
-#include "MainUse.h"
-#include "NBFvUse.h"
-#include "native_name.h"
+#include "Xano10a/BookFields.h"
+#include "Xano10a/DocpUse.h"
+#include "Xano10a/MainUse.h"
+#include "Xano10a/NBFvUse.h"
+#include "os/native_name.h"
 
 namespace xano {
 

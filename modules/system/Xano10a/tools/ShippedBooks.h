@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Instance.h"
+#include "Xano10a/Instance.h"
 
 namespace xano {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ARusPaths.h"
-#include "ARusTables.h"
-#include "OzBase.h"
 #include "TempFolder.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "Yepo08a/ARusPaths.h"
+#include "Yepo08a/tools/ARusTables.h"
+#include "dbf/OzBase.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace yepo08a_test {
 

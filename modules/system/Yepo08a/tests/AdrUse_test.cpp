@@ -1,5 +1,5 @@
-#include "AdrUse.h"
-#include "FormDBF.h"
+#include "Yepo08a/AdrUse.h"
+#include "Yepo08a/FormDBF.h"
 
 #include <gtest/gtest.h>
 

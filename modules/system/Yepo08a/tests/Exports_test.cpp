@@ -6,7 +6,7 @@
 
 #include "ARusFixture.h"
 #include "AnswerBox.h"
-#include "Yepo08a.h"
+#include "bindings/Yepo08a.h"
 
 using namespace yepo08a_test;
 

@@ -1,4 +1,4 @@
-#include "FormDBF.h"
+#include "Yepo08a/FormDBF.h"
 
 #include <gtest/gtest.h>
 

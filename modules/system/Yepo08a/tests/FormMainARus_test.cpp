@@ -1,10 +1,10 @@
-#include "FormMainARus.h"
+#include "Yepo08a/FormMainARus.h"
 
 #include <gtest/gtest.h>
 
 #include "ARusFixture.h"
 #include "AnswerBox.h"
-#include "FormDBF.h"
+#include "Yepo08a/FormDBF.h"
 
 using namespace yepo08a;
 using namespace yepo08a_test;

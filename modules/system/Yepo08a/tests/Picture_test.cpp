@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "ARusFixture.h"
-#include "FormDBF.h"
-#include "FormMainARus.h"
+#include "Yepo08a/FormDBF.h"
+#include "Yepo08a/FormMainARus.h"
 
 using namespace yepo08a;
 using namespace yepo08a_test;

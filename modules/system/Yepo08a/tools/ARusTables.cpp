@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 using om::operator""_cp;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "OzBase.h"
+#include "dbf/OzBase.h"
 
 namespace yepo08a {
 

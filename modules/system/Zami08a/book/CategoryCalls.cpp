@@ -5,9 +5,9 @@
 
 #include "CategoryFields.h"
 #include "CategoryPick.h"
-#include "CodeBookForm.h"
-#include "PeriodBook.h"
-#include "ResultBuffer.h"
+#include "codebook/CodeBookForm.h"
+#include "codebook/PeriodBook.h"
+#include "plugin/ResultBuffer.h"
 
 namespace zami {
 

@@ -6,9 +6,9 @@
 #include "CategoryFields.h"
 #include "FormMainJob.h"
 #include "MainJob.h"
-#include "OmMsg.h"
-#include "OzBase.h"
-#include "cp1251.h"
+#include "dbf/OzBase.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
 
 namespace zami {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "OmBUseIt.h"
-#include "OmBVisIt.h"
+#include "db/OmBUseIt.h"
+#include "lists/OmBVisIt.h"
 
 namespace zami {
 

@@ -1,7 +1,7 @@
 #include "CategoryValues.h"
 
 #include "CategoryFields.h"
-#include "OmSys.h"
+#include "strings/OmSys.h"
 
 namespace zami {
 

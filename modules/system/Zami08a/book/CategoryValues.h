@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "OmBase.h"
+#include "db/OmBase.h"
 
 namespace zami {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "CategoryImport.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace zami {
 

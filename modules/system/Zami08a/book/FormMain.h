@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "CodeBookForm.h"
 #include "MainView.h"
+#include "codebook/CodeBookForm.h"
 
 namespace zami {
 

@@ -1,6 +1,6 @@
 #include "FormMainJob.h"
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace zami {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CategoryValues.h"
-#include "CodeCardForm.h"
+#include "codebook/CodeCardForm.h"
 
 namespace zami {
 

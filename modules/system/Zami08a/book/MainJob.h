@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CategoryValues.h"
-#include "OmBVisIt.h"
+#include "lists/OmBVisIt.h"
 
 namespace zami {
 

@@ -1,7 +1,7 @@
 #include "MainUse.h"
 
 #include "CategoryFields.h"
-#include "OmSys.h"
+#include "strings/OmSys.h"
 
 namespace zami {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "OmBUseIt.h"
-#include "PeriodBook.h"
+#include "codebook/PeriodBook.h"
+#include "db/OmBUseIt.h"
 
 namespace zami {
 

@@ -3,9 +3,9 @@
 #include "CategoryFields.h"
 #include "FormMainJob.h"
 #include "MainJob.h"
-#include "OmBCnt.h"
-#include "PeriodBook.h"
-#include "cp1251.h"
+#include "codebook/PeriodBook.h"
+#include "db/OmBCnt.h"
+#include "text/cp1251.h"
 
 namespace zami {
 

@@ -2,7 +2,7 @@
 // category with its period; with one, only the categories valid then.
 #pragma once
 
-#include "CodeBookView.h"
+#include "codebook/CodeBookView.h"
 
 namespace zami {
 

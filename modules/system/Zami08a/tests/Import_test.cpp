@@ -1,7 +1,7 @@
 // The import of CATEGORY.MOD into the category book.
 #include <filesystem>
 
-#include "CategoryImport.h"
+#include "Zami08a/book/CategoryImport.h"
 #include "ZamiFixture.h"
 
 namespace zami_test {

@@ -3,10 +3,10 @@
 // under Xvfb it draws on that display.
 #include <filesystem>
 
-#include "FormMain.h"
-#include "FormMainJob.h"
-#include "ListPictures.h"
+#include "Zami08a/book/FormMain.h"
+#include "Zami08a/book/FormMainJob.h"
 #include "ZamiFixture.h"
+#include "lists/ListPictures.h"
 
 namespace zami_test {
 namespace {

@@ -1,7 +1,7 @@
 // The category window: picking with and without a date, keeping the cards,
 // importing, and what the exports make of a cancelled window.
-#include "CategoryCalls.h"
-#include "FormMain.h"
+#include "Zami08a/book/CategoryCalls.h"
+#include "Zami08a/book/FormMain.h"
 #include "ZamiFixture.h"
 
 namespace zami_test {

@@ -1,7 +1,7 @@
 // The first-generation build: no instances, one book for the whole module,
 // made and freed by the host.
-#include "OmDllFrm.h"
 #include "ZamiFixture.h"
+#include "host/OmDllFrm.h"
 
 namespace zami_test {
 namespace {

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "CategoryFields.h"
-#include "FormMainJob.h"
-#include "MainJob.h"
-#include "MainUse.h"
-#include "OmFile.h"
 #include "TempFolder.h"
 #include "TextTable.h"
-#include "Zami08a.h"
-#include "cp1251.h"
-#include "testing.h"
+#include "Zami08a/book/CategoryFields.h"
+#include "Zami08a/book/FormMainJob.h"
+#include "Zami08a/book/MainJob.h"
+#include "Zami08a/book/MainUse.h"
+#include "bindings/Zami08a.h"
+#include "files/OmFile.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace zami_test {
 

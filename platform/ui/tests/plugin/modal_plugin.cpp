@@ -1,6 +1,6 @@
 // A module that opens a modal form of its own, as a plug-in does.
-#include "cp1251.h"
-#include "ui.h"
+#include "text/cp1251.h"
+#include "ui/ui.h"
 
 using namespace om;
 

@@ -1,0 +1,205 @@
+#include "OmBCache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "files/OmFile.h"
+#include "text/cp1251.h"
+
+namespace om {
+
+namespace {
+
+constexpr int kLogLevel = 20;
+
+std::string sizesText(int headerSize, int recordSize) {
+    return "HeaderSize:=" + std::to_string(headerSize) + "; RecordSize:=" + std::to_string(recordSize);
+}
+
+}  // namespace
+
+TOmBUseCache::TOmBUseCache() {
+    LogWrite(kLogLevel, "OmBCache.Create " + sizesText(0, 0));
+}
+
+TOmBUseCache::~TOmBUseCache() {
+    while (!empty()) {
+        Entry* entry = sentinel_.next;
+        unlink(entry);
+        delete entry;
+    }
+}
+
+// The entry line: its counter and the values that name its record.
+void TOmBUseCache::log(const std::string& text, const Entry* entry) const {
+    if (!LogLevelOn(kLogLevel)) return;
+    std::string line = text + "(" + std::to_string(entry->counter) + "): ";
+    for (auto name : {"К"_cpv, "Г"_cpv, "Н"_cpv, "ДК"_cpv})
+        line += std::string(name) + " (" + entry->base.ValueGet(name, "") + ")" + (name == "ДК"_cpv ? "" : " ");
+    LogWrite(kLogLevel, line);
+}
+
+void TOmBUseCache::insertBefore(Entry* entry, Entry* at) {
+    entry->next = at;
+    entry->prev = at->prev;
+    at->prev->next = entry;
+    at->prev = entry;
+}
+
+void TOmBUseCache::unlink(Entry* entry) {
+    entry->prev->next = entry->next;
+    entry->next->prev = entry->prev;
+    entry->prev = entry->next = entry;
+}
+
+void TOmBUseCache::take(Entry& entry, TOmBase& Base, bool Take) {
+    if (Take)
+        entry.base.PropListTake(Base);
+    else
+        entry.base.PropListCopy(Base);
+    entry.base.blockPositionSet(Base.blockPosition());
+}
+
+void TOmBUseCache::remember(const TOmBase& Base) {
+    headerSize_ = Base.HeaderSize();
+    recordSize_ = Base.BlockSize();
+}
+
+void TOmBUseCache::Clear() {
+    LogWrite(kLogLevel, "OmBCache.Clear");
+    while (!empty()) {
+        Entry* entry = sentinel_.next;
+        unlink(entry);
+        delete entry;
+    }
+    boundary_ = &sentinel_;
+    cursor_ = nullptr;
+}
+
+// Counter 1 goes before the boundary and becomes it, so the newest of the
+// counter-1 entries stands first; others go before the first entry from the
+// front whose counter is not greater.
+void TOmBUseCache::Add(int Counter, TOmBase& Base, bool Take) {
+    LogWrite(kLogLevel, "OmBCache.Add");
+    auto* entry = new Entry;
+    entry->counter = Counter;
+    take(*entry, Base, Take);
+    remember(Base);
+    if (Counter == 1) {
+        insertBefore(entry, boundary_);
+        boundary_ = entry;
+    } else {
+        Entry* at = sentinel_.next;
+        while (at != &sentinel_ && at->counter > Counter) at = at->next;
+        insertBefore(entry, at);
+    }
+    LogWrite(kLogLevel, "OmBCache._Insert " + sizesText(headerSize_, recordSize_));
+    log("OmBCache._Insert ", entry);
+}
+
+bool TOmBUseCache::First(TOmBase*& Base) {
+    LogWrite(kLogLevel, "OmBCache.First");
+    cursor_ = sentinel_.next;
+    Base = &cursor_->base;
+    return cursor_ != &sentinel_;
+}
+
+bool TOmBUseCache::Next(TOmBase*& Base) {
+    LogWrite(kLogLevel, "OmBCache.Next");
+    cursor_ = cursor_ ? cursor_->next : sentinel_.next;
+    Base = &cursor_->base;
+    return cursor_ != &sentinel_;
+}
+
+bool TOmBUseCache::Prev(TOmBase*& Base) {
+    LogWrite(kLogLevel, "OmBCache.Prev");
+    cursor_ = cursor_ ? cursor_->prev : sentinel_.next->prev;
+    Base = &cursor_->base;
+    return cursor_ != &sentinel_;
+}
+
+int TOmBUseCache::cursorCounter() const {
+    return onEntry() ? cursor_->counter : 0;
+}
+
+void TOmBUseCache::MoveUp() {
+    LogWrite(kLogLevel, "OmBCache.MoveUp");
+    CounterChange(1);
+}
+
+void TOmBUseCache::CounterChange(int Delta) {
+    if (!onEntry() || Delta == 0) return;
+    Entry* entry = cursor_;
+    if (entry == boundary_) boundary_ = entry->next;
+    entry->counter += Delta;
+    if (Delta > 0) {
+        Entry* behind = entry->prev;
+        while (behind != &sentinel_ && behind->counter < entry->counter) behind = behind->prev;
+        unlink(entry);
+        insertBefore(entry, behind->next);
+    } else {
+        Entry* before = entry->next;
+        while (before != &sentinel_ && before->counter > entry->counter) before = before->next;
+        unlink(entry);
+        insertBefore(entry, before);
+    }
+    for (Entry* at = entry; at != &sentinel_ && at->counter == 1; at = at->prev) boundary_ = at;
+    log("OmBCache.CounterChange (" + std::to_string(entry->counter) + "<=" + std::to_string(Delta) + "): ",
+        entry);
+}
+
+void TOmBUseCache::Update(TOmBase& Base, bool Take) {
+    remember(Base);
+    LogWrite(kLogLevel, "OmBCache.Update " + sizesText(headerSize_, recordSize_));
+    if (!onEntry()) return;
+    log("OmBCache.Update ", cursor_);
+    take(*cursor_, Base, Take);
+}
+
+void TOmBUseCache::Delete() {
+    if (!onEntry()) return;
+    log("OmBCache.Delete ", cursor_);
+    Entry* entry = cursor_;
+    cursor_ = entry->next;
+    if (entry == boundary_) boundary_ = entry->next;
+    unlink(entry);
+    delete entry;
+}
+
+bool TOmBUseCache::refreshFrom(TOmBase& Base) {
+    if (Base.HeaderSize() != headerSize_ || Base.BlockSize() != recordSize_) {
+        LogWrite(kLogLevel, "OmBUse: FindCacheUpdate: Зафиксировано изменение HeaderSize или RecordSize"_cp);
+        Clear();
+        remember(Base);
+        return true;
+    }
+    std::vector<std::uint32_t> freed;
+    if (!Base.freePositions(freed)) return false;
+    std::sort(freed.begin(), freed.end());
+    const std::int64_t size = Base.Size();
+    bool ok = true;
+    TOmBase* entry = nullptr;
+    for (bool more = First(entry); more; more = Next(entry)) {
+        const std::uint32_t pos = entry->blockPosition();
+        bool gone = size < std::int64_t(pos) + Base.HeaderSize() + Base.BlockSize() ||
+                    std::binary_search(freed.begin(), freed.end(), pos);
+        if (!gone && Base.BlockSeek(pos)) {
+            if (Base.RecordRead())
+                Update(Base, true);
+            else
+                ok = false;
+            continue;
+        }
+        // A block that is no record's first block any more holds no record
+        // of ours, even when its bytes still look like one.
+        if (gone || Base.Error().Ok()) {
+            Delete();
+            Prev(entry);
+        } else {
+            ok = false;
+        }
+    }
+    return ok && Base.Error().Ok();
+}
+
+}  // namespace om

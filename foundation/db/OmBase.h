@@ -1,0 +1,158 @@
+// TOmBase: one handle on one record-database file (.OmB), made for one
+// operation: open, walk or change records, close. The layout is in
+// BaseFormat.h; the property list of the record at hand is the PropList
+// this class inherits.
+//
+// Several processes share a file. An open takes it with no sharing and sets
+// the hold byte; every walk is bounded by the number of blocks in the file,
+// and a position read from the file is used only when it names a whole
+// block inside the file, so a damaged file ends an operation with a box and
+// false instead of a hang.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BaseFormat.h"
+#include "HeldFile.h"
+#include "PropList.h"
+#include "files/OmFile.h"
+#include "strings/OmSys.h"
+
+namespace om {
+
+class TOmBase : public TOmFile, public PropList {
+public:
+    TOmBase();
+    ~TOmBase() override;
+
+    void SignatureSet(std::string_view Text);
+    void BlockSizeSet(int Size);
+
+    // File operations.
+    bool BaseCreate();
+    bool BaseOpen();
+    bool BaseClose();
+    bool BaseCheckHeader();
+    bool BaseStampRead();
+    bool BaseHoldCheck();
+    bool BaseHoldFree();
+    bool BaseCopyTo(const std::string& TargetName);
+
+    // Navigation.
+    bool BlockSeek(std::uint32_t Position);
+    bool RecordFirst();
+    bool RecordNext();
+    bool RecordPrev();
+    bool RecordLast();
+    bool RecordGo(int N);
+
+    // Readers that test the current record without its property list.
+    bool RecordValueRead(std::string_view Name, std::string& Values);
+    bool RecordNameFind(std::string_view Names, std::string& Name, std::string& Values);
+    bool RecordFind(std::string_view Name, std::string_view Value);
+
+    // Record operations.
+    bool RecordRead();
+    bool RecordReadPart(std::string_view Names, bool FirstOnly);
+    bool RecordEdit();
+    bool RecordUpdate();
+    bool RecordAppend();
+
+    // State.
+    const std::string& Signature() const { return signature_; }
+    int HeaderSize() const { return base::kHeaderSize; }
+    int BlockSize() const { return blockSize_; }
+    int DataSize() const { return blockSize_ - base::kBlockHeaderSize; }
+    std::uint8_t OpenState() const { return openState_; }
+    TD_Class& Stamp() { return stamp_; }
+    const TD_Class& Stamp() const { return stamp_; }
+
+    // The system block and every block of the free chain, in chain order.
+    bool freePositions(std::vector<std::uint32_t>& positions);
+
+    // The current block: 0 (the system block) or the first block of a record.
+    std::uint32_t blockPosition() const { return current_; }
+    // For objects that only carry a record (cache entries); never opened.
+    void blockPositionSet(std::uint32_t position) { current_ = position; }
+
+private:
+    struct LoadedBlock {
+        std::uint32_t pos = 0;
+        base::BlockHeader head;
+        std::string data;
+        bool headChanged = false;
+        bool dataChanged = false;
+    };
+    // The block-level steps, each with its own box text.
+    enum class Step { None, SeekSystem, Seek, ReadHeader, ReadData, WriteHeader, WriteData };
+    class Reader;
+
+    // Header level.
+    HeldFile held();
+    bool headerTake(const std::string& header);
+    bool peekHeader(std::string& header);
+    void logResult(std::string_view operation, bool result);
+
+    // Block level: each step asks with its box and repeats while the user
+    // says so; false when the user gave up.
+    bool ask(Step step);
+    bool damaged(Step step);
+    bool blockWhole(std::uint32_t pos) const;
+    std::uint32_t blockCount() const;
+    Step readAt(std::int64_t offset, std::size_t count, char* out);
+    bool readBlockBytes(std::uint32_t pos, std::size_t count, char* out);
+    bool readHeader(std::uint32_t pos, base::BlockHeader& head);
+    bool readBlock(std::uint32_t pos, base::BlockHeader& head, char* data);
+    bool writeAt(std::int64_t offset, std::string_view bytes, Step failure);
+    bool writeHeader(LoadedBlock& block);
+    bool writeData(LoadedBlock& block);
+    bool writeBlock(LoadedBlock& block);
+    bool writeSystem(std::uint32_t base::BlockHeader::*link, std::uint32_t value);
+    bool isLinkedRecord(std::uint32_t pos, bool& linked);
+    bool lastRecordFromHint();
+
+    // Records.
+    void parseInto(base::RecordTextReader& text, const std::vector<std::string_view>* wanted, bool firstOnly);
+    bool loadFreeChain();
+    bool loadRecordBlocks(std::uint32_t first);
+    bool rolesDisjoint() const;
+    LoadedBlock takeBlock();
+    void freeBlock(LoadedBlock block);
+    void placeText(const std::string& text);
+    void unlinkRecord();
+    bool writeRecordBlocks();
+    bool writeFreeChain();
+    bool writeNeighbours();
+    void stampChange();
+
+    std::uint8_t openState_ = 0;
+    std::string signature_;
+    int blockSize_ = base::kNewBlockSize;
+    std::uint64_t areaEnd_ = 0;    // bytes of whole blocks the reader may use
+    std::uint64_t newBlockAt_ = 0;  // where the next new block goes
+    std::uint32_t current_ = 0;
+    std::int64_t walk_ = 0;  // net steps along the record chain since the last jump
+    TD_Class stamp_;
+    TD_Class openStamp_;
+
+    // Read-ahead: the file is ours alone while open, so what was read stays true
+    // until we write it ourselves.
+    std::string readAhead_;
+    std::int64_t readAheadAt_ = -1;
+    std::string blockBuffer_;
+
+    // The record prepared by RecordEdit or being appended.
+    bool editReady_ = false;
+    std::vector<LoadedBlock> record_;
+    std::vector<LoadedBlock> freeChain_;  // [0] is the system block
+    bool freeLastTake_ = false;
+    LoadedBlock prevRecord_;
+    LoadedBlock nextRecord_;
+    bool hasNext_ = false;
+    base::BlockHeader systemOnDisk_;
+};
+
+}  // namespace om

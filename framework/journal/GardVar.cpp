@@ -1,0 +1,40 @@
+#include "GardVar.h"
+
+#include "bindings/HeadVarBind.h"
+
+namespace fw {
+
+std::unique_ptr<THeadVarItem> GardVarItemNew() { return std::make_unique<TGardVarItem>(); }
+
+TGardVarItem* GardVarItemGet(std::int32_t id) { return HeadVarItemGetAs<TGardVarItem>(id); }
+
+TGardUse* GardSchemaOf(std::int32_t id) {
+    TGardVarItem* item = GardVarItemGet(id);
+    return item ? item->Schema.get() : nullptr;
+}
+
+const TDllRost16a* GardCardIndexOf(std::int32_t id) {
+    TGardVarItem* item = GardVarItemGet(id);
+    return item ? item->CardIndex.get() : nullptr;
+}
+
+bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme) {
+    TGardVarItem* item = GardVarItemGet(id);
+    if (!item) return false;
+    item->Schema = std::make_unique<TGardUse>(Scheme);
+    item->Schema->InstanceId = id;
+    item->Schema->FileNameSet(item->YearFolder + item->FileName + item->FileExt);
+    item->CardIndex = CardIndexBind(*item);
+    return true;
+}
+
+bool GardObjectsFree(std::int32_t id) {
+    TGardVarItem* item = GardVarItemGet(id);
+    if (!item) return true;
+    item->Schema.reset();
+    if (item->CardIndex) BindingRelease(*item->CardIndex);
+    item->CardIndex.reset();
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,40 @@
+// The instance record of a module that keeps a TGardUse base: the standard
+// folders of every instance, the schema of the instance's journal and the
+// binding of the card index through which the module asks for employees.
+// Both objects exist from the first Alarm to the last Retreat.
+//
+// A module's PluginModule() names GardVarItemNew as its ItemNew and, as its
+// ObjectsCreate and ObjectsFree hooks, calls GardObjectsCreate with its own
+// scheme and GardObjectsFree.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "GardUse.h"
+#include "bindings/Rost16a.h"
+#include "plugin/HeadVar.h"
+
+namespace fw {
+
+struct TGardVarItem : THeadVarItem {
+    std::unique_ptr<TGardUse> Schema;
+    std::unique_ptr<TDllRost16a> CardIndex;
+};
+
+std::unique_ptr<THeadVarItem> GardVarItemNew();
+
+// The record of the instance, or none (also for a record of another kind).
+TGardVarItem* GardVarItemGet(std::int32_t id);
+// Its schema and card index; none when the instance has no objects.
+TGardUse* GardSchemaOf(std::int32_t id);
+const TDllRost16a* GardCardIndexOf(std::int32_t id);
+
+// The first Alarm: the schema on year folder + FileName + FileExt with the
+// instance's id, and the card index bound quietly (one that is missing is
+// reported when the user needs it, not here). True.
+bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme);
+// The last Retreat: frees the schema and releases the card index. True.
+bool GardObjectsFree(std::int32_t id);
+
+}  // namespace fw

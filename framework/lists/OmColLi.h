@@ -1,0 +1,290 @@
+// TOmColLi: the system's multi-column list, which every list of every window
+// is or derives from. It is built at run time inside a host panel: a scroll
+// box holding a main panel with the caption header on top, the totals header
+// below and an owner-drawn list box between them, a sort gauge while
+// sorting, and a quick-search line at the bottom of the host panel.
+//
+// Data lives column by column: each column keeps its values by the row's
+// data index (0 for the first row added). The list box holds one item per
+// row, "\" + sort key + "\" + data index, and its own sorting of those items
+// is the display order; a row's position changes with sorting, its data
+// index does not. The sort key joins the row's ranks in the sorted columns
+// (see SortKeys), so that any mix of columns and directions is one
+// comparison of item texts.
+//
+// Virtual operations with an event beside them call the event instead when
+// it is assigned: descendants override, owners assign. Every event's first
+// argument is the list.
+#pragma once
+
+#include "SortKeys.h"
+#include "dialogs/OmImg.h"
+#include "ui/ui.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+struct TOmColLiItem;
+
+// The parameters of TOmColLi::ColumnNew, in their order. Alignments: 0 left,
+// 1 right, 2 centre. Icons are image ids of the list's image list (-1 none)
+// with their places (see CellLayout.h).
+struct TOmColLiColumn {
+    int Key = 0;  // the column's number; the chain renumbers it
+    // 0 Width pixels; 1 a share of the free width by weight Width; 2 the width
+    // of Width copies of FillChar; 3 the width of WidthText; 4 a share by
+    // weight, but never narrower than WidthText.
+    int WidthKind = 0;
+    int Width = 0;
+    char FillChar = ' ';
+    std::string WidthText = {};
+    // 0: not sortable. Otherwise a caption click changes SortState by it
+    // (TOmColLi::SectionClick).
+    int SortKind = 0;
+    int DataKind = 0;  // how values sort and are searched (SortKeys)
+    int SortIconUp = -1;
+    int SortIconDown = -1;
+    int SortIconPlace = 0;
+    int SortState = 0;    // 0 not sorted, 1 ascending, -1 descending
+    int CaptionKind = 0;  // 1: Caption is a code for TOmColLi::CaptionByCode
+    std::string Caption = {};
+    int CaptionAlign = 0;
+    int HeaderIcon = -1;
+    int HeaderIconPlace = 0;
+    // 0 nothing; 2 sum of integers; 3 sum of decimals; 4 sum of money; any
+    // other value the number of rows.
+    int TotalsKind = 0;
+    int TotalsAlign = 0;
+    int TotalsIcon = -1;
+    int TotalsIconPlace = 0;
+    // 0 no values (empty cells); 1 values shown as stored; 2 values shown
+    // through TOmColLi::CellText.
+    int ValueKind = 0;
+    int CellAlign = 0;
+    int CellIcon = -1;  // TOmColLi::CellIconGet may change it per cell
+    int CellIconPlace = 0;
+    TOmColLiItem* Next = nullptr;
+};
+
+// One column of the chain, in display order.
+struct TOmColLiItem : TOmColLiColumn {
+    int WidthCalc = 0;                // a kind-4 column widened to its sample
+    std::optional<SortKeys> Keys;     // the distinct keys of a sortable column
+    std::vector<std::string> Values;  // by data index, when ValueKind is not 0
+    ui::HeaderSection* SectionTop = nullptr;
+    ui::HeaderSection* SectionDown = nullptr;
+
+    bool Sortable() const { return SortKind != 0; }
+    bool StoresValues() const { return ValueKind != 0; }
+};
+
+class TOmColLi {
+public:
+    // Builds the components in HostPanel, owned by the panel's owner and
+    // named after the panel. Destroy the list before that owner.
+    explicit TOmColLi(ui::WinControl* HostPanel);
+    virtual ~TOmColLi();  // Done
+    TOmColLi(const TOmColLi&) = delete;
+    TOmColLi& operator=(const TOmColLi&) = delete;
+
+    // Components.
+    ui::WinControl* hostPanel() const { return host_; }
+    ui::ScrollBox* scrollBox() const { return scrollBox_; }
+    ui::Panel* panelMain() const { return panelMain_; }
+    ui::HeaderControl* headerTop() const { return headerTop_; }
+    ui::HeaderControl* headerDown() const { return headerDown_; }
+    // Hide and disable a header row for good: the captions of a list the
+    // user must not re-sort; the totals of a list where no column has any,
+    // whose empty strip would only look like a broken scroll bar.
+    void CaptionsHide() { headerHide(*headerTop_); }
+    void TotalsHide() { headerHide(*headerDown_); }
+    ui::Panel* panelSearch() const { return panelSearch_; }
+    ui::Label* labelSearch() const { return labelSearch_; }
+    ui::Edit* editSearch() const { return editSearch_; }
+    ui::Panel* panelSort() const { return panelSort_; }
+    ui::Gauge* gaugeSort() const { return gaugeSort_; }
+    ui::ListBox* listBox() const { return listBox_; }
+    // The owner registers here the bitmaps its columns name by image id.
+    om::TOmImageList& imageList() { return imageList_; }
+
+    // Columns. A view's set-up: TextShow("Ожидайте..."); BeginUpdate;
+    // ColumnsClear; ColumnNew from the last column to the first, each taking
+    // the previous result as Next; setColumns(the first); HeadersBuild;
+    // ColumnsWidthCalc; EndUpdate.
+    void ColumnsClear();
+    TOmColLiItem* ColumnNew(const TOmColLiColumn& Column);
+    void setColumns(TOmColLiItem* first) { columns_ = first; }
+    TOmColLiItem* columns() const { return columns_; }
+    TOmColLiItem* columnOf(int key) const;   // by Key; null for none
+    TOmColLiItem* columnAt(int index) const;  // the index-th from the left
+    void HeadersBuild();
+    void ColumnsWidthCalc();
+
+    // Rows and cells (Key: column number; Row: data index). Fill a row with
+    // CellAdd for each column that stores values and one RowAdd, in either
+    // order; end the filling with RowsSort.
+    void RowAdd();
+    void CellAdd(int Key, const std::string& Value);
+    std::string CellGet(int Key, int Row, const std::string& Default = {}) const;
+    void CellSet(int Key, int Row, const std::string& Value);
+    void RowDelete(int Position);
+    void TotalsUpdate();
+    int rowCount() const { return listBox_->count(); }
+
+    // Positions (places in the list box) and selection.
+    int RowOf(int Position) const;
+    int RowAt(int Position) const;
+    int PositionSelected() const;
+    int RowSelected() const { return RowAt(PositionSelected()); }
+    void PositionSet(int Position);
+    void PositionSelect(int Position);
+    void RowSelect(int Row);
+    void ClickNotify() { DoListClick(); }
+    void ListBoxClick() { DoListClick(); }
+    void DoListClick();
+    // Paints Text over the list until its next repaint (removes the
+    // selection; the items stay).
+    void TextShow(const std::string& Text);
+    bool textShown() const;
+
+    // Counted update brackets: no painting, headers disabled, one repaint at
+    // the end. UpdateBracket ends its bracket whatever happens inside.
+    void BeginUpdate();
+    void EndUpdate();
+    class UpdateBracket {
+    public:
+        explicit UpdateBracket(TOmColLi& list) : list_(list) { list_.BeginUpdate(); }
+        ~UpdateBracket() { list_.EndUpdate(); }
+        UpdateBracket(const UpdateBracket&) = delete;
+        UpdateBracket& operator=(const UpdateBracket&) = delete;
+
+    private:
+        TOmColLi& list_;
+    };
+    bool updating() const { return updateCount_ > 0; }
+    bool paintSuppressed() const { return paintLock_ > 0; }
+
+    // Sorting and quick search.
+    void SectionClick(ui::HeaderSection& Section);
+    std::string RowSortKey(int Row) const;
+    void SearchColumnSet(int N);
+    bool SearchPossible() const { return searchEnable_ > 0 && searchColumn(); }
+    TOmColLiItem* searchColumn() const { return columnAt(searchColumnNo_); }
+    bool SearchActive() const { return searchNest_ > 0; }
+    // Selects the first row whose value in the search column begins with
+    // typed (ignoring case), by the column's sort order; none when no row
+    // does. What SearchChange does with the search line's text, for owners
+    // with a search line of their own.
+    void SearchSelect(const std::string& typed);
+
+    // Virtual operations.
+    virtual void CellPaint(ui::Canvas& Canvas, int Key, int Row, const ui::Rect& Rect);
+    virtual void CellIconGet(int Key, int Row, int& Icon);
+    virtual void CaptionByCode(const std::string& Code, std::string& Caption);
+    virtual void RowsClear();
+    virtual void CellText(int Key, int Row, const std::string& Default, std::string& Text);
+    virtual void RowsSort();
+    virtual void RowDraw(ui::Canvas& Canvas, const std::string& ItemText, const ui::Rect& Rect);
+    virtual void PanelResize();
+    virtual void ScrollBoxResize();
+    virtual void HeaderSectionResize(ui::HeaderControl& Header, ui::HeaderSection& Section);
+    virtual void ListDrawItem(ui::Canvas& Canvas, int Index, const ui::Rect& Rect, ui::OwnerDrawState State);
+    virtual void ListDblClick() {}
+    virtual void ListEnter();
+    virtual void ListExit();
+    virtual void ListKeyPress(char& Key);
+    virtual void ListKeyDown(ui::Key& /*Key*/, ui::ShiftState /*Shift*/) {}
+    virtual void ListClick();
+    virtual void RowClick(int /*Row*/) {}
+    virtual void PositionClick(int Position);
+    virtual void RowEnter(int /*Row*/) {}
+    virtual void PositionEnter(int Position);
+    virtual void RowExit(int /*Row*/) {}
+    virtual void PositionExit(int Position);
+    virtual void SearchEnable();
+    virtual void SearchDisable();
+    virtual void SearchStart(const std::string& Text);
+    virtual void SearchStop();
+    virtual void SearchCaptionSet(const std::string& PanelHint, const std::string& LabelText,
+                                  const std::string& EditHint);
+    virtual void SearchEnter() {}
+    virtual void SearchEnd() {}
+    virtual void SearchKeyPress(char& Key);
+    virtual void SearchChange();
+
+    // Events: when assigned, called instead of the operation of that name.
+    std::function<void(TOmColLi&, int Key, int Row, int& Icon)> OnCellIconGet;  // inside CellIconGet
+    std::function<void(TOmColLi&)> OnListClick;
+    std::function<void(TOmColLi&, int Row)> OnRowClick;
+    std::function<void(TOmColLi&, int Position)> OnPositionClick;
+    std::function<void(TOmColLi&, int Row)> OnRowEnter;
+    std::function<void(TOmColLi&, int Position)> OnPositionEnter;
+    std::function<void(TOmColLi&, int Row)> OnRowExit;
+    std::function<void(TOmColLi&, int Position)> OnPositionExit;
+    std::function<void(TOmColLi&)> OnSearchEnter;
+    std::function<void(TOmColLi&)> OnSearchEnd;
+    std::function<void(TOmColLi&, char& Key)> OnSearchKeyPress;
+    std::function<void(TOmColLi&)> OnSearchChange;
+
+protected:
+    // Descendants compare text keys with letter case (off by default).
+    void setSortCaseSensitive(bool on) { sortCaseSensitive_ = on; }
+
+    // The chains: the event when assigned, else the operation.
+    void doRowClick(int row);
+    void doPositionClick(int position);
+    void doRowEnter(int row);
+    void doPositionEnter(int position);
+    void doRowExit(int row);
+    void doPositionExit(int position);
+    void doSearchEnter();
+    void doSearchEnd();
+    void doSearchKeyPress(char& key);
+    void doSearchChange();
+
+private:
+    template <class T>
+    T* makeControl(ui::WinControl* parent, const char* suffix);
+    void buildSearchLine();
+    void wireEvents();
+    int textWidth(std::string_view text) const;
+    void fitMainPanel();
+    void repaint();
+    void headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSection& section, const ui::Rect& rect);
+    void gaugeStep();
+    int searchOffset() const;
+    static void headerHide(ui::HeaderControl& header);
+
+    ui::WinControl* host_;
+    bool panelResizeTaken_ = false;
+    ui::ScrollBox* scrollBox_ = nullptr;
+    ui::Panel* panelMain_ = nullptr;
+    ui::HeaderControl* headerTop_ = nullptr;
+    ui::HeaderControl* headerDown_ = nullptr;
+    ui::Panel* panelSearch_ = nullptr;
+    ui::Label* labelSearch_ = nullptr;
+    ui::Edit* editSearch_ = nullptr;
+    ui::Panel* panelSort_ = nullptr;
+    ui::Gauge* gaugeSort_ = nullptr;
+    ui::ListBox* listBox_ = nullptr;
+    ui::Panel* panelWait_ = nullptr;  // the text of TextShow
+    om::TOmImageList imageList_;
+
+    std::vector<std::unique_ptr<TOmColLiItem>> made_;  // every column record
+    TOmColLiItem* columns_ = nullptr;
+
+    int updateCount_ = 0;
+    int paintLock_ = 0;
+    int headerDisable_ = 0;
+    int searchEnable_ = 0;
+    int searchNest_ = 0;
+    int searchColumnNo_ = -1;
+    bool sortCaseSensitive_ = false;
+};
+
+}  // namespace fw

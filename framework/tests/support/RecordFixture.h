@@ -1,0 +1,79 @@
+// What the framework's tests on a record base share: a test folder with the
+// base's path, every scripted answer used up by the end, records appended as
+// property lists and read back whole, and the fixture module that stands in
+// for the card index.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AnswerBox.h"
+#include "TempFolder.h"
+#include "bindings/Rost16a.h"
+#include "db/OmBase.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace base_test {
+
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+class BaseTest : public ::testing::Test {
+protected:
+    explicit BaseTest(const std::string& fileName) : path(dir.path() + fileName) {}
+
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+
+    // Appends one record per property list, the properties in order.
+    void append(const std::vector<Props>& records) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        for (const Props& props : records) {
+            b.PropClear();
+            for (auto& [n, v] : props) b.PropAdd(n, v);
+            ASSERT_TRUE(b.RecordAppend());
+        }
+        ASSERT_TRUE(b.BaseClose());
+    }
+    // The records after the first `skipped`, whole, in file order.
+    std::vector<Props> recordsAfter(int skipped) {
+        std::vector<Props> out;
+        om::TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        if (b.RecordGo(skipped))
+            while (b.RecordNext()) {
+                EXPECT_TRUE(b.RecordRead());
+                Props p;
+                for (const om::Prop& prop : b.props()) p.emplace_back(prop.name, prop.value);
+                out.push_back(std::move(p));
+            }
+        b.BaseClose();
+        return out;
+    }
+
+    TempFolder dir;
+    std::string path;
+};
+
+// The fixture module Alfa16a bound and alarmed as the card index, on Folder:
+// it knows card 12 (Иванов Пётр Сергеевич, personnel number 0012).
+inline void cardIndexStart(fw::TDllRost16a& rost, const std::string& folder) {
+    rost.Candidates = {OM_FIXTURE_DIR "Alfa16a.so"};
+    ASSERT_TRUE(rost.LoadQuiet());
+    for (auto set : {&fw::TDllRost16a::PathOmBaseSet, &fw::TDllRost16a::PathBDSet, &fw::TDllRost16a::PathSysSet,
+                     &fw::TDllRost16a::PathExpSet})
+        (rost.*set)(folder);
+    ASSERT_TRUE(rost.Alarm());
+}
+
+}  // namespace base_test
