@@ -97,8 +97,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-void TOmMoney::ValueSet(long double amount) {
-    std::string money = MoneyToStr(amount);
+void TOmMoney::ValueSet(long double amount) { ValueSet(DecimalOf(MoneyToStr(amount))); }
+
+void TOmMoney::ValueSet(const Decimal& amount) {
+    std::string money = MoneyText(amount);
     const bool negative = !money.empty() && money.front() == '-';
     if (negative) money.erase(0, 1);
     const std::string roubles = StrBeforeChar(money, '.');
@@ -195,7 +197,13 @@ bool TOmMoney::DigitMatches(char digit, std::string_view digitSet) {
 }
 
 std::string MoneyInWords(long double amount) {
-    std::string roubles = StrBeforeChar(MoneyToStr(amount), '.');
+    const std::string money = MoneyToStr(amount);
+    if (money.find_first_not_of("-.0123456789") != std::string::npos) return {};  // not a number
+    return MoneyInWords(DecimalOf(money));
+}
+
+std::string MoneyInWords(const Decimal& amount) {
+    std::string roubles = StrBeforeChar(MoneyText(amount), '.');
     if (!roubles.empty() && roubles.front() == '-') roubles.erase(0, 1);
     if (roubles.size() > kRoubleDigitsMax || roubles.find_first_not_of("0123456789") != std::string::npos)
         return {};  // beyond the rules, or no number at all

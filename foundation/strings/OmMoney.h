@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Decimal.h"
+
 namespace om {
 
 class TOmMoney {
@@ -30,6 +32,7 @@ public:
     // Words the amount rounded to two decimals; a negative amount gets the
     // word "минус" in front.
     void ValueSet(long double amount);
+    void ValueSet(const Decimal& amount);
     const std::string& TextGet() const { return text_; }
 
 private:
@@ -54,5 +57,6 @@ private:
 // trillion roubles or more (or no finite number) has no words: the result
 // is empty.
 std::string MoneyInWords(long double amount);
+std::string MoneyInWords(const Decimal& amount);
 
 }  // namespace om

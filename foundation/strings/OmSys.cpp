@@ -125,6 +125,15 @@ long double StrToMoney(std::string_view s) {
 
 std::string MoneyToStr(long double x) { return FloatToStrDec(x, 2); }
 
+Decimal DecimalOf(std::string_view s) {
+    NumberText n = scanNumber(s);
+    return Decimal(n.negative, n.intDigits + n.fracDigits, static_cast<int>(n.fracDigits.size()) - n.exponent);
+}
+
+Decimal MoneyOf(std::string_view s) { return DecimalOf(StrBefore(s, ".") + "." + StrLeft(StrAfter(s, "."), 2)); }
+
+std::string MoneyText(const Decimal& x) { return x.roundedHalfAway(2).text(2); }
+
 std::string StrDeleteChars(std::string_view s, const CharSet& chars) {
     std::string out;
     for (char c : s)
@@ -309,11 +318,7 @@ int StrDecimals(std::string_view s) {
 }
 
 std::string DecimalAdd(std::string_view a, std::string_view b) {
-    auto exact = [](std::string_view s) {
-        NumberText n = scanNumber(s);
-        return Decimal(n.negative, n.intDigits + n.fracDigits, static_cast<int>(n.fracDigits.size()) - n.exponent);
-    };
-    return (exact(a) + exact(b)).text(std::max(StrDecimals(a), StrDecimals(b)));
+    return (DecimalOf(a) + DecimalOf(b)).text(std::max(StrDecimals(a), StrDecimals(b)));
 }
 
 char HexDigit(int value, bool upper) { return (upper ? "0123456789ABCDEF" : "0123456789abcdef")[value & 15]; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Decimal.h"
+
 namespace om {
 
 // A set of byte values.
@@ -50,6 +52,12 @@ std::string IntToText(int n);
 // Money with two decimals; further fraction digits are dropped.
 long double StrToMoney(std::string_view s);
 std::string MoneyToStr(long double x);
+// The same rules on exact decimals: the number StrToFloatVal reads, without
+// binary error; the money StrToMoney reads; money written with two
+// decimals, a half-kopeck away from zero.
+Decimal DecimalOf(std::string_view s);
+Decimal MoneyOf(std::string_view s);
+std::string MoneyText(const Decimal& x);
 
 std::string StrDeleteChars(std::string_view s, const CharSet& chars);
 std::string StrTrim(std::string_view s);  // blanks (32) only

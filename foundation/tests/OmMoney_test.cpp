@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "text/cp1251.h"
 
@@ -80,6 +81,27 @@ TEST(OmMoney, NoWordsBeyondTheRules) {
     EXPECT_EQ(MoneyInWords(-1000000000000.0L), "");
     EXPECT_EQ(MoneyInWords(std::numeric_limits<long double>::infinity()), "");
     EXPECT_EQ(MoneyInWords(std::numeric_limits<long double>::quiet_NaN()), "");
+}
+
+// Amounts typed by the user reach the words exactly: no binary error on the
+// way, a half-kopeck goes away from zero.
+TEST(OmMoney, DecimalAmountsWordedExactly) {
+    struct Case {
+        std::string_view typed;
+        std::string_view words;
+    };
+    const Case cases[] = {
+        {"1500,50", "Одна тысяча пятьсот рублей 50 копеек"_cpv},
+        {"1 500.50", "Одна тысяча пятьсот рублей 50 копеек"_cpv},
+        {"0.285", "Ноль рублей 29 копеек"_cpv},
+        {"-0.005", "Минус ноль рублей 01 копейка"_cpv},
+        {"999999999999.995", ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<Decimal> amount = parseAmount(c.typed);
+        ASSERT_TRUE(amount) << c.typed;
+        EXPECT_EQ(MoneyInWords(*amount), c.words) << c.typed;
+    }
 }
 
 TEST(OmMoney, RuleEngine) {

@@ -1,6 +1,6 @@
 #include "CodeCardForm.h"
 
-#include "PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"

@@ -49,7 +49,7 @@ std::string decimalText(const std::string& value) {
     return d ? d->text(d->scale()) : value;
 }
 
-std::string moneyText(const std::string& value) { return om::MoneyToStr(om::StrToMoney(value)); }
+std::string moneyText(const std::string& value) { return om::MoneyText(om::MoneyOf(value)); }
 
 std::string totalsStart(int kind) {
     switch (kind) {

@@ -58,21 +58,21 @@ SortKeys::Key SortKeys::keyOf(std::string_view value) const {
     case kInteger: {
         int n = om::StrToIntLead(value);
         k.text = om::IntToText(n);
-        k.number = n;
+        k.number = om::DecimalOf(k.text);
         break;
     }
     case kDecimal:
         if (std::optional<om::Decimal> d = om::parseAmount(value)) {
             k.fraction = d->scale();
             k.text = d->text(k.fraction);
-            k.number = om::StrToFloatVal(k.text);
+            k.number = *d;
         } else {
             k.text.assign(1, '0');  // no number: counts as nought
         }
         break;
     case kMoney:
-        k.number = om::StrToMoney(value);
-        k.text = om::MoneyToStr(k.number);
+        k.number = om::MoneyOf(value);
+        k.text = om::MoneyText(k.number);
         break;
     default: k.text = std::string(value); break;
     }
@@ -81,7 +81,7 @@ SortKeys::Key SortKeys::keyOf(std::string_view value) const {
 
 int SortKeys::compare(const Key& a, const Key& b, bool ignoreCase) const {
     if (isNumberKind(dataKind_)) {
-        std::partial_ordering o = a.number <=> b.number;
+        std::strong_ordering o = a.number <=> b.number;
         return o < 0 ? -1 : o > 0 ? 1 : 0;
     }
     if (dataKind_ == kRightText) return compareRightAligned(a.text, b.text, ignoreCase);

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "strings/Decimal.h"
+
 namespace fw {
 
 class SortKeys {
@@ -41,7 +43,7 @@ public:
 private:
     struct Key {
         std::string text;
-        long double number = 0;  // kinds 3 to 5
+        om::Decimal number;  // kinds 3 to 5
         int fraction = 0;        // kind 4: decimals as written
     };
 

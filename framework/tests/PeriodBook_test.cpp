@@ -1,4 +1,4 @@
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 
 #include <gtest/gtest.h>
 

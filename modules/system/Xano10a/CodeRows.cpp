@@ -1,7 +1,7 @@
 #include "CodeRows.h"
 
 #include "codebook/CodeBookView.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "text/cp1251.h"
 
 namespace xano {

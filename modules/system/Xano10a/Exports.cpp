@@ -13,7 +13,7 @@
 #include "Instance.h"
 #include "PickWindow.h"
 #include "codebook/CodeBookForm.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/ResultBuffer.h"
 #include "protocol/OmExports.h"

@@ -4,7 +4,7 @@
 #include "MainJob.h"
 #include "MainView.h"
 #include "Memos.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
 

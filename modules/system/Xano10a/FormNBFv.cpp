@@ -2,7 +2,7 @@
 
 #include "BookFields.h"
 #include "Memos.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
 

@@ -35,12 +35,6 @@ om::TOmBUseIt& TXanoItem::Schema(BookKind Kind) const {
     return *Main;
 }
 
-const fw::TPeriodFields& BookPeriod(BookKind Kind) {
-    static const fw::TPeriodFields main{std::string(kStart), std::string(kEnd)};
-    static const fw::TPeriodFields tariff{std::string(kNBFvStart), std::string(kNBFvEnd)};
-    return Kind == BookKind::NBFv ? tariff : main;
-}
-
 TXanoItem* ActiveItem(std::int32_t id) { return fw::CloneItemActive<TXanoItem>(id); }
 
 }  // namespace xano

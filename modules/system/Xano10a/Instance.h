@@ -6,18 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "BookKinds.h"
 #include "DocpUse.h"
 #include "MainUse.h"
 #include "NBFvUse.h"
-#include "codebook/PeriodBook.h"
 #include "plugin/CloneRegistry.h"
 
 namespace xano {
-
-enum class BookKind { Main, Docp, NBFv };
-
-// The fields that bound a card's validity in that kind of book.
-const fw::TPeriodFields& BookPeriod(BookKind Kind);
 
 struct TXanoItem : fw::TCloneItem {
     std::string SystemFolder = "../System/";  // the books of the File...Get exports

@@ -2,7 +2,7 @@
 
 #include "BookFields.h"
 #include "MainJob.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 
 using om::operator""_cp;

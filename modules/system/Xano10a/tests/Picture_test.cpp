@@ -13,6 +13,7 @@
 #include "Xano10a/FormDocp.h"
 #include "Xano10a/FormMain.h"
 #include "Xano10a/FormNBFv.h"
+#include "Xano10a/Instance.h"
 #include "Xano10a/tools/ShippedBooks.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"

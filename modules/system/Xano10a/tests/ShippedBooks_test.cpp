@@ -7,7 +7,7 @@
 #include "BaseCheck.h"
 #include "TempFolder.h"
 #include "XanoFixture.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBase.h"
 
 namespace {

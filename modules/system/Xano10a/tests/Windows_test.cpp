@@ -12,6 +12,7 @@
 #include "Xano10a/FormDocp.h"
 #include "Xano10a/FormMain.h"
 #include "Xano10a/FormNBFv.h"
+#include "Xano10a/Instance.h"
 #include "Xano10a/MainJob.h"
 #include "Xano10a/tools/ShippedBooks.h"
 #include "db/OmBCnt.h"

@@ -5,10 +5,12 @@
 
 #include <string>
 #include <string_view>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "Xano10a/Instance.h"
+#include "Xano10a/BookKinds.h"
+#include "db/OmBUseIt.h"
 
 namespace xano {
 

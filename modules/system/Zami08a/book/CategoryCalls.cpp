@@ -6,7 +6,7 @@
 #include "CategoryFields.h"
 #include "CategoryPick.h"
 #include "codebook/CodeBookForm.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "plugin/ResultBuffer.h"
 
 namespace zami {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBUseIt.h"
 
 namespace zami {

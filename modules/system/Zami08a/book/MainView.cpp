@@ -3,7 +3,7 @@
 #include "CategoryFields.h"
 #include "FormMainJob.h"
 #include "MainJob.h"
-#include "codebook/PeriodBook.h"
+#include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
 
