@@ -33,13 +33,13 @@ inline constexpr std::string_view kBusyField = "З"_cpv;
 std::string nameList(std::initializer_list<std::string_view> names);
 
 // On the property list of a loaded record.
-bool CounterTest(const PropList& Base, std::string_view Name);
+[[nodiscard]] bool CounterTest(const PropList& Base, std::string_view Name);
 // Only the first property of Name stays; a counter at 0 stays 0 when Delta
 // is not positive; a result of 0 or less removes the property.
 void CounterAdd(PropList& Base, std::string_view Name, int Delta);
-bool ClaimTest(const PropList& Base);
-bool BusyTest(const PropList& Base);
-bool EditLockTest(const PropList& Base);
+[[nodiscard]] bool ClaimTest(const PropList& Base);
+[[nodiscard]] bool BusyTest(const PropList& Base);
+[[nodiscard]] bool EditLockTest(const PropList& Base);
 void EditLockInc(PropList& Base);
 void EditLockDec(PropList& Base);
 void BusyDec(PropList& Base);
@@ -73,11 +73,11 @@ public:
     // valid and by walking the file otherwise; true when none is left. What
     // is left either still has its deltas (a file failed) or has none (its
     // code is held by no record).
-    bool Execute();
+    [[nodiscard]] bool Execute();
     // Execute, then reports what is left and offers to try again.
-    bool ExecuteAsk(const std::string& ErrorText, const std::string& MissingText);
+    [[nodiscard]] bool ExecuteAsk(const std::string& ErrorText, const std::string& MissingText);
     // ExecuteAsk with the system's texts.
-    bool Apply();
+    bool Apply();  // what is left is reported to the user
 
     std::vector<PendingChange> Pending() const;
 
@@ -88,7 +88,7 @@ private:
         int code;
         int claim;
         int busy;
-        bool left() const { return claim != 0 || busy != 0; }
+        [[nodiscard]] bool left() const { return claim != 0 || busy != 0; }
     };
 
     static int numberOf(std::vector<std::string>& list, std::string_view text);
@@ -96,8 +96,8 @@ private:
     std::vector<Item> takeFileOf(const Item& first);
     enum class Deltas { Plain, Kept, Zeroed };
     std::string line(const Item& p, Deltas form) const;
-    bool changeRecord(TOmBase& base, Item& p) const;
-    bool baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const;
+    [[nodiscard]] bool changeRecord(TOmBase& base, Item& p) const;
+    [[nodiscard]] bool baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const;
     void baseClose(TOmBase& base) const;
     void throughIndex(std::vector<Item> mine, std::vector<Item>& leftover);
     void applyAt(TOmIndx& index, TOmBase& base, Item& p) const;

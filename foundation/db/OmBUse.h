@@ -41,23 +41,23 @@ public:
     // that it opens (offering to release a hold left by a crash), with
     // SystemUpdate rewrites the system records. A failure ends with the
     // fatal box and false.
-    bool BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate);
+    [[nodiscard]] bool BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate);
     void SystemRecordsUpdate();
     // Appends the initial records of a file just created and builds its index.
     void InitialRecordsWrite();
     // The file's stamp differs from the one this object saw last.
-    bool BaseChanged();
+    [[nodiscard]] bool BaseChanged();
 
     // The closing step of every operation that opened the file: closes it,
     // lets the cache follow the file and remembers the file's stamp.
     void BaseFinish(TOmBase& Base);
 
-    bool CacheActive() const { return cacheEnabled_ != 0; }
+    [[nodiscard]] bool CacheActive() const { return cacheEnabled_ != 0; }
     void CacheEnable();
     void CacheClear() { cache_.Clear(); }
     // Brings the cache up to date after a change of the file; false when
     // that did not work (or there was nothing to update).
-    bool FindCacheUpdate();
+    [[nodiscard]] bool FindCacheUpdate();
     TOmBUseCache& Cache() { return cache_; }
     // When the file changed since this object saw it, the cache catches up
     // (or is emptied when that fails).
@@ -74,7 +74,7 @@ public:
     // Whether the record Base stands on, found at the place of system record
     // N > 1, is a data record rather than that system record. This layer
     // knows no data, so it takes every record there as the system record.
-    virtual bool DataRecordIs(TOmBase&) { return false; }
+    [[nodiscard]] virtual bool DataRecordIs(TOmBase&) { return false; }
 
     int SystemCount = 1;
     int InitialCount = 0;

@@ -44,15 +44,15 @@ public:
     // Record 1 also names the counters В, И and З.
     void SystemRecordFill(TOmBase& Base, int N) override;
     // A record that holds the code of an item or a group is data.
-    bool DataRecordIs(TOmBase& Base) override;
+    [[nodiscard]] bool DataRecordIs(TOmBase& Base) override;
 
     // Stores the prefix; gives AnyCode (true when the prefix is empty).
     bool CodePrefixSet(std::string_view Prefix);
     const std::string& CodePrefix() const { return codePrefix_; }
-    bool AnyCode() const { return codePrefix_.empty(); }
+    [[nodiscard]] bool AnyCode() const { return codePrefix_.empty(); }
     // An item belongs to this schema's code space when any code is allowed
     // or its code begins with the prefix; jobs refuse the others.
-    bool CodeAccessible(std::string_view Code) const;
+    [[nodiscard]] bool CodeAccessible(std::string_view Code) const;
     // AccessDenied, or the event in its place.
     void AccessDeny(int Kind, const std::string& Code, int Action);
 
@@ -72,32 +72,32 @@ public:
 
     // Finds by code, in the cache and then in the file. False for an empty
     // file name or code, a file that does not open, or no such item.
-    virtual bool ItemExists(int Kind, const std::string& Code);
+    [[nodiscard]] virtual bool ItemExists(int Kind, const std::string& Code);
     // Value := the item's first FieldName value; unchanged when it lacks one.
-    virtual bool ItemValueGet(int Kind, const std::string& Code, const std::string& FieldName, std::string& Value);
-    virtual bool ItemValueGetDef(int Kind, const std::string& Code, const std::string& FieldName,
+    [[nodiscard]] virtual bool ItemValueGet(int Kind, const std::string& Code, const std::string& FieldName, std::string& Value);
+    [[nodiscard]] virtual bool ItemValueGetDef(int Kind, const std::string& Code, const std::string& FieldName,
                                  const std::string& Default, std::string& Value);
     // Base's property list := a copy of the item's.
-    virtual bool ItemRecordGet(int Kind, const std::string& Code, TOmBase& Base);
+    [[nodiscard]] virtual bool ItemRecordGet(int Kind, const std::string& Code, TOmBase& Base);
     // Appends each value of FieldName, followed by Separator, to Result.
-    virtual bool ItemValuesGet(int Kind, const std::string& Code, const std::string& FieldName,
+    [[nodiscard]] virtual bool ItemValuesGet(int Kind, const std::string& Code, const std::string& FieldName,
                                const std::string& Separator, std::string& Result);
     // The code of the first item whose FieldName equals Value.
-    virtual bool CodeByValue(int Kind, const std::string& FieldName, const std::string& Value, std::string& Code);
+    [[nodiscard]] virtual bool CodeByValue(int Kind, const std::string& FieldName, const std::string& Value, std::string& Code);
     // The same, counting only an item whose whole record also passes Also
     // (read records and cached ones alike); the item found enters the cache.
     using RecordTest = std::function<bool(TOmBase& Record)>;
-    bool CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value, const RecordTest& Also,
+    [[nodiscard]] bool CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value, const RecordTest& Also,
                        std::string& Code);
-    virtual bool CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,
+    [[nodiscard]] virtual bool CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,
                                 const std::string& Default, std::string& Code);
     // List: its first character is the separator, then names and values
     // alternate ("\Н\Иванов\ФН\12"). The code of the first item that has, for
     // every pair, a property of that name with exactly that value.
-    virtual bool ItemByListValue(int Kind, const std::string& List, std::string& Code);
+    [[nodiscard]] virtual bool ItemByListValue(int Kind, const std::string& List, std::string& Code);
     // Writes one value of an item (an empty Value removes the field), in the
     // file and in the cached copy.
-    virtual bool ItemValueSet(int Kind, const std::string& Code, const std::string& FieldName,
+    [[nodiscard]] virtual bool ItemValueSet(int Kind, const std::string& Code, const std::string& FieldName,
                               const std::string& Value);
     // A schema may add further used codes before a new code is chosen.
     virtual void CodesReserve(int /*Kind*/, TOmKey& /*Key*/) {}
@@ -109,7 +109,7 @@ public:
     // Positions the open Base on the record whose Name is Code: through the
     // index when the schema keeps a valid one (its entry is only a hint,
     // checked against the record), else by walking the file.
-    bool RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code);
+    [[nodiscard]] bool RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code);
 
     // Rules for new codes.
     int CodeMinLength = 1;
@@ -122,9 +122,9 @@ private:
     using Take = std::function<void(TOmBase& Record)>;
     using Match = std::function<bool(TOmBase& Record)>;
 
-    bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
-    bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
-    bool cacheFind(const Match& match, const Take& take);
+    [[nodiscard]] bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
+    [[nodiscard]] bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
+    [[nodiscard]] bool cacheFind(const Match& match, const Take& take);
     void cacheAdd(TOmBase& Base);
     void cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base);
     void baseRelease(TOmBase& Base);

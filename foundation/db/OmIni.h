@@ -23,14 +23,14 @@ public:
     // Field dictionary: К "Код", then what SystemDefine adds.
     void SystemRecordFill(TOmBase& Base, int N) override;
     // A record with a key is a settings group.
-    bool DataRecordIs(TOmBase& Base) override;
+    [[nodiscard]] bool DataRecordIs(TOmBase& Base) override;
 
     // ReadBegin first (the caller's defaults), then the record of Key into
     // ReadDo. False when the record is missing, so the defaults stay.
     virtual bool Read();
     // Finds or makes the record of Key, lets WriteDo fill it and writes it;
     // true only when the record was written.
-    virtual bool Write();
+    [[nodiscard]] virtual bool Write();
     virtual void SystemDefine(TOmBase&) {}
     virtual void ReadBegin() {}
     virtual void ReadDo(TOmBase&) {}
@@ -43,7 +43,7 @@ public:
     SenderBaseEvent OnWriteDo;
 
 private:
-    bool keyFind(TOmBase& Base);
+    [[nodiscard]] bool keyFind(TOmBase& Base);
 };
 
 }  // namespace om

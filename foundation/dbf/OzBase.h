@@ -51,7 +51,7 @@ public:
     // is refused with a box. The file stays open until Close.
     virtual bool Open();
     // Closes the file; a pending error flag is shown in a box and gives false.
-    bool Close();
+    bool Close();  // a failure is shown in a box
     // Writes an empty table of these fields (name of at most 10 characters,
     // type, length of 1 to 255; offsets are computed) under the file name,
     // replacing the file; the file is left closed. False when a field cannot

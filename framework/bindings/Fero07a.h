@@ -12,10 +12,10 @@ namespace fw {
 
 class TDllFero07a : public TOmDllFrm {
 public:
-    bool TerritorMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
-    bool WorkCondMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
-    bool LenBaseMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
-    bool DayFreeMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
+    [[nodiscard]] bool TerritorMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
+    [[nodiscard]] bool WorkCondMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
+    [[nodiscard]] bool LenBaseMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
+    [[nodiscard]] bool DayFreeMODCard(const std::string& BookFile, const std::string& Date, std::string& Code) const;
 };
 
 }  // namespace fw

@@ -21,7 +21,7 @@ std::unique_ptr<TDllRost16a> CardIndexBind(const THeadVarItem& item) {
     auto dll = std::make_unique<TDllRost16a>();
     dll->Candidates = ModuleCandidates(item.ProgramFolder, "Rost16a");
     dll->MissingText = MissingTextOf(ModuleFileName("Rost16a"));
-    dll->LoadQuiet();
+    static_cast<void>(dll->LoadQuiet());  // a missing one is reported when the user needs it
     BindingConfigure(*dll, item);
     return dll;
 }

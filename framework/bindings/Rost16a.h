@@ -17,7 +17,7 @@ public:
 
     // The card picker, starting from the card reference G; G becomes the
     // picked card's reference only when one was picked.
-    bool ExecuteCard(const std::string& Caption, std::string& G) const;
+    [[nodiscard]] bool ExecuteCard(const std::string& Caption, std::string& G) const;
 
     // A field of card K, or Default when the card index cannot tell.
     std::string FindTNOfK(const std::string& K, const std::string& Default) const;
@@ -28,7 +28,7 @@ public:
 
     // Raises N to the highest order number of all order modules; the next
     // order takes N + 1.
-    bool FindOrderNumMax(std::int32_t& N) const;
+    [[nodiscard]] bool FindOrderNumMax(std::int32_t& N) const;
 
 private:
     std::string cardField(const Export<exports::BoolIdStrBuf>& e, const std::string& K,

@@ -177,7 +177,8 @@ bool TDllXano10a::NBFvQPeriodKod(const std::string& Kod, std::string& Periods) c
 bool TDllXano10a::NBFvChoose(const std::string& Caption, const std::string& Date, std::string& Kod) const {
     std::string book = FileNBFvGet();
     std::string k;
-    FindKOfNBFvPeriodKod(book, Date, Kod, "", k);
+    // Without a card of the code the picker opens with none chosen.
+    if (!FindKOfNBFvPeriodKod(book, Date, Kod, "", k)) k.clear();
     if (!NBFvExecutePeriodK(Caption, book, k, Date)) return false;
     Kod = FindNBFvKod(book, k, "");
     return !Kod.empty();

@@ -19,13 +19,13 @@ namespace fw {
 class TDllXano10a : public TCorixDll {
 public:
     // Pickers: K (in and out) is the entry, preselected and then chosen.
-    bool ExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
+    [[nodiscard]] bool ExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                         const std::string& Date) const;
-    bool NBFvExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
+    [[nodiscard]] bool NBFvExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                             const std::string& Date) const;
     // The picker in the pension fund's mode where the module has it, else
     // the plain one.
-    bool PFRExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
+    [[nodiscard]] bool PFRExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                            const std::string& Date) const;
 
     // A field of entry K, or Default.
@@ -35,19 +35,19 @@ public:
     std::string FindNBFvName(const std::string& BookFile, const std::string& K, const std::string& Default) const;
 
     // The entry valid at Date with that name or code; K := Default first.
-    bool FindKOfPeriodName(const std::string& BookFile, const std::string& Date, const std::string& Name,
+    [[nodiscard]] bool FindKOfPeriodName(const std::string& BookFile, const std::string& Date, const std::string& Name,
                            const std::string& Default, std::string& K) const;
-    bool FindKOfPeriodKod(const std::string& BookFile, const std::string& Date, const std::string& Kod,
+    [[nodiscard]] bool FindKOfPeriodKod(const std::string& BookFile, const std::string& Date, const std::string& Kod,
                           const std::string& Default, std::string& K) const;
-    bool FindKOfNBFvPeriodKod(const std::string& BookFile, const std::string& Date, const std::string& Kod,
+    [[nodiscard]] bool FindKOfNBFvPeriodKod(const std::string& BookFile, const std::string& Date, const std::string& Kod,
                               const std::string& Default, std::string& K) const;
 
     std::string FileNBFvGet() const;  // the contribution-code book, or empty
     // The validity periods of the contribution code, as a period list.
-    bool NBFvQPeriodKod(const std::string& Kod, std::string& Periods) const;
+    [[nodiscard]] bool NBFvQPeriodKod(const std::string& Kod, std::string& Periods) const;
     // The contribution-code picker, preselecting the entry that holds Kod at
     // Date; Kod becomes the chosen entry's code.
-    bool NBFvChoose(const std::string& Caption, const std::string& Date, std::string& Kod) const;
+    [[nodiscard]] bool NBFvChoose(const std::string& Caption, const std::string& Date, std::string& Kod) const;
 
     // How the period Start..End lies against the listed periods: -1 a
     // reversed period, -2 no list, 0 nothing listed; at the first listed
@@ -68,7 +68,7 @@ public:
 private:
     std::string bookField(const Export<exports::BoolIdStr2Buf>& e, const std::string& BookFile,
                           const std::string& K, const std::string& Default) const;
-    bool bookEntry(const Export<exports::BoolIdStr3Buf>& e, const std::string& BookFile, const std::string& Date,
+    [[nodiscard]] bool bookEntry(const Export<exports::BoolIdStr3Buf>& e, const std::string& BookFile, const std::string& Date,
                    const std::string& Value, const std::string& Default, std::string& K) const;
 };
 

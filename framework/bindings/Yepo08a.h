@@ -29,12 +29,12 @@ class TDllYepo08a : public TCorixDll {
 public:
     // The address dialog over the fields; they change only when the user
     // accepted the address.
-    bool Execute(const std::string& Caption, const std::string& RecordKey, const std::string& SettingsFile,
+    [[nodiscard]] bool Execute(const std::string& Caption, const std::string& RecordKey, const std::string& SettingsFile,
                  TAddress& Address) const;
     // The problems the module finds in the address, one per line; true when
     // there are none.
-    bool Verify(std::vector<std::string>& Lines, const TAddress& Address) const;
-    bool CountryExecuteKod(const std::string& Caption, std::string& Code, std::string& Name) const;
+    [[nodiscard]] bool Verify(std::vector<std::string>& Lines, const TAddress& Address) const;
+    [[nodiscard]] bool CountryExecuteKod(const std::string& Caption, std::string& Code, std::string& Name) const;
     std::string CountryNameOfKod(const std::string& Code, const std::string& Default) const;
 };
 

@@ -14,11 +14,11 @@ public:
     // The category's name, or Default.
     std::string FindNameOf(const std::string& Code, const std::string& Default) const;
     // The first category of that name (valid on Date); Code := Default first.
-    bool FindKOfName(const std::string& Name, const std::string& Default, std::string& Code) const;
-    bool FindKOfNamePeriod(const std::string& Name, const std::string& Date, const std::string& Default,
+    [[nodiscard]] bool FindKOfName(const std::string& Name, const std::string& Default, std::string& Code) const;
+    [[nodiscard]] bool FindKOfNamePeriod(const std::string& Name, const std::string& Date, const std::string& Default,
                            std::string& Code) const;
     // The picker: Code is preselected and, on true, the category chosen.
-    bool ExecutePeriodCard(const std::string& Caption, const std::string& Date, std::string& Code) const;
+    [[nodiscard]] bool ExecutePeriodCard(const std::string& Caption, const std::string& Date, std::string& Code) const;
 };
 
 }  // namespace fw

@@ -21,7 +21,7 @@ public:
     // (ProcExists tells).
     int PerformDelete(const std::string& G) const;
     // Raises Max to the journal's highest document number.
-    bool FindNumMax(std::int32_t& Max) const;
+    [[nodiscard]] bool FindNumMax(std::int32_t& Max) const;
 };
 
 }  // namespace fw

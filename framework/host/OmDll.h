@@ -82,14 +82,14 @@ public:
 
     // Counted: the first load finds the file and calls CloneCreate; a later
     // one only counts. ShowMissing shows the missing-module box on failure.
-    bool Load(bool ShowMissing);
-    bool LoadShow() { return Load(true); }
-    bool LoadQuiet() { return Load(false); }
+    [[nodiscard]] bool Load(bool ShowMissing);
+    [[nodiscard]] bool LoadShow() { return Load(true); }
+    [[nodiscard]] bool LoadQuiet() { return Load(false); }
     // Counted: the unload that ends the count calls CloneFree and unloads.
     void Unload();
-    bool IsLoaded() const { return useCount_ != 0; }
+    [[nodiscard]] bool IsLoaded() const { return useCount_ != 0; }
     void MissingShow() const;
-    bool ProcExists(const char* Name) const;
+    [[nodiscard]] bool ProcExists(const char* Name) const;
 
     std::int32_t Id() const { return id_; }
     int UseCount() const { return useCount_; }
@@ -153,7 +153,7 @@ public:
     void LogDisable() const;
     void ParamSetId(const std::string& text) const;
     void ParamGetId(std::string& text, int capacity) const;
-    bool Alarm() const;
+    [[nodiscard]] bool Alarm() const;
     bool Retreat() const;
     void ParamSet(const std::string& text) const;
     void ParamGet(std::string& text, int capacity) const;
@@ -182,7 +182,7 @@ private:
 
     void loadFirstCandidate();
     template <typename Fn, std::size_t N, typename... Texts>
-    bool callOut(const Export<Fn>& e, std::array<OutText, N> outs, const Texts&... texts) const;
+    [[nodiscard]] bool callOut(const Export<Fn>& e, std::array<OutText, N> outs, const Texts&... texts) const;
     std::string firstFileName() const;
 };
 

@@ -51,7 +51,7 @@ struct TCloneItem {
 
     // The first Alarm: makes the instance's objects; false (or raising) undoes
     // the Alarm, after ObjectsFree.
-    virtual bool ObjectsCreate() { return true; }
+    [[nodiscard]] virtual bool ObjectsCreate() { return true; }
     // The last Retreat, a failed first Alarm, and a live record that is
     // reused or dropped: frees whatever ObjectsCreate made (also in part).
     virtual void ObjectsFree() {}
@@ -75,8 +75,8 @@ std::int32_t CloneItemNew();                    // body of CloneCreate
 void CloneItemFree(std::int32_t id);            // body of CloneFree; an id not handed out changes nothing
 TCloneItem* CloneItemFind(std::int32_t id);     // a busy record, or null
 TCloneItem* CloneItemAlarmed(std::int32_t id);  // the same, only while its count is above 0
-bool CloneAlarm(std::int32_t id);               // body of Alarm: false only for an id not handed out or failed objects
-bool CloneRetreat(std::int32_t id);             // body of Retreat: false only for an id not handed out
+[[nodiscard]] bool CloneAlarm(std::int32_t id);               // body of Alarm: false only for an id not handed out or failed objects
+[[nodiscard]] bool CloneRetreat(std::int32_t id);             // body of Retreat: false only for an id not handed out
 
 // The module's own record type.
 template <typename T>

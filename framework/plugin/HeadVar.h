@@ -85,12 +85,12 @@ T* HeadVarItemGetAs(std::int32_t id) {
 // The standard first-Alarm folders: derives every folder of the instance and
 // creates them in order; the first that cannot be created stops the creating
 // (the rest are still derived). True when all were made.
-bool HeadVarFoldersMakeStd(std::int32_t id);
-bool HeadVarFoldersMake(std::int32_t id);    // the module's hook or the standard
-bool HeadVarObjectsCreate(std::int32_t id);  // the module's hook
+[[nodiscard]] bool HeadVarFoldersMakeStd(std::int32_t id);
+[[nodiscard]] bool HeadVarFoldersMake(std::int32_t id);    // the module's hook or the standard
+[[nodiscard]] bool HeadVarObjectsCreate(std::int32_t id);  // the module's hook
 bool HeadVarObjectsFree(std::int32_t id);    // the module's hook; always true
 
-bool HeadVarAlarm(std::int32_t id);    // body of Alarm
-bool HeadVarRetreat(std::int32_t id);  // body of Retreat
+[[nodiscard]] bool HeadVarAlarm(std::int32_t id);    // body of Alarm
+[[nodiscard]] bool HeadVarRetreat(std::int32_t id);  // body of Retreat
 
 }  // namespace fw

@@ -12,11 +12,11 @@ namespace fw {
 
 // True when a text of `length` fits `capacity` (which then becomes length);
 // otherwise the log line and the box, and false.
-bool ResultBufferCheck(std::int32_t& capacity, std::int32_t length);
+[[nodiscard]] bool ResultBufferCheck(std::int32_t& capacity, std::int32_t length);
 
 // The text into the caller's buffer under that rule; false (touching
 // nothing) also for a missing buffer or capacity.
-bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text);
+[[nodiscard]] bool ResultReturn(char* buffer, std::int32_t* capacity, std::string_view text);
 
 // How a second-generation module returns a text: at most `capacity`
 // characters and the terminating zero (the buffer holds capacity + 1

@@ -288,7 +288,7 @@ TEST_F(GardViewTest, DocumentCommandsLogTheirLines) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(rows(*view), left);  // the deleted one is gone, the unlocked one is free
     std::string lock = "-";
-    schema.ItemValueGetDef(0, "3", "И"_cp, "-", lock);
+    EXPECT_TRUE(schema.ItemValueGetDef(0, "3", "И"_cp, "-", lock));
     EXPECT_EQ(lock, "-");
 }
 

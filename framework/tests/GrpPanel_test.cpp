@@ -108,7 +108,7 @@ TEST_F(GrpPanelTest, AnItemInEveryGroupGetsABoxAndNoSelectLine) {
 }
 
 TEST_F(GrpPanelTest, RemoveAsksAndLowersTheBusyCounter) {
-    schema.ItemValueSet(1, "1", "З"_cp, "2");  // two editors have it in their lists
+    EXPECT_TRUE(schema.ItemValueSet(1, "1", "З"_cp, "2"));  // two editors have it in their lists
     fill({{"1", "Отдел"_cp}, {"2", "Сектор"_cp}});
     selectGroup("Отдел"_cp);
     EXPECT_TRUE(panel->bitBtnDel()->enabled());

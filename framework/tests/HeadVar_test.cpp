@@ -122,9 +122,9 @@ TEST_F(HeadVarTest, AlarmLogsItsCount) {
     std::int32_t id = instance().Id;
     fs::create_directory(dir.path() + "Log");
     HostLog log(dir.path() + "Log/", 10);
-    fw::HeadVarAlarm(id);
-    fw::HeadVarRetreat(id);
-    fw::HeadVarAlarm(5);
+    EXPECT_TRUE(fw::HeadVarAlarm(id));
+    EXPECT_TRUE(fw::HeadVarRetreat(id));
+    EXPECT_FALSE(fw::HeadVarAlarm(5));
     EXPECT_EQ(logLines(dir.path() + "Log/"), (std::vector<std::string>{
                                                  "Tamo[0]: (10) Alarm(0)...",
                                                  "Tamo[0]: (10) Alarm(0): AlarmCount=1",

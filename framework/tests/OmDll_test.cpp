@@ -104,7 +104,7 @@ TEST_F(OmDllTest, DefaultMissingTextSpeaksOfAnyModule) {
     TProbeDll dll;
     SeenBox seen;
     answerBox("Отмена"_cp, &seen);
-    dll.LoadShow();
+    EXPECT_FALSE(dll.LoadShow());
     EXPECT_EQ(seen.text, "\rВыполнение невозможно!\r\rНеобходим соответствующий Dll-модуль.\r"_cp);
 }
 
@@ -134,9 +134,9 @@ TEST_F(OmDllTest, DestructorUnloadsWhateverTheCount) {
     ASSERT_TRUE(observer.LoadQuiet());
     {
         TProbeDll dll("Alfa16a");
-        dll.LoadQuiet();
-        dll.LoadQuiet();
-        dll.LoadQuiet();
+        EXPECT_TRUE(dll.LoadQuiet());
+        EXPECT_TRUE(dll.LoadQuiet());
+        EXPECT_TRUE(dll.LoadQuiet());
         EXPECT_EQ(observer.probe(probes::Instances), "0,1");
     }
     EXPECT_EQ(observer.probe(probes::Instances), "0");

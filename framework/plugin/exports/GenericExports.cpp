@@ -96,7 +96,9 @@ OM_EXPORT_API void FileExtSet(std::int32_t id, const char* ext) {
 
 OM_EXPORT_API void FileNameGet(std::int32_t id, char* buffer, std::int32_t* length) {
     fw::ExportGuard("FileNameGet", [&] {
-        if (const fw::THeadVarItem* item = fw::HeadVarItemGet(id)) fw::ResultReturn(buffer, length, item->FileName);
+        // The export has no result: a refusal is logged and shown by ResultReturn.
+        if (const fw::THeadVarItem* item = fw::HeadVarItemGet(id))
+            static_cast<void>(fw::ResultReturn(buffer, length, item->FileName));
     });
 }
 

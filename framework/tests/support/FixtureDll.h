@@ -29,7 +29,7 @@ public:
 
     std::string probe(const fw::Export<fw::exports::BoolIdBuf>& e, int capacity = 4096) const {
         std::string text;
-        CallBoolIdBuf(e, {text, capacity});
+        static_cast<void>(CallBoolIdBuf(e, {text, capacity}));  // the text is what is probed
         return text;
     }
 

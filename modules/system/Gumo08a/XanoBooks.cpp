@@ -31,7 +31,8 @@ bool TXanoBooks::Pick(gumo::CodeButton Button, std::string& Code) {
     const Book book = bookOf(Button);
     const std::string file = systemFolder_ + book.File;
     std::string k;
-    books_.FindKOfPeriodKod(file, periodDate_, Code, {}, k);
+    // Without a card of the code the picker opens with none chosen.
+    if (!books_.FindKOfPeriodKod(file, periodDate_, Code, {}, k)) k.clear();
     if (!books_.PFRExecutePeriodK(book.Caption, file, k, periodDate_)) return false;
     Code = books_.FindKodOf(file, k, {});
     return true;

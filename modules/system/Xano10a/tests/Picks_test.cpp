@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override {
         xano::PickRunnerSet(previous);
-        fw::CloneRetreat(id);
+        EXPECT_TRUE(fw::CloneRetreat(id));
         fw::CloneItemFree(id);
     }
 
@@ -172,14 +172,14 @@ TEST_F(PicksTest, PensionFundModeStaysWithTheInstanceUntilItIsReset) {
     EXPECT_EQ(fw::CloneItemNew(), id);
     ASSERT_TRUE(fw::CloneAlarm(id));
     EXPECT_FALSE(periodK(id));  // a reused record starts afresh
-    fw::CloneRetreat(other);
+    EXPECT_TRUE(fw::CloneRetreat(other));
     fw::CloneItemFree(other);
 }
 
 TEST_F(PicksTest, NoActiveInstanceNoWindow) {
-    fw::CloneRetreat(id);
+    EXPECT_TRUE(fw::CloneRetreat(id));
     auto refused = run([&](char* b, std::int32_t* l) { return ExecuteK(id, "", "Profit.OmB", b, l); });
     EXPECT_EQ(refused, std::pair(false, std::string("7")));
     EXPECT_FALSE(seen);
-    fw::CloneAlarm(id);
+    EXPECT_TRUE(fw::CloneAlarm(id));
 }

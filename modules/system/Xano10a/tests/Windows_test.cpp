@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(fw::CloneAlarm(id));
     }
     void TearDown() override {
-        fw::CloneRetreat(id);
+        EXPECT_TRUE(fw::CloneRetreat(id));
         fw::CloneItemFree(id);
         expectEveryBoxAnswered();
     }
@@ -360,8 +360,8 @@ TEST_F(WindowsTest, SaveRefusesAPeriodBoundThatIsNoDay) {
     schema.FileNameSet(file);
     std::string start = "-", end = "-", tax = "-";
     EXPECT_TRUE(schema.ItemValueGet(0, "0", std::string(xano::kStart), start));
-    schema.ItemValueGet(0, "0", std::string(xano::kEnd), end);
-    schema.ItemValueGet(0, "0", std::string(xano::kTax), tax);
+    EXPECT_TRUE(schema.ItemValueGet(0, "0", std::string(xano::kEnd), end));
+    EXPECT_TRUE(schema.ItemValueGet(0, "0", std::string(xano::kTax), tax));
     EXPECT_EQ(start, "20170101");
     EXPECT_EQ(end, "-");  // an empty bound is no field
     EXPECT_EQ(tax, "П"_cp);
@@ -470,11 +470,11 @@ TEST_F(WindowsTest, TariffEditorKeepsTheFundRates) {
     schema.FileNameSet(file);
     for (auto [field, value] : {std::pair{"PFRF", "22"}, std::pair{"FSS", "2,9"}, std::pair{"FOMS", "-"}}) {
         std::string stored = "-";
-        schema.ItemValueGet(0, "0", field, stored);
+        EXPECT_TRUE(schema.ItemValueGet(0, "0", field, stored));
         EXPECT_EQ(stored, value) << field;
     }
     std::string start;
-    schema.ItemValueGet(0, "0", std::string(xano::kNBFvStart), start);
+    EXPECT_TRUE(schema.ItemValueGet(0, "0", std::string(xano::kNBFvStart), start));
     EXPECT_EQ(start, "20170101");
 }
 
