@@ -82,7 +82,8 @@ std::string TOmBUseIt::ItemCaption(int Kind, TOmBase& Base) {
 
 bool TOmBUseIt::CodePrefixSet(std::string_view Prefix) {
     codePrefix_ = Prefix;
-    return AnyCode();
+    anyCode_ = codePrefix_.empty();
+    return anyCode_;
 }
 
 bool TOmBUseIt::CodeAccessible(std::string_view Code) const {

@@ -49,7 +49,10 @@ public:
     // Stores the prefix; gives AnyCode (true when the prefix is empty).
     bool CodePrefixSet(std::string_view Prefix);
     const std::string& CodePrefix() const { return codePrefix_; }
-    [[nodiscard]] bool AnyCode() const { return codePrefix_.empty(); }
+    [[nodiscard]] bool AnyCode() const { return anyCode_; }
+    // With a prefix for new codes, still lets the jobs work on items of any
+    // code (a card index keeps the cards taken over from earlier years).
+    void AnyCodeSet(bool Any) { anyCode_ = Any; }
     // An item belongs to this schema's code space when any code is allowed
     // or its code begins with the prefix; jobs refuse the others.
     [[nodiscard]] bool CodeAccessible(std::string_view Code) const;
@@ -130,6 +133,7 @@ private:
     void baseRelease(TOmBase& Base);
 
     std::string codePrefix_;
+    bool anyCode_ = true;
 };
 
 }  // namespace om

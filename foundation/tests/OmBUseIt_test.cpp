@@ -181,6 +181,16 @@ TEST_F(ItemTest, AccessDeniedNamesTheActionThePrefixAndTheCode) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(ItemTest, AnyCodeOpensOtherYearsItemsAndKeepsThePrefixForNewOnes) {
+    schema.CodePrefixSet("2018");
+    schema.AnyCodeSet(true);
+    EXPECT_TRUE(schema.CodeAccessible("20171"));
+    append({{{"К"_cp, "20180"}}, {{"К"_cp, "20170"}}});
+    EXPECT_EQ(codeNew(), "20181");
+    schema.CodePrefixSet("2018");  // a new prefix closes the other codes again
+    EXPECT_FALSE(schema.CodeAccessible("20171"));
+}
+
 TEST_F(ItemTest, CaptionIsTheCodeOrAStandIn) {
     TOmBase b;
     EXPECT_EQ(schema.ItemCaption(0, b), "Ну, в общем, вот эта вот :-)"_cp);

@@ -2,6 +2,22 @@
 
 namespace fw {
 
+namespace {
+
+void missingTextSet(TOmDll& dll, std::string_view name) { dll.MissingText = MissingTextOf(ModuleFileName(name)); }
+
+}  // namespace
+
+void ModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name) {
+    dll.Candidates = ModuleCandidates(item.ProgramFolder, name);
+    missingTextSet(dll, name);
+}
+
+void SystemModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name) {
+    dll.Candidates = SystemModuleCandidates(item.CorixFolder, item.ProgramFolder, name);
+    missingTextSet(dll, name);
+}
+
 void BindingConfigure(const TTamo16& dll, const THeadVarItem& item) {
     const TModuleWide& wide = ModuleWide();
     dll.LogPathSet(wide.LogFolder);
@@ -19,8 +35,7 @@ void BindingConfigure(const TTamo16& dll, const THeadVarItem& item) {
 
 std::unique_ptr<TDllRost16a> CardIndexBind(const THeadVarItem& item) {
     auto dll = std::make_unique<TDllRost16a>();
-    dll->Candidates = ModuleCandidates(item.ProgramFolder, "Rost16a");
-    dll->MissingText = MissingTextOf(ModuleFileName("Rost16a"));
+    ModulePlace(*dll, item, "Rost16a");
     static_cast<void>(dll->LoadQuiet());  // a missing one is reported when the user needs it
     BindingConfigure(*dll, item);
     return dll;

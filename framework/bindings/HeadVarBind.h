@@ -4,11 +4,18 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Rost16a.h"
 #include "plugin/HeadVar.h"
 
 namespace fw {
+
+// Where the binding looks for the module, and the missing-module text that
+// names its file: the instance's program folder for the card index and the
+// document modules, its system-module folders for the system modules.
+void ModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name);
+void SystemModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name);
 
 // In order: the log folder, level, definition and enabling, the application
 // icon, the four base folders, the print program and the year.

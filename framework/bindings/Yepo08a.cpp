@@ -20,17 +20,8 @@ constexpr int kPlaces = 10;
 
 bool TDllYepo08a::Execute(const std::string& Caption, const std::string& RecordKey, const std::string& SettingsFile,
                           TAddress& Address) const {
-    auto* execute = Proc(exports::yepo08a::Execute);
-    if (!execute) return false;
-    std::vector<TOutBuffer> fields;
-    fields.reserve(afCount);
-    for (const std::string& field : Address) fields.emplace_back(field, kFieldCapacity);
-    bool accepted = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return execute(Id(), Caption.c_str(), RecordKey.c_str(), SettingsFile.c_str(), fields[I].Data()...);
-    }(std::make_index_sequence<afCount>());
-    if (!accepted) return false;
-    for (std::size_t i = 0; i < Address.size(); ++i) Address[i] = fields[i].ToZero();
-    return true;
+    return CallBoolFixedFields(exports::yepo08a::Execute, Address, kFieldCapacity, Id(), Caption.c_str(),
+                               RecordKey.c_str(), SettingsFile.c_str());
 }
 
 bool TDllYepo08a::Verify(std::vector<std::string>& Lines, const TAddress& Address) const {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "files/OmFile.h"
+#include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -82,7 +83,13 @@ bool TOmDll::Load(bool ShowMissing) {
 void TOmDll::loadFirstCandidate() {
     for (const std::string& candidate : Candidates) {
         om::LogWrite(20, "OmDll: " + candidate);
-        if (!library_.load(candidate)) continue;
+        if (!library_.load(candidate)) {
+            // A file of the module's name that is no loadable module (damaged,
+            // of another kind) is passed over as if it were missing.
+            if (os::fileExists(candidate))
+                om::LogWrite(0, "OmDll: "_cp + om::StrQuoted(candidate) + " не загружается, пропущен"_cp);
+            continue;
+        }
         loadedPath_ = candidate;
         loadedFileName_ = fileNamePart(candidate);
         CloneCreate();

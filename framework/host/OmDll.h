@@ -173,6 +173,26 @@ protected:
         return fn(std::forward<A>(args)...);
     }
 
+    // Calls the export with the leading arguments and then one fixed buffer
+    // of Capacity + 1 bytes per field, prefilled with the field; the fields
+    // take the buffers' texts only on true. False without a call when the
+    // export is missing.
+    template <typename Fn, std::size_t N, typename... Lead>
+    bool CallBoolFixedFields(const Export<Fn>& e, std::array<std::string, N>& Fields, int Capacity,
+                             Lead... lead) const {
+        auto* fn = Proc(e);
+        if (!fn) return false;
+        std::vector<TOutBuffer> buffers;
+        buffers.reserve(N);
+        for (const std::string& field : Fields) buffers.emplace_back(field, Capacity);
+        bool accepted = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return fn(lead..., buffers[I].Data()...);
+        }(std::make_index_sequence<N>());
+        if (!accepted) return false;
+        for (std::size_t i = 0; i < N; ++i) Fields[i] = buffers[i].ToZero();
+        return true;
+    }
+
 private:
     os::Library library_;
     int useCount_ = 0;

@@ -67,6 +67,8 @@ THeadVarItem* HeadVarItemActive(std::int32_t id) {
     return item && item->AlarmCount > 0 ? item : nullptr;
 }
 
+std::string YearDigits(std::int32_t Year) { return om::StrPadLeft(om::IntToText(Year), '0', 4); }
+
 bool HeadVarFoldersMakeStd(std::int32_t id) {
     THeadVarItem* item = HeadVarItemGet(id);
     if (!item) return false;
@@ -95,7 +97,7 @@ bool HeadVarFoldersMakeStd(std::int32_t id) {
     make(item->RtfFolder, subfolder(item->LocalFolder, "Rtf"));
     item->LocalSettingsFile = item->LocalData + "Init.OmB";
     item->SharedSettingsFile = item->SharedData + "Init.OmB";
-    make(item->YearFolder, subfolder(item->DataRoot, om::StrPadLeft(om::IntToText(item->Year), '0', 4)));
+    make(item->YearFolder, subfolder(item->DataRoot, YearDigits(item->Year)));
     return made;
 }
 

@@ -82,6 +82,9 @@ T* HeadVarItemGetAs(std::int32_t id) {
     return dynamic_cast<T*>(HeadVarItemGet(id));
 }
 
+// The year as four digits, left-padded with "0": the year folder's name.
+std::string YearDigits(std::int32_t Year);
+
 // The standard first-Alarm folders: derives every folder of the instance and
 // creates them in order; the first that cannot be created stops the creating
 // (the rest are still derived). True when all were made.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AnswerBox.h"
+#include "FileBytes.h"
 #include "FixtureDll.h"
 #include "Probes.h"
 #include "TempFolder.h"
@@ -74,6 +75,19 @@ TEST_F(OmDllTest, EmptyAndRelativeCandidatesAreSkipped) {
     dll.Candidates = {"", relative.string(), "Alfa16a.so", fixturePath("Beta16a")};
     ASSERT_TRUE(dll.LoadQuiet());
     EXPECT_EQ(dll.LoadedFileName(), "Beta16a.so");
+}
+
+TEST_F(OmDllTest, AFileThatIsNoModuleIsPassedOverWithALogLine) {
+    HostLog log(dir.path(), 0);
+    TempFolder program;
+    const std::string damaged = program.path() + "Alfa16a.so";
+    fileWrite(damaged, "MZ not a module");
+    TProbeDll dll;
+    dll.Candidates = {damaged, fixturePath("Beta16a")};
+    ASSERT_TRUE(dll.LoadQuiet());
+    EXPECT_EQ(dll.LoadedFileName(), "Beta16a.so");
+    EXPECT_EQ(logLines(dir.path()),
+              std::vector<std::string>{"Tamo[0]: (0) OmDll: \""_cp + damaged + "\" не загружается, пропущен"_cp});
 }
 
 TEST_F(OmDllTest, MissingModuleFailsQuietlyOrWithTheBox) {

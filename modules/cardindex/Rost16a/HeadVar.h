@@ -1,0 +1,62 @@
+// The card index's instance record: beside the folders of every instance
+// (fw::THeadVarItem), the objects its first Alarm makes for the working year
+// and frees at the last Retreat: the card schema (the year's Main.OmB), the
+// settings schema (the year's Init.OmB), the bindings of the four system
+// modules the card-index window needs, and one binding of each document and
+// journal-list module, in the order of fw::DocModules().
+//
+// The folder fields carry the framework's names: ProgramFolder is the
+// program folder (PathApp), DataRoot the shared data folder (PathData),
+// LocalFolder the per-machine folder (PathLocal), DllFolder, SystemFolder,
+// ARusFolder, CorixFolder, LocalData (PathIniM), SharedData (PathIniD),
+// LocalSettingsFile (FileIniM), SharedSettingsFile (FileIniD), RtfFolder
+// (PrnPath) and YearFolder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bindings/DocModules.h"
+#include "bindings/Gumo08a.h"
+#include "bindings/Xano10a.h"
+#include "bindings/Yepo08a.h"
+#include "bindings/Zami08a.h"
+#include "journal/GardUse.h"
+#include "plugin/HeadVar.h"
+
+namespace rost16a {
+
+struct THeadVarItem : fw::THeadVarItem {
+    std::unique_ptr<fw::TGardUse> GardUse;  // the cards and groups of the year
+    std::unique_ptr<fw::TIniDUse> IniDUse;  // the card editor's remembered data
+    // Made at the first Alarm, loaded by each run of the card-index window.
+    std::unique_ptr<fw::TDllZami08a> Zami08a;  // categories
+    std::unique_ptr<fw::TDllGumo08a> Gumo08a;  // service periods
+    std::unique_ptr<fw::TDllYepo08a> Yepo08a;  // addresses
+    std::unique_ptr<fw::TDllXano10a> Xano10a;  // reference books
+    // Loaded at the first Alarm when their files are found; each use is
+    // bracketed by the module's Alarm and Retreat.
+    std::vector<std::unique_ptr<fw::TDllDocModule>> Docs;
+};
+
+std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();
+// The record of that id, or none.
+THeadVarItem* HeadVarItemGet(std::int32_t id);
+// The same, only between the first Alarm and the last Retreat.
+THeadVarItem* HeadVarItemActive(std::int32_t id);
+
+// The first Alarm: the folders, in order, stopping at the first that cannot
+// be entered or made; then the objects. A document module older than
+// kDocVersionMin (or without a version) fails the objects after a log line
+// and a box that name its file.
+[[nodiscard]] bool HeadVarFoldersMake(std::int32_t id);
+[[nodiscard]] bool HeadVarObjectsCreate(std::int32_t id);
+// The last Retreat, or a failed first Alarm: frees whatever was made. True.
+bool HeadVarObjectsFree(std::int32_t id);
+
+inline constexpr std::string_view kDocVersionMin = "20161117";
+
+}  // namespace rost16a
