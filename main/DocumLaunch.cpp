@@ -26,17 +26,6 @@ void yearRefuse(int year) {
     om::LogWrite(0, "Год ("_cp + om::IntToText(year) + ") недоступен в данной версии"_cp);
 }
 
-// True when the module is new enough; else says so.
-bool versionCheck(const fw::TDllDocum& dll) {
-    std::string version;
-    dll.VersionGet(version);
-    if (version >= kDocumVersionMin) return true;
-    const std::string file = om::StrQuoted(dll.LoadedFileName());
-    om::LogWrite(0, " ОТМЕНА! Устаревшая версия модуля "_cp + file + "!");
-    om::MessageCancel("Внимание!"_cp, "\rУстаревшая версия модуля "_cp + file + "!\r", "Отмена"_cp);
-    return false;
-}
-
 }  // namespace
 
 std::string DocumEndText(const TDocumRow& Row) {
@@ -56,7 +45,7 @@ void DocumLaunch(const TDocumRow& Row, int Year, DocumYears Years) {
     dll->Candidates = fw::ModuleCandidates(Layout().PathApp, Row.Module);
     dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(Row.Module));
     if (dll->LoadShow()) {
-        if (versionCheck(*dll)) {
+        if (fw::DocVersionCheck(*dll, " ")) {
             ModuleLogSetup(*dll);
             Tamo16Setup(*dll, Year);
             if (dll->Alarm()) {

@@ -27,7 +27,4 @@ enum class DocumYears { Working, All, Unchosen };
 // The whole press of a button, from the year check to the unload.
 void DocumLaunch(const TDocumRow& Row, int Year, DocumYears Years);
 
-// Modules older than this are refused.
-inline constexpr std::string_view kDocumVersionMin = "20161117";
-
 }  // namespace tamo

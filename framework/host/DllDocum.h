@@ -6,10 +6,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Tamo16.h"
 
 namespace fw {
+
+// Document modules older than this are refused.
+inline constexpr std::string_view kDocVersionMin = "20161117";
+
+// True when the loaded module tells a version not below kDocVersionMin, in
+// character order (a module without the export tells none). Otherwise the
+// level-0 line LogLead + "ОТМЕНА! Устаревшая версия модуля" and the box,
+// both naming the module's file, and false.
+[[nodiscard]] bool DocVersionCheck(const TOmDll& Dll, std::string_view LogLead = {});
 
 class TDllDocum : public TTamo16 {
 public:

@@ -127,3 +127,19 @@ TEST_F(CardIndex, EveryPressBindsAnew) {
     tamo::CardIndexRun("2016");
     EXPECT_EQ(journal(), gen3Calls(2016) + gen3Calls(2016));
 }
+
+TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexModuleOfTheBuild) {
+    std::filesystem::copy_file(OM_ROST16A, tamo::Layout().PathDll + "Rost16a.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(tamo::CardIndexRun("2018"), tamo::CardIndexEnd::Done);
+    const std::string log = logText();
+    const std::string banner = "Rost16a: (0) " + std::string(20, '.') + " Версия=20180619\r\n"_cp;
+    const std::string window = "Rost16a: (0) Execute(0): окно картотеки не подключено\r\n"_cp;
+    const std::string closing = "Rost16a: (0) " + std::string(20, '~') + "\r\n";
+    ASSERT_NE(log.find(banner), std::string::npos);
+    EXPECT_GT(log.find(window), log.find(banner));
+    EXPECT_GT(log.find(closing), log.find(window));
+    EXPECT_TRUE(std::filesystem::is_directory(tamo::YearFolder(2018)));
+    EXPECT_EQ(journal(), "");  // no stand-in was asked
+    EXPECT_TRUE(ui::testing::unanswered().empty());
+}

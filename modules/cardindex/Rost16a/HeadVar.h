@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bindings/DocModules.h"
@@ -50,13 +49,11 @@ THeadVarItem* HeadVarItemActive(std::int32_t id);
 
 // The first Alarm: the folders, in order, stopping at the first that cannot
 // be entered or made; then the objects. A document module older than
-// kDocVersionMin (or without a version) fails the objects after a log line
-// and a box that name its file.
+// fw::kDocVersionMin (or without a version) fails the objects after a log
+// line and a box that name its file.
 [[nodiscard]] bool HeadVarFoldersMake(std::int32_t id);
 [[nodiscard]] bool HeadVarObjectsCreate(std::int32_t id);
 // The last Retreat, or a failed first Alarm: frees whatever was made. True.
 bool HeadVarObjectsFree(std::int32_t id);
-
-inline constexpr std::string_view kDocVersionMin = "20161117";
 
 }  // namespace rost16a

@@ -5,9 +5,7 @@
 // Alarm and Retreat.
 #include "HeadVar.h"
 #include "bindings/HeadVarBind.h"
-#include "files/OmFile.h"
-#include "prompt/OmMsg.h"
-#include "strings/OmSys.h"
+#include "host/DllDocum.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
@@ -52,22 +50,10 @@ void docBindingsLoad(THeadVarItem& item) {
     }
 }
 
-// A module not loaded passes; a loaded one must tell a version not below
-// the minimum (a module without the export tells none).
-bool docVersionCheck(const fw::TDllDocModule& dll) {
-    if (!dll.IsLoaded()) return true;
-    std::string version;
-    dll.VersionGet(version);
-    if (version >= kDocVersionMin) return true;
-    const std::string file = om::StrQuoted(dll.LoadedFileName());
-    om::LogWrite(0, "ОТМЕНА! Устаревшая версия модуля "_cp + file + "!");
-    om::MessageCancel("Внимание!"_cp, "\rУстаревшая версия модуля "_cp + file + "!\r", "Отмена"_cp);
-    return false;
-}
-
+// A module not loaded passes; the first one refused ends the check.
 bool docVersionsCheck(const THeadVarItem& item) {
     for (const auto& dll : item.Docs)
-        if (!docVersionCheck(*dll)) return false;
+        if (dll->IsLoaded() && !fw::DocVersionCheck(*dll)) return false;
     return true;
 }
 
