@@ -33,9 +33,11 @@ struct Bench {
         list = std::make_unique<fw::TOmColLi>(host);
         list->BeginUpdate();
         fw::TOmColLiItem* money = list->ColumnNew(
-            {.WidthKind = 1, .Width = 1, .SortKind = 3, .DataKind = 5, .TotalsKind = 4, .ValueKind = 1});
+            {.WidthKind = fw::ColWidth::Share, .Width = 1, .SortKind = fw::ColSort::Cycle, .DataKind = fw::ColData::Money,
+             .TotalsKind = fw::ColTotals::MoneySum, .ValueKind = fw::ColValues::Stored});
         list->setColumns(list->ColumnNew(
-            {.WidthKind = 1, .Width = 2, .SortKind = 3, .DataKind = 0, .TotalsKind = 1, .ValueKind = 1, .Next = money}));
+            {.WidthKind = fw::ColWidth::Share, .Width = 2, .SortKind = fw::ColSort::Cycle, .DataKind = fw::ColData::Text,
+             .TotalsKind = fw::ColTotals::Count, .ValueKind = fw::ColValues::Stored, .Next = money}));
         list->HeadersBuild();
         list->ColumnsWidthCalc();
         const std::vector<std::string> names = {"Иванов"_cp, "Петрова"_cp, "Ёлкин"_cp, "Сидоров"_cp,

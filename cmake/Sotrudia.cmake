@@ -92,6 +92,49 @@ function(om_plugin target outdir)
   target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${OM_PLUGIN_MAP})
 endfunction()
 
+# om_document_module(<Name> [SOURCES ...] [OUTPUT <dir>] [NO_TESTS]): a
+# document module in one line, in the layout of every module folder (the
+# module's .cpp files beside this call, its tests in tests/):
+#   <Name>_core   a static library of SOURCES, or of the folder's .cpp files:
+#                 the module's description (fw::ThisDocument) and its own code;
+#   <Name>        the plug-in <Name>.so in OUTPUT (the base tree's Tamo/Dll by
+#                 default): the core, the generic and document exports and the
+#                 glue that makes the instance hooks and the journal from the
+#                 description;
+#   <Name>_tests  the tests/ folder, linked with the core, told the plug-in's
+#                 path (OM_MODULE_FILE) and the folder whose Tamo/ holds the
+#                 fixture card index (OM_FIXTURE_DIR), for DocumentCheck and
+#                 the conformance battery (framework/tests/support).
+function(om_document_module name)
+  cmake_parse_arguments(D "NO_TESTS" "OUTPUT" "SOURCES" ${ARGN})
+  if(D_SOURCES)
+    set(_src ${D_SOURCES})
+  else()
+    om_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT D_OUTPUT)
+    set(D_OUTPUT ${OM_DLL_DIR})
+  endif()
+  add_library(${name}_core STATIC ${_src})
+  target_link_libraries(${name}_core PUBLIC framework)
+  # Its headers, for its tests, as "<Name>/X.h".
+  list(GET _src 0 _first)
+  get_filename_component(_dir ${_first} DIRECTORY)
+  om_include_root(${name}_core PUBLIC ${_dir} ${name})
+  om_plugin(${name} ${D_OUTPUT} GENERIC_EXPORTS DOCUMENT_EXPORTS
+    SOURCES ${CMAKE_SOURCE_DIR}/framework/document/module/ThisModule.cpp LIBS ${name}_core)
+  if(D_NO_TESTS)
+    return()
+  endif()
+  om_tests(${name}_tests LIBS ${name}_core)
+  if(TARGET ${name}_tests)
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support)
+    target_compile_definitions(${name}_tests PRIVATE OM_MODULE_FILE="${D_OUTPUT}/${name}.so"
+      OM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/framework/fixtures/")
+    add_dependencies(${name}_tests ${name} FixtureRost16a)
+  endif()
+endfunction()
+
 # om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
 # one test program per folder.
 function(om_tests target)

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "commands/CommandBar.h"
+#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 namespace tamo {
@@ -39,31 +40,15 @@ TImpYView::TImpYView(ui::WinControl* Panel) : fw::TOmColLi(Panel) {
 }
 
 void TImpYView::ColumnsSetup() {
-    TextShow("Ожидайте..."_cp);
-    UpdateBracket update(*this);
-    ColumnsClear();
-    fw::TOmColLiColumn filler;
-    filler.Key = 2;
-    filler.Width = 10;
-    fw::TOmColLiColumn year;
-    year.Key = kYearKey;
-    year.WidthKind = 1;
-    year.Width = 80;
     // Sorted by number, so that the quick search finds a year as typed.
-    year.SortKind = 1;
-    year.DataKind = 3;
-    year.SortState = 1;
-    year.Caption = "Год"_cp;
-    year.ValueKind = 1;
-    fw::TOmColLiColumn icon;
-    icon.Width = 16;
-    icon.ValueKind = 2;
-    icon.CellIcon = kIconNormal;
-    year.Next = ColumnNew(filler);
-    icon.Next = ColumnNew(year);
-    setColumns(ColumnNew(icon));
-    HeadersBuild();
-    ColumnsWidthCalc();
+    const fw::TOmColLiColumn year = {.WidthKind = fw::ColWidth::Share,
+                                     .Width = 80,
+                                     .SortKind = fw::ColSort::On,
+                                     .DataKind = fw::ColData::Integer,
+                                     .SortState = fw::ColSortState::Ascending,
+                                     .Caption = "Год"_cp,
+                                     .ValueKind = fw::ColValues::Stored};
+    ColumnsMake({fw::ColumnIcon(kIconNormal), year, fw::ColumnFiller()});
     SearchEnable();
     SearchColumnSet(kYearKey);
     SearchCaptionSet("Быстрый поиск"_cp, "Поиск по году"_cp, "Год, который требуется найти"_cp);

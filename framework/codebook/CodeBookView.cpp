@@ -1,5 +1,6 @@
 #include "CodeBookView.h"
 
+#include "lists/ColumnPresets.h"
 #include "lists/ListPictures.h"
 #include "text/cp1251.h"
 
@@ -11,28 +12,16 @@ namespace {
 
 constexpr int kMarkKey = 0;
 
-TOmColLiColumn markColumn() {
-    return {.WidthKind = 0, .Width = 16, .ValueKind = 2, .CellIcon = TCodeBookView::pcNormal};
-}
-
-TOmColLiColumn spacerColumn() { return {.WidthKind = 0, .Width = 10}; }
-
-TOmColLiColumn bookColumn(const TCodeColumn& c) {
-    return {.WidthKind = c.WidthKind,
-            .Width = c.Width,
-            .FillChar = c.FillChar,
-            .WidthText = c.WidthText,
-            .SortKind = 2,
-            .SortIconUp = TCodeBookView::pcSortUp,
-            .SortIconDown = TCodeBookView::pcSortDown,
-            .SortIconPlace = 3,
-            .SortState = c.Sorted ? 1 : 0,
-            .Caption = c.Caption,
-            .CaptionAlign = 2,
-            .ValueKind = c.Shown ? 1 : 2};
+TOmColLiColumn bookColumn(const TOmColLiColumn& c) {
+    return Sorted(c, ColSort::Toggle, c.SortState, IconPlace::AfterText);
 }
 
 }  // namespace
+
+TOmColLiColumn SortOnly(TOmColLiColumn Column) {
+    Column.ValueKind = ColValues::Computed;
+    return Column;
+}
 
 std::string EditStateMark(const std::string& Editing, const std::string& Busy) {
     if (!Editing.empty()) return "И"_cp;
@@ -50,35 +39,25 @@ void TCodeBookView::JobSet(std::unique_ptr<TOmBVisItJobIt> OwnJob) {
     Job = job_.get();
 }
 
-void TCodeBookView::ColumnsBuild(const std::vector<TCodeColumn>& Columns) {
-    TextShow("Ожидайте..."_cp);
-    UpdateBracket bracket(*this);
-    ColumnsClear();
-    TOmColLiItem* next = nullptr;
-    auto prepend = [&](TOmColLiColumn c) {
-        c.Next = next;
-        next = ColumnNew(c);
-    };
-    prepend(spacerColumn());
-    for (auto c = Columns.rbegin(); c != Columns.rend(); ++c) prepend(captionFitted(bookColumn(*c)));
-    prepend(markColumn());
-    setColumns(next);
-    HeadersBuild();
-    ColumnsWidthCalc();
+void TCodeBookView::ColumnsBuild(const std::vector<TOmColLiColumn>& Columns) {
+    std::vector<TOmColLiColumn> columns = {ColumnIcon(pcNormal)};
+    for (const TOmColLiColumn& c : Columns) columns.push_back(captionFitted(bookColumn(c)));
+    columns.push_back(ColumnFiller());
+    ColumnsMake(columns);
 }
 
 // A sample narrower than the column's caption with its sort arrow (" 00000000 "
 // under "Начало") would cut the header to "Нача...", which tells the user
 // nothing: such a column takes the caption's width instead.
 TOmColLiColumn TCodeBookView::captionFitted(TOmColLiColumn Column) const {
-    if (Column.WidthKind != 3 || Column.Caption.empty()) return Column;
+    if (Column.WidthKind != ColWidth::Sample || Column.Caption.empty()) return Column;
     constexpr int kMargins = 10;  // the header's inner margins and a little air
     const ui::Application& app = ui::application();
     const int caption = app.textExtent(headerTop()->font(), Column.Caption).width +
                         ListPictureGet(ListPicture::SortUp).width() + kMargins;
     const int sample = app.textExtent(listBox()->font(), Column.WidthText).width;
     if (caption <= sample) return Column;
-    Column.WidthKind = 0;
+    Column.WidthKind = ColWidth::Pixels;
     Column.Width = caption + 4;  // as the sample's width is counted
     Column.WidthText.clear();
     return Column;

@@ -18,16 +18,8 @@
 
 namespace fw {
 
-// One column of the book, left to right after the mark column.
-struct TCodeColumn {
-    std::string Caption;  // centred; empty: none
-    int WidthKind = 1;    // as TOmColLiColumn::WidthKind
-    int Width = 0;
-    std::string WidthText = {};
-    char FillChar = ' ';
-    bool Sorted = false;  // sorting on when the list opens; a header click switches it
-    bool Shown = true;    // false: the column only sorts, its cells show no text
-};
+// A column of a book that only sorts: its cells show no text.
+TOmColLiColumn SortOnly(TOmColLiColumn Column);
 
 class TCodeBookView : public TOmBVisIt {
 public:
@@ -43,9 +35,11 @@ public:
     std::string DateFilter;  // "YYYYMMDD": only the cards valid then; empty: all
     bool PickMode = true;    // choosing allowed
 
-    // The mark column, Columns and the spacer, with the wait text shown
-    // while they are built.
-    void ColumnsBuild(const std::vector<TCodeColumn>& Columns);
+    // The mark column, Columns (lists/ColumnPresets.h; each is made
+    // sortable by a header click, sorted when the list opens as its
+    // SortState says) and the spacer, with the wait text shown while they
+    // are built.
+    void ColumnsBuild(const std::vector<TOmColLiColumn>& Columns);
     // One row: its card, its mark (see CellIconGet), then a value for each
     // of the book's columns in order; Details are kept with the row for the
     // window to show (RowDetails). No row for an empty Code.

@@ -1,6 +1,7 @@
 #include "GrpPanel.h"
 
 #include "GrpCombo.h"
+#include "lists/ColumnPresets.h"
 #include "db/OmBCnt.h"
 #include "db/OmBase.h"
 #include "prompt/OmMsg.h"
@@ -21,17 +22,7 @@ constexpr ui::Key kDeleteKey = 46;
 // TGrpPanelColLi
 
 void TGrpPanelColLi::GroupsFill() {
-    TextShow("Ожидайте..."_cp);
-    BeginUpdate();
-    ColumnsClear();
-    TOmColLiItem* filler = ColumnNew({.WidthKind = 0, .Width = 10});
-    TOmColLiItem* names = ColumnNew({.WidthKind = 1, .Width = 100, .SortKind = 3, .SortIconUp = 0,
-                                     .SortIconDown = 1, .SortIconPlace = 0, .SortState = 1,
-                                     .Caption = "Группа"_cp, .CaptionAlign = 2, .ValueKind = 1, .Next = filler});
-    setColumns(ColumnNew({.WidthKind = 0, .Width = 16, .ValueKind = 2, .CellIcon = 2, .Next = names}));
-    HeadersBuild();
-    ColumnsWidthCalc();
-    EndUpdate();
+    ColumnsMake({ColumnIcon(), Sorted(ColumnText("Группа"_cp, 100), ColSort::Cycle), ColumnFiller()});
 }
 
 void TGrpPanelColLi::CellText(int, int, const std::string&, std::string& Text) { Text.clear(); }

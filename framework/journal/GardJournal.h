@@ -34,6 +34,9 @@ struct GardColumn {
     TOmColLiColumn Column;
     GardCellRead Read = nullptr;
     GardCellShow Show = nullptr;
+    // The record fields Read reads: what a check of a module's description
+    // looks up in its dictionary.
+    std::vector<std::string> Fields = {};
 };
 
 struct GardJournal {
@@ -52,9 +55,9 @@ struct GardJournal {
     std::vector<std::string> CardRefFields = fw::CardRefFields();
     // The module's record mapper (its CardLoad and CardFill); none: the
     // shared one, which moves only groups and memberships.
-    std::unique_ptr<TGardRob> (*RobNew)() = nullptr;
+    std::function<std::unique_ptr<TGardRob>()> RobNew = nullptr;
     // The module's item editor; the group editor is the shared one.
-    TFormGardRob* (*CardFormNew)(ui::Component* Owner) = nullptr;
+    std::function<TFormGardRob*(ui::Component* Owner)> CardFormNew = nullptr;
 };
 
 // Cell readers: the field's first value as stored; a "YYYYMMDD" date as
@@ -63,5 +66,12 @@ struct GardJournal {
 GardCellRead GardFieldRead(std::string_view Field);
 GardCellRead GardDateRead(std::string_view Field);
 GardCellRead GardPeriodRead(std::string_view First, std::string_view Last);
+
+// Journal columns with the look Look (see lists/ColumnPresets.h) and the
+// readers above; the filler at the right end of every journal.
+GardColumn FieldColumn(TOmColLiColumn Look, std::string_view Field);
+GardColumn DateColumn(TOmColLiColumn Look, std::string_view Field);
+GardColumn PeriodColumn(TOmColLiColumn Look, std::string_view First, std::string_view Last);
+GardColumn FillerColumn();
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include "GardRob.h"
 #include "db/OmBCnt.h"
 #include "files/OmFile.h"
+#include "lists/ColumnPresets.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -133,23 +134,16 @@ void TGardView::RowFill(om::TOmBase& Base) {
 }
 
 void TGardView::ColumnsDefine() {
-    TextShow("Ожидайте..."_cp);
-    UpdateBracket bracket(*this);
-    ColumnsClear();
-    TOmColLiItem* next = nullptr;
-    for (int index = int(journal_.Columns.size()) - 1; index >= 0; --index) {
-        const GardColumn& column = journal_.Columns[std::size_t(index)];
+    TOmColLiColumn kind = ColumnIcon(giItem);
+    kind.SortKind = ColSort::On;
+    kind.SortState = ColSortState::Ascending;
+    std::vector<TOmColLiColumn> columns = {kind, {.ValueKind = ColValues::Computed}};
+    for (const GardColumn& column : journal_.Columns) {
         TOmColLiColumn c = column.Column;
-        c.Key = index + 2;
-        c.ValueKind = !column.Read ? 0 : column.Show ? 2 : 1;
-        c.Next = next;
-        next = ColumnNew(c);
+        c.ValueKind = !column.Read ? ColValues::None : column.Show ? ColValues::Computed : ColValues::Stored;
+        columns.push_back(c);
     }
-    next = ColumnNew({.Key = kStateColumn, .WidthKind = 0, .Width = 0, .ValueKind = 2, .Next = next});
-    setColumns(ColumnNew({.Key = kKindColumn, .WidthKind = 0, .Width = 16, .SortKind = 1, .SortState = 1,
-                          .ValueKind = 2, .CellIcon = giItem, .Next = next}));
-    HeadersBuild();
-    ColumnsWidthCalc();
+    ColumnsMake(columns);
 }
 
 bool TGardView::CanChoose(int Kind) { return (Kind != 0 || PickMode) && TOmBVisIt::CanChoose(Kind); }

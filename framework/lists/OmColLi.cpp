@@ -19,9 +19,6 @@ constexpr char kSep = '\\';
 constexpr int kItemHeight = 20;
 constexpr int kHeaderHeight = 21;
 
-enum DataKind { kInteger = 3, kDecimal = 4, kMoney = 5 };
-enum TotalsKind { kTotalsInteger = 2, kTotalsDecimal = 3, kTotalsMoney = 4 };
-
 void pump() { ui::application().processMessages(); }
 
 // The data index after the last separator of a list item.
@@ -51,35 +48,36 @@ std::string decimalText(const std::string& value) {
 
 std::string moneyText(const std::string& value) { return om::MoneyText(om::MoneyOf(value)); }
 
-std::string totalsStart(int kind) {
+std::string totalsStart(ColTotals kind) {
     switch (kind) {
-    case kTotalsDecimal: return {};
-    case kTotalsMoney: return moneyText({});
+    case ColTotals::DecimalSum: return {};
+    case ColTotals::MoneySum: return moneyText({});
     default: return "0";
     }
 }
 
-std::string totalsAdd(int kind, const std::string& sum, const std::string& value) {
+std::string totalsAdd(ColTotals kind, const std::string& sum, const std::string& value) {
     switch (kind) {
-    case kTotalsInteger:  // wraps as the integers themselves do
+    case ColTotals::IntegerSum:  // wraps as the integers themselves do
         return om::IntToText(int(unsigned(om::StrToIntLead(sum)) + unsigned(om::StrToIntLead(value))));
-    case kTotalsDecimal: return om::DecimalAdd(sum, decimalText(value));
-    case kTotalsMoney: return om::DecimalAdd(moneyText(sum), moneyText(value));
+    case ColTotals::DecimalSum: return om::DecimalAdd(sum, decimalText(value));
+    case ColTotals::MoneySum: return om::DecimalAdd(moneyText(sum), moneyText(value));
     default: return om::IntToText(om::StrToIntLead(sum) + 1);
     }
 }
 
 // How a caption click changes a column's sort state, and whether that
 // counts as a change.
-std::pair<int, bool> nextSortState(int sortKind, int state) {
+std::pair<ColSortState, bool> nextSortState(ColSort sortKind, ColSortState state) {
+    using enum ColSortState;
     switch (sortKind) {
-    case 1: return {1, state != 1};
-    case 2: return {state == 0 ? 1 : 0, true};
-    case 3: return {state == 0 ? 1 : state == 1 ? -1 : 0, true};
-    case 4: return {state == 1 ? -1 : 1, true};
-    case -2: return {state == 0 ? -1 : 0, true};
-    case -1: return {-1, state != -1};
-    default: return {0, state != 0};
+    case ColSort::On: return {Ascending, state != Ascending};
+    case ColSort::Toggle: return {state == Off ? Ascending : Off, true};
+    case ColSort::Cycle: return {state == Off ? Ascending : state == Ascending ? Descending : Off, true};
+    case ColSort::Reverse: return {state == Ascending ? Descending : Ascending, true};
+    case ColSort::ToggleDescending: return {state == Off ? Descending : Off, true};
+    case ColSort::OnDescending: return {Descending, state != Descending};
+    default: return {Off, state != Off};
     }
 }
 
@@ -96,18 +94,18 @@ struct Drawing {
 };
 
 // icons: (image id, place), outermost first; unregistered ids take no room.
-Drawing layOut(ui::Canvas& c, const om::TOmImageList& images, const ui::Rect& area, int align,
-               const std::string& text, std::initializer_list<std::pair<int, int>> icons) {
+Drawing layOut(ui::Canvas& c, const om::TOmImageList& images, const ui::Rect& area, ColAlign align,
+               const std::string& text, std::initializer_list<std::pair<int, IconPlace>> icons) {
     Drawing d;
     d.area = area;
     std::vector<CellIcon> room;
     for (auto [id, place] : icons) {
         PlacedIcon p;
         images.Find(id, p.bitmap, p.transparent);
-        room.push_back({p.bitmap ? p.bitmap->width() : 0, place});
+        room.push_back({p.bitmap ? p.bitmap->width() : 0, int(place)});
         d.icons.push_back(p);
     }
-    d.placement = placeCell(area.left, area.right, align, text, room,
+    d.placement = placeCell(area.left, area.right, int(align), text, room,
                             [&c](std::string_view s) { return c.textWidth(s); });
     return d;
 }
@@ -277,7 +275,7 @@ void TOmColLi::ColumnsClear() {
 TOmColLiItem* TOmColLi::ColumnNew(const TOmColLiColumn& Column) {
     auto item = std::make_unique<TOmColLiItem>();
     static_cast<TOmColLiColumn&>(*item) = Column;
-    if (item->WidthKind != 3 && item->WidthKind != 4) item->WidthText.clear();
+    if (item->WidthKind != ColWidth::Sample && item->WidthKind != ColWidth::ShareAtLeastSample) item->WidthText.clear();
     if (item->Sortable()) item->Keys.emplace(item->DataKind);
     int key = item->Key;
     for (TOmColLiItem* c = item->Next; c; c = c->Next) c->Key = ++key;
@@ -296,6 +294,21 @@ TOmColLiItem* TOmColLi::columnAt(int index) const {
     TOmColLiItem* c = columns_;
     for (; c && index > 0; --index) c = c->Next;
     return c;
+}
+
+void TOmColLi::ColumnsMake(const std::vector<TOmColLiColumn>& Columns) {
+    TextShow("Ожидайте..."_cp);
+    UpdateBracket bracket(*this);
+    ColumnsClear();
+    TOmColLiItem* next = nullptr;
+    for (auto c = Columns.rbegin(); c != Columns.rend(); ++c) {
+        TOmColLiColumn column = *c;
+        column.Next = next;
+        next = ColumnNew(column);
+    }
+    setColumns(next);
+    HeadersBuild();
+    ColumnsWidthCalc();
 }
 
 void TOmColLi::HeadersBuild() {
@@ -317,12 +330,12 @@ void TOmColLi::ColumnsWidthCalc() {
     auto weightOf = [](const TOmColLiItem& c) { return c.Width == 0 ? 1 : c.Width; };
     auto fixedWidth = [this](const TOmColLiItem& c) {
         switch (c.WidthKind) {
-        case 2: return textWidth(std::string(std::size_t(std::max(0, c.Width)), c.FillChar)) + 4;
-        case 3: return textWidth(c.WidthText) + 4;
+        case ColWidth::FillChars: return textWidth(std::string(std::size_t(std::max(0, c.Width)), c.FillChar)) + 4;
+        case ColWidth::Sample: return textWidth(c.WidthText) + 4;
         default: return c.Width + 4;
         }
     };
-    auto shared = [](int kind) { return kind == 1 || kind == 4; };
+    auto shared = [](ColWidth kind) { return kind == ColWidth::Share || kind == ColWidth::ShareAtLeastSample; };
 
     int fixed = 0, weights = 0;
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
@@ -332,7 +345,7 @@ void TOmColLi::ColumnsWidthCalc() {
         }
         fixed += 4;
         weights += weightOf(*c);
-        if (c->WidthKind == 4) c->WidthCalc = 0;
+        if (c->WidthKind == ColWidth::ShareAtLeastSample) c->WidthCalc = 0;
     }
     int client = scrollBox_->clientWidth();
     // Kind-4 columns whose share is narrower than their sample take the
@@ -341,7 +354,7 @@ void TOmColLi::ColumnsWidthCalc() {
         int free = std::max(0, client - fixed - 4);
         TOmColLiItem* widened = nullptr;
         for (TOmColLiItem* c = columns_; c && !widened; c = c->Next)
-            if (c->WidthKind == 4 && c->WidthCalc == 0 && weightOf(*c) * free / weights < textWidth(c->WidthText))
+            if (c->WidthKind == ColWidth::ShareAtLeastSample && c->WidthCalc == 0 && weightOf(*c) * free / weights < textWidth(c->WidthText))
                 widened = c;
         if (!widened) break;
         int sample = textWidth(widened->WidthText);
@@ -352,8 +365,8 @@ void TOmColLi::ColumnsWidthCalc() {
     int free = std::max(0, client - fixed - 4);
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         int w = 0;
-        if (c->WidthKind == 1) w = weightOf(*c) * free / weights + 4;
-        else if (c->WidthKind == 4)
+        if (c->WidthKind == ColWidth::Share) w = weightOf(*c) * free / weights + 4;
+        else if (c->WidthKind == ColWidth::ShareAtLeastSample)
             w = c->WidthCalc ? c->WidthCalc : std::max(weightOf(*c) * free / weights + 4, textWidth(c->WidthText) + 4);
         else w = fixedWidth(*c);
         if (c->SectionTop) c->SectionTop->setWidth(w);
@@ -378,7 +391,7 @@ void TOmColLi::CellAdd(int Key, const std::string& Value) {
     if (!c || !c->StoresValues()) return;
     c->Values.push_back(Value);
     if (c->Keys) c->Keys->add(Value);
-    if (c->TotalsKind != 0 && c->SectionDown)
+    if (c->TotalsKind != ColTotals::None && c->SectionDown)
         c->SectionDown->setText(totalsAdd(c->TotalsKind, c->SectionDown->text(), Value));
 }
 
@@ -420,14 +433,14 @@ void TOmColLi::RowsClear() {
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (c->Keys) c->Keys->clear();
         c->Values.clear();
-        if (c->TotalsKind != 0 && c->SectionDown) c->SectionDown->setText({});
+        if (c->TotalsKind != ColTotals::None && c->SectionDown) c->SectionDown->setText({});
     }
     listBox_->items().clear();
 }
 
 void TOmColLi::TotalsUpdate() {
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
-        if (!c->StoresValues() || c->TotalsKind == 0 || !c->SectionDown) continue;
+        if (!c->StoresValues() || c->TotalsKind == ColTotals::None || !c->SectionDown) continue;
         std::string sum = totalsStart(c->TotalsKind);
         for (const std::string& v : c->Values) sum = totalsAdd(c->TotalsKind, sum, v);
         c->SectionDown->setText(sum);
@@ -541,8 +554,8 @@ void TOmColLi::RowDraw(ui::Canvas& Canvas, const std::string& ItemText, const ui
         int icon = c->CellIcon;
         CellIconGet(c->Key, row, icon);
         std::string text;
-        if (c->ValueKind == 1) text = CellGet(c->Key, row);
-        else if (c->ValueKind == 2) CellText(c->Key, row, {}, text);
+        if (c->ValueKind == ColValues::Stored) text = CellGet(c->Key, row);
+        else if (c->ValueKind == ColValues::Computed) CellText(c->Key, row, {}, text);
         Drawing d = layOut(Canvas, imageList_, inner, c->CellAlign, text, {{icon, c->CellIconPlace}});
         CellPaint(Canvas, c->Key, row, ui::Rect{x - 2, Rect.top, x - 2 + w, Rect.bottom});
         draw(Canvas, d);
@@ -560,11 +573,13 @@ void TOmColLi::headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSect
     ui::Rect area{rect.left + 3, rect.top + 2, rect.right - 3, rect.bottom - 2};
     if (!totals) {
         std::string caption = c->Caption;
-        if (c->CaptionKind == 1) CaptionByCode(c->Caption, caption);
-        int sortIcon = c->SortState == 1 ? c->SortIconUp : c->SortState != 0 ? c->SortIconDown : -1;
+        if (c->CaptionKind == ColCaption::Code) CaptionByCode(c->Caption, caption);
+        int sortIcon = c->SortState == ColSortState::Ascending    ? c->SortIconUp
+                       : c->SortState == ColSortState::Descending ? c->SortIconDown
+                                                                  : -1;
         draw(canvas, layOut(canvas, imageList_, area, c->CaptionAlign, caption,
                             {{sortIcon, c->SortIconPlace}, {c->HeaderIcon, c->HeaderIconPlace}}));
-    } else if (c->TotalsKind != 0 || c->TotalsIcon != -1) {
+    } else if (c->TotalsKind != ColTotals::None || c->TotalsIcon != -1) {
         draw(canvas, layOut(canvas, imageList_, area, c->TotalsAlign, section.text(),
                             {{c->TotalsIcon, c->TotalsIconPlace}}));
     }
@@ -684,11 +699,11 @@ std::string TOmColLi::RowSortKey(int Row) const {
     std::string key;
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (!c->Sortable() || !c->StoresValues()) continue;
-        if (c->SortState != 0) {
+        if (c->SortState != ColSortState::Off) {
             std::string value = Row >= 0 && Row < int(c->Values.size()) ? c->Values[std::size_t(Row)] : "";
             int n = c->Keys->count();
             int rank = c->Keys->rankOf(value, sortCaseSensitive_);
-            if (c->SortState < 0) rank = std::max(0, n - rank - 1);
+            if (c->SortState == ColSortState::Descending) rank = std::max(0, n - rank - 1);
             key += rankText(rank, rankDigits(n));
         }
         pump();
@@ -772,10 +787,10 @@ void TOmColLi::ListKeyPress(char& Key) {
 void TOmColLi::SearchKeyPress(char& Key) {
     auto k = static_cast<unsigned char>(Key);
     if (k == 0 || k >= 32) {
-        switch (TOmColLiItem* c = searchColumn(); c ? c->DataKind : -1) {
-        case kInteger: om::IntEditKeyPress(editSearch_, Key); break;
-        case kDecimal: om::FloatEditKeyPress(editSearch_, Key); break;
-        case kMoney: om::MoneyEditKeyPress(editSearch_, Key); break;
+        switch (TOmColLiItem* c = searchColumn(); c ? c->DataKind : ColData::Text) {
+        case ColData::Integer: om::IntEditKeyPress(editSearch_, Key); break;
+        case ColData::Decimal: om::FloatEditKeyPress(editSearch_, Key); break;
+        case ColData::Money: om::MoneyEditKeyPress(editSearch_, Key); break;
         default: break;
         }
     } else if (k == 8) {
@@ -822,7 +837,7 @@ void TOmColLi::SearchStop() {
 int TOmColLi::searchOffset() const {
     int offset = 0;
     for (TOmColLiItem* c = columns_; c && c != searchColumn(); c = c->Next)
-        if (c->Sortable() && c->StoresValues() && c->SortState != 0) offset += rankDigits(c->Keys->count());
+        if (c->Sortable() && c->StoresValues() && c->SortState != ColSortState::Off) offset += rankDigits(c->Keys->count());
     return offset;
 }
 
@@ -836,7 +851,7 @@ void TOmColLi::SearchSelect(const std::string& typed) {
         PositionSet(-1);
         return;
     }
-    if (c->SortState == 0) {
+    if (c->SortState == ColSortState::Off) {
         for (int row = 0; row < rowCount() && row < int(c->Values.size()); ++row) {
             if (beginsWithIgnoringCase(c->Values[std::size_t(row)], typed)) {
                 RowSelect(row);
@@ -852,7 +867,7 @@ void TOmColLi::SearchSelect(const std::string& typed) {
         return;
     }
     int n = c->Keys->count();
-    std::string rank = rankText(c->SortState > 0 ? j : n - j - 1, rankDigits(n));
+    std::string rank = rankText(c->SortState == ColSortState::Ascending ? j : n - j - 1, rankDigits(n));
     std::size_t offset = std::size_t(searchOffset());
     for (int p = 0; p < rowCount(); ++p) {
         std::string_view key = sortKeyOfItem(listBox_->items()[p]);

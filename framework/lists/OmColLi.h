@@ -17,6 +17,7 @@
 // argument is the list.
 #pragma once
 
+#include "ColumnKinds.h"
 #include "SortKeys.h"
 #include "dialogs/OmImg.h"
 #include "ui/ui.h"
@@ -31,43 +32,35 @@ namespace fw {
 
 struct TOmColLiItem;
 
-// The parameters of TOmColLi::ColumnNew, in their order. Alignments: 0 left,
-// 1 right, 2 centre. Icons are image ids of the list's image list (-1 none)
-// with their places (see CellLayout.h).
+// The parameters of TOmColLi::ColumnNew, in their order (ColumnKinds.h
+// tells the kinds; ColumnPresets.h builds the usual columns). Icons are
+// image ids of the list's image list (-1 none) with their places.
 struct TOmColLiColumn {
     int Key = 0;  // the column's number; the chain renumbers it
-    // 0 Width pixels; 1 a share of the free width by weight Width; 2 the width
-    // of Width copies of FillChar; 3 the width of WidthText; 4 a share by
-    // weight, but never narrower than WidthText.
-    int WidthKind = 0;
-    int Width = 0;
+    ColWidth WidthKind = ColWidth::Pixels;
+    int Width = 0;  // pixels, weight or count of FillChar by WidthKind
     char FillChar = ' ';
     std::string WidthText = {};
-    // 0: not sortable. Otherwise a caption click changes SortState by it
-    // (TOmColLi::SectionClick).
-    int SortKind = 0;
-    int DataKind = 0;  // how values sort and are searched (SortKeys)
+    // A caption click changes SortState by SortKind (TOmColLi::SectionClick).
+    ColSort SortKind = ColSort::None;
+    ColData DataKind = ColData::Text;
     int SortIconUp = -1;
     int SortIconDown = -1;
-    int SortIconPlace = 0;
-    int SortState = 0;    // 0 not sorted, 1 ascending, -1 descending
-    int CaptionKind = 0;  // 1: Caption is a code for TOmColLi::CaptionByCode
+    IconPlace SortIconPlace = IconPlace::LeftEdge;
+    ColSortState SortState = ColSortState::Off;
+    ColCaption CaptionKind = ColCaption::Text;
     std::string Caption = {};
-    int CaptionAlign = 0;
+    ColAlign CaptionAlign = ColAlign::Left;
     int HeaderIcon = -1;
-    int HeaderIconPlace = 0;
-    // 0 nothing; 2 sum of integers; 3 sum of decimals; 4 sum of money; any
-    // other value the number of rows.
-    int TotalsKind = 0;
-    int TotalsAlign = 0;
+    IconPlace HeaderIconPlace = IconPlace::LeftEdge;
+    ColTotals TotalsKind = ColTotals::None;
+    ColAlign TotalsAlign = ColAlign::Left;
     int TotalsIcon = -1;
-    int TotalsIconPlace = 0;
-    // 0 no values (empty cells); 1 values shown as stored; 2 values shown
-    // through TOmColLi::CellText.
-    int ValueKind = 0;
-    int CellAlign = 0;
+    IconPlace TotalsIconPlace = IconPlace::LeftEdge;
+    ColValues ValueKind = ColValues::None;
+    ColAlign CellAlign = ColAlign::Left;
     int CellIcon = -1;  // TOmColLi::CellIconGet may change it per cell
-    int CellIconPlace = 0;
+    IconPlace CellIconPlace = IconPlace::LeftEdge;
     TOmColLiItem* Next = nullptr;
 };
 
@@ -79,8 +72,8 @@ struct TOmColLiItem : TOmColLiColumn {
     ui::HeaderSection* SectionTop = nullptr;
     ui::HeaderSection* SectionDown = nullptr;
 
-    bool Sortable() const { return SortKind != 0; }
-    bool StoresValues() const { return ValueKind != 0; }
+    bool Sortable() const { return SortKind != ColSort::None; }
+    bool StoresValues() const { return ValueKind != ColValues::None; }
 };
 
 class TOmColLi {
@@ -124,6 +117,9 @@ public:
     TOmColLiItem* columnAt(int index) const;  // the index-th from the left
     void HeadersBuild();
     void ColumnsWidthCalc();
+    // The whole set-up above in one update, with Columns left to right (the
+    // first one's Key numbers them all); the wait text shows meanwhile.
+    void ColumnsMake(const std::vector<TOmColLiColumn>& Columns);
 
     // Rows and cells (Key: column number; Row: data index). Fill a row with
     // CellAdd for each column that stores values and one RowAdd, in either

@@ -1,5 +1,7 @@
 #include "OmMaster.h"
 
+#include "ColumnPresets.h"
+
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -86,18 +88,7 @@ void TOmMaster::Fill() {
 }
 
 void TOmMaster::fillDefault() {
-    TOmColLi& l = *list_;
-    l.TextShow("Ожидайте..."_cp);
-    l.BeginUpdate();
-    l.ColumnsClear();
-    TOmColLiItem* filler = l.ColumnNew({.WidthKind = 0, .Width = 10});
-    TOmColLiItem* values = l.ColumnNew({.WidthKind = 1, .Width = 100, .SortKind = 2, .SortIconUp = 0,
-                                        .SortIconDown = 1, .SortIconPlace = 0, .SortState = 1, .CaptionAlign = 2,
-                                        .ValueKind = 1, .Next = filler});
-    l.setColumns(l.ColumnNew({.WidthKind = 0, .Width = 16, .ValueKind = 2, .CellIcon = 2, .Next = values}));
-    l.HeadersBuild();
-    l.ColumnsWidthCalc();
-    l.EndUpdate();
+    list_->ColumnsMake({ColumnIcon(), Sorted(ColumnText({}, 100)), ColumnFiller()});
 }
 
 void TOmMaster::AddClick() {

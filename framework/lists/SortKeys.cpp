@@ -11,9 +11,9 @@ namespace fw {
 
 namespace {
 
-enum DataKind { kText = 0, kRightText = 1, kDate = 2, kInteger = 3, kDecimal = 4, kMoney = 5 };
-
-bool isNumberKind(int kind) { return kind == kInteger || kind == kDecimal || kind == kMoney; }
+bool isNumberKind(ColData kind) {
+    return kind == ColData::Integer || kind == ColData::Decimal || kind == ColData::Money;
+}
 
 std::string_view part(std::string_view s, std::size_t from, std::size_t length) {
     return from < s.size() ? s.substr(from, length) : std::string_view();
@@ -54,14 +54,14 @@ std::string withFraction(const std::string& text, int fraction, int width) {
 SortKeys::Key SortKeys::keyOf(std::string_view value) const {
     Key k;
     switch (dataKind_) {
-    case kDate: k.text = dateKey(value); break;
-    case kInteger: {
+    case ColData::Date: k.text = dateKey(value); break;
+    case ColData::Integer: {
         int n = om::StrToIntLead(value);
         k.text = om::IntToText(n);
         k.number = om::DecimalOf(k.text);
         break;
     }
-    case kDecimal:
+    case ColData::Decimal:
         if (std::optional<om::Decimal> d = om::parseAmount(value)) {
             k.fraction = d->scale();
             k.text = d->text(k.fraction);
@@ -70,7 +70,7 @@ SortKeys::Key SortKeys::keyOf(std::string_view value) const {
             k.text.assign(1, '0');  // no number: counts as nought
         }
         break;
-    case kMoney:
+    case ColData::Money:
         k.number = om::MoneyOf(value);
         k.text = om::MoneyText(k.number);
         break;
@@ -84,7 +84,7 @@ int SortKeys::compare(const Key& a, const Key& b, bool ignoreCase) const {
         std::strong_ordering o = a.number <=> b.number;
         return o < 0 ? -1 : o > 0 ? 1 : 0;
     }
-    if (dataKind_ == kRightText) return compareRightAligned(a.text, b.text, ignoreCase);
+    if (dataKind_ == ColData::RightText) return compareRightAligned(a.text, b.text, ignoreCase);
     return om::compareRu(a.text, b.text, ignoreCase);
 }
 
@@ -117,7 +117,7 @@ int SortKeys::count() const {
 std::string SortKeys::text(int i) const {
     settle();
     const Key& k = keys_[std::size_t(i)];
-    return dataKind_ == kDecimal ? withFraction(k.text, k.fraction, widestFraction_) : k.text;
+    return dataKind_ == ColData::Decimal ? withFraction(k.text, k.fraction, widestFraction_) : k.text;
 }
 
 int SortKeys::rankOf(std::string_view value, bool caseSensitive) const {
@@ -138,11 +138,11 @@ int SortKeys::match(std::string_view typed, bool caseSensitive) const {
 
 bool SortKeys::matches(const std::string& key, std::string_view typed, bool caseSensitive) const {
     switch (dataKind_) {
-    case kRightText: return startsWith(om::StrTrim(key), typed, caseSensitive);
-    case kDate: return dateMatches(key, typed);
-    case kInteger:
-    case kDecimal:
-    case kMoney: return om::StrTrim(key).starts_with(typed);
+    case ColData::RightText: return startsWith(om::StrTrim(key), typed, caseSensitive);
+    case ColData::Date: return dateMatches(key, typed);
+    case ColData::Integer:
+    case ColData::Decimal:
+    case ColData::Money: return om::StrTrim(key).starts_with(typed);
     default: return startsWith(key, typed, caseSensitive);
     }
 }

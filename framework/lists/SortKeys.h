@@ -16,15 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "ColumnKinds.h"
 #include "strings/Decimal.h"
 
 namespace fw {
 
 class SortKeys {
 public:
-    explicit SortKeys(int dataKind) : dataKind_(dataKind) {}
+    explicit SortKeys(ColData dataKind) : dataKind_(dataKind) {}
 
-    int dataKind() const { return dataKind_; }
+    ColData dataKind() const { return dataKind_; }
     void add(std::string_view value);
     void clear();
 
@@ -53,7 +54,7 @@ private:
     // Adds the pending keys to the sorted ones.
     void settle() const;
 
-    int dataKind_;
+    ColData dataKind_;
     mutable std::vector<Key> keys_;     // sorted, no two equal
     mutable std::vector<Key> pending_;  // added since the last settle
     mutable int widestFraction_ = 0;    // kind 4

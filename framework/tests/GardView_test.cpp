@@ -7,6 +7,7 @@
 
 #include "FixtureDll.h"
 #include "JournalFixture.h"
+#include "strings/OmDate.h"
 
 using namespace journal_test;
 using om::operator""_cp;
@@ -178,9 +179,9 @@ TEST_F(GardViewTest, DateCellsShowDayMonthYear) {
 TEST_F(GardViewTest, StoredAndShownCells) {
     fw::GardJournal journal;
     journal.Columns = {
-        {{.WidthKind = 1, .Width = 10, .SortKind = 2}, fw::GardFieldRead("МД"_cp),
+        {{.WidthKind = fw::ColWidth::Share, .Width = 10, .SortKind = fw::ColSort::Toggle}, fw::GardFieldRead("МД"_cp),
          [](const std::string& stored) { return "<" + stored + ">"; }},
-        {{.WidthKind = 1, .Width = 10}, fw::GardPeriodRead("Д1"_cp, "Д2"_cp)},
+        {{.WidthKind = fw::ColWidth::Share, .Width = 10}, fw::GardPeriodRead("Д1"_cp, "Д2"_cp)},
     };
     make(journal);
     Props period = document("1", "", "");
@@ -263,7 +264,10 @@ TEST_F(GardViewTest, DocumentCommandsLogTheirLines) {
     ASSERT_EQ(form.ItemKind, 0);
     const std::string addedCode = form.ItemCode;
     ASSERT_FALSE(addedCode.empty());
+    // The save of a document writes its own line, with the editor's values.
     EXPECT_EQ(added, (std::vector<std::string>{log0 + "Добавление карточки..."_cp,
+                                               log0 + "- Сохранение справки: 9 от "_cp +
+                                                   om::YMDToDMY(om::TodayYMD()) + " для ()   "_cp,
                                                log1 + "- выполнено: (0-"_cp + form.ItemCode + ")",
                                                log0 + "Добавление карточки завершено"_cp}));
 

@@ -54,7 +54,7 @@ TEST_F(GrpPanelTest, ComponentsAreNamedAfterTheHostPanel) {
     EXPECT_FALSE(list->headerDown()->visible());
     ASSERT_NE(list->columnAt(1), nullptr);
     EXPECT_EQ(list->columnAt(1)->Caption, "Группа"_cp);
-    EXPECT_EQ(list->columnAt(1)->SortState, 1);
+    EXPECT_EQ(list->columnAt(1)->SortState, fw::ColSortState::Ascending);
 }
 
 TEST_F(GrpPanelTest, TheCodeColumnShowsNoText) {

@@ -34,8 +34,8 @@ public:
     using TOmBVisIt::TOmBVisIt;
 
     void ColumnsDefine() override {
-        colli_test::defineColumns(*this, {{.WidthKind = 1, .Width = 100, .SortKind = 2, .SortState = 1,
-                                           .ValueKind = 1}});
+        colli_test::defineColumns(*this, {{.WidthKind = fw::ColWidth::Share, .Width = 100, .SortKind = fw::ColSort::Toggle, .SortState = fw::ColSortState::Ascending,
+                                           .ValueKind = fw::ColValues::Stored}});
     }
     void LoadStart(om::TOmBase&) override { ++starts; }
     void RowFill(om::TOmBase& Base) override {

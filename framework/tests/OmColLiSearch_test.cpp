@@ -6,8 +6,8 @@ namespace t = ui::testing;
 namespace {
 
 fw::TOmColLiColumn searchable(int dataKind, int sortState) {
-    return {.WidthKind = 1, .Width = 100, .SortKind = 3, .DataKind = dataKind, .SortState = sortState,
-            .ValueKind = 1};
+    return {.WidthKind = fw::ColWidth::Share, .Width = 100, .SortKind = fw::ColSort::Cycle, .DataKind = fw::ColData(dataKind), .SortState = fw::ColSortState(sortState),
+            .ValueKind = fw::ColValues::Stored};
 }
 
 struct SearchCase {

@@ -6,7 +6,7 @@ namespace t = ui::testing;
 namespace {
 
 fw::TOmColLiColumn sortable(int dataKind, int sortKind = 3) {
-    return {.WidthKind = 1, .Width = 100, .SortKind = sortKind, .DataKind = dataKind, .ValueKind = 1};
+    return {.WidthKind = fw::ColWidth::Share, .Width = 100, .SortKind = fw::ColSort(sortKind), .DataKind = fw::ColData(dataKind), .ValueKind = fw::ColValues::Stored};
 }
 
 struct SortCase {
@@ -80,8 +80,8 @@ TEST_F(ListTest, TwoSortedColumnsTheLeftDecides) {
     EXPECT_EQ(shown(*list, 1), (std::vector<std::string>{"9", "10", "1", "2"}));
 
     clickCaption(*list, 1);  // the right column turns; the left one stays
-    EXPECT_EQ(list->columnOf(0)->SortState, 1);
-    EXPECT_EQ(list->columnOf(1)->SortState, -1);
+    EXPECT_EQ(list->columnOf(0)->SortState, fw::ColSortState::Ascending);
+    EXPECT_EQ(list->columnOf(1)->SortState, fw::ColSortState::Descending);
     EXPECT_EQ(shown(*list, 1), (std::vector<std::string>{"10", "9", "2", "1"}));
 
     clickCaption(*list, 1);  // off: rows of equal letters in entry order
@@ -117,10 +117,10 @@ TEST_F(ListTest, SortKindsTurnTheStateAsTheTableSays) {
                    Step{3, -1, 0}, Step{4, 0, 1}, Step{4, 1, -1}, Step{4, -1, 1}, Step{-2, 0, -1},
                    Step{-2, -1, 0}, Step{-1, 0, -1}, Step{7, 1, 0}}) {
         fw::TOmColLiColumn c = sortable(3, s.sortKind);
-        c.SortState = s.from;
+        c.SortState = fw::ColSortState(s.from);
         defineColumns(*list, {c});
         clickCaption(*list, 0);
-        EXPECT_EQ(list->columnOf(0)->SortState, s.to) << "sort kind " << s.sortKind << " from " << s.from;
+        EXPECT_EQ(int(list->columnOf(0)->SortState), s.to) << "sort kind " << s.sortKind << " from " << s.from;
     }
 }
 
@@ -129,11 +129,11 @@ TEST_F(ListTest, ClicksWhileUpdatingAreIgnored) {
     list->BeginUpdate();
     EXPECT_FALSE(list->headerTop()->enabled());
     list->SectionClick(list->headerTop()->section(0));
-    EXPECT_EQ(list->columnOf(0)->SortState, 0);
+    EXPECT_EQ(list->columnOf(0)->SortState, fw::ColSortState::Off);
     list->EndUpdate();
     EXPECT_TRUE(list->headerTop()->enabled());
     clickCaption(*list, 0);
-    EXPECT_EQ(list->columnOf(0)->SortState, 1);
+    EXPECT_EQ(list->columnOf(0)->SortState, fw::ColSortState::Ascending);
 }
 
 TEST_F(ListTest, CaseVariantsShareARank) {

@@ -8,8 +8,8 @@ namespace t = ui::testing;
 namespace {
 
 fw::TOmColLiColumn valued(int totalsKind, int dataKind = 0) {
-    return {.WidthKind = 1, .Width = 100, .SortKind = 3, .DataKind = dataKind, .TotalsKind = totalsKind,
-            .ValueKind = 1};
+    return {.WidthKind = fw::ColWidth::Share, .Width = 100, .SortKind = fw::ColSort::Cycle, .DataKind = fw::ColData(dataKind), .TotalsKind = fw::ColTotals(totalsKind),
+            .ValueKind = fw::ColValues::Stored};
 }
 
 std::string totalsOf(const fw::TOmColLi& list, int key) { return list.columnOf(key)->SectionDown->text(); }
@@ -132,11 +132,11 @@ TEST_F(ListTest, ColumnWidthsFromFixedTextMetrics) {
     // Headless text: 6 pixels a character at 8 points; the list fills 400
     // pixels.
     defineColumns(*list, {
-                             {.WidthKind = 0, .Width = 16},
-                             {.WidthKind = 1, .Width = 0},  // weight 0 counts as 1
-                             {.WidthKind = 2, .Width = 5, .FillChar = '0'},
-                             {.WidthKind = 3, .WidthText = "Sample"},
-                             {.WidthKind = 4, .Width = 3, .WidthText = "Fairly long sample"},
+                             {.WidthKind = fw::ColWidth::Pixels, .Width = 16},
+                             {.WidthKind = fw::ColWidth::Share, .Width = 0},  // weight 0 counts as 1
+                             {.WidthKind = fw::ColWidth::FillChars, .Width = 5, .FillChar = '0'},
+                             {.WidthKind = fw::ColWidth::Sample, .WidthText = "Sample"},
+                             {.WidthKind = fw::ColWidth::ShareAtLeastSample, .Width = 3, .WidthText = "Fairly long sample"},
                          });
     auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
     // Fixed: 20 + 4 + 34 + 40 + 4 = 102; free 400 - 102 - 4 = 294; weights 4.
@@ -153,9 +153,9 @@ TEST_F(ListTest, ColumnWidthsFromFixedTextMetrics) {
 TEST_F(ListTest, NarrowShareWidensToItsSample) {
     form.setClientSize(200, 300);
     defineColumns(*list, {
-                             {.WidthKind = 4, .Width = 1, .WidthText = std::string(20, 'x')},
-                             {.WidthKind = 1, .Width = 1},
-                             {.WidthKind = 1, .Width = 2},
+                             {.WidthKind = fw::ColWidth::ShareAtLeastSample, .Width = 1, .WidthText = std::string(20, 'x')},
+                             {.WidthKind = fw::ColWidth::Share, .Width = 1},
+                             {.WidthKind = fw::ColWidth::Share, .Width = 2},
                          });
     auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
     // Fixed 12, free 184, share 184 / 4 = 46 < 120: the sample's 120 + 4;
@@ -171,7 +171,7 @@ TEST_F(ListTest, NarrowShareWidensToItsSample) {
 }
 
 TEST_F(ListTest, ResizingASectionResizesBothRows) {
-    defineColumns(*list, {{.WidthKind = 0, .Width = 50}, {.WidthKind = 0, .Width = 60}});
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 50}, {.WidthKind = fw::ColWidth::Pixels, .Width = 60}});
     list->headerTop()->userResize(1, 2);
     EXPECT_EQ(list->columnOf(1)->SectionTop->width(), 4);
     EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 4);
@@ -181,7 +181,7 @@ TEST_F(ListTest, ResizingASectionResizesBothRows) {
 }
 
 TEST_F(ListTest, WideColumnsScrollSideways) {
-    defineColumns(*list, {{.WidthKind = 0, .Width = 300}, {.WidthKind = 0, .Width = 300}});
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 300}, {.WidthKind = fw::ColWidth::Pixels, .Width = 300}});
     EXPECT_EQ(list->panelMain()->width(), 612);
     EXPECT_TRUE(list->scrollBox()->horzScrollBarShowing());
     list->scrollBox()->setHorzPosition(100);
@@ -191,9 +191,9 @@ TEST_F(ListTest, WideColumnsScrollSideways) {
 TEST_F(ListTest, RowsDrawCellsWithIconsAndShortenedText) {
     Icons icons(list->imageList());
     defineColumns(*list, {
-                             {.WidthKind = 0, .Width = 16, .ValueKind = 2, .CellIcon = 2},
-                             {.WidthKind = 0, .Width = 60, .ValueKind = 1, .CellIcon = 1, .CellIconPlace = 1},
-                             {.WidthKind = 0, .Width = 60, .ValueKind = 1, .CellAlign = 1},
+                             {.WidthKind = fw::ColWidth::Pixels, .Width = 16, .ValueKind = fw::ColValues::Computed, .CellIcon = 2},
+                             {.WidthKind = fw::ColWidth::Pixels, .Width = 60, .ValueKind = fw::ColValues::Stored, .CellIcon = 1, .CellIconPlace = fw::IconPlace::RightEdge},
+                             {.WidthKind = fw::ColWidth::Pixels, .Width = 60, .ValueKind = fw::ColValues::Stored, .CellAlign = fw::ColAlign::Right},
                          });
     addRow(*list, {"hidden", "abcdefghijkl", "12"});
     list->OnCellIconGet = [](fw::TOmColLi&, int key, int, int& icon) {
@@ -221,9 +221,9 @@ TEST_F(ListTest, RowsDrawCellsWithIconsAndShortenedText) {
 
 TEST_F(ListTest, CaptionsDrawTextAndSortIcons) {
     Icons icons(list->imageList());
-    defineColumns(*list, {{.WidthKind = 0, .Width = 80, .SortKind = 3, .SortIconUp = 0, .SortIconDown = 1,
-                           .SortIconPlace = 1, .Caption = "Name", .CaptionAlign = 2, .HeaderIcon = 1,
-                           .HeaderIconPlace = 2, .TotalsKind = 9, .TotalsAlign = 1, .ValueKind = 1}});
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 80, .SortKind = fw::ColSort::Cycle, .SortIconUp = 0, .SortIconDown = 1,
+                           .SortIconPlace = fw::IconPlace::RightEdge, .Caption = "Name", .CaptionAlign = fw::ColAlign::Centre, .HeaderIcon = 1,
+                           .HeaderIconPlace = fw::IconPlace::BeforeText, .TotalsKind = fw::ColTotals::Count, .TotalsAlign = fw::ColAlign::Right, .ValueKind = fw::ColValues::Stored}});
     addRow(*list, {"a"});
     auto caption = [&] { return t::paint(*list->headerTop()); };
     // Unsorted: only the header icon, right before the centred caption.
@@ -291,7 +291,7 @@ TEST_F(ListTest, ComponentsAreNamedAfterTheHostPanel) {
 }
 
 TEST_F(ListTest, OperationsOnMissingColumnsDoNothing) {
-    defineColumns(*list, {valued(0), {.WidthKind = 0, .Width = 10}});
+    defineColumns(*list, {valued(0), {.WidthKind = fw::ColWidth::Pixels, .Width = 10}});
     list->CellAdd(7, "x");
     list->CellAdd(1, "x");  // stores no values
     list->RowAdd();

@@ -72,17 +72,17 @@ TEST_F(MasterTest, WithoutEventsTheDefaultColumnsShowAndNothingFires) {
     const fw::TOmColLiItem* c = bare.list().columns();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Width, 16);
-    EXPECT_EQ(c->ValueKind, 2);
+    EXPECT_EQ(c->ValueKind, fw::ColValues::Computed);
     EXPECT_EQ(c->CellIcon, 2);
     c = c->Next;
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->SortKind, 2);
-    EXPECT_EQ(c->SortState, 1);
-    EXPECT_EQ(c->CaptionAlign, 2);
+    EXPECT_EQ(c->SortKind, fw::ColSort::Toggle);
+    EXPECT_EQ(c->SortState, fw::ColSortState::Ascending);
+    EXPECT_EQ(c->CaptionAlign, fw::ColAlign::Centre);
     c = c->Next;
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Width, 10);
-    EXPECT_EQ(c->ValueKind, 0);
+    EXPECT_EQ(c->ValueKind, fw::ColValues::None);
     EXPECT_EQ(c->Next, nullptr);
 
     bare.bitBtnAdd()->click();
@@ -96,7 +96,7 @@ TEST_F(MasterTest, CellTextShowsWithoutChangingTheStoredValue) {
     master->OnFill = [](fw::TOmMaster&, fw::TOmColLi& list) {
         list.BeginUpdate();
         list.ColumnsClear();
-        list.setColumns(list.ColumnNew({.WidthKind = 1, .Width = 100, .SortKind = 3, .SortState = 1, .ValueKind = 2}));
+        list.setColumns(list.ColumnNew({.WidthKind = fw::ColWidth::Share, .Width = 100, .SortKind = fw::ColSort::Cycle, .SortState = fw::ColSortState::Ascending, .ValueKind = fw::ColValues::Computed}));
         list.HeadersBuild();
         list.ColumnsWidthCalc();
         list.EndUpdate();

@@ -4,6 +4,7 @@
 #include "MainJob.h"
 #include "MainView.h"
 #include "Memos.h"
+#include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
@@ -29,13 +30,14 @@ std::vector<fw::TFieldEdit> fieldsOf(const TFormDocpJob& f) {
 // The list
 
 void TDocpView::ColumnsDefine() {
-    std::vector<fw::TCodeColumn> columns;
+    std::vector<fw::TOmColLiColumn> columns;
     if (DateFilter.empty())
-        columns = {{"Начало"_cp, 3, 0, " 00000000 ", ' ', true}, {"Конец"_cp, 3, 0, " 00000000 ", ' ', true}};
-    columns.insert(columns.end(), {{"", 4, 3, " ШШ "_cp, ' ', true},
-                                   {"Код"_cp, 4, 7, " ШШШШ "_cp, ' ', true},
-                                   {"Наименование"_cp, 4, 30, " Наименование "_cp},
-                                   {"Наименование полное"_cp, 1, 60}});
+        columns = {fw::Sorted(fw::ColumnFitted("Начало"_cp, " 00000000 ")),
+                   fw::Sorted(fw::ColumnFitted("Конец"_cp, " 00000000 "))};
+    columns.insert(columns.end(), {fw::Sorted(fw::ColumnText({}, 3, " ШШ "_cp)),
+                                   fw::Sorted(fw::ColumnText("Код"_cp, 7, " ШШШШ "_cp)),
+                                   fw::ColumnText("Наименование"_cp, 30, " Наименование "_cp),
+                                   fw::ColumnText("Наименование полное"_cp, 60)});
     ColumnsBuild(columns);
 }
 

@@ -2,6 +2,7 @@
 
 #include "BookFields.h"
 #include "Memos.h"
+#include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
@@ -31,17 +32,10 @@ std::vector<fw::TFieldEdit> fieldsOf(const TFormNBFvCard& f) {
 // The list
 
 void TNBFvView::ColumnsDefine() {
-    const fw::TCodeColumn date{"", 2, 10, "", '0', true};
-    fw::TCodeColumn start = date, end = date;
-    start.Caption = "Начало"_cp;
-    end.Caption = "Конец"_cp;
-    ColumnsBuild({{"Код"_cp, 2, 10, "", '0', true},
-                  {"Наименование"_cp, 1, 100},
-                  start,
-                  end,
-                  {"РСВ"_cp, 3, 0, " 000 "},
-                  {"Категория"_cp, 3, 0, " ШШШШ "_cp},
-                  {"СВ"_cp, 3, 0, " ШШШ "_cp}});
+    auto tenDigits = [](std::string caption) { return fw::Sorted(fw::ColumnChars(std::move(caption), 10, '0')); };
+    ColumnsBuild({tenDigits("Код"_cp), fw::ColumnText("Наименование"_cp, 100), tenDigits("Начало"_cp),
+                  tenDigits("Конец"_cp), fw::ColumnFitted("РСВ"_cp, " 000 "),
+                  fw::ColumnFitted("Категория"_cp, " ШШШШ "_cp), fw::ColumnFitted("СВ"_cp, " ШШШ "_cp)});
 }
 
 void TNBFvView::RowFill(om::TOmBase& Base) {

@@ -2,6 +2,7 @@
 
 #include "BookFields.h"
 #include "MainJob.h"
+#include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 
@@ -15,11 +16,14 @@ std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Ba
 
 const std::string kDateSample = " 00000000 ";
 
-fw::TCodeColumn startColumn() { return {"Начало"_cp, 3, 0, kDateSample, ' ', true}; }
-fw::TCodeColumn endColumn() { return {"Конец"_cp, 3, 0, kDateSample, ' ', true}; }
-fw::TCodeColumn sortColumn(bool shown) { return {"", 4, 3, " ШШ "_cp, ' ', true, shown}; }
-fw::TCodeColumn kodColumn() { return {"Код"_cp, 4, 7, " ШШШШ "_cp, ' ', true}; }
-fw::TCodeColumn nameColumn(int weight) { return {"Наименование"_cp, 4, weight, " Наименование "_cp}; }
+fw::TOmColLiColumn startColumn() { return fw::Sorted(fw::ColumnFitted("Начало"_cp, kDateSample)); }
+fw::TOmColLiColumn endColumn() { return fw::Sorted(fw::ColumnFitted("Конец"_cp, kDateSample)); }
+fw::TOmColLiColumn sortColumn(bool shown) {
+    fw::TOmColLiColumn c = fw::Sorted(fw::ColumnText({}, 3, " ШШ "_cp));
+    return shown ? c : fw::SortOnly(c);
+}
+fw::TOmColLiColumn kodColumn() { return fw::Sorted(fw::ColumnText("Код"_cp, 7, " ШШШШ "_cp)); }
+fw::TOmColLiColumn nameColumn(int weight) { return fw::ColumnText("Наименование"_cp, weight, " Наименование "_cp); }
 
 }  // namespace
 
@@ -33,12 +37,12 @@ TMainView::TMainView(ui::WinControl* HostPanel) : fw::TCodeBookView(HostPanel) {
 
 om::TOmForm* TMainView::EditorCreate() { return new TFormMainJob(nullptr); }
 
-std::vector<fw::TCodeColumn> TMainView::Columns() const {
+std::vector<fw::TOmColLiColumn> TMainView::Columns() const {
     if (DateFilter.empty()) return {startColumn(), endColumn(), sortColumn(true), kodColumn(), nameColumn(90)};
     if (PensionFund)
-        return {{"", 1, 0, "", ' ', true, false}, {"Код"_cp, 4, 20, " ШШШШШШШ "_cp, ' ', true},
-                {"Наименование"_cp, 1, 80}};
-    return {sortColumn(false), kodColumn(), {"Наименование"_cp, 1, 90}};
+        return {fw::SortOnly(fw::Sorted(fw::ColumnText({}, 0))),
+                fw::Sorted(fw::ColumnText("Код"_cp, 20, " ШШШШШШШ "_cp)), fw::ColumnText("Наименование"_cp, 80)};
+    return {sortColumn(false), kodColumn(), fw::ColumnText("Наименование"_cp, 90)};
 }
 
 void TMainView::ColumnsDefine() { ColumnsBuild(Columns()); }
@@ -68,11 +72,11 @@ TNDFLView::TNDFLView(ui::WinControl* HostPanel) : TMainView(HostPanel) {}
 
 om::TOmForm* TNDFLView::EditorCreate() { return new TFormNDFLJob(nullptr); }
 
-std::vector<fw::TCodeColumn> TNDFLView::Columns() const {
-    const fw::TCodeColumn rates{"", 4, 5, " ШШШ "_cp};
+std::vector<fw::TOmColLiColumn> TNDFLView::Columns() const {
+    const fw::TOmColLiColumn rates = fw::ColumnText({}, 5, " ШШШ "_cp);
     if (DateFilter.empty())
         return {startColumn(), endColumn(), sortColumn(true), kodColumn(), nameColumn(85), rates};
-    return {sortColumn(false), kodColumn(), {"Наименование"_cp, 1, 85}, rates};
+    return {sortColumn(false), kodColumn(), fw::ColumnText("Наименование"_cp, 85), rates};
 }
 
 TNdflFilter TNDFLView::filter() const {

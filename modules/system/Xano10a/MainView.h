@@ -26,7 +26,7 @@ public:
 
 protected:
     om::TOmForm* EditorCreate() override;
-    virtual std::vector<fw::TCodeColumn> Columns() const;
+    virtual std::vector<fw::TOmColLiColumn> Columns() const;
     // Whether the card has a row: valid on the date filter.
     virtual bool Shown(const TCodeCard& Card) const;
     virtual std::string Mark(const TCodeCard& Card) const { return MainMark(Card); }
@@ -43,7 +43,7 @@ public:
 
 protected:
     om::TOmForm* EditorCreate() override;
-    std::vector<fw::TCodeColumn> Columns() const override;
+    std::vector<fw::TOmColLiColumn> Columns() const override;
     bool Shown(const TCodeCard& Card) const override;
     std::string Mark(const TCodeCard& Card) const override;
     std::vector<std::string> Values(const om::TOmBase& Base) const override;

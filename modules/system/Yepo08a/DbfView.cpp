@@ -2,6 +2,7 @@
 
 #include "Finally.h"
 #include "FormDBF.h"
+#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -12,29 +13,15 @@ namespace {
 
 constexpr int kIconNormal = 2, kIconEdit = 3, kIconBusy = 4;
 
-// A column of values, caption centred, cells left.
-fw::TOmColLiColumn valueColumn(const std::string& caption, int widthKind, int width, std::string widthText,
-                               int sortKind, int sortState) {
-    fw::TOmColLiColumn c;
-    c.WidthKind = widthKind;
-    c.Width = width;
-    c.WidthText = std::move(widthText);
-    c.SortKind = sortKind;
-    c.SortIconUp = 0;  // Image09
-    c.SortIconDown = 1;  // Image90
-    c.SortState = sortState;
-    c.Caption = caption;
-    c.CaptionAlign = 2;
-    c.ValueKind = 1;
-    return c;
+using fw::ColSort;
+using fw::ColSortState;
+
+fw::TOmColLiColumn share(const std::string& caption, int weight, ColSort sortKind, ColSortState sortState) {
+    return fw::Sorted(fw::ColumnText(caption, weight), sortKind, sortState);
 }
 
-fw::TOmColLiColumn share(const std::string& caption, int weight, int sortKind, int sortState) {
-    return valueColumn(caption, 1, weight, {}, sortKind, sortState);
-}
-
-fw::TOmColLiColumn fitted(const std::string& caption, std::string sample, int sortKind, int sortState) {
-    return valueColumn(caption, 3, 0, std::move(sample), sortKind, sortState);
+fw::TOmColLiColumn fitted(const std::string& caption, std::string sample, ColSort sortKind, ColSortState sortState) {
+    return fw::Sorted(fw::ColumnFitted(caption, std::move(sample)), sortKind, sortState);
 }
 
 }  // namespace
@@ -54,31 +41,13 @@ TDBF_View::~TDBF_View() {
     Reader = nullptr;
 }
 
-std::vector<fw::TOmColLiColumn> TDBF_View::Columns() const { return {share("Наименование"_cp, 100, 3, 1)}; }
+std::vector<fw::TOmColLiColumn> TDBF_View::Columns() const { return {share("Наименование"_cp, 100, ColSort::Cycle, ColSortState::Ascending)}; }
 
 void TDBF_View::ColumnsSetup() {
-    TextShow("Ожидайте..."_cp);
-    BeginUpdate();
-    Finally end([this] { EndUpdate(); });
-    ColumnsClear();
-    std::vector<fw::TOmColLiColumn> columns;
-    fw::TOmColLiColumn icon;
-    icon.Width = 16;
-    icon.ValueKind = 2;
-    icon.CellIcon = kIconNormal;
-    columns.push_back(icon);
+    std::vector<fw::TOmColLiColumn> columns = {fw::ColumnIcon(kIconNormal)};
     for (fw::TOmColLiColumn& c : Columns()) columns.push_back(std::move(c));
-    fw::TOmColLiColumn filler;
-    filler.Width = 10;
-    columns.push_back(filler);
-    fw::TOmColLiItem* next = nullptr;
-    for (auto c = columns.rbegin(); c != columns.rend(); ++c) {
-        c->Next = next;
-        next = ColumnNew(*c);
-    }
-    setColumns(next);
-    HeadersBuild();
-    ColumnsWidthCalc();
+    columns.push_back(fw::ColumnFiller());
+    ColumnsMake(columns);
     SearchColumnSet(1);
 }
 
@@ -176,7 +145,7 @@ void TDBF_View::ListClick() {
 // ---------------------------------------------------------------------------
 
 std::vector<fw::TOmColLiColumn> TDCznView::Columns() const {
-    return {share("Код"_cp, 10, 3, 1), share("Наименование"_cp, 90, 3, 1)};
+    return {share("Код"_cp, 10, ColSort::Cycle, ColSortState::Ascending), share("Наименование"_cp, 90, ColSort::Cycle, ColSortState::Ascending)};
 }
 
 void TDCznView::RecordRowAdd(om::TOzBase& Table) {
@@ -185,7 +154,7 @@ void TDCznView::RecordRowAdd(om::TOzBase& Table) {
 }
 
 std::vector<fw::TOmColLiColumn> TDShtView::Columns() const {
-    return {share("Наименование"_cp, 70, 3, 1), share("Сокращение"_cp, 20, 3, 0), share("Код"_cp, 10, 3, 0)};
+    return {share("Наименование"_cp, 70, ColSort::Cycle, ColSortState::Ascending), share("Сокращение"_cp, 20, ColSort::Cycle, ColSortState::Off), share("Код"_cp, 10, ColSort::Cycle, ColSortState::Off)};
 }
 
 void TDShtView::RecordRowAdd(om::TOzBase& Table) {
@@ -200,10 +169,10 @@ TDLevelView::TDLevelView(ui::WinControl* Panel, TLevel Level) : TDBF_View(Panel)
 
 std::vector<fw::TOmColLiColumn> TDLevelView::Columns() const {
     const int length = LevelBook(Level).CodeLength;
-    std::vector<fw::TOmColLiColumn> columns = {share("Наименование"_cp, Level == lvRegion ? 70 : 80, 2, 1),
-                                               share("Сокращение"_cp, 20, 2, 0)};
-    if (Level >= lvCity) columns.push_back(fitted("Индекс"_cp, "000000", 2, 0));
-    columns.push_back(fitted("Код"_cp, std::string(std::size_t(length), '0') + ":00", 2, 1));
+    std::vector<fw::TOmColLiColumn> columns = {share("Наименование"_cp, Level == lvRegion ? 70 : 80, ColSort::Toggle, ColSortState::Ascending),
+                                               share("Сокращение"_cp, 20, ColSort::Toggle, ColSortState::Off)};
+    if (Level >= lvCity) columns.push_back(fitted("Индекс"_cp, "000000", ColSort::Toggle, ColSortState::Off));
+    columns.push_back(fitted("Код"_cp, std::string(std::size_t(length), '0') + ":00", ColSort::Toggle, ColSortState::Ascending));
     return columns;
 }
 

@@ -1,5 +1,6 @@
 #include "DardView.h"
 
+#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 namespace fero {
@@ -8,14 +9,8 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr int kIconWidth = 16;
-constexpr int kFillerWidth = 10;
-constexpr int kRowIcon = 2;
-constexpr int kSortUpIcon = 0;
-constexpr int kSortDownIcon = 1;
-constexpr int kDataText = 0;
-constexpr int kDataRightText = 1;
-constexpr int kSortCycle = 3;
+using fw::ColData;
+using fw::ColSortState;
 
 struct FlagScope {
     bool& flag;
@@ -35,25 +30,19 @@ TDardView::TDardView(ui::WinControl* Panel, om::TOmFormMain* Owner)
 
 TDardView::~TDardView() { delete timer_; }
 
-std::vector<TDardView::Column> TDardView::Columns() const { return {{"Наименование"_cp, 100, {}, kDataText, 1}}; }
+std::vector<TDardView::Column> TDardView::Columns() const { return {{"Наименование"_cp, 100, {}, ColData::Text, ColSortState::Ascending}}; }
 
 std::vector<std::string> TDardView::Cells(const om::TOzBase& Table) const { return {Table.ValueGetByName("NAME")}; }
 
 void TDardView::ColumnsSetup() {
-    TextShow("Ожидайте..."_cp);
-    UpdateBracket update(*this);
-    ColumnsClear();
-    fw::TOmColLiItem* next = ColumnNew({.WidthKind = 0, .Width = kFillerWidth});
-    const std::vector<Column> columns = Columns();
-    for (auto c = columns.rbegin(); c != columns.rend(); ++c)
-        next = ColumnNew({.WidthKind = c->Sample.empty() ? 1 : 4, .Width = c->Weight, .WidthText = c->Sample,
-                          .SortKind = kSortCycle, .DataKind = c->DataKind, .SortIconUp = kSortUpIcon,
-                          .SortIconDown = kSortDownIcon, .SortIconPlace = 1, .SortState = c->SortState,
-                          .Caption = c->Caption, .CaptionAlign = 2, .ValueKind = 1, .Next = next});
-    next = ColumnNew({.WidthKind = 0, .Width = kIconWidth, .CellIcon = kRowIcon, .Next = next});
-    setColumns(next);
-    HeadersBuild();
-    ColumnsWidthCalc();
+    std::vector<fw::TOmColLiColumn> columns = {fw::ColumnIcon()};
+    for (const Column& c : Columns()) {
+        fw::TOmColLiColumn column = fw::ColumnText(c.Caption, c.Weight, c.Sample);
+        column.DataKind = c.DataKind;
+        columns.push_back(fw::Sorted(column, fw::ColSort::Cycle, c.SortState, fw::IconPlace::RightEdge));
+    }
+    columns.push_back(fw::ColumnFiller());
+    ColumnsMake(columns);
     const Search search = SearchGet();
     SearchColumnSet(search.Column);
     if (search.Column < 0) return;
@@ -125,7 +114,7 @@ void TDardView::ListClick() {
 }
 
 std::vector<TDardView::Column> TCOD_View::Columns() const {
-    return {{"Код"_cp, 10, "00000000", kDataRightText, 1}, {"Наименование"_cp, 90, {}, kDataText, 0}};
+    return {{"Код"_cp, 10, "00000000", ColData::RightText, ColSortState::Ascending}, {"Наименование"_cp, 90, {}, ColData::Text}};
 }
 
 std::vector<std::string> TCOD_View::Cells(const om::TOzBase& Table) const {
@@ -137,7 +126,7 @@ TDardView::Search TCOD_View::SearchGet() const {
 }
 
 std::vector<TDardView::Column> TCCznView::Columns() const {
-    return {{"Код"_cp, 10, "00000000", kDataRightText, 0}, {"Наименование"_cp, 90, {}, kDataText, 1}};
+    return {{"Код"_cp, 10, "00000000", ColData::RightText}, {"Наименование"_cp, 90, {}, ColData::Text, ColSortState::Ascending}};
 }
 
 TDardView::Search TCCznView::SearchGet() const {
@@ -154,7 +143,7 @@ bool TMOD_View::RowFits(const om::TOzBase& Table) {
 
 std::vector<TDardView::Column> TMProView::Columns() const {
     std::vector<Column> columns = TMOD_View::Columns();
-    columns.push_back({"Атр."_cp, 10, "00-000", kDataText, 0});
+    columns.push_back({"Атр."_cp, 10, "00-000", ColData::Text});
     return columns;
 }
 

@@ -46,8 +46,8 @@ protected:
         std::string Caption;
         int Weight = 0;       // share of the free width
         std::string Sample;   // and never narrower than this text
-        int DataKind = 0;
-        int SortState = 0;
+        fw::ColData DataKind = fw::ColData::Text;
+        fw::ColSortState SortState = fw::ColSortState::Off;
     };
     virtual std::vector<Column> Columns() const;
     virtual std::vector<std::string> Cells(const om::TOzBase& Table) const;

@@ -3,6 +3,7 @@
 #include "CategoryFields.h"
 #include "FormMainJob.h"
 #include "MainJob.h"
+#include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
 #include "text/cp1251.h"
@@ -13,20 +14,15 @@ using om::operator""_cp;
 
 namespace {
 
-// Width kinds of the list's columns.
-constexpr int kText = 3;
-constexpr int kWeightMin = 4;
-constexpr int kWeight = 1;
-
-std::vector<fw::TCodeColumn> columnsOf(bool dated) {
-    std::vector<fw::TCodeColumn> columns;
+std::vector<fw::TOmColLiColumn> columnsOf(bool dated) {
+    std::vector<fw::TOmColLiColumn> columns;
     if (!dated) {
-        columns.push_back({.Caption = "Начало"_cp, .WidthKind = kText, .WidthText = " 00000000 ", .Sorted = true});
-        columns.push_back({.Caption = "Конец"_cp, .WidthKind = kText, .WidthText = " 00000000 ", .Sorted = true});
+        columns.push_back(fw::Sorted(fw::ColumnFitted("Начало"_cp, " 00000000 ")));
+        columns.push_back(fw::Sorted(fw::ColumnFitted("Конец"_cp, " 00000000 ")));
     }
-    columns.push_back({.Caption = "Код"_cp, .WidthKind = kWeightMin, .Width = 10, .WidthText = " ШШШШ "_cp, .Sorted = true});
-    columns.push_back({.Caption = "Наименование"_cp, .WidthKind = kWeightMin, .Width = 30, .WidthText = " Наименование "_cp});
-    columns.push_back({.Caption = "Комментарий"_cp, .WidthKind = kWeight, .Width = 60});
+    columns.push_back(fw::Sorted(fw::ColumnText("Код"_cp, 10, " ШШШШ "_cp)));
+    columns.push_back(fw::ColumnText("Наименование"_cp, 30, " Наименование "_cp));
+    columns.push_back(fw::ColumnText("Комментарий"_cp, 60));
     return columns;
 }
 

@@ -1,0 +1,42 @@
+// Picking an employee's card through the card index (its card chooser) and
+// reading the picked card's data with its look-ups: the editor's pick
+// buttons and the card column of a list document's lines use it alike.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Field.h"
+
+namespace fw {
+
+class TDllRost16a;
+
+enum class CardDatum {
+    Reference,   // the card reference itself
+    TabNumber,
+    Surname,
+    Name,
+    Patronymic,
+    FullName,    // surname, name and patronymic joined by blanks
+    ShortName,   // surname and initials: "Иванов П. С."
+    Job,
+};
+
+// The datum of card reference G; empty where the card index cannot tell.
+std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, CardDatum Datum);
+
+// A button of the editor that picks a card: the reference goes to the
+// editor's kept value Ref, each datum to the edit named beside it.
+struct CardPick {
+    std::string Button;
+    Field Ref;
+    std::vector<std::pair<CardDatum, std::string>> Fills;
+};
+
+// The card chooser, starting at G: the picked reference in G and true, or
+// false with G unchanged (cancelled, or no card index).
+bool CardChoose(const TDllRost16a* CardIndex, std::string& G);
+
+}  // namespace fw

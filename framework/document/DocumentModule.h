@@ -1,0 +1,82 @@
+// A document module is its description plus the few hooks its Parts name:
+// the module's name, version and file prefix, its dictionary and word
+// forms, its journal columns, its editor (laid out from data, or a form of
+// its own derived from TFormDocument), the typed bindings between record
+// fields and editor controls, its card picks, its repeating tables and its
+// printed form. The framework makes the rest from it: the instance hooks,
+// the journal, the record mapper, the editor's wiring and the print action.
+//
+// A module defines ThisDocument() and is declared in CMake with
+// om_document_module (cmake/Sotrudia.cmake), which links in the generic
+// and document exports and the plug-in glue; its tests run DocumentCheck
+// (DocumentCheck.h) and the conformance battery (DocumentConformance.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CardPick.h"
+#include "EditorLayout.h"
+#include "Field.h"
+#include "FieldBinding.h"
+#include "LineTable.h"
+#include "PrintForm.h"
+#include "journal/GardDoc.h"
+#include "journal/GardJournal.h"
+#include "journal/GardUse.h"
+
+namespace fw {
+
+class TFormDocument;
+
+struct DictionaryEntry {
+    Field Code;
+    std::string Caption;
+};
+
+using DocumentHook = std::function<void(TFormDocument& Editor, om::TOmBase& Base)>;
+
+struct DocumentModule {
+    std::string_view Name;        // "Hule09a": the log prefix is Name + ": "
+    std::string_view Version;     // "YYYYMMDD"
+    std::string_view FilePrefix;  // the journal "Otps.OmB" and the printed "Otps0012.rtf"
+    std::int32_t Year = 2008;     // the working year until the host sets one
+    std::string Title;            // the root group's Н
+    // The dictionary after the common part, in the order of the system record.
+    std::vector<DictionaryEntry> Dictionary;
+    om::WordForms Words{};
+    // Journal columns 2, 3 ... (journal/GardJournal.h: FieldColumn and kin).
+    std::vector<GardColumn> Columns;
+    int NameColumn = 5;  // where a group row shows its name
+    // The editor's "Доку&мент" sheet as data, or a form of the module's
+    // own (derived from TFormDocument, its controls made in its
+    // constructor) when EditorNew is set.
+    EditorLayout Editor;
+    std::function<TFormDocument*(ui::Component* Owner)> EditorNew = nullptr;
+    // In the order the fields are written on save.
+    std::vector<FieldBinding> Bindings;
+    std::vector<CardPick> Picks;
+    std::vector<LineTable> Tables;
+    PrintForm Print;
+    // The fields PerformDelete clears when the card index deletes a card.
+    std::vector<std::string> CardRefFields = fw::CardRefFields();
+    // Hooks only for what a module really computes: after the bindings
+    // were loaded or saved, and the check before saving (after the year).
+    DocumentHook OnLoad = nullptr;
+    DocumentHook OnFill = nullptr;
+    std::function<bool(TFormDocument& Editor)> OnCheck = nullptr;
+};
+
+// Defined by each document module.
+const DocumentModule& ThisDocument();
+
+// What the framework makes of a description.
+GardScheme DocumentScheme(const DocumentModule& Module);
+GardJournal DocumentJournalOf(const DocumentModule& Module);
+// The editor of the description (laid out and wired), owned by Owner.
+TFormDocument* DocumentEditorNew(const DocumentModule& Module, ui::Component* Owner);
+
+}  // namespace fw

@@ -1,0 +1,61 @@
+// Typed bindings between a record's fields and the controls of a document
+// editor, named by the control's name. The editor's mapper moves the values
+// both ways by the binding's kind, so no module writes its own load and
+// save of plain fields:
+//   Text        edit text, trimmed on save
+//   Date        stored YYYYMMDD, edited DD.MM.YYYY (a date that is not
+//               valid is not stored); the edit gets the date key filter and
+//               its weekday label "Label<name without Edit>Info"
+//   Number      digits only, stored as typed
+//   Money       an amount as typed (",", "." and blanks as the user types
+//               them), stored as an exact decimal with two decimals
+//   ComboCode   the combo item whose text before the first "-" is the
+//               stored code; saves that code
+//   ComboIndex  the combo item of the stored number; saves the number
+//   Check       a check box: "1" when checked, no field otherwise
+//   Kept        a value the editor keeps without a control (a card
+//               reference set by a pick)
+//   YearOfDate  the year of another Date binding's control, on save only
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Field.h"
+#include "ui/ui.h"
+
+namespace fw {
+
+enum class BindKind { Text, Date, Number, Money, ComboCode, ComboIndex, Check, Kept, YearOfDate };
+
+struct FieldBinding {
+    BindKind Kind;
+    Field Code;
+    std::string Control;  // YearOfDate: the date's control; Kept: none
+};
+
+FieldBinding BindText(Field Code, std::string Control);
+FieldBinding BindDate(Field Code, std::string Control);
+FieldBinding BindNumber(Field Code, std::string Control);
+FieldBinding BindMoney(Field Code, std::string Control);
+FieldBinding BindComboCode(Field Code, std::string Control);
+FieldBinding BindComboIndex(Field Code, std::string Control);
+FieldBinding BindCheck(Field Code, std::string Control);
+FieldBinding BindKept(Field Code);
+FieldBinding BindYearOfDate(Field Code, std::string DateControl);
+
+// Whether Control is of the kind the binding moves values to and from.
+bool BindingFits(const FieldBinding& Binding, const ui::Component* Control);
+// Record -> control: Stored is the field's value ("" when absent).
+void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored);
+// Control -> record: what the field stores ("" removes it).
+std::string BindingStored(const FieldBinding& Binding, const ui::Component& Control);
+// What a printed document shows: the control's text, trimmed.
+std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
+// Key filters and the weekday label of a date; Form holds the label.
+void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form);
+
+// The name of a date edit's weekday label: "EditDocDate" -> "LabelDocDateInfo".
+std::string WeekdayLabelOf(const std::string& EditName);
+
+}  // namespace fw

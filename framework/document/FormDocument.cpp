@@ -1,0 +1,177 @@
+#include "FormDocument.h"
+
+#include "DocumentPrint.h"
+#include "RtfWriter.h"
+#include "journal/GardVar.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr std::string_view kDateField = "МД"_cpv;
+
+}  // namespace
+
+TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
+    setName("FormGardCard");
+    setBorderStyle(ui::bsSizeable);
+    setPosition(ui::poScreenCenter);
+    setClientSize(600, 460);
+    PanelDown = add<ui::Panel>("PanelDown");
+    PanelDown->setBounds(0, clientHeight() - 37, clientWidth(), 37);
+    PanelDown->setAlign(ui::alBottom);
+    PanelDown->setHint("Кнопки завершения"_cp);
+    CloseButtonsCreate(PanelDown);
+    BitBtnPrint = PanelDown->add<ui::GlyphButton>("BitBtnPrint");
+    BitBtnPrint->setBounds(8, 6, 120, 25);
+    BitBtnPrint->setCaption("Пе&чать"_cp);
+    BitBtnPrint->setHint("Формирование и просмотр документа"_cp);
+    BitBtnPrint->onClick = [this] { BitBtnPrintClick(); };
+    PageControl = add<ui::PageControl>("PageControl");
+    PageControl->setAlign(ui::alClient);
+    TabSheetGroup = PageControl->add<ui::TabSheet>("TabSheetGroup");
+    TabSheetGroup->setCaption("Гру&ппа"_cp);
+    TabSheetMain = PageControl->add<ui::TabSheet>("TabSheetMain");
+    TabSheetMain->setCaption("Доку&мент"_cp);
+    PanelGroup = TabSheetGroup->add<ui::Panel>("PanelGroup");
+    PanelGroup->setAlign(ui::alClient);
+    PanelGroup->setBevelOuter(ui::bvNone);
+    GrpPanelCreate(PanelGroup);
+    onActivate = [this] { PageControl->setActivePage(TabSheetMain); };
+}
+
+TFormDocument::~TFormDocument() { lines_.clear(); }
+
+void TFormDocument::Wire(const DocumentModule& Module) {
+    module_ = &Module;
+    if (!Module.Editor.Rows.empty()) {
+        setClientSize(Module.Editor.Width, Module.Editor.Height);
+        EditorLayoutMake(Module.Editor, *TabSheetMain);
+    }
+    for (const FieldBinding& binding : Module.Bindings)
+        if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this);
+    for (const CardPick& pick : Module.Picks)
+        if (auto* button = dynamic_cast<ui::Control*>(findComponent(pick.Button)))
+            button->onClick = [this, &pick] { pickRun(pick); };
+    for (const LineTable& table : Module.Tables)
+        if (auto* host = dynamic_cast<ui::WinControl*>(findComponent(table.Name)))
+            lines_.push_back(std::make_unique<TLineList>(*host, table, [this] {
+                const TGardUse* schema = Schema;
+                return schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
+            }));
+    BitBtnPrint->setVisible(!Module.Print.empty());
+}
+
+ui::Component* TFormDocument::ControlOf(const FieldBinding& Binding) const {
+    return Binding.Control.empty() ? nullptr : findComponent(Binding.Control);
+}
+
+TLineList* TFormDocument::LinesOf(std::string_view Table) const {
+    for (const auto& list : lines_)
+        if (list->Table().Name == Table) return list.get();
+    return nullptr;
+}
+
+std::string TFormDocument::Kept(std::string_view Field) const {
+    auto it = kept_.find(Field);
+    return it == kept_.end() ? std::string() : it->second;
+}
+
+void TFormDocument::KeptSet(std::string_view Field, std::string Value) { kept_[std::string(Field)] = std::move(Value); }
+
+void TFormDocument::Load(om::TOmBase& Base) {
+    if (!module_) return;
+    for (const FieldBinding& binding : module_->Bindings) {
+        const std::string stored = Base.ValueGet(binding.Code, "");
+        if (binding.Kind == BindKind::Kept) KeptSet(binding.Code, stored);
+        else if (ui::Component* control = ControlOf(binding)) BindingShow(binding, *control, stored);
+    }
+    for (const auto& list : lines_) list->LinesSet(LinesRead(Base, list->Table()));
+    if (module_->OnLoad) module_->OnLoad(*this, Base);
+}
+
+void TFormDocument::Fill(om::TOmBase& Base) {
+    if (!module_) return;
+    for (const FieldBinding& binding : module_->Bindings) {
+        if (binding.Kind == BindKind::Kept) Base.ValueSet(binding.Code, om::StrTrim(Kept(binding.Code)));
+        else if (const ui::Component* control = ControlOf(binding))
+            Base.ValueSet(binding.Code, BindingStored(binding, *control));
+    }
+    for (const auto& list : lines_) LinesWrite(Base, list->Table(), list->Lines());
+    if (module_->OnFill) module_->OnFill(*this, Base);
+}
+
+const FieldBinding* TFormDocument::bindingOf(std::string_view Field) const {
+    if (!module_) return nullptr;
+    for (const FieldBinding& binding : module_->Bindings)
+        if (binding.Code.code() == Field && binding.Kind != BindKind::YearOfDate) return &binding;
+    return nullptr;
+}
+
+bool TFormDocument::EditorCheck() {
+    const FieldBinding* date = bindingOf(kDateField);
+    ui::Component* control = date ? ControlOf(*date) : nullptr;
+    if (Year > 0 && control) {
+        const std::string stored = BindingStored(*date, *control);
+        if (om::StrToIntLead(om::StrLeft(stored, 4)) != Year) {
+            om::MessageOK("Внимание!"_cp, "\rГод не может отличаться от "_cp + om::IntToText(Year) + "!\r",
+                          "Вернуться"_cp);
+            if (auto* edit = dynamic_cast<ui::WinControl*>(control)) setActiveControl(edit);
+            return false;
+        }
+    }
+    return !module_ || !module_->OnCheck || module_->OnCheck(*this);
+}
+
+void TFormDocument::BitBtnPrintClick() {
+    if (!module_) return;
+    struct Enable {
+        ui::Control* button;
+        ~Enable() { button->setEnabled(true); }
+    } enable{BitBtnPrint};
+    BitBtnPrint->setEnabled(false);
+    DocumentPrint(InstanceId, module_->FilePrefix, Value(kDocNumberField), RtfDocument(module_->Print, *this));
+}
+
+std::string TFormDocument::Value(std::string_view Field) const {
+    const FieldBinding* binding = bindingOf(Field);
+    if (!binding) return {};
+    if (binding->Kind == BindKind::Kept) return Kept(Field);
+    const ui::Component* control = ControlOf(*binding);
+    return control ? BindingShown(*binding, *control) : std::string();
+}
+
+int TFormDocument::LineCount(std::string_view Table) const {
+    const TLineList* list = LinesOf(Table);
+    return list ? int(list->Lines().size()) : 0;
+}
+
+std::string TFormDocument::LineValue(std::string_view Table, int Line, std::string_view Field) const {
+    const TLineList* list = LinesOf(Table);
+    if (!list) return {};
+    const std::vector<fw::Line> lines = list->Lines();
+    const std::vector<LineColumn>& columns = list->Table().Columns;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].Code.code() == Field && Line >= 0 && Line < int(lines.size()))
+            return LineCellShown(columns[c], lines[std::size_t(Line)][c]);
+    return {};
+}
+
+void TFormDocument::pickRun(const CardPick& pick) {
+    std::string G = Kept(pick.Ref);
+    const TGardUse* schema = Schema;
+    const TDllRost16a* cardIndex = schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
+    if (!CardChoose(cardIndex, G)) return;
+    KeptSet(pick.Ref, G);
+    for (const auto& [datum, control] : pick.Fills)
+        if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(control)))
+            edit->setText(CardDatumOf(*cardIndex, G, datum));
+}
+
+}  // namespace fw

@@ -1,0 +1,166 @@
+#include "LineTable.h"
+
+#include "LineDialog.h"
+#include "lists/ColumnPresets.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr int kFirstKey = 1;  // key 0 is the row icon
+
+std::vector<std::string> valuesOf(const om::TOmBase& Base, std::string_view Field) {
+    std::vector<std::string> values;
+    for (const om::Prop& prop : Base.props())
+        if (prop.name == Field) values.push_back(om::StrTrim(prop.value));
+    return values;
+}
+
+TOmColLiColumn lookOf(const LineColumn& column) {
+    TOmColLiColumn look = column.Look;
+    const bool computed = column.Kind == LineCell::Date || column.Kind == LineCell::CardRef;
+    look.ValueKind = computed ? ColValues::Computed : ColValues::Stored;
+    if (column.Kind == LineCell::CardRef) look = {.ValueKind = ColValues::Computed};
+    return look;
+}
+
+}  // namespace
+
+std::vector<Line> LinesRead(const om::TOmBase& Base, const LineTable& Table) {
+    std::vector<std::vector<std::string>> columns;
+    std::size_t count = 0;
+    for (const LineColumn& column : Table.Columns) {
+        columns.push_back(valuesOf(Base, column.Code));
+        count = std::max(count, columns.back().size());
+    }
+    std::vector<Line> lines(count, Line(Table.Columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t i = 0; i < columns[c].size(); ++i) lines[i][c] = columns[c][i];
+    return lines;
+}
+
+void LinesWrite(om::TOmBase& Base, const LineTable& Table, const std::vector<Line>& Lines) {
+    for (const LineColumn& column : Table.Columns) Base.PropTruncate(column.Code, 0);
+    for (const Line& line : Lines)
+        for (std::size_t c = 0; c < Table.Columns.size(); ++c) {
+            const std::string value = c < line.size() ? om::StrTrim(line[c]) : std::string();
+            Base.PropAdd(Table.Columns[c].Code, value.empty() ? " " : value);
+        }
+}
+
+std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
+    switch (Column.Kind) {
+    case LineCell::Date: return om::YMDToDMY(Stored);
+    case LineCell::CardRef: return {};
+    default: return Stored;
+    }
+}
+
+TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::function<const TDllRost16a*()> CardIndex)
+    : table_(Table), cardIndex_(std::move(CardIndex)), master_(std::make_unique<TOmMaster>(&Host)) {
+    TOmMaster& m = *master_;
+    m.OnFill = [this](TOmMaster&, TOmColLi& List) { fill(List); };
+    m.OnCellText = [this](TOmMaster&, TOmColLi& List, int Key, int Row, std::string& Text) {
+        const std::size_t c = std::size_t(Key - kFirstKey);
+        Text = Key < kFirstKey || c >= table_.Columns.size()
+                   ? std::string()
+                   : LineCellShown(table_.Columns[c], List.CellGet(Key, Row));
+    };
+    m.OnKey = [](TOmMaster&, ui::Key& Key, ui::ShiftState Shift) {
+        if (Shift.shift || Shift.ctrl || Shift.alt) return 0;
+        return Key == ui::VK_INSERT ? 1 : Key == ui::VK_SPACE ? 2 : Key == ui::VK_DELETE ? 3 : 0;
+    };
+    m.OnAdd = [this](TOmMaster&) { Add(); };
+    m.OnEdit = [this](TOmMaster&) { Edit(); };
+    m.OnDelete = [this](TOmMaster&) { Delete(); };
+    m.Fill();
+}
+
+TLineList::~TLineList() = default;
+
+void TLineList::fill(TOmColLi& List) {
+    std::vector<TOmColLiColumn> columns = {ColumnIcon()};
+    for (const LineColumn& column : table_.Columns) columns.push_back(lookOf(column));
+    columns.push_back(ColumnFiller());
+    List.ColumnsMake(columns);
+}
+
+void TLineList::lineAdd(const Line& line) {
+    TOmColLi& list = master_->list();
+    list.CellAdd(0, {});
+    for (std::size_t c = 0; c < table_.Columns.size(); ++c)
+        list.CellAdd(kFirstKey + int(c), c < line.size() ? line[c] : std::string());
+    list.RowAdd();
+}
+
+void TLineList::LinesSet(const std::vector<Line>& Lines) {
+    TOmColLi& list = master_->list();
+    TOmColLi::UpdateBracket bracket(list);
+    list.RowsClear();
+    for (const Line& line : Lines) lineAdd(line);
+    list.TotalsUpdate();
+    list.RowsSort();
+}
+
+std::vector<Line> TLineList::Lines() const {
+    const TOmColLi& list = master_->list();
+    std::vector<Line> lines;
+    for (int p = 0; p < list.rowCount(); ++p) {
+        const int row = list.RowAt(p);
+        Line line;
+        for (std::size_t c = 0; c < table_.Columns.size(); ++c) line.push_back(list.CellGet(kFirstKey + int(c), row));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool TLineList::lineAsk(const std::string& caption, Line& line) {
+    TFormLine dialog(table_, cardIndex_ ? cardIndex_() : nullptr);
+    dialog.setCaption(caption);
+    dialog.LineSet(line);
+    if (dialog.showModal() != ui::mrOk) return false;
+    line = dialog.LineGet();
+    return true;
+}
+
+void TLineList::Add() {
+    Line line(table_.Columns.size());
+    if (!lineAsk(table_.AddCaption, line)) return;
+    TOmColLi& list = master_->list();
+    TOmColLi::UpdateBracket bracket(list);
+    lineAdd(line);
+    list.TotalsUpdate();
+    list.RowsSort();
+    list.RowSelect(list.rowCount() - 1);
+}
+
+void TLineList::Edit() {
+    TOmColLi& list = master_->list();
+    const int row = list.RowSelected();
+    if (row < 0) return;
+    Line line;
+    for (std::size_t c = 0; c < table_.Columns.size(); ++c) line.push_back(list.CellGet(kFirstKey + int(c), row));
+    if (!lineAsk(table_.EditCaption, line)) return;
+    TOmColLi::UpdateBracket bracket(list);
+    for (std::size_t c = 0; c < line.size(); ++c) list.CellSet(kFirstKey + int(c), row, line[c]);
+    list.TotalsUpdate();
+    list.RowsSort();
+    list.RowSelect(row);
+}
+
+void TLineList::Delete() {
+    TOmColLi& list = master_->list();
+    const int position = list.PositionSelected();
+    if (position < 0) return;
+    if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
+    list.RowDelete(position);
+    list.TotalsUpdate();
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#include "PrintForm.h"
+
+namespace fw {
+
+namespace {
+
+void runFields(const std::vector<PrintRun>& runs, std::vector<std::string>& fields) {
+    for (const PrintRun& run : runs)
+        if (run.What.From == PrintText::Source::Field || run.What.From == PrintText::Source::LineField)
+            fields.push_back(run.What.Text);
+}
+
+void rowFields(const PrintRow& row, std::vector<std::string>& fields) {
+    for (const PrintCell& cell : row.Cells) runFields(cell.Runs, fields);
+}
+
+}  // namespace
+
+PrintText Fixed(std::string Text) { return {PrintText::Source::Fixed, std::move(Text)}; }
+
+PrintText ValueOf(Field Code) { return {PrintText::Source::Field, Code.text()}; }
+
+PrintText Computed(PrintCompute Compute) { return {PrintText::Source::Computed, {}, std::move(Compute)}; }
+
+PrintText LineValueOf(Field Code) { return {PrintText::Source::LineField, Code.text()}; }
+
+PrintText LineNumber() { return {PrintText::Source::LineNumber}; }
+
+std::vector<std::string> PrintForm::Fields() const {
+    std::vector<std::string> fields;
+    for (const PrintBlock& block : Blocks) {
+        if (const auto* p = std::get_if<PrintParagraph>(&block)) runFields(p->Runs, fields);
+        if (const auto* t = std::get_if<PrintTable>(&block))
+            for (const PrintRow& row : t->Rows) rowFields(row, fields);
+        if (const auto* l = std::get_if<PrintLines>(&block)) rowFields(l->Row, fields);
+    }
+    return fields;
+}
+
+PrintCell TextCell(int Width, std::string Text, unsigned Borders, PrintAlign Align, PrintFont Font) {
+    return {Width, {{Fixed(std::move(Text)), Font}}, Borders, Align};
+}
+
+PrintCell ValueCell(int Width, Field Code, unsigned Borders, PrintAlign Align, PrintFont Font) {
+    return {Width, {{ValueOf(Code), Font}}, Borders, Align};
+}
+
+}  // namespace fw

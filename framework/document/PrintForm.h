@@ -1,0 +1,136 @@
+// A printed form as data: the page, then blocks of paragraphs and table
+// rows whose cells say their width, borders, alignment, and the runs of
+// text they hold, each run with its font and with what fills it (a fixed
+// text, a field as the editor shows it, a value computed from the fields,
+// or a field of a line for the rows repeated once per line of a table).
+// RtfDocument (RtfWriter.h) is the one writer that turns it into RTF.
+//
+// Lengths are twips (567 a centimetre), font sizes half-points (20 = 10 pt).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Field.h"
+
+namespace fw {
+
+// What the writer reads: the editor's values as they stand, trimmed, dates
+// as DD.MM.YYYY (PrintSource of FormDocument.h), and the lines of its
+// tables in the order the editor shows them.
+class PrintValues {
+public:
+    virtual ~PrintValues() = default;
+    virtual std::string Value(std::string_view Field) const = 0;
+    virtual int LineCount(std::string_view Table) const = 0;
+    virtual std::string LineValue(std::string_view Table, int Line, std::string_view Field) const = 0;
+};
+
+using PrintCompute = std::function<std::string(const PrintValues&)>;
+
+struct PrintText {
+    enum class Source { Fixed, Field, Computed, LineField, LineNumber };
+    Source From = Source::Fixed;
+    std::string Text;  // Fixed: the text ("\n" a line break); Field, LineField: the code
+    PrintCompute Compute = nullptr;
+};
+
+// A fixed text of the form (Windows-1251; "\n" breaks the line).
+PrintText Fixed(std::string Text);
+// The field as the editor shows it.
+PrintText ValueOf(Field Code);
+PrintText Computed(PrintCompute Compute);
+// In a repeated row: the line's value of the field, or its number from 1.
+PrintText LineValueOf(Field Code);
+PrintText LineNumber();
+
+enum class PrintFace { TimesNewRoman = 0, Arial = 1, CourierNew = 2 };
+
+struct PrintFont {
+    bool Bold = false;
+    bool Underline = false;
+    int Size = 20;
+    PrintFace Face = PrintFace::Arial;
+};
+inline constexpr PrintFont kPlain{};
+inline constexpr PrintFont kBold{.Bold = true};
+inline constexpr PrintFont kBoldUnderlined{.Bold = true, .Underline = true};
+
+struct PrintRun {
+    PrintText What;
+    PrintFont Font = kPlain;
+};
+
+enum class PrintAlign { Left, Right, Centre, Justified };
+
+// Cell borders, combined with |.
+enum PrintBorder : unsigned {
+    pbNone = 0,
+    pbTop = 1,
+    pbLeft = 2,
+    pbBottom = 4,
+    pbRight = 8,
+    pbAll = 15,
+};
+
+struct PrintCell {
+    int Width = 0;
+    std::vector<PrintRun> Runs = {};
+    unsigned Borders = pbNone;
+    PrintAlign Align = PrintAlign::Left;
+};
+
+struct PrintRow {
+    std::vector<PrintCell> Cells;
+    int Height = 0;  // 0: as the text needs
+};
+
+struct PrintParagraph {
+    std::vector<PrintRun> Runs = {};  // none: an empty line
+    PrintAlign Align = PrintAlign::Left;
+};
+
+struct PrintTable {
+    std::vector<PrintRow> Rows;
+    int BorderWidth = 10;
+};
+
+// Row, once per line of the editor's table Table (LineTable::Name), in the
+// order the editor shows the lines; no line, no row.
+struct PrintLines {
+    std::string Table;
+    PrintRow Row;
+    int BorderWidth = 10;
+};
+
+using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintLines>;
+
+struct PrintPage {
+    int Width = 11906;  // A4
+    int Height = 16838;
+    bool Landscape = false;
+    int MarginLeft = 1134;
+    int MarginRight = 1134;
+    int MarginTop = 567;
+    int MarginBottom = 1134;
+};
+
+struct PrintForm {
+    PrintPage Page;
+    std::vector<PrintBlock> Blocks;
+
+    bool empty() const { return Blocks.empty(); }
+    // Every field the form reads, for the description check.
+    std::vector<std::string> Fields() const;
+};
+
+// The cells of a row, each as wide as given, in one go: a label cell.
+PrintCell TextCell(int Width, std::string Text, unsigned Borders = pbNone, PrintAlign Align = PrintAlign::Left,
+                   PrintFont Font = kPlain);
+PrintCell ValueCell(int Width, Field Code, unsigned Borders = pbNone, PrintAlign Align = PrintAlign::Left,
+                    PrintFont Font = kBold);
+
+}  // namespace fw

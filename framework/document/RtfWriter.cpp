@@ -1,0 +1,154 @@
+#include "RtfWriter.h"
+
+#include <cstdio>
+
+#include "rtf/OmRtf.h"
+#include "strings/OmSys.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kEnd = "\r\n";
+constexpr int kCellGap = 57;
+
+std::string n(int value) { return om::IntToText(value); }
+
+// Fixed text: bytes above 127 as \'xx, line breaks as \line.
+std::string fixedText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\line ";
+        } else if (b >= 0x80) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", b);
+            out += hex;
+        } else {
+            out += om::RtfText(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
+
+std::string_view alignWord(PrintAlign align) {
+    switch (align) {
+    case PrintAlign::Right: return "\\qr";
+    case PrintAlign::Centre: return "\\qc";
+    case PrintAlign::Justified: return "\\qj";
+    default: return "\\ql";
+    }
+}
+
+std::string fontWords(const PrintFont& font) {
+    std::string words = "\\f" + n(int(font.Face)) + "\\fs" + n(font.Size);
+    if (font.Bold) words += "\\b";
+    if (font.Underline) words += "\\ul";
+    return words + " ";
+}
+
+class Writer {
+public:
+    Writer(const PrintValues& values) : values_(values) {}
+
+    std::string out;
+
+    void header(const PrintPage& page) {
+        line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\deflang1049\\deflangfe1049");
+        line("{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}{\\f1\\fswiss\\fcharset204\\fprq2 Arial;}"
+             "{\\f2\\fmodern\\fcharset204\\fprq1 Courier New;}}");
+        line("{\\colortbl;\\red0\\green0\\blue0;}");
+        line("{\\stylesheet{\\ql\\widctlpar\\f0\\fs24\\lang1049 \\snext0 Normal;}}");
+        line("{\\info{\\author }{\\operator }{\\company }}");
+        std::string settings = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
+                               n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) +
+                               "\\margr" + n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" +
+                               n(page.MarginBottom) + "\\deftab708\\widowctrl";
+        if (page.Landscape) settings += "\\landscape";
+        line(settings);
+        line(std::string("\\sectd") + (page.Landscape ? "\\lndscpsxn" : "") + "\\headery397\\footery397");
+    }
+
+    void block(const PrintBlock& b) {
+        if (const auto* p = std::get_if<PrintParagraph>(&b)) {
+            line("\\pard\\plain " + std::string(alignWord(p->Align)) + "\\widctlpar ");
+            runs(p->Runs, -1);
+            line("\\par");
+        } else if (const auto* t = std::get_if<PrintTable>(&b)) {
+            for (const PrintRow& r : t->Rows) row(r, t->BorderWidth, -1);
+        } else if (const auto* l = std::get_if<PrintLines>(&b)) {
+            table_ = l->Table;
+            const int count = values_.LineCount(l->Table);
+            for (int i = 0; i < count; ++i) row(l->Row, l->BorderWidth, i);
+        }
+    }
+
+    void closing() {
+        line("\\pard\\plain \\ql\\widctlpar \\par");
+        line("}");
+    }
+
+private:
+    void line(const std::string& text) {
+        out += text;
+        out += kEnd;
+    }
+
+    std::string text(const PrintText& what, int lineNo) const {
+        switch (what.From) {
+        case PrintText::Source::Fixed: return fixedText(what.Text);
+        case PrintText::Source::Field: return om::RtfText(om::StrTrim(values_.Value(what.Text)));
+        case PrintText::Source::Computed: return what.Compute ? om::RtfText(what.Compute(values_)) : std::string();
+        case PrintText::Source::LineField:
+            return lineNo < 0 ? std::string()
+                              : om::RtfText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
+        case PrintText::Source::LineNumber: return lineNo < 0 ? std::string() : n(lineNo + 1);
+        }
+        return {};
+    }
+
+    void runs(const std::vector<PrintRun>& rs, int lineNo) {
+        for (const PrintRun& run : rs) {
+            // The value on a line of its own, as the word processor's own
+            // documents have them; the line break means nothing in RTF.
+            line("{" + fontWords(run.Font));
+            line(text(run.What, lineNo));
+            line("}");
+        }
+    }
+
+    void row(const PrintRow& r, int borderWidth, int lineNo) {
+        std::string def = "\\trowd \\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
+        if (r.Height > 0) def += "\\trrh" + n(r.Height);
+        int right = -kCellGap;
+        for (const PrintCell& cell : r.Cells) {
+            right += cell.Width;
+            auto width = [&](unsigned side) { return cell.Borders & side ? borderWidth : 0; };
+            def += "\\clvertalt" + om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
+                   "\\cltxlrtb\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
+        }
+        line(def);
+        for (const PrintCell& cell : r.Cells) {
+            line("\\pard\\plain " + std::string(alignWord(cell.Align)) + "\\widctlpar\\intbl ");
+            runs(cell.Runs, lineNo);
+            line("\\cell");
+        }
+        line("\\row");
+    }
+
+    const PrintValues& values_;
+    std::string table_;
+};
+
+}  // namespace
+
+std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
+    Writer w(Values);
+    w.header(Form.Page);
+    for (const PrintBlock& block : Form.Blocks) w.block(block);
+    w.closing();
+    return std::move(w.out);
+}
+
+}  // namespace fw
