@@ -128,6 +128,7 @@ function(om_document_module name)
   endif()
   om_tests(${name}_tests LIBS ${name}_core)
   if(TARGET ${name}_tests)
+    target_sources(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/document/module/ThisModule.cpp)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support)
     target_compile_definitions(${name}_tests PRIVATE OM_MODULE_FILE="${D_OUTPUT}/${name}.so"
       OM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/framework/fixtures/")

@@ -72,7 +72,7 @@ private:
             if (entry.Caption.empty()) fault("field " + shown(entry.Code) + " has no caption");
             known_.insert(entry.Code.text());
         }
-        for (const std::string& code : m_.CardRefFields) field(code, "card references");
+        for (Field code : m_.CardRefFields) field(code, "card references");
     }
 
     void journal() {

@@ -12,10 +12,12 @@ GardScheme DocumentScheme(const DocumentModule& Module) {
 }
 
 GardJournal DocumentJournalOf(const DocumentModule& Module) {
+    std::vector<std::string> cardRefFields;
+    for (Field field : Module.CardRefFields) cardRefFields.push_back(field.text());
     return {
         .Columns = Module.Columns,
         .NameColumn = Module.NameColumn,
-        .CardRefFields = Module.CardRefFields,
+        .CardRefFields = std::move(cardRefFields),
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
         .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* {
             return DocumentEditorNew(Module, Owner);

@@ -62,7 +62,7 @@ struct DocumentModule {
     std::vector<LineTable> Tables;
     PrintForm Print;
     // The fields PerformDelete clears when the card index deletes a card.
-    std::vector<std::string> CardRefFields = fw::CardRefFields();
+    std::vector<Field> CardRefFields = {"ФК"_fld, "РК"_fld};
     // Hooks only for what a module really computes: after the bindings
     // were loaded or saved, and the check before saving (after the year).
     DocumentHook OnLoad = nullptr;

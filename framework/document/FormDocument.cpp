@@ -43,6 +43,7 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PanelGroup->setAlign(ui::alClient);
     PanelGroup->setBevelOuter(ui::bvNone);
     GrpPanelCreate(PanelGroup);
+    PageControl->setActivePage(TabSheetMain);
     onActivate = [this] { PageControl->setActivePage(TabSheetMain); };
 }
 

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "AnswerBox.h"
+#include "DocumentConformance.h"
 #include "FixtureDll.h"
+#include "ProgramRun.h"
+#include "RtfReader.h"
 #include "TempFolder.h"
 #include "db/OmBase.h"
 #include "host/DllDocum.h"
@@ -15,6 +18,8 @@
 #include "ui/testing.h"
 
 using om::operator""_cp;
+
+INSTANTIATE_TEST_SUITE_P(Doku09a, DocumentConformance, ::testing::Values(fixturePath("Doku09a")));
 
 namespace {
 
@@ -153,6 +158,121 @@ TEST(DocModuleAlone, ExecuteWithoutCardIndex) {
     doc.Retreat();
     EXPECT_TRUE(ui::testing::unanswered().empty());
     ui::testing::reset();
+}
+
+
+// A certificate made as the person makes it: the employee picked from the
+// card index, a period added in the row dialog with the card of the one who
+// confirmed it, printed before it is saved, then saved.
+// The program's path along PATH, or empty.
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+        const std::string folder(rest.substr(0, rest.find(':')));
+        rest = rest.find(':') == std::string_view::npos ? std::string_view() : rest.substr(rest.find(':') + 1);
+        if (!folder.empty() && ::access((folder + "/" + name).c_str(), X_OK) == 0) return folder + "/" + name;
+    }
+    return {};
+}
+
+class CertificateMadeTest : public DocModuleTest {
+protected:
+    std::string printed() const { return dir.path() + "Tamo/Rtf/Sprv0015.rtf"; }
+
+    void make() {
+        doc.PrnAppSet("true");  // the print program: started, reads nothing
+        ui::testing::onModal([](ui::Form& f) {
+            if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+            return ui::mrCancel;
+        });
+        ui::testing::onModal([](ui::Form& editor) {
+            auto edit = [&](const char* name, const std::string& text) {
+                auto* e = dynamic_cast<ui::Edit*>(editor.findComponent(name));
+                ASSERT_TRUE(e) << name;
+                e->setText(text);
+            };
+            EXPECT_TRUE(ui::testing::press(editor, "2. Фамилия"_cp));
+            edit("EditNum", "15");
+            edit("EditDocDate", "01.03.2017");
+            edit("EditComment", "По месту требования"_cp);
+            if (auto* kind = dynamic_cast<ui::ComboBox*>(editor.findComponent("ComboBoxKind"))) kind->setItemIndex(1);
+            EXPECT_TRUE(ui::testing::press(editor, "Добавить"_cp));
+            EXPECT_TRUE(ui::testing::press(editor, "Печать"_cp));
+            EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
+            return ui::mrNone;
+        });
+        ui::testing::onModal([](ui::Form& line) {  // the row dialog
+            EXPECT_EQ(line.caption(), "Добавление периода"_cp);
+            EXPECT_TRUE(ui::testing::press(line, "Работник"_cp));
+            for (auto [name, text] : {std::pair{"EditColumn1", "01.02.2017"}, {"EditColumn2", "28.02.2017"},
+                                      {"EditColumn3", "Инженер {главный}"}, {"EditColumn4", "1 500"}})
+                if (auto* e = dynamic_cast<ui::Edit*>(line.findComponent(name))) e->setText(om::utf8ToCp1251(text));
+            EXPECT_TRUE(ui::testing::press(line, "Сохранить"_cp));
+            return ui::mrNone;
+        });
+        EXPECT_TRUE(doc.Execute("", "", 2017));
+    }
+};
+
+TEST_F(CertificateMadeTest, RecordHoldsTheEmployeeAndTheLine) {
+    make();
+    om::TOmBase base;
+    base.FileNameSet(journal());
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordLast() && base.RecordRead());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"МГ"_cp, "2017"}, {"МН"_cp, "15"}, {"МД"_cp, "20170301"}, {"ФК"_cp, "\\ \\12"}, {"ФН"_cp, "0012"},
+        {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp}, {"ФО"_cp, "Сергеевич"_cp}, {"КМ"_cp, "По месту требования"_cp},
+        {"ВД"_cp, "2"}, {"Л1"_cp, "20170201"}, {"Л2"_cp, "20170228"}, {"ЛД"_cp, "Инженер {главный}"_cp},
+        {"ЛС"_cp, "1500.00"}, {"ЛК"_cp, "\\ \\12"}, {"ЛФ"_cp, "Иванов П. С."_cp}};
+    for (const auto& [field, value] : expected) EXPECT_EQ(base.ValueGet(field, "-"), value) << om::cp1251ToUtf8(field);
+    base.BaseClose();
+}
+
+// The printed certificate: the values in their cells, in the form's order.
+TEST_F(CertificateMadeTest, PrintedCertificateShowsTheValuesInOrder) {
+    make();
+    EXPECT_EQ(rtfPlainText(readFile(printed())),
+              "Форма N С-1\n"
+              "|Номер документа|Дата составления|\n"
+              "СПРАВКА|15|01.03.2017|\n"
+              "\n"
+              "Выдана|Иванов||0012|\n"
+              "|фамилия||табельный номер|\n"
+              "Имя, отчество: Пётр Сергеевич\n"
+              "Периоды работы:\n"
+              "N|Начало|Конец|Должность|Сумма|Подтвердил|\n"
+              "1|01.02.2017|28.02.2017|Инженер {главный}|1500.00|Иванов П. С.|\n"
+              "Комментарий: По месту требования\n"
+              "Выдана для представления: 2 - В банк\n"
+              "\n"_cp);
+}
+
+// The word processor opens it: converted to text and to PDF without error,
+// the cells in order. Needs LibreOffice (soffice); skipped without it.
+TEST_F(CertificateMadeTest, PrintedCertificateOpensInLibreOffice) {
+    const std::string soffice = programOnPath("soffice");
+    if (soffice.empty()) GTEST_SKIP() << "no LibreOffice";
+    make();
+    TempFolder out, profile;
+    for (const char* target : {"txt:Text (encoded):UTF8", "pdf"}) {
+        const std::optional<ProgramResult> result =
+            programRun({soffice, "-env:UserInstallation=file://" + profile.path(), "--headless", "--convert-to", target,
+                        "--outdir", out.path(), printed()});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->exitCode, 0) << result->output;
+    }
+    EXPECT_TRUE(std::filesystem::exists(out.path() + "Sprv0015.pdf"));
+    const std::string text = om::utf8ToCp1251(readFile(out.path() + "Sprv0015.txt"));
+    std::size_t at = 0;
+    for (const std::string& cell : std::vector<std::string>{"СПРАВКА"_cp, "15", "01.03.2017", "Иванов"_cp, "0012", "Пётр Сергеевич"_cp,
+                                    "01.02.2017", "28.02.2017", "Инженер {главный}"_cp, "Иванов П. С."_cp,
+                                    "По месту требования"_cp, "2 - В банк"_cp}) {
+        const std::size_t found = text.find(cell, at);
+        ASSERT_NE(found, std::string::npos) << om::cp1251ToUtf8(cell) << " after " << at << " in\n"
+                                            << om::cp1251ToUtf8(text);
+        at = found + cell.size();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+// The pieces of the document-module frame on their own: the typed
+// bindings, the description check, the printed form's writer, the print
+// file's name and its failures, the desktop opener.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "AnswerBox.h"
+#include "DocFixture.h"
+#include "FileAppears.h"
+#include "RtfReader.h"
+#include "TempFolder.h"
+#include "document/DocumentCheck.h"
+#include "document/DocumentPrint.h"
+#include "document/FormDocument.h"
+#include "document/RtfWriter.h"
+#include "lists/ColumnPresets.h"
+#include "ui/testing.h"
+
+using om::operator""_cp;
+using fw::operator""_fld;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+};
+
+// What a control shows for a stored value, and what it stores again.
+TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
+    ui::Form form;
+    auto* edit = form.add<ui::Edit>("Edit");
+    auto* combo = form.add<ui::ComboBox>("Combo");
+    for (const char* item : {"1 - По месту требования", "2 - В банк", "12 - Прочее"})
+        combo->items().add(om::utf8ToCp1251(item));
+    auto* check = form.add<ui::CheckBox>("Check");
+    struct Case {
+        fw::FieldBinding binding;
+        std::string stored;
+        std::string shown;     // what the control holds after the load
+        std::string typed;     // what the person then types (empty: nothing)
+        std::string restored;  // what the record then gets
+    } cases[] = {
+        {fw::BindText("КМ"_fld, "Edit"), "Текст"_cp, "Текст"_cp, "  с пробелами  "_cp, "с пробелами"_cp},
+        {fw::BindDate("МД"_fld, "Edit"), "20170301", "01.03.2017", "", "20170301"},
+        {fw::BindDate("МД"_fld, "Edit"), "20170231", "", "31.02.2017", ""},
+        {fw::BindYearOfDate("МГ"_fld, "Edit"), "", "", "05.03.2017", "2017"},
+        {fw::BindMoney("ЛС"_fld, "Edit"), "1234.50", "1234.50", "1 234,5", "1234.50"},
+        {fw::BindMoney("ЛС"_fld, "Edit"), "", "", "0.005", "0.01"},
+        {fw::BindNumber("ЛН"_fld, "Edit"), "12", "12", "", "12"},
+        {fw::BindComboCode("ВД"_fld, "Combo"), "12", "12 - Прочее"_cp, "", "12"},
+        {fw::BindComboCode("ВД"_fld, "Combo"), "7", "", "", ""},
+        {fw::BindComboIndex("БИ"_fld, "Combo"), "1", "2 - В банк"_cp, "", "1"},
+        {fw::BindCheck("КП"_fld, "Check"), "1", "X", "", "1"},
+        {fw::BindCheck("КП"_fld, "Check"), "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ui::Component& control = *form.findComponent(c.binding.Control);
+        edit->setText("old");
+        fw::BindingShow(c.binding, control, c.stored);
+        if (c.binding.Kind != fw::BindKind::YearOfDate)
+            EXPECT_EQ(fw::BindingShown(c.binding, control), c.shown) << om::cp1251ToUtf8(c.stored);
+        if (!c.typed.empty()) edit->setText(c.typed);
+        EXPECT_EQ(fw::BindingStored(c.binding, control), c.restored) << om::cp1251ToUtf8(c.stored);
+    }
+}
+
+// A date edit keeps to DD.MM.YYYY and names the weekday beside it.
+TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
+    ui::Form form;
+    auto* edit = form.add<ui::Edit>("EditDocDate");
+    auto* label = form.add<ui::Label>("LabelDocDateInfo");
+    fw::BindingAttach(fw::BindDate("МД"_fld, "EditDocDate"), *edit, form);
+    char key = 'x';
+    edit->onKeyPress(key);
+    EXPECT_EQ(key, 0);
+    edit->setText("01.03.2017");
+    EXPECT_EQ(label->caption(), "Среда"_cp);
+    edit->setText("31.02.2017");
+    EXPECT_EQ(label->caption(), "ДД.ММ.ГГГГ"_cp);
+}
+
+// The check names each fault of a description; the reference module has
+// none.
+TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
+    using Module = fw::DocumentModule;
+    struct Case {
+        const char* what;
+        void (*spoil)(Module&);
+        const char* found;
+    } cases[] = {
+        {"a binding's field", [](Module& m) { m.Bindings.push_back(fw::BindText("ЖЖ"_fld, "EditComment")); },
+         "binding of ЖЖ: field ЖЖ is not in the dictionary"},
+        {"a column's field", [](Module& m) { m.Columns.insert(m.Columns.begin(), fw::FieldColumn({}, "МЖ"_fld)); },
+         "journal column 2: field МЖ is not in the dictionary"},
+        {"a printed cell's field",
+         [](Module& m) { m.Print.Blocks.push_back(fw::PrintParagraph{{{fw::ValueOf("ПЖ"_fld)}}}); },
+         "printed form: field ПЖ is not in the dictionary"},
+        {"a line's printed field",
+         [](Module& m) {
+             m.Print.Blocks.push_back(fw::PrintLines{"PanelLines", {{{100, {{fw::LineValueOf("КМ"_fld)}}}}}});
+         },
+         "printed form: КМ is no column of table PanelLines"},
+        {"a control", [](Module& m) { m.Bindings.push_back(fw::BindText("КМ"_fld, "EditNothing")); },
+         "binding of КМ: the editor has no control EditNothing"},
+        {"a control's kind", [](Module& m) { m.Bindings.push_back(fw::BindCheck("КМ"_fld, "EditComment")); },
+         "binding of КМ: EditComment is not a control of its kind"},
+        {"a table's panel", [](Module& m) { m.Tables.front().Name = "PanelNothing"; },
+         "table PanelNothing: the editor has no panel of that name"},
+        {"a word form", [](Module& m) { m.Words[7] = {}; }, "word form 7 is empty"},
+        {"the name column", [](Module& m) { m.NameColumn = 11; }, "name column 11 is not one of the columns 2..9"},
+        {"the version", [](Module& m) { m.Version = "20170231"; }, "version \"20170231\" is not a date YYYYMMDD"},
+        {"the name", [](Module& m) { m.Name = "doku09"; }, "name \"doku09\" is not like Hule09a"},
+        {"a field twice", [](Module& m) { m.Dictionary.push_back({"КМ"_fld, "Ещё"_cp}); },
+         "field КМ is in the dictionary twice"},
+    };
+    EXPECT_EQ(fw::DocumentCheck(doc_fixture::Certificates()), std::vector<std::string>{});
+    for (const Case& c : cases) {
+        Module spoilt = doc_fixture::Certificates();
+        c.spoil(spoilt);
+        const std::vector<std::string> faults = fw::DocumentCheck(spoilt);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), c.found), faults.end()) << c.what;
+    }
+}
+
+// The values written as they stand: escaped, trimmed, cells in order, a
+// row per line.
+class StubValues : public fw::PrintValues {
+public:
+    std::map<std::string, std::string, std::less<>> values;
+    std::vector<std::string> lines;
+    std::string Value(std::string_view Field) const override {
+        auto it = values.find(Field);
+        return it == values.end() ? std::string() : it->second;
+    }
+    int LineCount(std::string_view) const override { return int(lines.size()); }
+    std::string LineValue(std::string_view, int Line, std::string_view) const override {
+        return lines[std::size_t(Line)];
+    }
+};
+
+TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
+    const fw::PrintForm form{
+        .Page = {.Landscape = true},
+        .Blocks = {fw::PrintParagraph{{{fw::Fixed("Справка {1}"_cp)}}, fw::PrintAlign::Right},
+                   fw::PrintTable{{{{fw::TextCell(1000, "N"), fw::ValueCell(1000, "МН"_fld, fw::pbAll)}}}},
+                   fw::PrintLines{"T", {{{500, {{fw::LineNumber()}}}, {1500, {{fw::LineValueOf("ЛД"_fld)}}}}}},
+                   fw::PrintParagraph{{{fw::Computed([](const fw::PrintValues& v) { return v.Value("МН"_cp) + "!"; })}}}},
+    };
+    StubValues values;
+    values.values["МН"_cp] = "  7\\{}  ";
+    values.lines = {"Первая"_cp, "Вторая"_cp};
+    const std::string rtf = fw::RtfDocument(form, values);
+    EXPECT_EQ(rtfPlainText(rtf), "Справка {1}\nN|7\\{}|\n1|Первая|\n2|Вторая|\n  7\\{}  !\n\n"_cp);
+    EXPECT_NE(rtf.find("\\'d1\\'ef"), std::string::npos);  // fixed Cyrillic as escapes
+    EXPECT_NE(rtf.find("7\\\\\\{\\}"), std::string::npos);  // values escaped, as bytes
+    EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);
+    EXPECT_NE(rtf.find("\\clbrdrt\\brdrs\\brdrw10"), std::string::npos);
+    EXPECT_EQ(rtf.find('\n') - 1, rtf.find('\r'));  // lines end in CR LF
+}
+
+TEST_F(FrameTest, PrintFileNamesAreSafe) {
+    struct Case {
+        const char* number;
+        const char* file;
+    } cases[] = {
+        {"7", "/r/Sprv0007.rtf"},    {"12345", "/r/Sprv2345.rtf"}, {"", "/r/Sprv0000.rtf"},
+        {" 15 ", "/r/Sprv0015.rtf"}, {"1/2", "/r/Sprv01_2.rtf"},  {"../..", "/r/Sprv____.rtf"},
+        {"А-5", "/r/Sprv0А-5.rtf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::PrintFileName("/r/", "Sprv", om::utf8ToCp1251(c.number)), om::utf8ToCp1251(c.file)) << c.number;
+}
+
+TEST_F(FrameTest, PrintFileThatCannotBeWrittenIsReported) {
+    TempFolder dir;
+    const std::string file = dir.path() + "missing/Sprv0007.rtf";
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
+    EXPECT_FALSE(fw::PrintFileWrite(file, "{\\rtf1}"));
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_EQ(seen.text, "\rОшибка создания файла:\r"_cp + file + "\r");
+    EXPECT_TRUE(fw::PrintFileWrite(dir.path() + "Sprv0007.rtf", "{\\rtf1}"));
+}
+
+// Without a print program the desktop's opener gets the file, as one
+// argument whatever the name holds.
+TEST_F(FrameTest, WithoutAPrintProgramTheDesktopOpens) {
+    TempFolder dir;
+    const std::string opened = dir.path() + "opened.txt";
+    {
+        std::ofstream script(dir.path() + "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << opened << ".part\" && mv \"" << opened
+               << ".part\" \"" << opened << "\"\n";
+    }
+    ::chmod((dir.path() + "xdg-open").c_str(), 0755);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.path() + ":" + path).c_str(), 1);
+    const std::string file = dir.path() + "Sprv 0007; rm -rf x.rtf";
+    fw::PrintFileOpen("", file);
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(fileAppears(opened));
+    std::ifstream in(opened);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "1|" + file);
+}
+
+// A journal of one year takes no document of another.
+TEST_F(FrameTest, EditorRefusesADateOutsideTheJournalsYear) {
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(doc_fixture::Certificates(), nullptr));
+    auto* date = dynamic_cast<ui::Edit*>(editor->findComponent("EditDocDate"));
+    ASSERT_TRUE(date);
+    editor->Year = 2017;
+    date->setText("31.12.2016");
+    answerBoxExpect("Внимание!"_cp, "\rГод не может отличаться от 2017!\r"_cp, "Вернуться"_cp);
+    EXPECT_FALSE(editor->EditorCheck());
+    date->setText("");
+    answerBox("Вернуться"_cp);
+    EXPECT_FALSE(editor->EditorCheck());
+    date->setText("01.01.2017");
+    EXPECT_TRUE(editor->EditorCheck());
+    editor->Year = 0;
+    date->setText("");
+    EXPECT_TRUE(editor->EditorCheck());
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The conformance battery of the document modules: what every module does
+// alike, through its real plug-in file as the main program and the card
+// index drive it, its description checked, and every bound field carried
+// through its editor both ways. A module's tests include this header once
+// and instantiate it with their plug-in's path:
+//
+//   INSTANTIATE_TEST_SUITE_P(Hule09a, DocumentConformance, ::testing::Values(OM_MODULE_FILE));
+//
+// The module's description (fw::ThisDocument, linked from its core) says
+// what to expect; the fixture card index in OM_FIXTURE_DIR "Tamo/" knows
+// card 12.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FileAppears.h"
+#include "TempFolder.h"
+#include "db/OmBase.h"
+#include "document/DocumentCheck.h"
+#include "document/FormDocument.h"
+#include "host/DllDocum.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace document_conformance {
+
+using om::operator""_cp;
+using Record = std::vector<std::pair<std::string, std::string>>;
+
+// A stored value of the binding's kind that its control shows and gives
+// back unchanged.
+inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& editor) {
+    switch (b.Kind) {
+    case fw::BindKind::Date: return "20170301";
+    case fw::BindKind::Number: return "12";
+    case fw::BindKind::Money: return "1234.50";
+    case fw::BindKind::Check: return "1";
+    case fw::BindKind::Kept: return "\\ \\12";
+    case fw::BindKind::YearOfDate: return "2017";
+    case fw::BindKind::ComboIndex: return "1";
+    case fw::BindKind::ComboCode: {
+        auto* combo = dynamic_cast<ui::ComboBox*>(editor.ControlOf(b));
+        const std::string item = combo && combo->items().size() > 1 ? combo->items()[1] : std::string();
+        return om::StrTrim(item.substr(0, item.find('-')));
+    }
+    default: return "Текст "_cp + b.Code.text();
+    }
+}
+
+// Line n's stored value of a column; lines grow in every column, so that
+// the list's sorting keeps them in order.
+inline std::string lineSampleOf(const fw::LineColumn& c, int n) {
+    const std::string digit = std::to_string(n);
+    switch (c.Kind) {
+    case fw::LineCell::Date: return "2017010" + digit;
+    case fw::LineCell::Number: return digit;
+    case fw::LineCell::Money: return digit + "0.50";
+    case fw::LineCell::CardRef: return "\\ \\1" + digit;
+    default: return "Строка "_cp + digit;
+    }
+}
+
+}  // namespace document_conformance
+
+using om::operator""_cp;
+
+class DocumentConformance : public ::testing::TestWithParam<std::string> {
+protected:
+    using Record = document_conformance::Record;
+
+    TempFolder dir;
+    fw::TDllDocum doc;
+    const fw::DocumentModule& module = fw::ThisDocument();
+
+    void SetUp() override {
+        ui::testing::reset();
+        doc.Candidates = {GetParam()};
+        ASSERT_TRUE(doc.LoadQuiet()) << GetParam();
+        doc.PathOmBaseSet(OM_FIXTURE_DIR);
+        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
+            (doc.*set)(dir.path());
+        doc.YearSet(2017);
+    }
+    void TearDown() override {
+        doc.Unload();
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+
+    std::string journal() const {
+        return dir.path() + "Tamo/Data/2017/" + std::string(module.FilePrefix) + ".OmB";
+    }
+    // The journal made by a run of the window, closed at once.
+    void journalMake() {
+        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+        ASSERT_TRUE(doc.Execute("", "", 0));
+    }
+    void append(const std::vector<Record>& records) {
+        om::TOmBase b;
+        b.FileNameSet(journal());
+        ASSERT_TRUE(b.BaseOpen());
+        for (const Record& props : records) {
+            b.PropClear();
+            for (const auto& [name, value] : props) b.PropAdd(name, value);
+            ASSERT_TRUE(b.RecordAppend());
+        }
+        ASSERT_TRUE(b.BaseClose());
+    }
+    // The values of Field ("-" where absent) of the documents, in file order.
+    std::vector<std::string> documentValues(const std::string& field) {
+        std::vector<std::string> values;
+        om::TOmBase b;
+        b.FileNameSet(journal());
+        EXPECT_TRUE(b.BaseOpen());
+        if (b.RecordGo(1))
+            while (b.RecordNext() && b.RecordRead())
+                if (!b.ValueGet("К"_cp, "").empty()) values.push_back(b.ValueGet(field, "-"));
+        b.BaseClose();
+        return values;
+    }
+};
+
+TEST_P(DocumentConformance, DescriptionIsSound) { EXPECT_EQ(fw::DocumentCheck(module), std::vector<std::string>{}); }
+
+TEST_P(DocumentConformance, EveryBindingInstanceIsApart) {
+    fw::TDllDocum other;
+    other.Candidates = {GetParam()};
+    ASSERT_TRUE(other.LoadQuiet());
+    EXPECT_NE(other.Id(), doc.Id());
+    other.Unload();
+}
+
+// Alarm and Retreat count; the objects live from the first Alarm to the
+// last Retreat, and a journal not made yet holds no documents.
+TEST_P(DocumentConformance, AlarmAndRetreatCount) {
+    std::int32_t max = 3;
+    EXPECT_FALSE(doc.FindNumMax(max));
+    ASSERT_TRUE(doc.Alarm());
+    ASSERT_TRUE(doc.Alarm());
+    EXPECT_TRUE(doc.FindNumMax(max));
+    EXPECT_EQ(max, 3);
+    EXPECT_TRUE(doc.Retreat());
+    EXPECT_TRUE(doc.FindNumMax(max));
+    EXPECT_TRUE(doc.Retreat());
+    EXPECT_FALSE(doc.FindNumMax(max));
+}
+
+// A cancelled journal window: titled by the plural noun, the journal made
+// with the module's dictionary and its root group.
+TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
+    ASSERT_TRUE(doc.Alarm());
+    std::string caption;
+    ui::testing::onModal([&](ui::Form& f) {
+        caption = f.caption();
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(doc.Execute("", "", 0));
+    EXPECT_EQ(caption, om::StrCapitalize(std::string(module.Words[6])));
+    om::TOmBase b;
+    b.FileNameSet(journal());
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst() && b.RecordRead());
+    for (const fw::DictionaryEntry& entry : module.Dictionary)
+        EXPECT_EQ(b.ValueGet(entry.Code, ""), entry.Caption) << om::cp1251ToUtf8(entry.Code);
+    ASSERT_TRUE(b.RecordNext() && b.RecordRead());
+    EXPECT_EQ(b.ValueGet("Н"_cp, ""), module.Title);
+    b.BaseClose();
+    doc.Retreat();
+}
+
+TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
+    ASSERT_TRUE(doc.Alarm());
+    journalMake();
+    append({{{"К"_cp, "1"}, {"МН"_cp, "17/2"}}, {{"К"_cp, "2"}, {"МН"_cp, "А-5"_cp}}, {{"К"_cp, "3"}, {"МН"_cp, "007"}}});
+    std::int32_t max = 3;
+    EXPECT_TRUE(doc.FindNumMax(max));
+    EXPECT_EQ(max, 17);
+    max = 20;
+    EXPECT_TRUE(doc.FindNumMax(max));
+    EXPECT_EQ(max, 20);
+    doc.Retreat();
+}
+
+// Every card-reference field of the module that names the deleted card is
+// cleared, whatever group the reference was made in; others stay.
+TEST_P(DocumentConformance, PerformDeleteClearsTheDeletedCard) {
+    ASSERT_TRUE(doc.Alarm());
+    journalMake();
+    std::vector<Record> records;
+    for (fw::Field field : module.CardRefFields)
+        records.push_back({{"К"_cp, field.text()}, {field.text(), "\\3\\12"}, {"ФФ"_cp, "Иванов"_cp}});
+    records.push_back({{"К"_cp, "9"}, {module.CardRefFields.front().text(), "\\ \\120"}});
+    append(records);
+    EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
+    for (std::size_t i = 0; i < module.CardRefFields.size(); ++i)
+        EXPECT_EQ(documentValues(module.CardRefFields[i].text())[i], "-") << om::cp1251ToUtf8(module.CardRefFields[i]);
+    EXPECT_EQ(documentValues(module.CardRefFields.front().text()).back(), "\\ \\120");
+    EXPECT_EQ(documentValues("ФФ"_cp).front(), "Иванов"_cp);
+    doc.Retreat();
+}
+
+// What a record holds comes back unchanged through the editor: every bound
+// field and every line of every table.
+TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    om::TOmBase source, target;
+    for (const fw::FieldBinding& b : module.Bindings)
+        if (b.Kind != fw::BindKind::YearOfDate) source.ValueSet(b.Code, document_conformance::sampleOf(b, *editor));
+    for (const fw::LineTable& table : module.Tables)
+        for (int n = 1; n <= 2; ++n)
+            for (const fw::LineColumn& c : table.Columns)
+                source.PropAdd(c.Code, document_conformance::lineSampleOf(c, n));
+    editor->Load(source);
+    editor->Fill(target);
+    for (const fw::FieldBinding& b : module.Bindings)
+        EXPECT_EQ(target.ValueGet(b.Code, "-"), document_conformance::sampleOf(b, *editor))
+            << om::cp1251ToUtf8(b.Code);
+    for (const fw::LineTable& table : module.Tables)
+        EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
+}
+
+// "Пе&чать" in a new document's editor writes the file named by the prefix
+// and the number into the Rtf folder and starts the print program with
+// that file as its one argument; the journal stays as it was.
+TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
+    if (module.Print.empty()) GTEST_SKIP() << "the module prints nothing";
+    const std::string printed = dir.path() + "printed.txt";
+    const std::string program = dir.path() + "print program";
+    {
+        std::ofstream script(program);
+        // Written aside and moved, so that the file appears whole.
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << printed << ".part\" && mv \"" << printed << ".part\" \""
+               << printed << "\"\n";
+    }
+    ::chmod(program.c_str(), 0755);
+    doc.PrnAppSet(program);
+    ASSERT_TRUE(doc.Alarm());
+    ui::testing::onModal([](ui::Form& f) {
+        if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+        return ui::mrCancel;
+    });
+    std::string numberEdit;
+    for (const fw::FieldBinding& b : module.Bindings)
+        if (b.Code.code() == "МН"_cp) numberEdit = b.Control;
+    ui::testing::onModal([&](ui::Form& editor) {
+        auto* number = dynamic_cast<ui::Edit*>(editor.findComponent(numberEdit));
+        EXPECT_TRUE(number) << numberEdit;
+        if (number) number->setText(" 7 ");
+        EXPECT_TRUE(ui::testing::press(editor, "Печать"_cp));
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(doc.Execute("", "", 0));
+    const std::string file = dir.path() + "Tamo/Rtf/" + std::string(module.FilePrefix) + "0007.rtf";
+    ASSERT_TRUE(fileAppears(printed));
+    std::ifstream in(printed);
+    std::string argument((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(argument, file);
+    std::ifstream rtf(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(rtf)), {});
+    EXPECT_TRUE(text.starts_with("{\\rtf1")) << text.substr(0, 40);
+    EXPECT_EQ(documentValues("МН"_cp), std::vector<std::string>{});
+    doc.Retreat();
+}
