@@ -68,30 +68,6 @@ ui::GlyphButton* sideButton(ui::Panel* panel, const char* name, const std::strin
     return b;
 }
 
-// Sets the shortcut when Give, else takes it away.
-void shortcutSet(ui::MenuItem* item, bool give, ui::Key key, ui::ShiftState shift = {}) {
-    item->setShortCut(give ? ui::ShortCut{key, shift} : ui::ShortCut{});
-}
-
-void enabledSet(std::initializer_list<ui::Control*> controls, bool enabled) {
-    for (ui::Control* c : controls) c->setEnabled(enabled);
-}
-
-void hintSet(std::initializer_list<ui::Control*> controls, const std::string& hint) {
-    for (ui::Control* c : controls) c->setHint(hint);
-}
-
-// A row command's menu and pop-up items are shown only while it is allowed.
-void rowItemsSet(std::initializer_list<ui::MenuItem*> items, bool enabled, const std::string& caption, int image) {
-    for (ui::MenuItem* item : items) {
-        item->setEnabled(enabled);
-        item->setVisible(enabled);
-        item->setCaption(caption);
-        item->setHint(caption);
-        item->setImageIndex(image);
-    }
-}
-
 }  // namespace
 
 TFormGard::TFormGard(ui::Component* Owner, const GardJournal& Journal) : om::TOmFormMain(Owner) {
@@ -110,6 +86,7 @@ TFormGard::TFormGard(ui::Component* Owner, const GardJournal& Journal) : om::TOm
     menusBuild();
     toolBarBuild();
     panelsBuild();
+    commandsAttach();
     listBuild(Journal);
     chooserBuild();
     onActivate = [this] { FormActivate(); };
@@ -152,15 +129,6 @@ void TFormGard::menusBuild() {
     PopupMenuItemEdit = menuItem(popup, "PopupMenuItemEdit", "Исправить"_cp, gcItemEdit);
     PopupMenuItemDel = menuItem(popup, "PopupMenuItemDel", "Удалить"_cp, gcItemDelete);
     PopupMenuItemUnlock = menuItem(popup, "PopupMenuItemUnlock", "Разблокировать"_cp, gcItemUnlock);
-
-    MenuFileOK->onClick = [this] { MenuFileOKClick(); };
-    MenuFileGrpUp->onClick = [this] { MenuFileGrpUpClick(); };
-    MenuFileCancel->onClick = [this] { MenuFileCancelClick(); };
-    MenuEditCardAdd->onClick = PopupMenuCardAdd->onClick = [this] { MenuEditCardAddClick(); };
-    MenuEditGrpAdd->onClick = PopupMenuGrpAdd->onClick = [this] { MenuEditGrpAddClick(); };
-    MenuEditItemEdit->onClick = PopupMenuItemEdit->onClick = [this] { MenuEditItemEditClick(); };
-    MenuEditItemDel->onClick = PopupMenuItemDel->onClick = [this] { MenuEditItemDelClick(); };
-    MenuEditItemUnlock->onClick = PopupMenuItemUnlock->onClick = [this] { MenuEditItemUnlockClick(); };
     MenuServDelEnable->onClick = [this] { MenuServDelEnableClick(); };
 }
 
@@ -191,14 +159,6 @@ void TFormGard::toolBarBuild() {
     ToolButtonItemDel = ToolBar->addButton("ToolButtonItemDel", gcItemDelete);
     ToolButtonItemUnlock = ToolBar->addButton("ToolButtonItemUnlock", gcItemUnlock);
 
-    ToolButtonCancel->onClick = [this] { MenuFileCancelClick(); };
-    ToolButtonOK->onClick = [this] { MenuFileOKClick(); };
-    ToolButtonGrpUp->onClick = [this] { MenuFileGrpUpClick(); };
-    ToolButtonCardAdd->onClick = [this] { MenuEditCardAddClick(); };
-    ToolButtonGrpAdd->onClick = [this] { MenuEditGrpAddClick(); };
-    ToolButtonItemEdit->onClick = [this] { MenuEditItemEditClick(); };
-    ToolButtonItemDel->onClick = [this] { MenuEditItemDelClick(); };
-    ToolButtonItemUnlock->onClick = [this] { MenuEditItemUnlockClick(); };
     ToolBar->onResize = [this] { ToolBarResize(); };
 }
 
@@ -228,14 +188,43 @@ void TFormGard::panelsBuild() {
     PanelMain = add<ui::Panel>("PanelMain");
     PanelMain->setBevelOuter(ui::bvNone);
     PanelMain->setAlign(ui::alClient);
+}
 
-    BitBtnOK->onClick = [this] { MenuFileOKClick(); };
-    BitBtnCancel->onClick = [this] { MenuFileCancelClick(); };
-    BitBtnCardAdd->onClick = [this] { MenuEditCardAddClick(); };
-    BitBtnGrpAdd->onClick = [this] { MenuEditGrpAddClick(); };
-    BitBtnItemEdit->onClick = [this] { MenuEditItemEditClick(); };
-    BitBtnItemDel->onClick = [this] { MenuEditItemDelClick(); };
-    BitBtnItemUnlock->onClick = [this] { MenuEditItemUnlockClick(); };
+void TFormGard::commandsAttach() {
+    using enum TCommand::Shown;
+    CommandChoose.MenuAttach(MenuFileOK);
+    CommandChoose.ToolAttach(ToolButtonOK);
+    CommandChoose.ButtonAttach(BitBtnOK);
+    CommandCancel.MenuAttach(MenuFileCancel);
+    CommandCancel.ToolAttach(ToolButtonCancel);
+    CommandCancel.ButtonAttach(BitBtnCancel);
+    CommandLevelUp.MenuAttach(MenuFileGrpUp, WhileOn);
+    CommandLevelUp.ToolAttach(ToolButtonGrpUp);
+    struct Row {
+        TCommand& command;
+        ui::MenuItem *menu, *popup;
+        ui::ToolButton* tool;
+        ui::GlyphButton* button;
+        TCommand::Shown when;
+    };
+    for (const Row& r : {Row{CommandItemAdd, MenuEditCardAdd, PopupMenuCardAdd, ToolButtonCardAdd, BitBtnCardAdd, Always},
+                         Row{CommandGroupAdd, MenuEditGrpAdd, PopupMenuGrpAdd, ToolButtonGrpAdd, BitBtnGrpAdd, Always},
+                         Row{CommandItemEdit, MenuEditItemEdit, PopupMenuItemEdit, ToolButtonItemEdit, BitBtnItemEdit,
+                             WhileOn},
+                         Row{CommandItemDelete, MenuEditItemDel, PopupMenuItemDel, ToolButtonItemDel, BitBtnItemDel,
+                             WhileOn},
+                         Row{CommandItemUnlock, MenuEditItemUnlock, PopupMenuItemUnlock, ToolButtonItemUnlock,
+                             BitBtnItemUnlock, WhileOn}}) {
+        r.command.MenuAttach(r.menu, r.when);
+        r.command.PopupAttach(r.popup, r.when);
+        r.command.ToolAttach(r.tool);
+        r.command.ButtonAttach(r.button);
+    }
+}
+
+void TFormGard::rowPictureSet(TCommand& Command, bool Group, int GroupImage, int ItemImage) {
+    const int image = Group ? GroupImage : ItemImage;
+    Command.PictureSet(image, commandPicture(image));
 }
 
 void TFormGard::listBuild(const GardJournal& journal) {
@@ -296,77 +285,45 @@ void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
     const bool keys = Shortcuts && !view_->SearchActive();
     const bool selected = w && Kind != -1;
     const bool group = Kind == 1;
+    auto keysIf = [](bool give, ui::Key key) { return give ? ui::ShortCut{key, {}} : ui::ShortCut{}; };
 
-    enabledSet({BitBtnCancel, ToolButtonCancel}, w);
-    MenuFileCancel->setEnabled(w);
-    shortcutSet(MenuFileCancel, w && !view_->SearchActive(), ui::VK_ESCAPE);
+    CommandCancel.EnabledSet(w);
+    CommandCancel.ShortcutSet(keysIf(w && !view_->SearchActive(), ui::VK_ESCAPE));
 
     MenuServDelEnable->setEnabled(w && !pick);
     chooser_->comboBox()->setEnabled(w && !pick);
 
     const bool up = w && chooser_->comboBox()->itemIndex() > 0;
-    MenuFileGrpUp->setEnabled(up);
-    MenuFileGrpUp->setVisible(up);
-    ToolButtonGrpUp->setEnabled(up);
-    shortcutSet(MenuFileGrpUp, up && keys, ui::VK_BACK);
+    CommandLevelUp.EnabledSet(up);
+    CommandLevelUp.ShortcutSet(keysIf(up && keys, ui::VK_BACK));
 
-    const bool itemAdd = w && view_->CanAdd(0);
-    const std::string itemAddText = "Добавить "_cp + word(0, 3);
-    enabledSet({BitBtnCardAdd, ToolButtonCardAdd}, itemAdd);
-    hintSet({BitBtnCardAdd, ToolButtonCardAdd}, itemAddText);
-    for (ui::MenuItem* item : {MenuEditCardAdd, PopupMenuCardAdd}) {
-        item->setEnabled(itemAdd);
-        item->setCaption(itemAddText);
-        item->setHint(itemAddText);
-    }
+    CommandItemAdd.EnabledSet(w && view_->CanAdd(0));
+    CommandItemAdd.TextSet("Добавить "_cp + word(0, 3));
 
-    const bool groupAdd = w && view_->CanAdd(1);
-    const std::string groupAddText = "Добавить "_cp + word(1, 3);
-    enabledSet({BitBtnGrpAdd, ToolButtonGrpAdd}, groupAdd);
-    hintSet({BitBtnGrpAdd, ToolButtonGrpAdd}, groupAddText);
+    CommandGroupAdd.EnabledSet(w && view_->CanAdd(1));
+    CommandGroupAdd.TextSet("Добавить "_cp + word(1, 3));
     BitBtnGrpAdd->setCaption("Новая "_cp + word(1, 0));
-    for (ui::MenuItem* item : {MenuEditGrpAdd, PopupMenuGrpAdd}) {
-        item->setEnabled(groupAdd);
-        item->setCaption(groupAddText);
-        item->setHint(groupAddText);
-    }
 
     const bool edit = selected && view_->CanEdit(Kind);
-    const std::string editText = "Исправить "_cp + word(Kind, 3);
-    rowItemsSet({MenuEditItemEdit, PopupMenuItemEdit}, edit, editText, group ? gcGroupEdit : gcItemEdit);
-    enabledSet({BitBtnItemEdit, ToolButtonItemEdit}, edit);
-    hintSet({BitBtnItemEdit, ToolButtonItemEdit}, editText);
-    shortcutSet(MenuEditItemEdit, edit && keys, ui::VK_SPACE);
+    CommandItemEdit.EnabledSet(edit);
+    CommandItemEdit.TextSet("Исправить "_cp + word(Kind, 3));
+    rowPictureSet(CommandItemEdit, group, gcGroupEdit, gcItemEdit);
+    CommandItemEdit.ShortcutSet(keysIf(edit && keys, ui::VK_SPACE));
 
     const bool del = selected && view_->CanDelete(Kind) && MenuServDelEnable->checked();
-    const std::string delText = "Удалить "_cp + word(Kind, 3);
-    rowItemsSet({MenuEditItemDel, PopupMenuItemDel}, del, delText, group ? gcGroupDelete : gcItemDelete);
-    enabledSet({BitBtnItemDel, ToolButtonItemDel}, del);
-    hintSet({BitBtnItemDel, ToolButtonItemDel}, delText);
-    shortcutSet(MenuEditItemDel, del && keys, ui::VK_DELETE);
+    CommandItemDelete.EnabledSet(del);
+    CommandItemDelete.TextSet("Удалить "_cp + word(Kind, 3));
+    rowPictureSet(CommandItemDelete, group, gcGroupDelete, gcItemDelete);
+    CommandItemDelete.ShortcutSet(keysIf(del && keys, ui::VK_DELETE));
 
-    const bool unlock = selected && view_->CanUnlock(Kind);
-    const std::string unlockText = "Разрешить доступ к "_cp + word(Kind, 2);
-    rowItemsSet({MenuEditItemUnlock, PopupMenuItemUnlock}, unlock, unlockText,
-                group ? gcGroupUnlock : gcItemUnlock);
-    enabledSet({BitBtnItemUnlock, ToolButtonItemUnlock}, unlock);
-    hintSet({BitBtnItemUnlock, ToolButtonItemUnlock}, unlockText);
-
-    ToolButtonItemEdit->setImageIndex(group ? gcGroupEdit : gcItemEdit);
-    ToolButtonItemDel->setImageIndex(group ? gcGroupDelete : gcItemDelete);
-    ToolButtonItemUnlock->setImageIndex(group ? gcGroupUnlock : gcItemUnlock);
-    BitBtnItemEdit->setGlyph(commandPicture(group ? gcGroupEdit : gcItemEdit));
-    BitBtnItemDel->setGlyph(commandPicture(group ? gcGroupDelete : gcItemDelete));
-    BitBtnItemUnlock->setGlyph(commandPicture(group ? gcGroupUnlock : gcItemUnlock));
+    CommandItemUnlock.EnabledSet(selected && view_->CanUnlock(Kind));
+    CommandItemUnlock.TextSet("Разрешить доступ к "_cp + word(Kind, 2));
+    rowPictureSet(CommandItemUnlock, group, gcGroupUnlock, gcItemUnlock);
 
     const bool choose = selected && view_->CanChoose(Kind);
-    const std::string chooseText = group ? "Открыть "_cp + word(1, 3) : "Выбрать "_cp + word(Kind, 3);
-    enabledSet({BitBtnOK, ToolButtonOK}, choose);
-    MenuFileOK->setEnabled(choose);
-    MenuFileOK->setCaption(chooseText);
-    hintSet({BitBtnOK, ToolButtonOK}, chooseText);
-    MenuFileOK->setHint(chooseText);
-    shortcutSet(MenuFileOK, choose && keys, ui::VK_RETURN);
+    CommandChoose.EnabledSet(choose);
+    CommandChoose.TextSet(group ? "Открыть "_cp + word(1, 3) : "Выбрать "_cp + word(Kind, 3));
+    CommandChoose.ShortcutSet(keysIf(choose && keys, ui::VK_RETURN));
 }
 
 void TFormGard::MenuFileOKClick() { view_->ChooseDo(); }
@@ -435,8 +392,8 @@ void TFormGard::itemChosen(int row, int kind, const std::string& code) {
 }
 
 void TFormGard::searchEnter() {
-    for (ui::MenuItem* item : {MenuFileCancel, MenuFileGrpUp, MenuEditItemEdit, MenuEditItemDel, MenuFileOK})
-        item->setShortCut({});
+    for (TCommand* command : {&CommandCancel, &CommandLevelUp, &CommandItemEdit, &CommandItemDelete, &CommandChoose})
+        command->ShortcutSet({});
     view_->TOmColLi::SearchEnter();
 }
 

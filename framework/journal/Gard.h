@@ -13,6 +13,7 @@
 #include "GardJournal.h"
 #include "GardUse.h"
 #include "GardView.h"
+#include "commands/Command.h"
 #include "dialogs/OmForm.h"
 #include "groups/GrpCombo.h"
 
@@ -86,7 +87,21 @@ public:
     ui::GlyphButton *BitBtnOK, *BitBtnCancel;
     ui::GlyphButton *BitBtnCardAdd, *BitBtnGrpAdd, *BitBtnItemEdit, *BitBtnItemDel, *BitBtnItemUnlock;
 
+    // The window's commands, each with its menu item, pop-up item, tool
+    // button and panel button.
+    TCommand CommandChoose{[this] { MenuFileOKClick(); }};
+    TCommand CommandCancel{[this] { MenuFileCancelClick(); }};
+    TCommand CommandLevelUp{[this] { MenuFileGrpUpClick(); }};
+    TCommand CommandItemAdd{[this] { MenuEditCardAddClick(); }};
+    TCommand CommandGroupAdd{[this] { MenuEditGrpAddClick(); }};
+    TCommand CommandItemEdit{[this] { MenuEditItemEditClick(); }};
+    TCommand CommandItemDelete{[this] { MenuEditItemDelClick(); }};
+    TCommand CommandItemUnlock{[this] { MenuEditItemUnlockClick(); }};
+
 private:
+    void commandsAttach();
+    // The picture of a row command: the group's or the item's.
+    void rowPictureSet(TCommand& Command, bool Group, int GroupImage, int ItemImage);
     void menusBuild();
     void toolBarBuild();
     void panelsBuild();
