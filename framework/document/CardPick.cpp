@@ -14,21 +14,27 @@ std::string initialOf(const std::string& name) { return name.empty() ? std::stri
 std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, CardDatum Datum) {
     const std::string K = om::StrLastField(G);
     switch (Datum) {
-    case CardDatum::Reference: return G;
-    case CardDatum::TabNumber: return CardIndex.FindTNOfK(K, "");
-    case CardDatum::Surname: return CardIndex.FindNameOfK(K, "");
-    case CardDatum::Name: return CardIndex.FindName1OfK(K, "");
-    case CardDatum::Patronymic: return CardIndex.FindName2OfK(K, "");
-    case CardDatum::FullName:
-        return CardIndex.FindNameOfK(K, "") + " " + CardIndex.FindName1OfK(K, "") + " " +
-               CardIndex.FindName2OfK(K, "");
-    case CardDatum::ShortName: {
-        std::string text = CardIndex.FindNameOfK(K, "");
-        for (const std::string& part : {CardIndex.FindName1OfK(K, ""), CardIndex.FindName2OfK(K, "")})
-            if (!part.empty()) text += " " + initialOf(part);
-        return text;
-    }
-    case CardDatum::Job: return CardIndex.FindJobOfK(K, "");
+        case CardDatum::Reference:
+            return G;
+        case CardDatum::TabNumber:
+            return CardIndex.FindTNOfK(K, "");
+        case CardDatum::Surname:
+            return CardIndex.FindNameOfK(K, "");
+        case CardDatum::Name:
+            return CardIndex.FindName1OfK(K, "");
+        case CardDatum::Patronymic:
+            return CardIndex.FindName2OfK(K, "");
+        case CardDatum::FullName:
+            return CardIndex.FindNameOfK(K, "") + " " + CardIndex.FindName1OfK(K, "") + " " +
+                   CardIndex.FindName2OfK(K, "");
+        case CardDatum::ShortName: {
+            std::string text = CardIndex.FindNameOfK(K, "");
+            for (const std::string& part : {CardIndex.FindName1OfK(K, ""), CardIndex.FindName2OfK(K, "")})
+                if (!part.empty()) text += " " + initialOf(part);
+            return text;
+        }
+        case CardDatum::Job:
+            return CardIndex.FindJobOfK(K, "");
     }
     return {};
 }

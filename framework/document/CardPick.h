@@ -14,13 +14,13 @@ namespace fw {
 class TDllRost16a;
 
 enum class CardDatum {
-    Reference,   // the card reference itself
+    Reference,  // the card reference itself
     TabNumber,
     Surname,
     Name,
     Patronymic,
-    FullName,    // surname, name and patronymic joined by blanks
-    ShortName,   // surname and initials: "Иванов П. С."
+    FullName,   // surname, name and patronymic joined by blanks
+    ShortName,  // surname and initials: "Иванов П. С."
     Job,
 };
 

@@ -57,7 +57,8 @@ private:
     void identity() {
         if (!nameValid(m_.Name)) fault("name \"" + std::string(m_.Name) + "\" is not like Hule09a");
         if (!versionValid(m_.Version)) fault("version \"" + std::string(m_.Version) + "\" is not a date YYYYMMDD");
-        if (!prefixValid(m_.FilePrefix)) fault("file prefix \"" + std::string(m_.FilePrefix) + "\" is not four letters");
+        if (!prefixValid(m_.FilePrefix))
+            fault("file prefix \"" + std::string(m_.FilePrefix) + "\" is not four letters");
         for (std::size_t i = 0; i < m_.Words.size(); ++i)
             if (m_.Words[i].empty()) fault("word form " + std::to_string(i) + " is empty");
         if (m_.Title.empty()) fault("the journal has no title");
@@ -68,7 +69,8 @@ private:
             known_.insert(std::string(own));
         std::set<std::string> seen;
         for (const DictionaryEntry& entry : m_.Dictionary) {
-            if (!seen.insert(entry.Code.text()).second) fault("field " + shown(entry.Code) + " is in the dictionary twice");
+            if (!seen.insert(entry.Code.text()).second)
+                fault("field " + shown(entry.Code) + " is in the dictionary twice");
             if (entry.Caption.empty()) fault("field " + shown(entry.Code) + " has no caption");
             known_.insert(entry.Code.text());
         }
@@ -77,8 +79,7 @@ private:
 
     void journal() {
         for (std::size_t i = 0; i < m_.Columns.size(); ++i)
-            for (const std::string& code : m_.Columns[i].Fields)
-                field(code, "journal column " + std::to_string(i + 2));
+            for (const std::string& code : m_.Columns[i].Fields) field(code, "journal column " + std::to_string(i + 2));
         const int last = int(m_.Columns.size()) + 1;
         if (m_.NameColumn < 2 || m_.NameColumn > last)
             fault("name column " + std::to_string(m_.NameColumn) + " is not one of the columns 2.." +
@@ -96,8 +97,10 @@ private:
             field(b.Code, where);
             if (b.Kind == BindKind::Kept) continue;
             ui::Component* c = form->findComponent(b.Control);
-            if (!c) fault(where + ": the editor has no control " + b.Control);
-            else if (!BindingFits(b, c)) fault(where + ": " + b.Control + " is not a control of its kind");
+            if (!c)
+                fault(where + ": the editor has no control " + b.Control);
+            else if (!BindingFits(b, c))
+                fault(where + ": " + b.Control + " is not a control of its kind");
         }
         for (const CardPick& pick : m_.Picks) {
             field(pick.Ref, "pick " + pick.Button);

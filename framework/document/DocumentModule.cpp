@@ -19,9 +19,7 @@ GardJournal DocumentJournalOf(const DocumentModule& Module) {
         .NameColumn = Module.NameColumn,
         .CardRefFields = std::move(cardRefFields),
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
-        .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* {
-            return DocumentEditorNew(Module, Owner);
-        },
+        .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* { return DocumentEditorNew(Module, Owner); },
     };
 }
 

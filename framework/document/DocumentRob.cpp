@@ -17,9 +17,8 @@ void TDocumentRob::CardFill(TFormGardRob& Editor, om::TOmBase& Base) {
     if (!editor) return;
     auto v = [&](std::string_view field) { return editor->Value(field); };
     const std::string noun = GardUse() ? GardUse()->ItemWord(0, 1) : std::string();
-    om::LogWrite(0, "- Сохранение "_cp + noun + ": " + v(kDocNumberField) + " от "_cp + v(kDocDateField) +
-                        " для ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " +
-                        v("ФО"_cpv));
+    om::LogWrite(0, "- Сохранение "_cp + noun + ": " + v(kDocNumberField) + " от "_cp + v(kDocDateField) + " для ("_cp +
+                        v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " + v("ФО"_cpv));
     editor->Fill(Base);
 }
 

@@ -16,47 +16,52 @@ constexpr int kWeekdayWidth = 90;
 int heightOf(const EditorControl& c) {
     if (c.Height > 0) return c.Height;
     switch (c.Kind) {
-    case EditorControlKind::Button: return 25;
-    case EditorControlKind::Panel: return 120;
-    case EditorControlKind::Label:
-    case EditorControlKind::Check: return 17;
-    default: return 21;
+        case EditorControlKind::Button:
+            return 25;
+        case EditorControlKind::Panel:
+            return 120;
+        case EditorControlKind::Label:
+        case EditorControlKind::Check:
+            return 17;
+        default:
+            return 21;
     }
 }
 
 ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
     switch (c.Kind) {
-    case EditorControlKind::Label: {
-        auto* label = sheet.add<ui::Label>(c.Name);
-        label->setCaption(c.Caption);
-        return label;
-    }
-    case EditorControlKind::Combo: {
-        auto* combo = sheet.add<ui::ComboBox>(c.Name);
-        combo->setStyle(ui::csDropDownList);
-        for (const std::string& item : c.Items) combo->items().add(item);
-        combo->setItemIndex(c.Items.empty() ? -1 : 0);
-        return combo;
-    }
-    case EditorControlKind::Check: {
-        auto* check = sheet.add<ui::CheckBox>(c.Name);
-        check->setCaption(c.Caption);
-        return check;
-    }
-    case EditorControlKind::Button: {
-        auto* button = sheet.add<ui::Button>(c.Name);
-        button->setCaption(c.Caption);
-        return button;
-    }
-    case EditorControlKind::Panel: return sheet.add<ui::Panel>(c.Name);
-    default: {
-        auto* edit = sheet.add<ui::Edit>(c.Name);
-        if (c.Kind == EditorControlKind::ReadOnlyEdit) {
-            edit->setReadOnly(true);
-            edit->setColor(ui::clBtnFace);
+        case EditorControlKind::Label: {
+            auto* label = sheet.add<ui::Label>(c.Name);
+            label->setCaption(c.Caption);
+            return label;
         }
-        return edit;
-    }
+        case EditorControlKind::Combo: {
+            auto* combo = sheet.add<ui::ComboBox>(c.Name);
+            combo->setStyle(ui::csDropDownList);
+            for (const std::string& item : c.Items) combo->items().add(item);
+            combo->setItemIndex(c.Items.empty() ? -1 : 0);
+            return combo;
+        }
+        case EditorControlKind::Check: {
+            auto* check = sheet.add<ui::CheckBox>(c.Name);
+            check->setCaption(c.Caption);
+            return check;
+        }
+        case EditorControlKind::Button: {
+            auto* button = sheet.add<ui::Button>(c.Name);
+            button->setCaption(c.Caption);
+            return button;
+        }
+        case EditorControlKind::Panel:
+            return sheet.add<ui::Panel>(c.Name);
+        default: {
+            auto* edit = sheet.add<ui::Edit>(c.Name);
+            if (c.Kind == EditorControlKind::ReadOnlyEdit) {
+                edit->setReadOnly(true);
+                edit->setColor(ui::clBtnFace);
+            }
+            return edit;
+        }
     }
 }
 

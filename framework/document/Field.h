@@ -35,9 +35,7 @@ private:
 
 namespace detail {
 
-constexpr bool isFieldLetter(char32_t cp) {
-    return cp == 0x0401 || cp == 0x0451 || (cp >= 0x0410 && cp <= 0x044F);
-}
+constexpr bool isFieldLetter(char32_t cp) { return cp == 0x0401 || cp == 0x0451 || (cp >= 0x0410 && cp <= 0x044F); }
 
 template <om::detail::Utf8Literal L>
 consteval bool fieldCodeValid() {

@@ -15,8 +15,8 @@ namespace {
 std::string codeOfItem(std::string_view item) { return om::StrTrim(item.substr(0, item.find('-'))); }
 
 bool isEditKind(BindKind kind) {
-    return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::Number ||
-           kind == BindKind::Money || kind == BindKind::YearOfDate;
+    return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::Number || kind == BindKind::Money ||
+           kind == BindKind::YearOfDate;
 }
 
 std::string storedDate(const std::string& shown) { return om::DMYToYMD(om::StrTrim(shown), ""); }
@@ -36,9 +36,7 @@ FieldBinding BindText(Field Code, std::string Control) { return {BindKind::Text,
 FieldBinding BindDate(Field Code, std::string Control) { return {BindKind::Date, Code, std::move(Control)}; }
 FieldBinding BindNumber(Field Code, std::string Control) { return {BindKind::Number, Code, std::move(Control)}; }
 FieldBinding BindMoney(Field Code, std::string Control) { return {BindKind::Money, Code, std::move(Control)}; }
-FieldBinding BindComboCode(Field Code, std::string Control) {
-    return {BindKind::ComboCode, Code, std::move(Control)};
-}
+FieldBinding BindComboCode(Field Code, std::string Control) { return {BindKind::ComboCode, Code, std::move(Control)}; }
 FieldBinding BindComboIndex(Field Code, std::string Control) {
     return {BindKind::ComboIndex, Code, std::move(Control)};
 }
@@ -63,9 +61,14 @@ bool BindingFits(const FieldBinding& Binding, const ui::Component* Control) {
 void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored) {
     if (auto* edit = dynamic_cast<ui::CustomEdit*>(&Control)) {
         switch (Binding.Kind) {
-        case BindKind::Date: edit->setText(om::YMDToDMY(Stored)); break;
-        case BindKind::YearOfDate: break;
-        default: edit->setText(Stored); break;
+            case BindKind::Date:
+                edit->setText(om::YMDToDMY(Stored));
+                break;
+            case BindKind::YearOfDate:
+                break;
+            default:
+                edit->setText(Stored);
+                break;
         }
     } else if (auto* check = dynamic_cast<ui::CheckBox*>(&Control)) {
         check->setChecked(!om::StrTrim(Stored).empty() && Stored != "0");
@@ -82,13 +85,16 @@ std::string BindingStored(const FieldBinding& Binding, const ui::Component& Cont
     if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) {
         const std::string text = om::StrTrim(edit->text());
         switch (Binding.Kind) {
-        case BindKind::Date: return storedDate(text);
-        case BindKind::YearOfDate: return om::StrLeft(storedDate(text), 4);
-        case BindKind::Money: {
-            const std::optional<om::Decimal> amount = om::parseAmount(text);
-            return amount ? om::MoneyText(*amount) : text;
-        }
-        default: return text;
+            case BindKind::Date:
+                return storedDate(text);
+            case BindKind::YearOfDate:
+                return om::StrLeft(storedDate(text), 4);
+            case BindKind::Money: {
+                const std::optional<om::Decimal> amount = om::parseAmount(text);
+                return amount ? om::MoneyText(*amount) : text;
+            }
+            default:
+                return text;
         }
     }
     if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "1" : "";
@@ -110,10 +116,17 @@ void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form
     auto* edit = dynamic_cast<ui::Edit*>(&Control);
     if (!edit) return;
     switch (Binding.Kind) {
-    case BindKind::Date: dateFilterAttach(*edit, Form); break;
-    case BindKind::Number: edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); }; break;
-    case BindKind::Money: edit->onKeyPress = [edit](char& key) { om::MoneyEditKeyPress(edit, key); }; break;
-    default: break;
+        case BindKind::Date:
+            dateFilterAttach(*edit, Form);
+            break;
+        case BindKind::Number:
+            edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); };
+            break;
+        case BindKind::Money:
+            edit->onKeyPress = [edit](char& key) { om::MoneyEditKeyPress(edit, key); };
+            break;
+        default:
+            break;
     }
 }
 

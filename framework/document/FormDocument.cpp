@@ -90,8 +90,10 @@ void TFormDocument::Load(om::TOmBase& Base) {
     if (!module_) return;
     for (const FieldBinding& binding : module_->Bindings) {
         const std::string stored = Base.ValueGet(binding.Code, "");
-        if (binding.Kind == BindKind::Kept) KeptSet(binding.Code, stored);
-        else if (ui::Component* control = ControlOf(binding)) BindingShow(binding, *control, stored);
+        if (binding.Kind == BindKind::Kept)
+            KeptSet(binding.Code, stored);
+        else if (ui::Component* control = ControlOf(binding))
+            BindingShow(binding, *control, stored);
     }
     for (const auto& list : lines_) list->LinesSet(LinesRead(Base, list->Table()));
     if (module_->OnLoad) module_->OnLoad(*this, Base);
@@ -100,7 +102,8 @@ void TFormDocument::Load(om::TOmBase& Base) {
 void TFormDocument::Fill(om::TOmBase& Base) {
     if (!module_) return;
     for (const FieldBinding& binding : module_->Bindings) {
-        if (binding.Kind == BindKind::Kept) Base.ValueSet(binding.Code, om::StrTrim(Kept(binding.Code)));
+        if (binding.Kind == BindKind::Kept)
+            Base.ValueSet(binding.Code, om::StrTrim(Kept(binding.Code)));
         else if (const ui::Component* control = ControlOf(binding))
             Base.ValueSet(binding.Code, BindingStored(binding, *control));
     }

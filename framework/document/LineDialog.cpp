@@ -15,10 +15,14 @@ constexpr int kEditWidth = 280;
 
 BindKind bindKindOf(LineCell cell) {
     switch (cell) {
-    case LineCell::Date: return BindKind::Date;
-    case LineCell::Number: return BindKind::Number;
-    case LineCell::Money: return BindKind::Money;
-    default: return BindKind::Text;
+        case LineCell::Date:
+            return BindKind::Date;
+        case LineCell::Number:
+            return BindKind::Number;
+        case LineCell::Money:
+            return BindKind::Money;
+        default:
+            return BindKind::Text;
     }
 }
 
@@ -84,9 +88,7 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
     BitBtnCancel->setModalResult(ui::mrCancel);
 }
 
-ui::Edit* TFormLine::editOf(std::size_t index) const {
-    return dynamic_cast<ui::Edit*>(findComponent(EditName(index)));
-}
+ui::Edit* TFormLine::editOf(std::size_t index) const { return dynamic_cast<ui::Edit*>(findComponent(EditName(index))); }
 
 void TFormLine::LineSet(const Line& Value) {
     for (std::size_t i = 0; i < table_.Columns.size(); ++i) {
@@ -113,8 +115,10 @@ void TFormLine::cardPick() {
             const std::optional<CardDatum> datum = table_.Columns[j].FromCard;
             if (!datum) continue;
             const std::string value = CardDatumOf(*cardIndex_, G, *datum);
-            if (ui::Edit* edit = editOf(j)) edit->setText(value);
-            else kept_[j] = value;
+            if (ui::Edit* edit = editOf(j))
+                edit->setText(value);
+            else
+                kept_[j] = value;
         }
         return;
     }

@@ -56,9 +56,12 @@ void LinesWrite(om::TOmBase& Base, const LineTable& Table, const std::vector<Lin
 
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
     switch (Column.Kind) {
-    case LineCell::Date: return om::YMDToDMY(Stored);
-    case LineCell::CardRef: return {};
-    default: return Stored;
+        case LineCell::Date:
+            return om::YMDToDMY(Stored);
+        case LineCell::CardRef:
+            return {};
+        default:
+            return Stored;
     }
 }
 
@@ -68,9 +71,8 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::function
     m.OnFill = [this](TOmMaster&, TOmColLi& List) { fill(List); };
     m.OnCellText = [this](TOmMaster&, TOmColLi& List, int Key, int Row, std::string& Text) {
         const std::size_t c = std::size_t(Key - kFirstKey);
-        Text = Key < kFirstKey || c >= table_.Columns.size()
-                   ? std::string()
-                   : LineCellShown(table_.Columns[c], List.CellGet(Key, Row));
+        Text = Key < kFirstKey || c >= table_.Columns.size() ? std::string()
+                                                             : LineCellShown(table_.Columns[c], List.CellGet(Key, Row));
     };
     m.OnKey = [](TOmMaster&, ui::Key& Key, ui::ShiftState Shift) {
         if (Shift.shift || Shift.ctrl || Shift.alt) return 0;

@@ -45,4 +45,12 @@ PrintCell ValueCell(int Width, Field Code, unsigned Borders, PrintAlign Align, P
     return {Width, {{ValueOf(Code), Font}}, Borders, Align};
 }
 
+PrintCell BoxedText(int Width, std::string Text) {
+    return TextCell(Width, std::move(Text), pbAll, PrintAlign::Centre);
+}
+
+PrintCell BoxedLineValue(int Width, Field Code, PrintAlign Align) {
+    return {Width, {{LineValueOf(Code)}}, pbAll, Align};
+}
+
 }  // namespace fw

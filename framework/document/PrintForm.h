@@ -132,5 +132,9 @@ PrintCell TextCell(int Width, std::string Text, unsigned Borders = pbNone, Print
                    PrintFont Font = kPlain);
 PrintCell ValueCell(int Width, Field Code, unsigned Borders = pbNone, PrintAlign Align = PrintAlign::Left,
                     PrintFont Font = kBold);
+// A framed, centred cell of a table's head.
+PrintCell BoxedText(int Width, std::string Text);
+// A framed cell of a repeated row: the line's value of the field.
+PrintCell BoxedLineValue(int Width, Field Code, PrintAlign Align = PrintAlign::Left);
 
 }  // namespace fw

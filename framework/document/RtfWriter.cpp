@@ -34,10 +34,14 @@ std::string fixedText(std::string_view text) {
 
 std::string_view alignWord(PrintAlign align) {
     switch (align) {
-    case PrintAlign::Right: return "\\qr";
-    case PrintAlign::Centre: return "\\qc";
-    case PrintAlign::Justified: return "\\qj";
-    default: return "\\ql";
+        case PrintAlign::Right:
+            return "\\qr";
+        case PrintAlign::Centre:
+            return "\\qc";
+        case PrintAlign::Justified:
+            return "\\qj";
+        default:
+            return "\\ql";
     }
 }
 
@@ -56,8 +60,9 @@ public:
 
     void header(const PrintPage& page) {
         line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\deflang1049\\deflangfe1049");
-        line("{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}{\\f1\\fswiss\\fcharset204\\fprq2 Arial;}"
-             "{\\f2\\fmodern\\fcharset204\\fprq1 Courier New;}}");
+        line(
+            "{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}{\\f1\\fswiss\\fcharset204\\fprq2 Arial;}"
+            "{\\f2\\fmodern\\fcharset204\\fprq1 Courier New;}}");
         line("{\\colortbl;\\red0\\green0\\blue0;}");
         line("{\\stylesheet{\\ql\\widctlpar\\f0\\fs24\\lang1049 \\snext0 Normal;}}");
         line("{\\info{\\author }{\\operator }{\\company }}");
@@ -97,13 +102,17 @@ private:
 
     std::string text(const PrintText& what, int lineNo) const {
         switch (what.From) {
-        case PrintText::Source::Fixed: return fixedText(what.Text);
-        case PrintText::Source::Field: return om::RtfText(om::StrTrim(values_.Value(what.Text)));
-        case PrintText::Source::Computed: return what.Compute ? om::RtfText(what.Compute(values_)) : std::string();
-        case PrintText::Source::LineField:
-            return lineNo < 0 ? std::string()
-                              : om::RtfText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
-        case PrintText::Source::LineNumber: return lineNo < 0 ? std::string() : n(lineNo + 1);
+            case PrintText::Source::Fixed:
+                return fixedText(what.Text);
+            case PrintText::Source::Field:
+                return om::RtfText(om::StrTrim(values_.Value(what.Text)));
+            case PrintText::Source::Computed:
+                return what.Compute ? om::RtfText(what.Compute(values_)) : std::string();
+            case PrintText::Source::LineField:
+                return lineNo < 0 ? std::string()
+                                  : om::RtfText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
+            case PrintText::Source::LineNumber:
+                return lineNo < 0 ? std::string() : n(lineNo + 1);
         }
         return {};
     }

@@ -284,7 +284,7 @@ void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
     const bool pick = view_->PickMode;
     const bool keys = Shortcuts && !view_->SearchActive();
     const bool selected = w && Kind != -1;
-    const bool group = Kind == 1;
+    const bool group = Kind == kGroupKind;
     auto keysIf = [](bool give, ui::Key key) { return give ? ui::ShortCut{key, {}} : ui::ShortCut{}; };
 
     CommandCancel.EnabledSet(w);
@@ -297,12 +297,12 @@ void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
     CommandLevelUp.EnabledSet(up);
     CommandLevelUp.ShortcutSet(keysIf(up && keys, ui::VK_BACK));
 
-    CommandItemAdd.EnabledSet(w && view_->CanAdd(0));
-    CommandItemAdd.TextSet("Добавить "_cp + word(0, 3));
+    CommandItemAdd.EnabledSet(w && view_->CanAdd(kItemKind));
+    CommandItemAdd.TextSet("Добавить "_cp + word(kItemKind, 3));
 
-    CommandGroupAdd.EnabledSet(w && view_->CanAdd(1));
-    CommandGroupAdd.TextSet("Добавить "_cp + word(1, 3));
-    BitBtnGrpAdd->setCaption("Новая "_cp + word(1, 0));
+    CommandGroupAdd.EnabledSet(w && view_->CanAdd(kGroupKind));
+    CommandGroupAdd.TextSet("Добавить "_cp + word(kGroupKind, 3));
+    BitBtnGrpAdd->setCaption("Новая "_cp + word(kGroupKind, 0));
 
     const bool edit = selected && view_->CanEdit(Kind);
     CommandItemEdit.EnabledSet(edit);
@@ -322,7 +322,7 @@ void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
 
     const bool choose = selected && view_->CanChoose(Kind);
     CommandChoose.EnabledSet(choose);
-    CommandChoose.TextSet(group ? "Открыть "_cp + word(1, 3) : "Выбрать "_cp + word(Kind, 3));
+    CommandChoose.TextSet(group ? "Открыть "_cp + word(kGroupKind, 3) : "Выбрать "_cp + word(Kind, 3));
     CommandChoose.ShortcutSet(keysIf(choose && keys, ui::VK_RETURN));
 }
 
@@ -379,13 +379,13 @@ void TFormGard::chooserChange() {
     if (TGardUse* schema = Schema()) schema->LastStamp = {};
     view_->ChangeCheckNow();
     if (view_->OpenGroup != before)
-        view_->RowSelect(view_->itemCode().ItemFind(1, left));
+        view_->RowSelect(view_->itemCode().ItemFind(kGroupKind, left));
     else
         view_->RowSelect(view_->itemCode().ItemFind(kind, code));
 }
 
 void TFormGard::itemChosen(int row, int kind, const std::string& code) {
-    if (kind == 1)
+    if (kind == kGroupKind)
         chooser_->GroupEnter(0, code, view_->CellGet(view_->Journal().NameColumn, row));
     else
         view_->ItemChosen(*view_, row, kind, code);

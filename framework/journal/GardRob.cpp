@@ -164,7 +164,7 @@ bool TFormGardGrp::EditorCheck() {
     if (name.empty())
         failure = "\rНе указано наименование "_cp + w1 + "!\r" + "\r" +
                   "Наименование должно быть указано обязательно."_cp + "\r";
-    else if (Schema && Schema->CodeByValueDef(1, std::string(kNameField), name, "", code) && code != ItemCode)
+    else if (Schema && Schema->CodeByValueDef(kGroupKind, std::string(kNameField), name, "", code) && code != ItemCode)
         failure = "\r" + om::StrCapitalize(w0) + " с наименованием"_cp + "\r" + om::StrQuoted(name) +
                   "\rуже существует!\r"_cp + "\rИзмените наименование "_cp + w1 + "." + "\r";
     if (failure.empty()) return true;
@@ -186,7 +186,7 @@ void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     TOmBVisItJobIt::RecordPrepare(Job, Kind, Base, Form, Auto);
     Base.PropAdd(kGroupsField, OpenGroup);
     TGardUse* schema = GardUse();
-    if (Kind != 0 || !schema) return;
+    if (Kind != kItemKind || !schema) return;
     if (schema->Scheme().flavour == GardFlavour::Card) {
         if (!Auto || SecondBase) {
             const std::string number = schema->TabNumberFree();
@@ -213,7 +213,7 @@ void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     TOmBVisItJobIt::EditorPrepare(Job, Kind, Base, Form, Auto);
     TFormGardRob* editor = editorOf(Form);
     if (!editor) return;
-    if (Kind == 0) {
+    if (Kind == kItemKind) {
         CardLoad(*editor, Auto && SecondBase ? *SecondBase : Base);
     } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
         group->EditName->setText(om::StrTrim(Base.ValueGet(kNameField, "")));
@@ -233,7 +233,7 @@ void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
 void TGardRob::RecordFill(om::TOmBJobIt&, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool) {
     TFormGardRob* editor = editorOf(Form);
     if (!editor) return;
-    if (Kind == 0) {
+    if (Kind == kItemKind) {
         CardFill(*editor, Base);
     } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
         const std::string name = om::StrTrim(group->EditName->text());
@@ -252,7 +252,7 @@ void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
         for (const std::string& code : valuesOf(Base, kGroupsField))
             Batch->Change(Schema->FileName(), kGroupField, code, -1, 0);
     const TGardUse* schema = GardUse();
-    if (Kind == 0 && schema && schema->Scheme().flavour == GardFlavour::Card) {
+    if (Kind == kItemKind && schema && schema->Scheme().flavour == GardFlavour::Card) {
         auto v = [&](std::string_view field) { return Base.ValueGet(field, ""); };
         om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) +
                             " " + v("ФО"_cpv));

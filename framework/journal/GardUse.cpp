@@ -91,13 +91,13 @@ void TGardUse::SystemRecordDefine(om::TOmBase& Base, int N) {
 }
 
 std::string TGardUse::ItemWord(int Kind, int Case) {
-    return om::WordFormOf(Kind == 1 ? kGroupWords : scheme_.itemWords, Case);
+    return om::WordFormOf(Kind == kGroupKind ? kGroupWords : scheme_.itemWords, Case);
 }
 
-std::string TGardUse::CodeField(int Kind) { return std::string(Kind == 1 ? kGroupField : om::kCodeField); }
+std::string TGardUse::CodeField(int Kind) { return std::string(Kind == kGroupKind ? kGroupField : om::kCodeField); }
 
 std::string TGardUse::ItemCaption(int Kind, om::TOmBase& Base) {
-    if (Kind == 1) return Base.ValueGet(kNameField, "");
+    if (Kind == kGroupKind) return Base.ValueGet(kNameField, "");
     if (scheme_.flavour == GardFlavour::Card) return personCaption(Base);
     return Base.ValueGet(kDocNumberField, "") + " от "_cp + om::YMDToDMY(Base.ValueGet(kDocDateField, ""), "?.?.?") +
            " для "_cp + personCaption(Base);

@@ -41,6 +41,10 @@ struct GardScheme {
     om::WordForms itemWords{};
 };
 
+// The kinds of a base's rows as the job, the list and the window pass them.
+inline constexpr int kItemKind = 0;   // a document or a card
+inline constexpr int kGroupKind = 1;
+
 // Field names of groups and of the journals' shared fields.
 inline constexpr std::string_view kGroupField = "Г"_cpv;
 inline constexpr std::string_view kNameField = "Н"_cpv;

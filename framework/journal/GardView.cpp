@@ -119,7 +119,7 @@ void TGardView::RowFill(om::TOmBase& Base) {
     } else {
         return;
     }
-    itemCode().ItemAdd(item ? 0 : 1, code);
+    itemCode().ItemAdd(item ? kItemKind : kGroupKind, code);
     CellAdd(kKindColumn, std::string(item ? kItemLetter : kGroupLetter));
     CellAdd(kStateColumn, state);
     int key = 2;
@@ -146,14 +146,14 @@ void TGardView::ColumnsDefine() {
     ColumnsMake(columns);
 }
 
-bool TGardView::CanChoose(int Kind) { return (Kind != 0 || PickMode) && TOmBVisIt::CanChoose(Kind); }
+bool TGardView::CanChoose(int Kind) { return (Kind != kItemKind || PickMode) && TOmBVisIt::CanChoose(Kind); }
 
 bool TGardView::CanAdd(int Kind) { return !PickMode && TOmBVisIt::CanAdd(Kind); }
 
 bool TGardView::CanEdit(int Kind) { return !PickMode && TOmBVisIt::CanEdit(Kind); }
 
 bool TGardView::CanDelete(int Kind) {
-    return !PickMode && (Kind != 0 || journal_.ItemsDeletable) && TOmBVisIt::CanDelete(Kind);
+    return !PickMode && (Kind != kItemKind || journal_.ItemsDeletable) && TOmBVisIt::CanDelete(Kind);
 }
 
 bool TGardView::CanUnlock(int Kind) {
@@ -164,7 +164,7 @@ bool TGardView::CanUnlock(int Kind) {
 void TGardView::ItemFormCreate(int Kind, om::TOmForm*& Form) {
     rob_->OpenGroup = OpenGroup;
     rob_->EmployeeG = EmployeeFilter;
-    TFormGardRob* editor = Kind == 1             ? new TFormGardGrp(nullptr)
+    TFormGardRob* editor = Kind == kGroupKind     ? new TFormGardGrp(nullptr)
                            : journal_.CardFormNew ? journal_.CardFormNew(nullptr)
                                                   : new TFormGardRob(nullptr);
     editor->Year = YearFilter;
@@ -196,7 +196,7 @@ void TGardView::ChooseDo() {
         kind = -1, code.clear();
     om::LogWrite(0, "Выбор завершен"_cp);
     resultStore(kind, code);
-    if (chosen && kind == 1) {
+    if (chosen && kind == kGroupKind) {
         if (TGardUse* schema = Schema()) schema->LastStamp = {};
         ChangeCheckNow();
     }

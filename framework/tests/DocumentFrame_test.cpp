@@ -123,7 +123,10 @@ TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
         {"the name column", [](Module& m) { m.NameColumn = 11; }, "name column 11 is not one of the columns 2..9"},
         {"the version", [](Module& m) { m.Version = "20170231"; }, "version \"20170231\" is not a date YYYYMMDD"},
         {"the name", [](Module& m) { m.Name = "doku09"; }, "name \"doku09\" is not like Hule09a"},
-        {"a field twice", [](Module& m) { m.Dictionary.push_back({"КМ"_fld, "Ещё"_cp}); },
+        {"a field twice",
+         [](Module& m) {
+             m.Dictionary.push_back({"КМ"_fld, "Ещё"_cp});
+         },
          "field КМ is in the dictionary twice"},
     };
     EXPECT_EQ(fw::DocumentCheck(doc_fixture::Certificates()), std::vector<std::string>{});
@@ -157,14 +160,15 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
         .Blocks = {fw::PrintParagraph{{{fw::Fixed("Справка {1}"_cp)}}, fw::PrintAlign::Right},
                    fw::PrintTable{{{{fw::TextCell(1000, "N"), fw::ValueCell(1000, "МН"_fld, fw::pbAll)}}}},
                    fw::PrintLines{"T", {{{500, {{fw::LineNumber()}}}, {1500, {{fw::LineValueOf("ЛД"_fld)}}}}}},
-                   fw::PrintParagraph{{{fw::Computed([](const fw::PrintValues& v) { return v.Value("МН"_cp) + "!"; })}}}},
+                   fw::PrintParagraph{
+                       {{fw::Computed([](const fw::PrintValues& v) { return v.Value("МН"_cp) + "!"; })}}}},
     };
     StubValues values;
     values.values["МН"_cp] = "  7\\{}  ";
     values.lines = {"Первая"_cp, "Вторая"_cp};
     const std::string rtf = fw::RtfDocument(form, values);
     EXPECT_EQ(rtfPlainText(rtf), "Справка {1}\nN|7\\{}|\n1|Первая|\n2|Вторая|\n  7\\{}  !\n\n"_cp);
-    EXPECT_NE(rtf.find("\\'d1\\'ef"), std::string::npos);  // fixed Cyrillic as escapes
+    EXPECT_NE(rtf.find("\\'d1\\'ef"), std::string::npos);   // fixed Cyrillic as escapes
     EXPECT_NE(rtf.find("7\\\\\\{\\}"), std::string::npos);  // values escaped, as bytes
     EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);
     EXPECT_NE(rtf.find("\\clbrdrt\\brdrs\\brdrw10"), std::string::npos);
@@ -177,7 +181,7 @@ TEST_F(FrameTest, PrintFileNamesAreSafe) {
         const char* file;
     } cases[] = {
         {"7", "/r/Sprv0007.rtf"},    {"12345", "/r/Sprv2345.rtf"}, {"", "/r/Sprv0000.rtf"},
-        {" 15 ", "/r/Sprv0015.rtf"}, {"1/2", "/r/Sprv01_2.rtf"},  {"../..", "/r/Sprv____.rtf"},
+        {" 15 ", "/r/Sprv0015.rtf"}, {"1/2", "/r/Sprv01_2.rtf"},   {"../..", "/r/Sprv____.rtf"},
         {"А-5", "/r/Sprv0А-5.rtf"},
     };
     for (const Case& c : cases)

@@ -40,19 +40,27 @@ using Record = std::vector<std::pair<std::string, std::string>>;
 // back unchanged.
 inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& editor) {
     switch (b.Kind) {
-    case fw::BindKind::Date: return "20170301";
-    case fw::BindKind::Number: return "12";
-    case fw::BindKind::Money: return "1234.50";
-    case fw::BindKind::Check: return "1";
-    case fw::BindKind::Kept: return "\\ \\12";
-    case fw::BindKind::YearOfDate: return "2017";
-    case fw::BindKind::ComboIndex: return "1";
-    case fw::BindKind::ComboCode: {
-        auto* combo = dynamic_cast<ui::ComboBox*>(editor.ControlOf(b));
-        const std::string item = combo && combo->items().size() > 1 ? combo->items()[1] : std::string();
-        return om::StrTrim(item.substr(0, item.find('-')));
-    }
-    default: return "Текст "_cp + b.Code.text();
+        case fw::BindKind::Date:
+            return "20170301";
+        case fw::BindKind::Number:
+            return "12";
+        case fw::BindKind::Money:
+            return "1234.50";
+        case fw::BindKind::Check:
+            return "1";
+        case fw::BindKind::Kept:
+            return "\\ \\12";
+        case fw::BindKind::YearOfDate:
+            return "2017";
+        case fw::BindKind::ComboIndex:
+            return "1";
+        case fw::BindKind::ComboCode: {
+            auto* combo = dynamic_cast<ui::ComboBox*>(editor.ControlOf(b));
+            const std::string item = combo && combo->items().size() > 1 ? combo->items()[1] : std::string();
+            return om::StrTrim(item.substr(0, item.find('-')));
+        }
+        default:
+            return "Текст "_cp + b.Code.text();
     }
 }
 
@@ -61,11 +69,16 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
 inline std::string lineSampleOf(const fw::LineColumn& c, int n) {
     const std::string digit = std::to_string(n);
     switch (c.Kind) {
-    case fw::LineCell::Date: return "2017010" + digit;
-    case fw::LineCell::Number: return digit;
-    case fw::LineCell::Money: return digit + "0.50";
-    case fw::LineCell::CardRef: return "\\ \\1" + digit;
-    default: return "Строка "_cp + digit;
+        case fw::LineCell::Date:
+            return "2017010" + digit;
+        case fw::LineCell::Number:
+            return digit;
+        case fw::LineCell::Money:
+            return digit + "0.50";
+        case fw::LineCell::CardRef:
+            return "\\ \\1" + digit;
+        default:
+            return "Строка "_cp + digit;
     }
 }
 
@@ -97,9 +110,7 @@ protected:
         ui::testing::reset();
     }
 
-    std::string journal() const {
-        return dir.path() + "Tamo/Data/2017/" + std::string(module.FilePrefix) + ".OmB";
-    }
+    std::string journal() const { return dir.path() + "Tamo/Data/2017/" + std::string(module.FilePrefix) + ".OmB"; }
     // The journal made by a run of the window, closed at once.
     void journalMake() {
         ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
@@ -181,7 +192,8 @@ TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
 TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
     ASSERT_TRUE(doc.Alarm());
     journalMake();
-    append({{{"К"_cp, "1"}, {"МН"_cp, "17/2"}}, {{"К"_cp, "2"}, {"МН"_cp, "А-5"_cp}}, {{"К"_cp, "3"}, {"МН"_cp, "007"}}});
+    append(
+        {{{"К"_cp, "1"}, {"МН"_cp, "17/2"}}, {{"К"_cp, "2"}, {"МН"_cp, "А-5"_cp}}, {{"К"_cp, "3"}, {"МН"_cp, "007"}}});
     std::int32_t max = 3;
     EXPECT_TRUE(doc.FindNumMax(max));
     EXPECT_EQ(max, 17);
@@ -223,8 +235,7 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
     editor->Load(source);
     editor->Fill(target);
     for (const fw::FieldBinding& b : module.Bindings)
-        EXPECT_EQ(target.ValueGet(b.Code, "-"), document_conformance::sampleOf(b, *editor))
-            << om::cp1251ToUtf8(b.Code);
+        EXPECT_EQ(target.ValueGet(b.Code, "-"), document_conformance::sampleOf(b, *editor)) << om::cp1251ToUtf8(b.Code);
     for (const fw::LineTable& table : module.Tables)
         EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
 }

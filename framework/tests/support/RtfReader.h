@@ -56,8 +56,10 @@ inline std::string rtfPlainText(std::string_view rtf) {
                 skipBelow = depth - 1;
             groupStart = false;
             if (skipping()) continue;
-            if (word == "par" || word == "line" || word == "row") out += '\n';
-            else if (word == "cell") out += '|';
+            if (word == "par" || word == "line" || word == "row")
+                out += '\n';
+            else if (word == "cell")
+                out += '|';
         }
     }
     return depth == 0 ? out : "?";
