@@ -19,6 +19,7 @@
 #include "document/DocumentCheck.h"
 #include "document/DocumentPrint.h"
 #include "document/FormDocument.h"
+#include "document/LineDialog.h"
 #include "document/RtfWriter.h"
 #include "lists/ColumnPresets.h"
 #include "ui/testing.h"
@@ -237,6 +238,73 @@ TEST_F(FrameTest, EditorRefusesADateOutsideTheJournalsYear) {
     editor->Year = 0;
     date->setText("");
     EXPECT_TRUE(editor->EditorCheck());
+}
+
+
+// The lines of a table: added, changed and deleted through the row dialog,
+// listed and stored in the order of the sorted column, an empty cell kept
+// in its place as one blank.
+class LinesTest : public FrameTest {
+protected:
+    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(doc_fixture::Certificates(), nullptr)};
+    fw::TLineList& lines = *editor->LinesOf("PanelLines");
+
+    // Answers the row dialog with the texts of its edits (from the first).
+    static void answerLine(std::vector<std::string> texts, std::string* caption = nullptr,
+                           std::string* firstShown = nullptr) {
+        ui::testing::onModal([=](ui::Form& f) {
+            if (caption) *caption = f.caption();
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                if (auto* e = dynamic_cast<ui::Edit*>(f.findComponent(fw::TFormLine::EditName(i)))) {
+                    if (i == 0 && firstShown) *firstShown = e->text();
+                    e->setText(texts[i]);
+                }
+            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+            return ui::mrNone;
+        });
+    }
+    std::vector<std::string> starts() const {
+        std::vector<std::string> out;
+        for (const fw::Line& line : lines.Lines()) out.push_back(line[0]);
+        return out;
+    }
+};
+
+TEST_F(LinesTest, AddedLinesAreListedAndStoredByStartDate) {
+    std::string caption;
+    answerLine({"10.08.2017", "", "", "5"}, &caption);
+    lines.Add();
+    EXPECT_EQ(caption, "Добавление периода"_cp);
+    answerLine({"01.07.2017", "20.07.2017", "Инженер"_cp, "1 000,5"});
+    lines.Add();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"20170701", "20170810"}));
+    om::TOmBase record;
+    editor->Fill(record);
+    const fw::LineTable& table = doc_fixture::Certificates().Tables.front();
+    EXPECT_EQ(fw::LinesRead(record, table),
+              (std::vector<fw::Line>{{"20170701", "20170720", "Инженер"_cp, "1000.50", "", ""},
+                                     {"20170810", "", "", "5.00", "", ""}}));
+    EXPECT_EQ(record.PropCount("ЛД"_cp), 2);  // the empty post kept its place
+    EXPECT_EQ(record.ValueGet("Л2"_cp, ""), "20170720");
+}
+
+TEST_F(LinesTest, ChangedAndDeletedThroughTheListsButtons) {
+    answerLine({"01.07.2017", "20.07.2017"});
+    lines.Add();
+    lines.Master().list().PositionSelect(0);
+    std::string caption, shown;
+    answerLine({"02.07.2017"}, &caption, &shown);
+    lines.Edit();
+    EXPECT_EQ(caption, "Исправление периода"_cp);
+    EXPECT_EQ(shown, "01.07.2017");  // the stored date shown as typed
+    EXPECT_EQ(starts(), std::vector<std::string>{"20170702"});
+    lines.Master().list().PositionSelect(0);
+    answerBox("Отменить"_cp);
+    lines.Delete();
+    EXPECT_EQ(lines.Lines().size(), 1u);
+    answerBoxExpect("Внимание!"_cp, "\rУдалить период?\r"_cp, "Удалить"_cp);
+    lines.Delete();
+    EXPECT_TRUE(lines.Lines().empty());
 }
 
 }  // namespace
