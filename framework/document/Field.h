@@ -19,11 +19,6 @@ public:
     constexpr std::string_view code() const { return code_; }  // Windows-1251
     std::string text() const { return std::string(code_); }
     constexpr operator std::string_view() const { return code_; }
-    friend constexpr bool operator==(Field a, Field b) { return a.code_ == b.code_; }
-
-    // A code taken as stored (a dictionary read from a file); the literal
-    // is the way for codes written in the source.
-    static constexpr Field Stored(std::string_view code) { return Field(code); }
 
 private:
     constexpr explicit Field(std::string_view code) : code_(code) {}

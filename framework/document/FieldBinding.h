@@ -50,7 +50,8 @@ bool BindingFits(const FieldBinding& Binding, const ui::Component* Control);
 void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored);
 // Control -> record: what the field stores ("" removes it).
 std::string BindingStored(const FieldBinding& Binding, const ui::Component& Control);
-// What a printed document shows: the control's text, trimmed.
+// What a printed document shows: the control's text, trimmed ("X" for a
+// checked check box).
 std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
 // Key filters and the weekday label of a date; Form holds the label.
 void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form);

@@ -23,10 +23,9 @@ std::vector<std::string> valuesOf(const om::TOmBase& Base, std::string_view Fiel
 }
 
 TOmColLiColumn lookOf(const LineColumn& column) {
+    if (column.Kind == LineCell::CardRef) return {.ValueKind = ColValues::Computed};  // kept, not shown
     TOmColLiColumn look = column.Look;
-    const bool computed = column.Kind == LineCell::Date || column.Kind == LineCell::CardRef;
-    look.ValueKind = computed ? ColValues::Computed : ColValues::Stored;
-    if (column.Kind == LineCell::CardRef) look = {.ValueKind = ColValues::Computed};
+    look.ValueKind = column.Kind == LineCell::Date ? ColValues::Computed : ColValues::Stored;
     return look;
 }
 
