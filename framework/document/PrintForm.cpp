@@ -24,7 +24,7 @@ PrintText Computed(PrintCompute Compute) { return {PrintText::Source::Computed, 
 
 PrintText LineValueOf(Field Code) { return {PrintText::Source::LineField, Code.text()}; }
 
-PrintText LineNumber() { return {PrintText::Source::LineNumber}; }
+PrintText LineNumber() { return {PrintText::Source::LineNumber, {}}; }
 
 std::vector<std::string> PrintForm::Fields() const {
     std::vector<std::string> fields;

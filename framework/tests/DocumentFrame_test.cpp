@@ -46,7 +46,7 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
     auto* combo = form.add<ui::ComboBox>("Combo");
     for (const char* item : {"1 - По месту требования", "2 - В банк", "12 - Прочее"})
         combo->items().add(om::utf8ToCp1251(item));
-    auto* check = form.add<ui::CheckBox>("Check");
+    form.add<ui::CheckBox>("Check");
     struct Case {
         fw::FieldBinding binding;
         std::string stored;
@@ -71,8 +71,9 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
         ui::Component& control = *form.findComponent(c.binding.Control);
         edit->setText("old");
         fw::BindingShow(c.binding, control, c.stored);
-        if (c.binding.Kind != fw::BindKind::YearOfDate)
+        if (c.binding.Kind != fw::BindKind::YearOfDate) {
             EXPECT_EQ(fw::BindingShown(c.binding, control), c.shown) << om::cp1251ToUtf8(c.stored);
+        }
         if (!c.typed.empty()) edit->setText(c.typed);
         EXPECT_EQ(fw::BindingStored(c.binding, control), c.restored) << om::cp1251ToUtf8(c.stored);
     }
