@@ -184,23 +184,42 @@ TEST_F(Startup, FirstRunRefusedWhileAnotherInstanceRuns) {
     EXPECT_EQ(tamo::HV_YMDBlockNum(), "6");
 }
 
+// One box waits: it counts the seconds down, looks again, and closes by
+// itself once the other instance is done; it stands below the middle of the
+// screen, where the other instance's questions are.
 TEST_F(Startup, WaitsWhileAnotherInstanceHoldsTheWaitRequest) {
     fs::create_directories(data() + "2016");
     auto lock = holdLock(0);
     auto wait = holdFile(data() + "~Wait~._Go");
     SeenBox first;
-    answerBoxByTimer(&first);
-    ui::testing::onModal([&](ui::Form&) {  // the other instance is done
-        wait.reset();
+    std::vector<std::string> texts;
+    int boxTop = 0, boxBottom = 0;
+    ui::testing::onModal([&](ui::Form& f) {
+        first = seeBox(f);
+        boxTop = f.top();
+        boxBottom = f.top() + f.height();
+        for (int second = 0; second < 4; ++second) {
+            ui::testing::advance(1000);
+            texts.push_back(boxText(f));
+        }
+        EXPECT_EQ(f.modalResult(), ui::mrNone);  // still waiting
+        wait.reset();                             // the other instance is done
         ui::testing::advance(3000);
         return ui::mrNone;
     });
     auto lord = start();
     EXPECT_TRUE(lord->Ready());
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
     EXPECT_EQ(first.caption, "Внимание!"_cp);
-    EXPECT_EQ(first.text,
-              "\rОдновременная работа 2 экземпляров программы!\r\rОжидание завершения сервисных процедур.\r\rЖдем 3 сек.\r"_cp);
+    const std::string head = "\rОдновременная работа 2 экземпляров программы!\r\rОжидание завершения сервисных процедур.\r"_cp;
+    EXPECT_EQ(first.text, head + "\rЖдем 3 сек.\r"_cp);
+    EXPECT_EQ(texts, (std::vector<std::string>{head + "\rЖдем 2 сек.\r"_cp, head + "\rЖдем 1 сек.\r"_cp,
+                                               head + "\rЖдем 3 сек.\r"_cp, head + "\rЖдем 2 сек.\r"_cp}));
     EXPECT_EQ(first.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
+    const int screenMiddle = ui::application().screenHeight() / 2;
+    EXPECT_GT(boxTop, screenMiddle);
+    EXPECT_LE(boxBottom, ui::application().screenHeight());
     const std::string log = logText();
     EXPECT_EQ(log.find("Ожидание"_cp), log.rfind("Ожидание"_cp));  // once
     EXPECT_NE(log.find("Удален файл требования ожидания"_cp), std::string::npos);
