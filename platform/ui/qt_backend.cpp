@@ -159,6 +159,7 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
         case QEvent::KeyPress: return keyPressed(w, *static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonPress: windowClicked(w); return false;
         case QEvent::Enter: hovered(w); return false;
         case QEvent::ContextMenu: return contextMenu(w, *static_cast<QContextMenuEvent*>(e));
         default: return false;
@@ -187,6 +188,14 @@ private:
         }
         bool native = f->dispatchKey(virtualKey(e), shiftOf(e.modifiers()), ch, true);
         return !native || foreign;
+    }
+
+    // A click into a window gives it the keyboard too. Window managers do
+    // that themselves, except for windows they frame as helpers (see
+    // closeOnlyFrameKeep), which then have to ask.
+    static void windowClicked(QWidget* w) {
+        QWidget* window = w->window();
+        if (!window->isActiveWindow() && onFormWindow(window)) window->activateWindow();
     }
 
     static void hovered(QWidget* w) {
