@@ -5,8 +5,8 @@
 #include "TamoVar.h"
 #include "dialogs/FormOmMsg.h"
 #include "files/OmFile.h"
-#include "strings/OmSys.h"
 #include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
 #include "text/cp1251.h"
 
 namespace tamo {

@@ -80,9 +80,7 @@ TFormTitul::TFormTitul(ui::Component* Owner) : ui::Form(Owner) {
     onKeyDown = [this](ui::Key&, ui::ShiftState) { Hurry(); };
 
     events_ = make<ui::ApplicationEvents>("ApplicationEventsTitul");
-    events_->onModalStart = [this](ui::Form& question) {
-        if (&question != this) Go();
-    };
+    events_->onModalStart = [this](ui::Form&) { Go(); };
 }
 
 void TFormTitul::BlendStart() {
@@ -117,7 +115,7 @@ void TFormTitul::TimerBlendTimer() {
 void TFormTitul::Go() {
     phase_ = Gone;
     TimerBlend->setEnabled(false);
-    close();
+    if (visible()) close();
 }
 
 void TFormTitul::Hurry() {
