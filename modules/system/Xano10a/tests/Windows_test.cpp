@@ -312,7 +312,7 @@ TEST_F(WindowsTest, OneSortArrowAndACaptionClickSorts) {
         EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Наименование"_cp});
         header.userClick(3);
         EXPECT_EQ(rowsOf(w), "10= 20= 30=");
-        EXPECT_EQ(view.SortColumn()->SortState, -1);
+        EXPECT_EQ(view.SortColumn()->SortState, fw::ColSortState::Descending);
         header.userClick(2);
         EXPECT_EQ(rowsOf(w), "10= 20= 30=");
         EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Код"_cp});
