@@ -13,9 +13,10 @@ namespace tamo {
 // log line and the text for the box.
 using Refusal = std::function<void(const std::string& Reason, const std::string& Text)>;
 
-// Waits, with a box that presses "Повтор" by itself every 3000 ms, while
-// another running instance holds the wait request; stale lock and wait
-// files are deleted on the way. False when the user cancelled.
+// Waits, with one box that looks again every 3 seconds and closes by itself
+// when the wait is over, while another running instance holds the wait
+// request; stale lock and wait files are deleted on the way. False when the
+// user cancelled.
 bool StartupWait();
 
 // True when this instance runs alone; else Refuse with "БЛОКИРОВКА".

@@ -1,5 +1,7 @@
 #include "Docums.h"
 
+#include <algorithm>
+
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -83,18 +85,18 @@ constexpr int kRadioTop = 6;
 constexpr int kButtonsTop = 30;
 constexpr int kButtonHeight = 24;
 constexpr int kCancelWidth = 120;
+constexpr int kCancelGap = 4;
 
 }  // namespace
 
 TFormDocumsBase::TFormDocumsBase(ui::Component* Owner, std::span<const TDocumRow> Rows, ui::Size Size,
                                  int ButtonStep)
-    : om::TOmFormMain(Owner) {
+    : om::TOmFormMain(Owner), buttonStep_(ButtonStep) {
     setBounds(0, 0, Size.width, Size.height);
     setPosition(ui::poScreenCenter);
     PanelMain = add<ui::Panel>("PanelMain");
     PanelMain->setAlign(ui::alClient);
     PanelMain->setBevelOuter(ui::bvNone);
-    const int width = PanelMain->clientWidth() - 2 * kMargin;
 
     RadioButtonYear = PanelMain->add<ui::RadioButton>("RadioButtonYear");
     RadioButtonYear->setBounds(kMargin, kRadioTop, 200, 17);
@@ -107,27 +109,39 @@ TFormDocumsBase::TFormDocumsBase(ui::Component* Owner, std::span<const TDocumRow
     RadioButtonAll->setHint("Документы за все года"_cp);
     RadioButtonAll->setShowHint(true);
 
-    int top = kButtonsTop;
     for (const TDocumRow& row : Rows) {
         auto* b = PanelMain->add<ui::GlyphButton>(std::string(row.Button));
-        b->setBounds(kMargin, top, width, kButtonHeight);
-        b->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
         b->setCaption(std::string(row.Caption));
         b->setHint(std::string(row.Hint));
         b->setShowHint(true);
         b->onClick = [this, &row] { RowClick(row); };
         buttons_.push_back(b);
-        top += ButtonStep;
     }
 
     BitBtnCancel = PanelMain->add<ui::GlyphButton>("BitBtnCancel");
-    BitBtnCancel->setBounds((PanelMain->clientWidth() - kCancelWidth) / 2, top + 4, kCancelWidth, 26);
+    const int cancelTop = kButtonsTop + int(Rows.size()) * ButtonStep + kCancelGap;
+    BitBtnCancel->setBounds((PanelMain->clientWidth() - kCancelWidth) / 2, cancelTop, kCancelWidth, 26);
     BitBtnCancel->setAnchors(ui::akBottom);
     BitBtnCancel->setCaption("Выход"_cp);
     BitBtnCancel->setHint("Выход"_cp);
     BitBtnCancel->setShowHint(true);
     BitBtnCancel->setCancel(true);
     BitBtnCancel->setModalResult(ui::mrCancel);
+    buttonsPlace();
+    PanelMain->onResize = [this] { buttonsPlace(); };
+}
+
+void TFormDocumsBase::buttonsPlace() {
+    const int room = BitBtnCancel->top() - kCancelGap - kButtonsTop;
+    const int step = std::clamp(room / int(buttons_.size()), 1, buttonStep_);
+    const int height = std::min(kButtonHeight, step - 1);
+    const int width = PanelMain->clientWidth() - 2 * kMargin;
+    int top = kButtonsTop;
+    for (ui::GlyphButton* b : buttons_) {
+        b->setBounds(kMargin, top, width, height);
+        b->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+        top += step;
+    }
 }
 
 void TFormDocumsBase::YearSet(int Year) {

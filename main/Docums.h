@@ -35,7 +35,12 @@ protected:
     TFormDocumsBase(ui::Component* Owner, std::span<const TDocumRow> Rows, ui::Size Size, int ButtonStep);
 
 private:
+    // The document buttons share the height above "Выход", up to their
+    // designed step: at the window's smallest size they stand closer.
+    void buttonsPlace();
+
     std::vector<ui::GlyphButton*> buttons_;
+    int buttonStep_;
     int year_ = 0;
 };
 

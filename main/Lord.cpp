@@ -1,5 +1,6 @@
 #include "Lord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CardIndex.h"
@@ -36,8 +37,13 @@ constexpr std::string_view kYearField = "Год"_cpv;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
 constexpr int kRow = 32;
+constexpr int kStripHeight = 16;
 
 std::string thisYear() { return om::StrPadLeft(om::IntToText(os::localNow().year), '0', 4); }
+
+// The first run suggests today's year, or the nearest year the program works
+// with: a suggestion that the dialog itself refuses would only be in the way.
+std::string startYearSuggested() { return om::IntToText(std::clamp(os::localNow().year, kYearFirst, kYearLast)); }
 
 }  // namespace
 
@@ -98,9 +104,12 @@ void TFormLord::controlsMake() {
     BitBtnCancel->setCancel(true);
     BitBtnCancel->onClick = [this] { close(); };
 
+    // The bottom line, just above the status bar.
     LabelYMDBlock = add<ui::Label>("LabelYMDBlock");
     LabelYMDBlock->setAutoSize(false);
-    LabelYMDBlock->setBounds(0, top + kRow + 2, clientWidth(), 16);
+    LabelYMDBlock->setBounds(0, StatusBarOm->top() - kStripHeight, clientWidth(), kStripHeight);
+    LabelYMDBlock->setAlign(ui::alBottom);
+    LabelYMDBlock->setLayout(ui::tlCenter);
     LabelYMDBlock->setAlignment(ui::taCenter);
     LabelYMDBlock->setColor(ui::clAqua);
     ui::Font warning = font();
@@ -380,7 +389,7 @@ void TFormLord::startDefine() {
     }
     if (!SoleInstance(refuse)) return;
     TFormStartY dialog;
-    dialog.EditYear->setText(thisYear());
+    dialog.EditYear->setText(startYearSuggested());
     if (dialog.showModal() != ui::mrOk) {
         om::LogWrite(0, "Стартовое определение БД НЕ выполнено (год не указан)"_cp);
         return;
@@ -398,7 +407,7 @@ void TFormLord::startDefine() {
     om::LogWrite(0, "Стартовое определение БД..."_cp);
     om::LogWrite(0, " " + om::StrQuoted(source) + " => " + om::StrQuoted(target));
     // The marker says the year is complete: only after the whole copy.
-    if (targetMade && om::FolderCopyTree(source, target, " ") &&
+    if (targetMade && om::FolderCopyTree(source, target, " ") && YearCardIndexEnsure(target, year) &&
         YearMarkerWrite(target, "Стартовое определение БД выполнено"_cp)) {
         om::LogWrite(0, "Стартовое определение БД завершено"_cp);
         notReady_ = false;

@@ -13,8 +13,6 @@ using om::operator""_cp;
 namespace {
 
 constexpr int kFadeOutStep = 20;
-constexpr int kFadeInStep = 20;
-constexpr int kCloseStep = 10;
 
 // Fonts given in pixels, in the points of the layer (96 pixels per inch).
 constexpr int pointsOfPixels(int pixels) { return pixels * 72 / 96; }
@@ -80,6 +78,9 @@ TFormTitul::TFormTitul(ui::Component* Owner) : ui::Form(Owner) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{this, ImageTitul, ImageOmBase, LabelName, LabelVersion})
         c->onClick = [this] { Hurry(); };
     onKeyDown = [this](ui::Key&, ui::ShiftState) { Hurry(); };
+
+    events_ = make<ui::ApplicationEvents>("ApplicationEventsTitul");
+    events_->onModalStart = [this](ui::Form&) { Go(); };
 }
 
 void TFormTitul::BlendStart() {
@@ -89,17 +90,14 @@ void TFormTitul::BlendStart() {
 }
 
 void TFormTitul::BlendOut() {
-    if (phase_ == FadingOut || phase_ == FadingIn) return;
+    if (phase_ != Holding) return;
     setAlphaBlendValue(255);
     setAlphaBlend(true);
     invalidate();
     phase_ = FadingOut;
 }
 
-void TFormTitul::BlendClose() {
-    BlendOut();
-    phase_ = Closing;
-}
+void TFormTitul::BlendClose() { Go(); }
 
 void TFormTitul::TimerBlendTimer() {
     switch (phase_) {
@@ -108,25 +106,16 @@ void TFormTitul::TimerBlendTimer() {
         break;
     case FadingOut:
         setAlphaBlendValue(std::max(alphaBlendValue() - kFadeOutStep, 0));
-        if (alphaBlendValue() == 0) phase_ = FadingIn;
+        if (alphaBlendValue() == 0) Go();
         break;
-    case FadingIn:
-        if (alphaBlendValue() == 0) setBounds(0, 0, width(), height());
-        setAlphaBlendValue(alphaBlendValue() + kFadeInStep);
-        if (alphaBlendValue() >= 255) {
-            setAlphaBlendValue(255);
-            countdown_ = holdTicks_;
-            phase_ = Holding;
-        }
-        break;
-    case Closing:
-        setAlphaBlendValue(std::max(alphaBlendValue() - kCloseStep, 0));
-        if (alphaBlendValue() == 0) {
-            TimerBlend->setEnabled(false);
-            close();
-        }
-        break;
+    case Gone: break;
     }
+}
+
+void TFormTitul::Go() {
+    phase_ = Gone;
+    TimerBlend->setEnabled(false);
+    if (visible()) close();
 }
 
 void TFormTitul::Hurry() {

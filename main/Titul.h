@@ -1,7 +1,8 @@
 // The title window shown while the program starts: the picture, the logo,
-// the name and the version. It holds for a second, fades out, comes back in
-// the top left corner of the screen and repeats that until the start-up
-// lets it fade away.
+// the name and the version, in the centre of the screen. It holds for a
+// second and then fades out once. It gives way at once to any question of
+// the start-up (a modal window opening) and is gone when the start-up ends,
+// so that it never covers a question nor lingers over the main window.
 #pragma once
 
 #include "ui/ui.h"
@@ -15,6 +16,7 @@ public:
     void BlendStart();
     bool BlendHolding() const { return phase_ == Holding; }
     void BlendOut();
+    // The start-up has ended: the window goes at once.
     void BlendClose();
     // One step of the fade (the timer's, every 100 ms).
     void TimerBlendTimer();
@@ -28,14 +30,16 @@ public:
     ui::Timer* TimerBlend;
 
 private:
-    enum Phase { Holding, FadingOut, FadingIn, Closing };
+    enum Phase { Holding, FadingOut, Gone };
 
     // A click or a key: a holding window starts to fade at once.
     void Hurry();
+    void Go();
 
     Phase phase_ = Holding;
     int holdTicks_ = 10;
     int countdown_ = 0;
+    ui::ApplicationEvents* events_;
 };
 
 }  // namespace tamo

@@ -2,6 +2,7 @@
 
 #include "TamoVar.h"
 #include "files/OmFile.h"
+#include "journal/GardUse.h"
 #include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
@@ -14,6 +15,7 @@ using om::operator""_cp;
 namespace {
 
 constexpr std::string_view kMarker = "Year_._OK";
+constexpr std::string_view kCardIndex = "Main.OmB";
 
 }  // namespace
 
@@ -36,6 +38,15 @@ bool YearMarkerWrite(const std::string& Folder, std::string_view Line) {
     marker.FileClose();
     if (!ok) os::deleteFile(marker.FileName());
     return ok;
+}
+
+bool YearCardIndexEnsure(const std::string& Folder, std::string_view Year) {
+    const std::string file = Folder + std::string(kCardIndex);
+    if (os::fileExists(file)) return true;
+    fw::TGardUse cards{fw::CardScheme(fw::CardFields())};
+    cards.CodePrefixSet(Year);
+    cards.FileNameSet(file);
+    return cards.BaseControl(false, false, false);
 }
 
 bool YearOpenCheck(int Year, bool FromDialog) {

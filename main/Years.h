@@ -23,6 +23,11 @@ bool YearMarked(int Year);
 // makes the year usable.
 bool YearMarkerWrite(const std::string& Folder, std::string_view Line);
 
+// The card index of a year folder: an empty one, made with the card index's
+// own schema, when the folder holds none. The next new year starts from the
+// card index of the year before: without one that year counts as missing.
+bool YearCardIndexEnsure(const std::string& Folder, std::string_view Year);
+
 // Whether the year may be opened: a year from 2008 on needs its marker. A
 // year that may not is logged and refused with a box that points to the
 // installation of the new year; asked from a dialog, the box tells to leave

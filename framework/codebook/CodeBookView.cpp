@@ -12,14 +12,24 @@ namespace {
 
 constexpr int kMarkKey = 0;
 
+// A captioned column sorts when its caption is clicked and reverses on a
+// second click; the sort group, which has no caption, sorts silently ahead
+// of the columns to its right and keeps its sort.
 TOmColLiColumn bookColumn(const TOmColLiColumn& c) {
-    return Sorted(c, ColSort::Toggle, c.SortState, IconPlace::AfterText);
+    return Sorted(c, c.Caption.empty() ? ColSort::On : ColSort::Reverse, c.SortState, IconPlace::AfterText);
 }
+
+bool named(const TOmColLiItem& c) { return c.Sortable() && !c.Caption.empty(); }
 
 }  // namespace
 
 TOmColLiColumn SortOnly(TOmColLiColumn Column) {
     Column.ValueKind = ColValues::Computed;
+    // No room: a strip of a few pixels without text would only look broken.
+    constexpr int kMargin = 4;  // every column adds it to its width
+    Column.WidthKind = ColWidth::Pixels;
+    Column.Width = -kMargin;
+    Column.WidthText.clear();
     return Column;
 }
 
@@ -29,7 +39,10 @@ std::string EditStateMark(const std::string& Editing, const std::string& Busy) {
     return {};
 }
 
-TCodeBookView::TCodeBookView(ui::WinControl* HostPanel) : TOmBVisIt(HostPanel) { TotalsHide(); }
+TCodeBookView::TCodeBookView(ui::WinControl* HostPanel) : TOmBVisIt(HostPanel) {
+    TotalsHide();
+    headerTop()->onSectionClick = [this](ui::HeaderSection& s) { CaptionClick(s); };
+}
 
 TCodeBookView::~TCodeBookView() { job_.reset(); }
 
@@ -44,6 +57,35 @@ void TCodeBookView::ColumnsBuild(const std::vector<TOmColLiColumn>& Columns) {
     for (const TOmColLiColumn& c : Columns) columns.push_back(captionFitted(bookColumn(c)));
     columns.push_back(ColumnFiller());
     ColumnsMake(columns);
+    arrowShow();
+}
+
+TOmColLiItem* TCodeBookView::SortColumn() const {
+    for (TOmColLiItem* c = columns(); c; c = c->Next)
+        if (named(*c) && c->SortState != ColSortState::Off) return c;
+    return nullptr;
+}
+
+void TCodeBookView::arrowShow() {
+    TOmColLiItem* sorting = SortColumn();
+    for (TOmColLiItem* c = columns(); c; c = c->Next) {
+        const bool arrow = c == sorting;
+        c->SortIconUp = arrow ? pcSortUp : -1;
+        c->SortIconDown = arrow ? pcSortDown : -1;
+    }
+    headerTop()->invalidate();
+}
+
+void TCodeBookView::CaptionClick(ui::HeaderSection& Section) {
+    TOmColLiItem* clicked = columnOf(Section.index());
+    if (updating() || !clicked || !named(*clicked)) return;
+    // Columns sorted along with the one that shows the arrow step aside: the
+    // rows then follow the clicked column (after the silent sort group).
+    if (clicked != SortColumn())
+        for (TOmColLiItem* c = columns(); c; c = c->Next)
+            if (named(*c)) c->SortState = ColSortState::Off;
+    SectionClick(Section);
+    arrowShow();
 }
 
 // A sample narrower than the column's caption with its sort arrow (" 00000000 "

@@ -8,6 +8,13 @@
 //
 // Information cards (rows added as blocked) are painted silver and are never
 // chosen, neither by "Да" nor by a double click.
+//
+// Sorting: one sort arrow at a time, on the column the rows follow. The
+// list opens in the book's order (every column sorted at opening takes
+// part, leftmost first) with the arrow on the leftmost captioned one of
+// them; a click on another caption sorts by that column alone, a click on
+// the column with the arrow reverses it. The unnamed sort group always
+// sorts ahead of the columns to its right and shows no arrow.
 #pragma once
 
 #include <memory>
@@ -18,7 +25,8 @@
 
 namespace fw {
 
-// A column of a book that only sorts: its cells show no text.
+// A column of a book that only sorts: its cells show no text and it takes
+// no room.
 TOmColLiColumn SortOnly(TOmColLiColumn Column);
 
 class TCodeBookView : public TOmBVisIt {
@@ -40,6 +48,10 @@ public:
     // SortState says) and the spacer, with the wait text shown while they
     // are built.
     void ColumnsBuild(const std::vector<TOmColLiColumn>& Columns);
+    // The captioned column that carries the sort arrow, or null.
+    TOmColLiItem* SortColumn() const;
+    // A click on a column's caption.
+    void CaptionClick(ui::HeaderSection& Section);
     // One row: its card, its mark (see CellIconGet), then a value for each
     // of the book's columns in order; Details are kept with the row for the
     // window to show (RowDetails). No row for an empty Code.
@@ -82,6 +94,7 @@ protected:
 
 private:
     TOmColLiColumn captionFitted(TOmColLiColumn Column) const;
+    void arrowShow();
     void resultStore(bool done, int kind, const std::string& code);
 
     std::unique_ptr<TOmBVisItJobIt> job_;

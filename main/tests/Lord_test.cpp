@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "main/TamoVar.h"
 #include "main/Titul.h"
 #include "os/files.h"
+#include "os/local_time.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -67,6 +69,57 @@ TEST_F(Startup, FirstRunCopiesTheTemplateAndMarksTheYear) {
         EXPECT_NE(log.find(om::utf8ToCp1251(line)), std::string::npos) << line;
     EXPECT_NE(log.find(" \"" + root + "Tamo/1st/2017/\" => \"" + data() + "2016/\""), std::string::npos);
     EXPECT_TRUE(ui::testing::unanswered().empty());
+}
+
+// The first run suggests the year of today as far as the dialog takes it: a
+// year of the range, which the dialog accepts as it stands.
+TEST_F(Startup, FirstRunSuggestsAYearTheDialogAccepts) {
+    answerBox("Выполнить"_cp);
+    std::string suggested;
+    ui::testing::onModal([&](ui::Form& f) {
+        suggested = dynamic_cast<ui::Edit*>(f.findComponent("EditYear"))->text();
+        ui::testing::press(f, "Далее"_cp);
+        return ui::mrNone;
+    });
+    auto lord = start();
+    EXPECT_TRUE(lord->Ready());
+    EXPECT_EQ(suggested, std::to_string(std::clamp(os::localNow().year, 2003, 2018)));
+    EXPECT_TRUE(fs::exists(data() + suggested + "/Year_._OK"));
+    expectEveryBoxAnswered();
+}
+
+// With an empty template the first year still gets its (empty) card index,
+// so that the next new year finds the year it starts from.
+TEST_F(Startup, NewYearStartsFromTheFirstRunYear) {
+    answerBox("Выполнить"_cp);
+    answerStartYear("2017");
+    auto lord = start();
+    ASSERT_TRUE(lord->Ready());
+    EXPECT_TRUE(fs::exists(data() + "2017/Main.OmB"));
+    SeenBox done;
+    answerBox("Продолжить"_cp);  // the advice to back up first
+    answerBox("Продолжить"_cp, &done);
+    lord->NewYearRun("2018", false);
+    EXPECT_EQ(done.text, "\rУстановка 2018 года выполнена!\r"_cp);
+    EXPECT_TRUE(fs::exists(data() + "2018/Main.OmB"));
+    expectEveryBoxAnswered();
+}
+
+// The title window stands in the centre, gives way to the first question and
+// is gone when the main window is made.
+TEST_F(Startup, TitleWindowGivesWayToQuestions) {
+    bool titleShownWithQuestion = true;
+    ui::testing::onModal([&](ui::Form& f) {
+        titleShownWithQuestion = false;
+        for (ui::Form* form : ui::application().forms())
+            if (form->className() == "TFormTitul" && form->visible()) titleShownWithQuestion = true;
+        ui::testing::press(f, "Нет"_cp);
+        return ui::mrNone;
+    });
+    auto lord = start();
+    EXPECT_FALSE(titleShownWithQuestion);
+    EXPECT_FALSE(lord->Titul()->visible());
+    expectEveryBoxAnswered();
 }
 
 TEST_F(Startup, SecondStartAsksNothing) {
@@ -184,23 +237,42 @@ TEST_F(Startup, FirstRunRefusedWhileAnotherInstanceRuns) {
     EXPECT_EQ(tamo::HV_YMDBlockNum(), "6");
 }
 
+// One box waits: it counts the seconds down, looks again, and closes by
+// itself once the other instance is done; it stands below the middle of the
+// screen, where the other instance's questions are.
 TEST_F(Startup, WaitsWhileAnotherInstanceHoldsTheWaitRequest) {
     fs::create_directories(data() + "2016");
     auto lock = holdLock(0);
     auto wait = holdFile(data() + "~Wait~._Go");
     SeenBox first;
-    answerBoxByTimer(&first);
-    ui::testing::onModal([&](ui::Form&) {  // the other instance is done
-        wait.reset();
+    std::vector<std::string> texts;
+    int boxTop = 0, boxBottom = 0;
+    ui::testing::onModal([&](ui::Form& f) {
+        first = seeBox(f);
+        boxTop = f.top();
+        boxBottom = f.top() + f.height();
+        for (int second = 0; second < 4; ++second) {
+            ui::testing::advance(1000);
+            texts.push_back(boxText(f));
+        }
+        EXPECT_EQ(f.modalResult(), ui::mrNone);  // still waiting
+        wait.reset();                             // the other instance is done
         ui::testing::advance(3000);
         return ui::mrNone;
     });
     auto lord = start();
     EXPECT_TRUE(lord->Ready());
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+    EXPECT_TRUE(ui::testing::unanswered().empty());
     EXPECT_EQ(first.caption, "Внимание!"_cp);
-    EXPECT_EQ(first.text,
-              "\rОдновременная работа 2 экземпляров программы!\r\rОжидание завершения сервисных процедур.\r\rЖдем 3 сек.\r"_cp);
+    const std::string head = "\rОдновременная работа 2 экземпляров программы!\r\rОжидание завершения сервисных процедур.\r"_cp;
+    EXPECT_EQ(first.text, head + "\rЖдем 3 сек.\r"_cp);
+    EXPECT_EQ(texts, (std::vector<std::string>{head + "\rЖдем 2 сек.\r"_cp, head + "\rЖдем 1 сек.\r"_cp,
+                                               head + "\rЖдем 3 сек.\r"_cp, head + "\rЖдем 2 сек.\r"_cp}));
     EXPECT_EQ(first.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
+    const int screenMiddle = ui::application().screenHeight() / 2;
+    EXPECT_GT(boxTop, screenMiddle);
+    EXPECT_LE(boxBottom, ui::application().screenHeight());
     const std::string log = logText();
     EXPECT_EQ(log.find("Ожидание"_cp), log.rfind("Ожидание"_cp));  // once
     EXPECT_NE(log.find("Удален файл требования ожидания"_cp), std::string::npos);

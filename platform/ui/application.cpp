@@ -23,10 +23,15 @@ void Application::setIcon(Bitmap b) {
 void Application::setHint(std::string h) {
     if (h == hint_) return;
     hint_ = std::move(h);
+    notify([](ApplicationEvents& e) {
+        if (e.onHint) e.onHint();
+    });
+}
+
+void Application::notify(const std::function<void(ApplicationEvents&)>& event) {
     auto listeners = listeners_;  // a handler may free its component
     for (ApplicationEvents* e : listeners)
-        if (std::find(listeners_.begin(), listeners_.end(), e) != listeners_.end() && e->onHint)
-            e->onHint();
+        if (std::find(listeners_.begin(), listeners_.end(), e) != listeners_.end()) event(*e);
 }
 
 void Application::processMessages() { detail::backend().processMessages(); }
@@ -65,7 +70,12 @@ void Application::activate(Form* f) {
     if (f && active_ == f) f->activated();
 }
 
-void Application::modalStarted(Form* f) { modal_.push_back(f); }
+void Application::modalStarted(Form* f) {
+    notify([f](ApplicationEvents& e) {
+        if (e.onModalStart) e.onModalStart(*f);
+    });
+    modal_.push_back(f);
+}
 
 void Application::modalEnded(Form* f) { std::erase(modal_, f); }
 

@@ -63,6 +63,7 @@ public:
 
 private:
     friend class ApplicationEvents;
+    void notify(const std::function<void(class ApplicationEvents&)>& event);
     std::string title_;
     Bitmap icon_;
     std::string hint_;
@@ -83,6 +84,9 @@ public:
     explicit ApplicationEvents(Component* owner);
     ~ApplicationEvents() override;
     std::function<void()> onHint;
+    // A modal form is about to show, whoever opened it (a window that only
+    // bridges the start-up gives way to a question).
+    std::function<void(Form&)> onModalStart;
 };
 
 // The hint's short part (before "|"), shown in a tooltip, and its long part.

@@ -47,6 +47,12 @@ void Button::setDefault(bool d) {
     changed(Aspect::Style);
 }
 
+bool Button::showsDefault() const {
+    Form* f = form();
+    if (auto* focused = f ? dynamic_cast<Button*>(f->activeControl()) : nullptr) return focused == this;
+    return default_;
+}
+
 void Button::click() {
     if (Form* f = form()) f->setModalResult(modalResult_);
     WinControl::click();

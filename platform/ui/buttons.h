@@ -18,6 +18,10 @@ public:
     // the form (unless hidden or disabled).
     bool isDefault() const { return default_; }
     void setDefault(bool d);
+    // Whether the button shows the default role now: a focused button takes
+    // it while it has the focus (Enter presses the focused button); while no
+    // button has the focus, the default button shows it.
+    bool showsDefault() const;
     bool cancel() const { return cancel_; }
     void setCancel(bool c) { cancel_ = c; }
     int modalResult() const { return modalResult_; }

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "buttons.h"
 #include "menus.h"
 #include "peer.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 namespace ui {
 
@@ -248,7 +250,12 @@ void Form::userFocused(WinControl* c, bool byMouse) {
 }
 
 void Form::focusControl(WinControl* c, bool byMouse) {
-    if (c == this) c = nullptr;
+    WinControl* before = activeControl_;
+    moveFocus(c == this ? nullptr : c, byMouse);
+    if (activeControl_ != before) defaultRoleMoved(before);
+}
+
+void Form::moveFocus(WinControl* c, bool byMouse) {
     if (!visible() || !active()) {
         activeControl_ = c;  // takes effect when the form is activated
         return;
@@ -270,6 +277,24 @@ void Form::focusControl(WinControl* c, bool byMouse) {
     c->changed(Aspect::Focus);
     c->focusArriving(byMouse);
     if (c->onEnter) c->onEnter();
+}
+
+// The default role follows the focus among the buttons (Button::showsDefault):
+// the buttons that may have gained or lost it show it again.
+void Form::defaultRoleMoved(WinControl* before) {
+    auto* was = dynamic_cast<Button*>(before);
+    auto* now = dynamic_cast<Button*>(activeControl_);
+    if (!was && !now) return;
+    std::vector<WinControl*> pending{this};
+    while (!pending.empty()) {
+        WinControl* parent = pending.back();
+        pending.pop_back();
+        for (Control* c : parent->controls()) {
+            if (auto* b = dynamic_cast<Button*>(c); b && (b == was || b == now || b->isDefault()))
+                static_cast<Control*>(b)->changed(Aspect::Style);
+            if (auto* w = dynamic_cast<WinControl*>(c)) pending.push_back(w);
+        }
+    }
 }
 
 void Form::selectNext(WinControl* current, bool forward, bool checkTabStop) {

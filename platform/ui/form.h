@@ -148,6 +148,8 @@ private:
     bool closeModal();
     bool closeQuery();
     void focusControl(WinControl* c, bool byMouse = false);
+    void moveFocus(WinControl* c, bool byMouse);
+    void defaultRoleMoved(WinControl* before);
     WinControl* firstFocusable() const;
     bool keyDownStage(Key& key, ShiftState shift);
     bool dialogKey(Key key, ShiftState shift);

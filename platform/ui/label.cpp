@@ -80,6 +80,8 @@ void Label::setLayout(TextLayout l) {
     invalidate();
 }
 
+void Label::centreOn(const Control& field) { setTop(field.top() + (field.height() - height()) / 2); }
+
 void Label::setWordWrap(bool w) {
     wordWrap_ = w;
     applyAutoSize();

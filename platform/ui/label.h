@@ -22,6 +22,9 @@ public:
     void setAlignment(Alignment a);
     TextLayout layout() const { return layout_; }
     void setLayout(TextLayout l);
+    // A caption beside a field on the same row: the label moves up or down
+    // so that its middle is the field's, where the field's text stands.
+    void centreOn(const Control& field);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
     // Transparent labels show their parent through the background.

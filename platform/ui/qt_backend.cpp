@@ -159,6 +159,7 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
         case QEvent::KeyPress: return keyPressed(w, *static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonPress: windowClicked(w); return false;
         case QEvent::Enter: hovered(w); return false;
         case QEvent::ContextMenu: return contextMenu(w, *static_cast<QContextMenuEvent*>(e));
         default: return false;
@@ -189,6 +190,14 @@ private:
         return !native || foreign;
     }
 
+    // A click into a window gives it the keyboard too. Window managers do
+    // that themselves, except for windows they frame as helpers (see
+    // closeOnlyFrameKeep), which then have to ask.
+    static void windowClicked(QWidget* w) {
+        QWidget* window = w->window();
+        if (!window->isActiveWindow() && onFormWindow(window)) window->activateWindow();
+    }
+
     static void hovered(QWidget* w) {
         if (!onFormWindow(w)) return;
         QtPeer* p = QtPeer::of(w);
@@ -210,10 +219,20 @@ private:
     }
 
     static void focusMoved(QWidget* now) {
+        focusShown(now);
         QtPeer* p = now ? QtPeer::of(now) : nullptr;
         auto* c = p ? dynamic_cast<WinControl*>(&p->control()) : nullptr;
         if (!c || dynamic_cast<Form*>(c)) return;
         if (Form* f = c->form()) f->userFocused(c, QApplication::mouseButtons() != Qt::NoButton);
+    }
+
+    // Styles draw the focus only after a Tab in the window, and not at all
+    // once a click moved it; the forms show it always, as the original
+    // platform does, so that the control that Enter or Space acts on is seen.
+    static void focusShown(QWidget* now) {
+        if (!now || now->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        now->update();
     }
 
     static void windowActivated(QWindow* w) {
@@ -264,6 +283,7 @@ BackendScope::BackendScope(int& argc, char** argv, BackendKind kind) {
     impl_ = std::make_unique<Impl>();
     if (!QApplication::instance()) impl_->app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(qt::createFormStyle());
     impl_->backend = std::make_unique<qt::QtBackend>();
     detail::switchBackend(impl_->backend.get());
 }

@@ -154,23 +154,37 @@ private:
         layoutWindow();
     }
 
+    // What the frame offers follows the border style and the border icons,
+    // as the original platform draws them: a dialog frame has a close box
+    // only; a fixed single frame keeps its minimise box but cannot be resized
+    // or maximised; a form without border is a splash window, out of the
+    // window manager's task list (the title window, the wait window).
     Qt::WindowFlags flags() const {
-        BorderIcons icons = form_.borderIcons();
-        Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+        const BorderIcons icons = form_.borderIcons();
+        const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        const Qt::WindowFlags closing = icons.systemMenu ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                                         : Qt::WindowFlags();
+        Qt::WindowFlags f;
         switch (form_.borderStyle()) {
-        case bsNone: f = Qt::Window | Qt::FramelessWindowHint; break;
+        case bsNone: f = Qt::SplashScreen | Qt::FramelessWindowHint; break;
         case bsToolWindow:
-        case bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
-        case bsDialog: f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+        case bsSizeToolWin: f = Qt::Tool | titled | Qt::WindowCloseButtonHint; break;
+        case bsDialog: f = Qt::Dialog | titled | closing; break;
         default:
-            f |= Qt::WindowTitleHint;
-            if (icons.systemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (icons.minimize) f |= Qt::WindowMinimizeButtonHint;
-            if (icons.maximize && form_.borderStyle() == bsSizeable) f |= Qt::WindowMaximizeButtonHint;
+            f = Qt::Window | titled | closing;
+            if (icons.systemMenu && icons.minimize) f |= Qt::WindowMinimizeButtonHint;
+            if (icons.systemMenu && icons.maximize && sizeable()) f |= Qt::WindowMaximizeButtonHint;
             break;
         }
         if (form_.stayOnTop()) f |= Qt::WindowStaysOnTopHint;
         return f;
+    }
+
+    // A framed window that offers neither minimise nor maximise.
+    bool closeOnlyFrame() const {
+        const Qt::WindowFlags f = flags();
+        return f.testFlag(Qt::WindowTitleHint) &&
+               !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     }
 
     void restyle() {
@@ -230,6 +244,7 @@ private:
             if (w->windowHandle() && ownerWindow->windowHandle())
                 w->windowHandle()->setTransientParent(ownerWindow->windowHandle());
         }
+        if (closeOnlyFrame()) closeOnlyFrameKeep(*w);
         showInState();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // it cannot
         w->activateWindow();

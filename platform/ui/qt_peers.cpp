@@ -215,7 +215,7 @@ protected:
             w->setText(qtext(button_.caption()));
             w->setShortcut(QKeySequence());  // the model handles accelerators
         } else if (a == Aspect::Style) {
-            w->setDefault(button_.isDefault());
+            w->setDefault(button_.showsDefault());
             if (auto* g = dynamic_cast<GlyphButton*>(&button_); g && !g->glyph().empty()) {
                 QImage img = imageOf(g->glyph());
                 w->setIcon(QIcon(QPixmap::fromImage(img)));

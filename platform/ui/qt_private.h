@@ -17,6 +17,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class QStyle;
 
 namespace ui {
 class Form;
@@ -113,5 +114,11 @@ bool grabForm(Form& f, const QString& pngPath);
 void popupMenu(PopupMenu& m, Point screen);
 // The Qt backend hears of a form that was hidden (the main loop ends).
 void formHidden(Form& f);
+// Where the window manager draws minimise and maximise whatever the window
+// asks, gives a window about to be shown the type of window that it draws
+// with a close box alone.
+void closeOnlyFrameKeep(QWidget& window);
+// The platform's style with the focus frame always drawn (owned by the caller).
+QStyle* createFormStyle();
 
 }  // namespace ui::qt

@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -115,6 +116,16 @@ std::vector<DrawOp> paint(Control& c);
 
 // Saves a picture of a shown form as PNG (Qt backend only; false headless).
 bool savePicture(Form& f, const std::string& pngPath);
+
+// The layout faults a person would see on the form, as it stands and at its
+// smallest size (its minimum constraints, when it has any): visible sibling
+// controls that overlap ("PanelMain: BitBtnCancel overlaps BitBtnTrud"),
+// and controls too low for their one line of text (a label, a button, a
+// check box, an edit), with the text metrics of the backend in use. A
+// deliberate overlap (a caption over a picture) is named as a pair of
+// control names, in either order. Empty when the layout is sound.
+using NamePair = std::pair<std::string, std::string>;
+std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps = {});
 
 }  // namespace testing
 }  // namespace ui

@@ -214,6 +214,8 @@ ui::Edit* TFormOmARus::buildCounted(const char* Name, const char* Label, const s
     auto* info = GroupBox->add<ui::Label>(std::string(Label) + "Info");
     info->setBounds(Left + LabelWidth + Width + 4, Top + 3, 48, 16);
     info->setCaption("_______");
+    label->centreOn(*edit);
+    info->centreOn(*edit);
     return edit;
 }
 

@@ -66,6 +66,38 @@ TEST_F(FormTest, EnterAndEscPressDefaultAndCancelButtons) {
     }
 }
 
+// The default role follows the focus among the buttons, as Enter does: a
+// focused button shows it; while no button has the focus the default button
+// does.
+TEST_F(FormTest, FocusedButtonShowsTheDefaultRole) {
+    sample::SampleForm form;
+    t::onModal([](ui::Form& f) {
+        auto& s = static_cast<sample::SampleForm&>(f);
+        auto shown = [&] { return std::pair{s.BitBtnOK->showsDefault(), s.BitBtnCancel->showsDefault()}; };
+        EXPECT_TRUE(t::focus(*s.EditName));
+        EXPECT_EQ(shown(), (std::pair{true, false}));
+        EXPECT_TRUE(t::focus(*s.BitBtnCancel));
+        EXPECT_EQ(shown(), (std::pair{false, true}));
+        EXPECT_TRUE(s.BitBtnOK->isDefault());  // the role itself stays
+        EXPECT_TRUE(t::focus(*s.EditSum));
+        EXPECT_EQ(shown(), (std::pair{true, false}));
+        return ui::mrCancel;
+    });
+    form.showModal();
+}
+
+// A window that only bridges a wait hears of every modal form before it
+// shows, whoever opens it.
+TEST_F(FormTest, ModalStartIsHeardBeforeTheFormShows) {
+    ui::ApplicationEvents events(nullptr);
+    std::vector<std::string> heard;
+    events.onModalStart = [&](ui::Form& f) { heard.push_back(f.caption() + (f.visible() ? " shown" : " not shown")); };
+    sample::SampleForm form;
+    t::onModal([](ui::Form&) { return ui::mrCancel; });
+    form.showModal();
+    EXPECT_EQ(heard, std::vector<std::string>{"Проба окна"_cp + " not shown"});
+}
+
 TEST_F(FormTest, DisabledDefaultButtonIgnoresEnter) {
     sample::SampleForm form;
     form.BitBtnOK->setEnabled(false);

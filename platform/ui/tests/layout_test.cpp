@@ -313,3 +313,39 @@ TEST(Layout, ClientToScreenAddsParentsAndTheFrame) {
     EXPECT_EQ(button->clientToScreen({0, button->height()}), (ui::Point{100 + 4 + 10 + 5, 50 + 26 + 20 + 6 + 25}));
     EXPECT_EQ(f.clientToScreen({0, 0}), (ui::Point{104, 76}));
 }
+
+// The layout check finds what a person sees: controls over each other and
+// text cut by a control too low for it, as designed and at the smallest
+// size; a deliberate overlap is named and passes.
+TEST(LayoutFaults, OverlapsAndLowControlsAreFound) {
+    ui::Form f;
+    f.setClientSize(300, 200);
+    f.setConstraints({.minWidth = 200, .minHeight = 205});
+    auto* picture = f.add<ui::Image>("Picture");
+    picture->setBounds(0, 0, 300, 100);
+    auto* caption = f.add<ui::Label>("Caption");
+    caption->setBounds(8, 80, 100, 16);
+    caption->setCaption("Over the picture");
+    auto* top = f.add<ui::Button>("Top");
+    top->setBounds(8, 110, 100, 25);
+    top->setCaption("Top");
+    auto* low = f.add<ui::Button>("Low");
+    low->setBounds(120, 110, 100, 10);
+    low->setCaption("Low");
+    auto* bottom = f.add<ui::Button>("Bottom");
+    bottom->setBounds(8, 140, 100, 25);
+    bottom->setAnchors(ui::akLeft | ui::akBottom);
+    bottom->setCaption("Bottom");
+    auto* hidden = f.add<ui::Button>("Hidden");
+    hidden->setBounds(8, 110, 100, 25);
+    hidden->hide();
+
+    EXPECT_EQ(t::layoutFaults(f, {{"Caption", "Picture"}}),
+              (std::vector<std::string>{
+                  "Low: a line of text needs 17 px, it has 10",
+                  "at the smallest size: Form: Top overlaps Bottom",
+              }));
+    EXPECT_EQ(f.clientHeight(), 200);  // the check leaves the size as it was
+    const std::vector<std::string> all = t::layoutFaults(f);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Form: Picture overlaps Caption"), all.end());
+}

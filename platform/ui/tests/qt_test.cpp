@@ -1,12 +1,14 @@
 // The sample form as real widgets (QT_QPA_PLATFORM=offscreen under CTest).
 #include "printers.h"
 #include "sample_form.h"
+#include "ui/qt_private.h"
 #include "ui/testing.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -166,4 +168,59 @@ TEST_F(QtTest, CloseBoxGivesCancel) {
         if (QWidget* w = windowTitled("Вложенная форма")) w->close();
     };
     EXPECT_EQ(form.showModal(), ui::mrCancel);
+}
+
+// The frame offers what the border style and icons allow: a dialog frame a
+// close box only, a fixed single frame no maximise, a form without border is
+// a splash window out of the task list.
+TEST_F(QtTest, FramesFollowTheBorderStyle) {
+    struct Case {
+        ui::BorderStyle style;
+        ui::BorderIcons icons;
+        Qt::WindowType type;
+        bool minimize, maximize, close;
+    };
+    const Case cases[] = {
+        {ui::bsDialog, {}, Qt::Dialog, false, false, true},
+        {ui::bsSingle, {.maximize = false}, Qt::Window, true, false, true},
+        {ui::bsSingle, {}, Qt::Window, true, false, true},
+        {ui::bsSizeable, {}, Qt::Window, true, true, true},
+        {ui::bsNone, {}, Qt::SplashScreen, false, false, false},
+    };
+    for (const Case& c : cases) {
+        ui::Form form;
+        form.setCaption("Рамка"_cp);
+        form.setBorderStyle(c.style);
+        form.setBorderIcons(c.icons);
+        form.show();
+        ui::application().processMessages();
+        QWidget* window = windowTitled("Рамка");
+        ASSERT_NE(window, nullptr) << c.style;
+        const Qt::WindowFlags f = window->windowFlags();
+        EXPECT_EQ(window->windowType(), c.type) << c.style;
+        EXPECT_EQ(f.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << c.style;
+        EXPECT_EQ(f.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << c.style;
+        EXPECT_EQ(f.testFlag(Qt::WindowCloseButtonHint), c.close) << c.style;
+        form.hide();
+    }
+}
+
+// The focused button shows the default role and the window shows the focus,
+// also after a click moved it there.
+TEST_F(QtTest, FocusedButtonIsDrawnAsTheDefaultOne) {
+    sample::SampleForm form;
+    form.show();
+    ui::application().processMessages();
+    auto* ok = static_cast<QPushButton*>(static_cast<ui::qt::QtPeer*>(form.BitBtnOK->peer())->widget());
+    auto* cancel = static_cast<QPushButton*>(static_cast<ui::qt::QtPeer*>(form.BitBtnCancel->peer())->widget());
+    form.EditName->setFocus();
+    ui::application().processMessages();
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    form.BitBtnCancel->setFocus();
+    ui::application().processMessages();
+    EXPECT_FALSE(ok->isDefault());
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_TRUE(cancel->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    form.hide();
 }

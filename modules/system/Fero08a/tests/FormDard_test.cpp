@@ -234,6 +234,7 @@ TEST_F(PickWindowTest, EachBookHasItsOwnWindow) {
         std::vector<std::string> captions;
         for (int k = 1; f.List().columnOf(k + 1); ++k) captions.push_back(f.List().columnOf(k)->Caption);
         EXPECT_EQ(captions, c.captions) << f.className();
+        EXPECT_EQ(ui::testing::layoutFaults(f), std::vector<std::string>{}) << f.className();
     }
 }
 

@@ -32,5 +32,6 @@ TEST_F(PickWindowPicture, DocumentKindsFromTheShippedBook) {
     std::filesystem::path folder = std::filesystem::path(OM_SYSTEM_BOOKS_DIR).parent_path().parent_path().parent_path() / "pictures";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(ui::testing::savePicture(form, (folder / "Fero08a-TFormCDoc.png").string()));
+    EXPECT_EQ(ui::testing::layoutFaults(form), std::vector<std::string>{});
     form.hide();
 }

@@ -10,16 +10,23 @@ using om::operator""_cp;
 namespace {
 
 constexpr int kClientWidth = 520;
-constexpr int kCodesHeight = 290;
+constexpr int kCodesHeight = 296;
 constexpr int kEditHeight = 21;
 constexpr int kButtonHeight = 25;
-constexpr int kCodeWidth = 250;
+// The clear buttons of all code rows stand in one column (in PanelCodes).
+constexpr int kClearLeft = 470;
+// A service group: two rows and, in the insurance group, "Прочие" under
+// them, with air above the group's lower border.
+constexpr int kGroupHeight = 112;
+constexpr int kGroupGap = 6;
 
-ui::Label* labelAt(ui::WinControl* parent, const std::string& name, const char* caption, int left, int top,
-                   int width) {
+// A caption beside the field of its row.
+ui::Label* labelBeside(ui::WinControl* parent, const std::string& name, const char* caption, int left, int width,
+                       const ui::Control& field) {
     auto* label = parent->add<ui::Label>(name);
-    label->setBounds(left, top, width, 13);
+    label->setBounds(left, field.top(), width, 13);
     label->setCaption(om::utf8ToCp1251(caption));
+    label->centreOn(field);
     return label;
 }
 
@@ -34,11 +41,13 @@ TFormMain::TFormMain(ui::Component* Owner, TCodeBooks& Books) : TFormSimple(Owne
     EditTer = codeRow(PanelCodes, CodeButton::Ter, "Ter", "Территориальные условия", 0, 200, ButtonTer);
     EditWork = codeRow(PanelCodes, CodeButton::Work, "Work", "Особые условия труда", 30, 200, ButtonWork);
 
-    GroupBoxStav = serviceGroup("Stav", "St", " Исчисление страхового стажа ", 64, CodeButton::Stav, ButtonStav, EditStav,
-                                EditSt_M, EditSt_D);
+    constexpr int stavTop = 64;
+    GroupBoxStav = serviceGroup("Stav", "St", " Исчисление страхового стажа ", stavTop, CodeButton::Stav, ButtonStav,
+                                EditStav, EditSt_M, EditSt_D);
     EditSt_Pr = codeRow(GroupBoxStav, CodeButton::StPr, "St_Pr", "Прочие", 74, 120, ButtonSt_Pr);
-    GroupBoxVys = serviceGroup("Vys", "Vys", " Условия досрочного назначения трудовой пенсии ", 176, CodeButton::Vys,
-                               ButtonVys, EditVys, EditVys_M, EditVys_D);
+    GroupBoxVys = serviceGroup("Vys", "Vys", " Условия досрочного назначения трудовой пенсии ",
+                               stavTop + kGroupHeight + kGroupGap, CodeButton::Vys, ButtonVys, EditVys, EditVys_M,
+                               EditVys_D);
     EditVys_St = numberEdit(GroupBoxVys, "EditVys_St", "Ставка", 8, 76, 50, 60);
     EditVys_Kod = numberEdit(GroupBoxVys, "EditVys_Kod", "Код позиции списка", 140, 76, 130, 220);
 
@@ -52,13 +61,13 @@ ui::GroupBox* TFormMain::serviceGroup(const char* name, const char* valueName, c
                                      ui::Edit*& days) {
     const std::string suffix = name;
     auto* group = PanelCodes->add<ui::GroupBox>("GroupBox" + suffix);
-    group->setBounds(8, top, kClientWidth - 16, 106);
+    group->setBounds(8, top, kClientWidth - 16, kGroupHeight);
     group->setCaption(om::utf8ToCp1251(caption));
     code = codeRow(group, which, name, "Основание", 16, 120, button);
-    labelAt(group, "Label" + suffix, "Дополнительные сведения", 8, 50, 170);
     const std::string prefix = "Edit" + std::string(valueName);
     months = numberEdit(group, (prefix + "_M").c_str(), "Месяцы/часы", 180, 46, 80, 48);
     days = numberEdit(group, (prefix + "_D").c_str(), "Дни/минуты", 320, 46, 80, 48);
+    labelBeside(group, "Label" + suffix, "Дополнительные сведения", 8, 170, *months);
     return group;
 }
 
@@ -71,11 +80,12 @@ ui::Edit* TFormMain::codeRow(ui::WinControl* parent, CodeButton which, const cha
     button->onClick = [this, which] { CodeButtonClick(which); };
     auto* edit = parent->add<ui::Edit>("Edit" + suffix);
     const int left = 8 + buttonWidth + 8;
-    edit->setBounds(left, top + 6, kCodeWidth, kEditHeight);
+    const int clearLeft = kClearLeft - (parent == PanelCodes ? 0 : parent->left());
+    edit->setBounds(left, top + 6, clearLeft - 4 - left, kEditHeight);
     edit->setReadOnly(true);
     edit->setTabStop(false);
     auto* clear = parent->add<ui::Button>("ButtonClear" + suffix);
-    clear->setBounds(left + kCodeWidth + 4, top + 4, kButtonHeight, kButtonHeight);
+    clear->setBounds(clearLeft, top + 4, kButtonHeight, kButtonHeight);
     clear->setCaption("X");
     clear->setHint("Стереть код"_cp);
     clear->setShowHint(true);
@@ -86,9 +96,9 @@ ui::Edit* TFormMain::codeRow(ui::WinControl* parent, CodeButton which, const cha
 
 ui::Edit* TFormMain::numberEdit(ui::WinControl* parent, const char* name, const char* caption, int left, int top,
                                 int labelWidth, int width) {
-    labelAt(parent, std::string(name) + "Label", caption, left, top + 4, labelWidth);
     auto* edit = parent->add<ui::Edit>(name);
     edit->setBounds(left + labelWidth + 4, top, width, kEditHeight);
+    labelBeside(parent, std::string(name) + "Label", caption, left, labelWidth, *edit);
     return edit;
 }
 

@@ -70,6 +70,8 @@ ui::Edit* TFormSimple::dateEdit(const char* name, int top, const char* label, co
     info = PanelTop->add<ui::Label>(std::string(name) + "Info");
     info->setBounds(220, top + 4, 120, 13);
     info->setCaption(noDate());
+    caption->centreOn(*edit);
+    info->centreOn(*edit);
     edit->onKeyPress = [edit](char& key) { key = om::DateEditKeyPress(edit->text(), edit->selStart(), edit->selLength(), key); };
     edit->onChange = [edit, info] { infoShow(*edit, *info); };
     return edit;

@@ -37,5 +37,6 @@ TEST(PeriodDialogPicture, FilledPeriod) {
     std::filesystem::path folder = std::filesystem::path(OM_SYSTEM_BOOKS_DIR).parent_path().parent_path().parent_path() / "pictures";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(ui::testing::savePicture(form, (folder / "Gumo08a-TFormMain.png").string()));
+    EXPECT_EQ(ui::testing::layoutFaults(form), std::vector<std::string>{});
     form.hide();
 }

@@ -47,6 +47,7 @@ void pictureWhenShown(const std::string& name, std::function<void()> act = nullp
         if (act) act();
         if (form) {
             EXPECT_TRUE(ui::testing::savePicture(*form, picturePath(name))) << name;
+            EXPECT_EQ(ui::testing::layoutFaults(*form), std::vector<std::string>{}) << name;
             form->setModalResult(ui::mrCancel);
         }
         ui::application().processMessages();

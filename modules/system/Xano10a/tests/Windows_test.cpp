@@ -26,7 +26,7 @@ namespace ex = fw::exports;
 
 extern "C" {
 ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK, CategoryCard;
-ex::BoolIdStr3Buf ExecutePeriodK;
+ex::BoolIdStr3Buf ExecutePeriodK, PFRExecutePeriodK;
 ex::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
 ex::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
 }
@@ -284,6 +284,47 @@ TEST_F(WindowsTest, DatedPickerHidesEditingAndOffersNoImport) {
         for (TCodeCommand c : {fw::ccAdd, fw::ccEdit, fw::ccDelete, fw::ccImport}) EXPECT_FALSE(seen[c].enabled) << c;
     });
     pick([&](char* b, std::int32_t* l) { return ExecutePeriodK(id, "", file.c_str(), "20200101", b, l); }, "1");
+}
+
+// The captions that show a sort arrow, left to right.
+std::vector<std::string> arrowsOf(const fw::TCodeBookView& view) {
+    std::vector<std::string> captions;
+    for (fw::TOmColLiItem* c = view.columns(); c; c = c->Next)
+        if (c->SortIconUp >= 0 || c->SortIconDown >= 0) captions.push_back(c->Caption);
+    return captions;
+}
+
+// One arrow at a time, on the column the rows follow; a click on a caption
+// sorts by it, a second click reverses it. The sort group only sorts: it
+// takes no room, also in the pension-fund layout.
+TEST_F(WindowsTest, OneSortArrowAndACaptionClickSorts) {
+    const std::string file = book({card("30", "", "", {}, {}, {{xano::kName, "Альфа"_cpv}}),
+                                   card("10", "", "", {}, {}, {{xano::kName, "Гамма"_cpv}}),
+                                   card("20", "", "", {}, {}, {{xano::kName, "Бета"_cpv}})});
+    onWindow([&](xano::TFormMain& w) {
+        fw::TCodeBookView& view = w.MainView();
+        ui::HeaderControl& header = *view.headerTop();
+        EXPECT_EQ(header.section(1).width(), 0);  // the sort group
+        EXPECT_EQ(rowsOf(w), "10= 20= 30=");
+        EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Код"_cp});
+        header.userClick(3);
+        EXPECT_EQ(rowsOf(w), "30= 20= 10=");
+        EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Наименование"_cp});
+        header.userClick(3);
+        EXPECT_EQ(rowsOf(w), "10= 20= 30=");
+        EXPECT_EQ(view.SortColumn()->SortState, fw::ColSortState::Descending);
+        header.userClick(2);
+        EXPECT_EQ(rowsOf(w), "10= 20= 30=");
+        EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Код"_cp});
+        header.userClick(1);  // the sort group keeps its place and shows nothing
+        EXPECT_EQ(arrowsOf(view), std::vector<std::string>{"Код"_cp});
+    });
+    pick([&](char* b, std::int32_t* l) { return ExecutePeriodK(id, "", file.c_str(), "20200101", b, l); });
+    onWindow([&](xano::TFormMain& w) {
+        EXPECT_EQ(w.MainView().headerTop()->section(1).width(), 0);
+        EXPECT_EQ(arrowsOf(w.MainView()), std::vector<std::string>{"Код"_cp});
+    });
+    pick([&](char* b, std::int32_t* l) { return PFRExecutePeriodK(id, "", file.c_str(), "20200101", b, l); });
 }
 
 TEST_F(WindowsTest, InformationCardIsNeverChosen) {

@@ -49,6 +49,7 @@ TEST_F(PictureTest, AddressDialogAndStreetList) {
         settle();
         EXPECT_EQ(dialog.NameEdit(lvStreet)->text(), "ЛЕНИНА"_cp);
         EXPECT_TRUE(ui::testing::savePicture(dialog, picturePath("Yepo08a-TFormMainARus.png")));
+        EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{});
         dialog.hide();
     }
     {
@@ -64,6 +65,7 @@ TEST_F(PictureTest, AddressDialogAndStreetList) {
         settle();
         EXPECT_EQ(list.View().rowCount(), 4);
         EXPECT_TRUE(ui::testing::savePicture(list, picturePath("Yepo08a-TFormDStt.png")));
+        EXPECT_EQ(ui::testing::layoutFaults(list), std::vector<std::string>{});
         list.hide();
     }
 }

@@ -63,6 +63,7 @@ protected:
             shot.setEnabled(false);
             saved = ui::testing::savePicture(window, picturePath(file));
             EXPECT_EQ(cutHeaders(window), std::vector<std::string>{}) << file;
+            EXPECT_EQ(ui::testing::layoutFaults(window), std::vector<std::string>{}) << file;
             window.setModalResult(ui::mrCancel);
         };
         window.RunPick(true, true, true);
@@ -84,6 +85,7 @@ TEST_F(PictureTest, WindowAndEditor) {
     editor.show();
     for (int i = 0; i < 20; ++i) ui::application().processMessages();
     EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("Zami08a-TFormMainJob.png")));
+    EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{});
     editor.hide();
 }
 

@@ -1,0 +1,88 @@
+// Test helper: the layout faults a person sees on a form (testing.h).
+#include "testing.h"
+
+#include "application.h"
+#include "buttons.h"
+#include "edits.h"
+#include "form.h"
+#include "label.h"
+#include "lists.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ui::testing {
+
+namespace {
+
+// One line of text with an ascender and a descender.
+constexpr std::string_view kLineSample = "Йу";
+// What a framed control needs around its line: frame and inner margin.
+constexpr int kFramedMargin = 4;
+
+bool deliberate(const std::vector<NamePair>& pairs, const std::string& a, const std::string& b) {
+    return std::any_of(pairs.begin(), pairs.end(), [&](const NamePair& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+    });
+}
+
+bool overlapping(const Rect& a, const Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+std::string named(const Control& c) {
+    if (!c.name().empty()) return c.name();
+    auto* f = dynamic_cast<const Form*>(&c);
+    return f ? f->className() : "(unnamed)";
+}
+
+// The room a control's one line of text needs, or 0 when it shows none.
+int lineRoom(const Control& c) {
+    const int line = application().textExtent(c.font(), kLineSample).height;
+    if (dynamic_cast<const CustomEdit*>(&c) && !dynamic_cast<const Memo*>(&c)) return line + kFramedMargin;
+    if (dynamic_cast<const ComboBox*>(&c)) return line + kFramedMargin;
+    if (c.caption().empty()) return 0;
+    if (dynamic_cast<const Button*>(&c)) return line + kFramedMargin;
+    if (dynamic_cast<const Label*>(&c) || dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c))
+        return line;
+    return 0;
+}
+
+void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, std::vector<std::string>& out) {
+    std::vector<const Control*> shown;
+    for (const Control* c : parent.controls())
+        if (c->visible() && c->width() > 0 && c->height() > 0) shown.push_back(c);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Control& a = *shown[i];
+        if (const int room = lineRoom(a); room > a.height())
+            out.push_back(named(a) + ": a line of text needs " + std::to_string(room) + " px, it has " +
+                          std::to_string(a.height()));
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Control& b = *shown[j];
+            if (overlapping(a.boundsRect(), b.boundsRect()) && !deliberate(pairs, a.name(), b.name()))
+                out.push_back(named(parent) + ": " + named(a) + " overlaps " + named(b));
+        }
+        if (auto* w = dynamic_cast<const WinControl*>(&a)) faultsOf(*w, pairs, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps) {
+    std::vector<std::string> faults;
+    faultsOf(f, deliberateOverlaps, faults);
+    const Constraints c = f.constraints();
+    if (c.minWidth <= 0 && c.minHeight <= 0) return faults;
+    const Rect designed = f.boundsRect();
+    f.setBounds(designed.left, designed.top, std::max(c.minWidth, 1), std::max(c.minHeight, 1));
+    std::vector<std::string> smallest;
+    faultsOf(f, deliberateOverlaps, smallest);
+    f.setBounds(designed.left, designed.top, designed.width(), designed.height());
+    for (std::string& fault : smallest)
+        if (std::find(faults.begin(), faults.end(), fault) == faults.end())
+            faults.push_back("at the smallest size: " + fault);
+    return faults;
+}
+
+}  // namespace ui::testing
