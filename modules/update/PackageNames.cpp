@@ -4,6 +4,7 @@
 
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
+#include "text/cp1251.h"
 
 namespace upd {
 

@@ -70,7 +70,8 @@ std::string closeMessage(const Descriptor& d) {
         message = "$Требуется перезапустить$модуль установки обновлений!$$Нажмите еще раз кнопку$"
                   "\"Установка загруженных обновлений\"."_cp;
     if (message.empty()) return message;
-    std::replace(message.begin(), message.end(), message.front(), '\r');
+    const char lineBreak = message.front();
+    std::replace(message.begin(), message.end(), lineBreak, '\r');
     return message.substr(1);
 }
 
