@@ -5,11 +5,8 @@
 // the user agent of every request and how often each path was asked.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -20,6 +17,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "LoopbackListener.h"
 
 struct HttpAnswer {
     enum class Kind {
@@ -68,27 +67,18 @@ public:
     static constexpr std::chrono::seconds kStallHold{10};
 
     explicit HttpTestServer(std::map<std::string, HttpAnswer> answers) : answers_(std::move(answers)) {
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 8);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serve(); });
+        thread_ = std::thread(
+            [this] { listener_.serve(stop_, kMaxRequests, kLifetime, [this](int client) { answer(client); }); });
     }
     ~HttpTestServer() {
         stop_ = true;
         thread_.join();
-        close(listener_);
     }
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     std::string url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        return "http://127.0.0.1:" + std::to_string(listener_.port()) + std::string(path);
     }
     int hits(const std::string& path) const {
         std::lock_guard lock(mutex_);
@@ -102,8 +92,7 @@ public:
 
 private:
     std::map<std::string, HttpAnswer> answers_;
-    int listener_ = -1;
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex mutex_;
@@ -113,18 +102,6 @@ private:
     bool waitReadable(int fd, int ms) const {
         pollfd p{fd, POLLIN, 0};
         return poll(&p, 1, ms) > 0;
-    }
-
-    void serve() {
-        const auto end = std::chrono::steady_clock::now() + kLifetime;
-        for (int served = 0; served < kMaxRequests && !stop_ && std::chrono::steady_clock::now() < end;) {
-            if (!waitReadable(listener_, 20)) continue;
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            answer(client);
-            close(client);
-            ++served;
-        }
     }
 
     // The request's head, read until its blank line (bounded in size and time).

@@ -4,15 +4,11 @@
 // fixed body, and counts those requests. Bounded like HttpTestServer.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -20,6 +16,8 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+
+#include "LoopbackListener.h"
 
 class TlsTestServer {
 public:
@@ -37,21 +35,12 @@ public:
         context_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(context_, certificate_);
         SSL_CTX_use_PrivateKey(context_, key_);
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 4);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { serve(); });
+        thread_ = std::thread(
+            [this] { listener_.serve(stop_, kMaxConnections, kLifetime, [this](int client) { answer(client); }); });
     }
     ~TlsTestServer() {
         stop_ = true;
         thread_.join();
-        close(listener_);
         SSL_CTX_free(context_);
         X509_free(certificate_);
         EVP_PKEY_free(key_);
@@ -59,7 +48,7 @@ public:
     TlsTestServer(const TlsTestServer&) = delete;
     TlsTestServer& operator=(const TlsTestServer&) = delete;
 
-    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(listener_.port()) + path; }
     int requests() const { return requests_; }
 
     // Writes the certificate as PEM, for a client that is to trust it.
@@ -74,8 +63,7 @@ private:
     EVP_PKEY* key_ = nullptr;
     X509* certificate_ = nullptr;
     SSL_CTX* context_ = nullptr;
-    int listener_ = -1;
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
     std::thread thread_;
@@ -102,22 +90,9 @@ private:
         return c;
     }
 
-    void serve() {
-        const auto end = std::chrono::steady_clock::now() + kLifetime;
-        for (int served = 0; served < kMaxConnections && !stop_ && std::chrono::steady_clock::now() < end;) {
-            pollfd p{listener_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
-            timeval limit{5, 0};
-            setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            answer(client);
-            close(client);
-            ++served;
-        }
-    }
-
     void answer(int client) {
+        timeval limit{5, 0};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         SSL* ssl = SSL_new(context_);
         SSL_set_fd(ssl, client);
         char buffer[4096];
