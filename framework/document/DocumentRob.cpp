@@ -12,7 +12,7 @@ void TDocumentRob::CardLoad(TFormGardRob& Editor, om::TOmBase& Base) {
     if (auto* editor = dynamic_cast<TFormDocument*>(&Editor)) editor->Load(Base);
 }
 
-void TDocumentRob::CardFill(TFormGardRob& Editor, om::TOmBase& Base) {
+void TDocumentRob::CardFill(TFormGardRob& Editor, om::TOmBase& Base, bool) {
     auto* editor = dynamic_cast<TFormDocument*>(&Editor);
     if (!editor) return;
     auto v = [&](std::string_view field) { return editor->Value(field); };

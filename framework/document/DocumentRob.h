@@ -12,7 +12,7 @@ public:
     void CardLoad(TFormGardRob& Editor, om::TOmBase& Base) override;
     // "- Сохранение " + the noun's genitive + ": " number " от " date " для ("
     // personnel number ") " surname name patronymic, then the fields.
-    void CardFill(TFormGardRob& Editor, om::TOmBase& Base) override;
+    void CardFill(TFormGardRob& Editor, om::TOmBase& Base, bool Auto) override;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "FieldBinding.h"
 
+#include <algorithm>
+
 #include "dialogs/OmEvent.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
@@ -15,11 +17,47 @@ namespace {
 std::string codeOfItem(std::string_view item) { return om::StrTrim(item.substr(0, item.find('-'))); }
 
 bool isEditKind(BindKind kind) {
-    return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::Number || kind == BindKind::Money ||
-           kind == BindKind::YearOfDate;
+    return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::DateKept || kind == BindKind::Number ||
+           kind == BindKind::Money || kind == BindKind::YearOfDate;
 }
 
+bool isIndexKind(BindKind kind) { return kind == BindKind::ComboIndex || kind == BindKind::ComboNumber; }
+
 std::string storedDate(const std::string& shown) { return om::DMYToYMD(om::StrTrim(shown), ""); }
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// DD.MM.YYYY of digits (whether or not it names a day).
+bool digitDateShape(std::string_view text) {
+    return text.size() == 10 && text[2] == '.' && text[5] == '.' && allDigits(text.substr(0, 2)) &&
+           allDigits(text.substr(3, 2)) && allDigits(text.substr(6));
+}
+
+// YYYYMMDD of digits is shown DD.MM.YYYY, a valid date or not; anything
+// else as it stands.
+std::string keptDateShown(const std::string& stored) {
+    const std::string text = om::StrTrim(stored);
+    if (text.size() != 8 || !allDigits(text)) return text;
+    const std::string shown = om::YMDToDMY(text);
+    return shown.empty() ? om::YMDToDMYPlain(text) : shown;
+}
+
+// DD.MM.YYYY of digits is stored YYYYMMDD, a valid date or not; anything
+// else as typed.
+std::string keptDateStored(const std::string& shown) {
+    const std::string text = om::StrTrim(shown);
+    if (!digitDateShape(text)) return text;
+    const std::string stored = om::DMYToYMD(text, "");
+    return stored.empty() ? om::DMYToYMDPlain(text) : stored;
+}
+
+int comboIndexOfCode(const ui::ComboBox& combo, const std::string& code) {
+    for (int i = 0; i < combo.items().size(); ++i)
+        if (codeOfItem(combo.items()[i]) == code) return i;
+    return -1;
+}
 
 void dateFilterAttach(ui::Edit& edit, ui::Form& form) {
     edit.onKeyPress = [&edit](char& key) {
@@ -34,11 +72,15 @@ void dateFilterAttach(ui::Edit& edit, ui::Form& form) {
 
 FieldBinding BindText(Field Code, std::string Control) { return {BindKind::Text, Code, std::move(Control)}; }
 FieldBinding BindDate(Field Code, std::string Control) { return {BindKind::Date, Code, std::move(Control)}; }
+FieldBinding BindDateKept(Field Code, std::string Control) { return {BindKind::DateKept, Code, std::move(Control)}; }
 FieldBinding BindNumber(Field Code, std::string Control) { return {BindKind::Number, Code, std::move(Control)}; }
 FieldBinding BindMoney(Field Code, std::string Control) { return {BindKind::Money, Code, std::move(Control)}; }
 FieldBinding BindComboCode(Field Code, std::string Control) { return {BindKind::ComboCode, Code, std::move(Control)}; }
 FieldBinding BindComboIndex(Field Code, std::string Control) {
     return {BindKind::ComboIndex, Code, std::move(Control)};
+}
+FieldBinding BindComboNumber(Field Code, std::string Control) {
+    return {BindKind::ComboNumber, Code, std::move(Control)};
 }
 FieldBinding BindCheck(Field Code, std::string Control) { return {BindKind::Check, Code, std::move(Control)}; }
 FieldBinding BindKept(Field Code) { return {BindKind::Kept, Code, {}}; }
@@ -58,51 +100,78 @@ bool BindingFits(const FieldBinding& Binding, const ui::Component* Control) {
     return dynamic_cast<const ui::ComboBox*>(Control) != nullptr;
 }
 
-void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored) {
-    if (auto* edit = dynamic_cast<ui::CustomEdit*>(&Control)) {
-        switch (Binding.Kind) {
-            case BindKind::Date:
-                edit->setText(om::YMDToDMY(Stored));
-                break;
-            case BindKind::YearOfDate:
-                break;
-            default:
-                edit->setText(Stored);
-                break;
+std::string BindingValueOf(const FieldBinding& Binding, const std::string& Stored) {
+    switch (Binding.Kind) {
+        case BindKind::Date:
+            return om::YMDToDMY(Stored);
+        case BindKind::DateKept:
+            return keptDateShown(Stored);
+        case BindKind::YearOfDate:
+            return {};
+        case BindKind::ComboCode:
+            return om::StrTrim(Stored);
+        case BindKind::ComboIndex:
+            return om::IntToText(om::StrToIntLead(Stored));
+        case BindKind::ComboNumber: {
+            const std::string number = om::StrTrim(Stored);
+            return om::IntToText(om::StrToIntLead(number.empty() ? "1" : number) - 1);
         }
+        case BindKind::Check:
+            return !om::StrTrim(Stored).empty() && Stored != "0" ? "1" : "";
+        default:
+            return Stored;
+    }
+}
+
+std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Value) {
+    const std::string text = om::StrTrim(Value);
+    switch (Binding.Kind) {
+        case BindKind::Date:
+            return storedDate(text);
+        case BindKind::DateKept:
+            return keptDateStored(text);
+        case BindKind::YearOfDate:
+            return om::StrLeft(storedDate(text), 4);
+        case BindKind::Money: {
+            const std::optional<om::Decimal> amount = om::parseAmount(text);
+            return amount ? om::MoneyText(*amount) : text;
+        }
+        case BindKind::ComboIndex:
+            return om::IntToText(std::max(0, om::StrToIntLead(text)));
+        case BindKind::ComboNumber:
+            return om::IntToText(om::StrToIntLead(text) + 1);
+        case BindKind::Check:
+            return text == "1" ? "1" : "";
+        default:
+            return text;
+    }
+}
+
+std::string ControlValue(const FieldBinding& Binding, const ui::Component& Control) {
+    if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) return edit->text();
+    if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "1" : "";
+    if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control))
+        return isIndexKind(Binding.Kind) ? om::IntToText(combo->itemIndex()) : codeOfItem(combo->text());
+    return {};
+}
+
+void ControlValueSet(const FieldBinding& Binding, ui::Component& Control, const std::string& Value) {
+    if (auto* edit = dynamic_cast<ui::CustomEdit*>(&Control)) {
+        if (Binding.Kind != BindKind::YearOfDate) edit->setText(Value);
     } else if (auto* check = dynamic_cast<ui::CheckBox*>(&Control)) {
-        check->setChecked(!om::StrTrim(Stored).empty() && Stored != "0");
+        check->setChecked(Value == "1");
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&Control)) {
-        int index = Binding.Kind == BindKind::ComboIndex ? om::StrToIntLead(Stored) : -1;
-        if (Binding.Kind == BindKind::ComboCode)
-            for (int i = 0; i < combo->items().size(); ++i)
-                if (codeOfItem(combo->items()[i]) == om::StrTrim(Stored)) index = i;
+        const int index = isIndexKind(Binding.Kind) ? om::StrToIntLead(Value) : comboIndexOfCode(*combo, Value);
         combo->setItemIndex(index >= 0 && index < combo->items().size() ? index : -1);
     }
 }
 
+void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored) {
+    ControlValueSet(Binding, Control, BindingValueOf(Binding, Stored));
+}
+
 std::string BindingStored(const FieldBinding& Binding, const ui::Component& Control) {
-    if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) {
-        const std::string text = om::StrTrim(edit->text());
-        switch (Binding.Kind) {
-            case BindKind::Date:
-                return storedDate(text);
-            case BindKind::YearOfDate:
-                return om::StrLeft(storedDate(text), 4);
-            case BindKind::Money: {
-                const std::optional<om::Decimal> amount = om::parseAmount(text);
-                return amount ? om::MoneyText(*amount) : text;
-            }
-            default:
-                return text;
-        }
-    }
-    if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "1" : "";
-    if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control)) {
-        if (Binding.Kind == BindKind::ComboIndex) return om::IntToText(std::max(0, combo->itemIndex()));
-        return codeOfItem(combo->text());
-    }
-    return {};
+    return BindingStoredOf(Binding, ControlValue(Binding, Control));
 }
 
 std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
@@ -117,6 +186,7 @@ void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form
     if (!edit) return;
     switch (Binding.Kind) {
         case BindKind::Date:
+        case BindKind::DateKept:
             dateFilterAttach(*edit, Form);
             break;
         case BindKind::Number:

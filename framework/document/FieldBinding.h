@@ -1,21 +1,32 @@
-// Typed bindings between a record's fields and the controls of a document
-// editor, named by the control's name. The editor's mapper moves the values
-// both ways by the binding's kind, so no module writes its own load and
-// save of plain fields:
+// Typed bindings between a record's fields and the controls of an editor,
+// named by the control's name. The editor's mapper moves the values both
+// ways by the binding's kind, so no module writes its own load and save of
+// plain fields:
 //   Text        edit text, trimmed on save
 //   Date        stored YYYYMMDD, edited DD.MM.YYYY (a date that is not
 //               valid is not stored); the edit gets the date key filter and
 //               its weekday label "Label<name without Edit>Info"
+//   DateKept    a Date whose text, when it is not a valid date, is not lost:
+//               DD.MM.YYYY of digits that names no day is stored as its
+//               digits YYYYMMDD and shown so again, any other text is stored
+//               and shown as typed, for the editor's check to refuse
 //   Number      digits only, stored as typed
 //   Money       an amount as typed (",", "." and blanks as the user types
 //               them), stored as an exact decimal with two decimals
 //   ComboCode   the combo item whose text before the first "-" is the
 //               stored code; saves that code
 //   ComboIndex  the combo item of the stored number; saves the number
+//   ComboNumber the combo item one below the stored number ("1" when there
+//               is none); saves the item's number plus one
 //   Check       a check box: "1" when checked, no field otherwise
 //   Kept        a value the editor keeps without a control (a card
 //               reference set by a pick)
 //   YearOfDate  the year of another Date binding's control, on save only
+//
+// Between the record and a control stands the binding's value: an edit's
+// text, a combo box's item index (ComboIndex, ComboNumber) or item code
+// (ComboCode), "1" or "" for a check box. An editor's data (EditorData.h)
+// holds these values, so a record can be mapped before or without a window.
 #pragma once
 
 #include <string>
@@ -26,7 +37,7 @@
 
 namespace fw {
 
-enum class BindKind { Text, Date, Number, Money, ComboCode, ComboIndex, Check, Kept, YearOfDate };
+enum class BindKind { Text, Date, DateKept, Number, Money, ComboCode, ComboIndex, ComboNumber, Check, Kept, YearOfDate };
 
 struct FieldBinding {
     BindKind Kind;
@@ -36,16 +47,27 @@ struct FieldBinding {
 
 FieldBinding BindText(Field Code, std::string Control);
 FieldBinding BindDate(Field Code, std::string Control);
+FieldBinding BindDateKept(Field Code, std::string Control);
 FieldBinding BindNumber(Field Code, std::string Control);
 FieldBinding BindMoney(Field Code, std::string Control);
 FieldBinding BindComboCode(Field Code, std::string Control);
 FieldBinding BindComboIndex(Field Code, std::string Control);
+FieldBinding BindComboNumber(Field Code, std::string Control);
 FieldBinding BindCheck(Field Code, std::string Control);
 FieldBinding BindKept(Field Code);
 FieldBinding BindYearOfDate(Field Code, std::string DateControl);
 
 // Whether Control is of the kind the binding moves values to and from.
 bool BindingFits(const FieldBinding& Binding, const ui::Component* Control);
+
+// Record -> value: Stored is the field's value ("" when absent).
+std::string BindingValueOf(const FieldBinding& Binding, const std::string& Stored);
+// Value -> record: what the field stores ("" removes it).
+std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Value);
+// The value a control holds, and the control made to hold a value.
+std::string ControlValue(const FieldBinding& Binding, const ui::Component& Control);
+void ControlValueSet(const FieldBinding& Binding, ui::Component& Control, const std::string& Value);
+
 // Record -> control: Stored is the field's value ("" when absent).
 void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored);
 // Control -> record: what the field stores ("" removes it).

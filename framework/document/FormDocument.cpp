@@ -79,35 +79,23 @@ TLineList* TFormDocument::LinesOf(std::string_view Table) const {
     return nullptr;
 }
 
-std::string TFormDocument::Kept(std::string_view Field) const {
-    auto it = kept_.find(Field);
-    return it == kept_.end() ? std::string() : it->second;
-}
+std::string TFormDocument::Kept(std::string_view Field) const { return data_.KeptValue(Field); }
 
-void TFormDocument::KeptSet(std::string_view Field, std::string Value) { kept_[std::string(Field)] = std::move(Value); }
+void TFormDocument::KeptSet(std::string_view Field, std::string Value) { data_.Kept[std::string(Field)] = std::move(Value); }
 
 void TFormDocument::Load(om::TOmBase& Base) {
     if (!module_) return;
-    for (const FieldBinding& binding : module_->Bindings) {
-        const std::string stored = Base.ValueGet(binding.Code, "");
-        if (binding.Kind == BindKind::Kept)
-            KeptSet(binding.Code, stored);
-        else if (ui::Component* control = ControlOf(binding))
-            BindingShow(binding, *control, stored);
-    }
-    for (const auto& list : lines_) list->LinesSet(LinesRead(Base, list->Table()));
+    EditorDataLoad(data_, Base, module_->Bindings, module_->Tables);
+    EditorDataShow(data_, *this, module_->Bindings);
+    for (const auto& list : lines_) list->LinesSet(data_.LinesOf(list->Table().Name));
     if (module_->OnLoad) module_->OnLoad(*this, Base);
 }
 
 void TFormDocument::Fill(om::TOmBase& Base) {
     if (!module_) return;
-    for (const FieldBinding& binding : module_->Bindings) {
-        if (binding.Kind == BindKind::Kept)
-            Base.ValueSet(binding.Code, om::StrTrim(Kept(binding.Code)));
-        else if (const ui::Component* control = ControlOf(binding))
-            Base.ValueSet(binding.Code, BindingStored(binding, *control));
-    }
-    for (const auto& list : lines_) LinesWrite(Base, list->Table(), list->Lines());
+    EditorDataTake(data_, *this, module_->Bindings);
+    for (const auto& list : lines_) data_.Lines[list->Table().Name] = list->Lines();
+    EditorDataFill(data_, Base, module_->Bindings, module_->Tables);
     if (module_->OnFill) module_->OnFill(*this, Base);
 }
 

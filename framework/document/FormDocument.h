@@ -7,12 +7,12 @@
 // as they stand, saved or not.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DocumentModule.h"
+#include "EditorData.h"
 #include "PrintForm.h"
 #include "journal/GardRob.h"
 
@@ -29,9 +29,11 @@ public:
     void Wire(const DocumentModule& Module);
     const DocumentModule* Module() const { return module_; }
 
-    // Record <-> editor, as the description binds them.
+    // Record <-> editor, as the description binds them, through the
+    // editor's data.
     void Load(om::TOmBase& Base);
     void Fill(om::TOmBase& Base);
+    const EditorData& Data() const { return data_; }
 
     // The values without a control (card references), by field code.
     std::string Kept(std::string_view Field) const;
@@ -63,7 +65,7 @@ private:
     const FieldBinding* bindingOf(std::string_view Field) const;
 
     const DocumentModule* module_ = nullptr;
-    std::map<std::string, std::string, std::less<>> kept_;
+    EditorData data_;
     std::vector<std::unique_ptr<TLineList>> lines_;
 };
 

@@ -1,6 +1,7 @@
 #include "LineTable.h"
 
 #include "LineDialog.h"
+#include "journal/RecordColumns.h"
 #include "lists/ColumnPresets.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr int kFirstKey = 1;  // key 0 is the row icon
 
-std::vector<std::string> valuesOf(const om::TOmBase& Base, std::string_view Field) {
-    std::vector<std::string> values;
-    for (const om::Prop& prop : Base.props())
-        if (prop.name == Field) values.push_back(om::StrTrim(prop.value));
-    return values;
+std::vector<std::string_view> codesOf(const LineTable& table) {
+    std::vector<std::string_view> codes;
+    for (const LineColumn& column : table.Columns) codes.push_back(column.Code);
+    return codes;
 }
 
 TOmColLiColumn lookOf(const LineColumn& column) {
@@ -31,26 +31,12 @@ TOmColLiColumn lookOf(const LineColumn& column) {
 
 }  // namespace
 
-std::vector<Line> LinesRead(const om::TOmBase& Base, const LineTable& Table) {
-    std::vector<std::vector<std::string>> columns;
-    std::size_t count = 0;
-    for (const LineColumn& column : Table.Columns) {
-        columns.push_back(valuesOf(Base, column.Code));
-        count = std::max(count, columns.back().size());
-    }
-    std::vector<Line> lines(count, Line(Table.Columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (std::size_t i = 0; i < columns[c].size(); ++i) lines[i][c] = columns[c][i];
-    return lines;
+std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table) {
+    return RecordTableRead(Record, codesOf(Table)).Rows;
 }
 
-void LinesWrite(om::TOmBase& Base, const LineTable& Table, const std::vector<Line>& Lines) {
-    for (const LineColumn& column : Table.Columns) Base.PropTruncate(column.Code, 0);
-    for (const Line& line : Lines)
-        for (std::size_t c = 0; c < Table.Columns.size(); ++c) {
-            const std::string value = c < line.size() ? om::StrTrim(line[c]) : std::string();
-            Base.PropAdd(Table.Columns[c].Code, value.empty() ? " " : value);
-        }
+void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines) {
+    RecordTableWrite(Record, codesOf(Table), Lines);
 }
 
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {

@@ -21,6 +21,7 @@
 #include "CardPick.h"
 #include "Field.h"
 #include "db/OmBase.h"
+#include "journal/RecordColumns.h"
 #include "lists/OmMaster.h"
 
 namespace fw {
@@ -51,12 +52,12 @@ struct LineTable {
 };
 
 // One line: the stored value of each column, in the table's column order.
-using Line = std::vector<std::string>;
+using Line = RecordRow;
 
-// The lines of the record in Base, each cell trimmed.
-std::vector<Line> LinesRead(const om::TOmBase& Base, const LineTable& Table);
-// Replaces the table's fields of Base's record by Lines.
-void LinesWrite(om::TOmBase& Base, const LineTable& Table, const std::vector<Line>& Lines);
+// The lines of Record, each cell trimmed (journal/RecordColumns.h).
+std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
+// Replaces the table's fields of Record by Lines, where they stand.
+void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines);
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
 

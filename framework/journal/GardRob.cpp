@@ -2,6 +2,7 @@
 
 #include "GardCard.h"
 #include "GardVar.h"
+#include "RecordColumns.h"
 #include "bindings/Rost16a.h"
 #include "commands/GardPictures.h"
 #include "db/OmBCnt.h"
@@ -230,19 +231,20 @@ void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     }
 }
 
-void TGardRob::RecordFill(om::TOmBJobIt&, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool) {
+void TGardRob::RecordFill(om::TOmBJobIt&, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
     TFormGardRob* editor = editorOf(Form);
     if (!editor) return;
     if (Kind == kItemKind) {
-        CardFill(*editor, Base);
+        CardFill(*editor, Base, Auto);
     } else if (auto* group = dynamic_cast<TFormGardGrp*>(editor)) {
         const std::string name = om::StrTrim(group->EditName->text());
         om::LogWrite(0, "- Сохранение группы: "_cp + om::StrQuoted(name));
         Base.ValueSet(kNameField, name);
     }
     if (!editor->GrpPanel) return;
-    Base.PropTruncate(kGroupsField, 0);
-    for (const std::string& code : memberCodes(editor->GrpPanel->list())) Base.PropAdd(kGroupsField, code);
+    std::vector<RecordRow> groups;
+    for (const std::string& code : memberCodes(editor->GrpPanel->list())) groups.push_back({code});
+    RecordTableWrite(Base, {kGroupsField}, groups);
 }
 
 void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {

@@ -98,7 +98,7 @@ public:
     // per П value.
     void EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
     // Kind 0 through CardFill, kind 1 the trimmed name (logged); then П from
-    // the membership panel, in row order.
+    // the membership panel, in row order, where П stood.
     void RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
     // Queues the claim release of every group the record belongs to.
     void ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) override;
@@ -117,8 +117,9 @@ public:
 
     // The module's own: fills the item editor from the record in Base.
     virtual void CardLoad(TFormGardRob& /*Editor*/, om::TOmBase& /*Base*/) {}
-    // The module's own: writes the item editor's values into Base's record.
-    virtual void CardFill(TFormGardRob& /*Editor*/, om::TOmBase& /*Base*/) {}
+    // The module's own: writes the item editor's values into Base's record;
+    // Auto for a silent add or edit.
+    virtual void CardFill(TFormGardRob& /*Editor*/, om::TOmBase& /*Base*/, bool /*Auto*/) {}
 
     // An optional second open base that gets a new card's personnel number
     // too and can be the source of an automatic editor; not owned.

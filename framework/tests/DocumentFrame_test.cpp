@@ -57,6 +57,8 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
         {fw::BindText("КМ"_fld, "Edit"), "Текст"_cp, "Текст"_cp, "  с пробелами  "_cp, "с пробелами"_cp},
         {fw::BindDate("МД"_fld, "Edit"), "20170301", "01.03.2017", "", "20170301"},
         {fw::BindDate("МД"_fld, "Edit"), "20170231", "", "31.02.2017", ""},
+        {fw::BindDateKept("МД"_fld, "Edit"), "20170231", "31.02.2017", "", "20170231"},
+        {fw::BindDateKept("МД"_fld, "Edit"), "", "", "01.03.20", "01.03.20"},
         {fw::BindYearOfDate("МГ"_fld, "Edit"), "", "", "05.03.2017", "2017"},
         {fw::BindMoney("ЛС"_fld, "Edit"), "1234.50", "1234.50", "1 234,5", "1234.50"},
         {fw::BindMoney("ЛС"_fld, "Edit"), "", "", "0.005", "0.01"},
@@ -64,6 +66,8 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
         {fw::BindComboCode("ВД"_fld, "Combo"), "12", "12 - Прочее"_cp, "", "12"},
         {fw::BindComboCode("ВД"_fld, "Combo"), "7", "", "", ""},
         {fw::BindComboIndex("БИ"_fld, "Combo"), "1", "2 - В банк"_cp, "", "1"},
+        {fw::BindComboNumber("БИ"_fld, "Combo"), "2", "2 - В банк"_cp, "", "2"},
+        {fw::BindComboNumber("БИ"_fld, "Combo"), "", "1 - По месту требования"_cp, "", "1"},
         {fw::BindCheck("КП"_fld, "Check"), "1", "X", "", "1"},
         {fw::BindCheck("КП"_fld, "Check"), "", "", "", ""},
     };

@@ -44,7 +44,7 @@ public:
         editor.record.clear();
         for (const om::Prop& p : Base.props()) editor.record.emplace_back(p.name, p.value);
     }
-    void CardFill(fw::TFormGardRob& Editor, om::TOmBase& Base) override {
+    void CardFill(fw::TFormGardRob& Editor, om::TOmBase& Base, bool) override {
         Base.ValueSet("МН"_cpv, static_cast<TestEditor&>(Editor).EditNum->text());
     }
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AnswerBox.h"
+#include "BaseRecords.h"
 #include "TempFolder.h"
 #include "bindings/Rost16a.h"
 #include "db/OmBase.h"
@@ -19,7 +20,7 @@
 
 namespace base_test {
 
-using Props = std::vector<std::pair<std::string, std::string>>;
+using base_records::Props;
 
 class BaseTest : public ::testing::Test {
 protected:
@@ -33,33 +34,9 @@ protected:
     }
 
     // Appends one record per property list, the properties in order.
-    void append(const std::vector<Props>& records) {
-        om::TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        for (const Props& props : records) {
-            b.PropClear();
-            for (auto& [n, v] : props) b.PropAdd(n, v);
-            ASSERT_TRUE(b.RecordAppend());
-        }
-        ASSERT_TRUE(b.BaseClose());
-    }
+    void append(const std::vector<Props>& records) { base_records::append(path, records); }
     // The records after the first `skipped`, whole, in file order.
-    std::vector<Props> recordsAfter(int skipped) {
-        std::vector<Props> out;
-        om::TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        if (b.RecordGo(skipped))
-            while (b.RecordNext()) {
-                EXPECT_TRUE(b.RecordRead());
-                Props p;
-                for (const om::Prop& prop : b.props()) p.emplace_back(prop.name, prop.value);
-                out.push_back(std::move(p));
-            }
-        b.BaseClose();
-        return out;
-    }
+    std::vector<Props> recordsAfter(int skipped) { return base_records::readAfter(path, skipped); }
 
     TempFolder dir;
     std::string path;

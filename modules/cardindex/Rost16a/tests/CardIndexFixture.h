@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AnswerBox.h"
+#include "DayLog.h"
 #include "FileBytes.h"
 #include "TempFolder.h"
 #include "bindings/Rost16a.h"
@@ -86,15 +87,7 @@ protected:
         return calls;
     }
     // The module's log lines, without the time in front.
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        for (const auto& entry : fs::directory_iterator(log)) {
-            const std::string text = fileBytes(entry.path());
-            for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-                lines.push_back(text.substr(start + 13, end - start - 13));  // "HH:MM:SS.mmm "
-        }
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return dayLogLines(log); }
 
 private:
     bool logged_ = false;
