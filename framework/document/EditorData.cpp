@@ -1,7 +1,5 @@
 #include "EditorData.h"
 
-#include "strings/OmSys.h"
-
 namespace fw {
 
 namespace {

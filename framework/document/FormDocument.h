@@ -33,7 +33,6 @@ public:
     // editor's data.
     void Load(om::TOmBase& Base);
     void Fill(om::TOmBase& Base);
-    const EditorData& Data() const { return data_; }
 
     // The values without a control (card references), by field code.
     std::string Kept(std::string_view Field) const;

@@ -18,6 +18,7 @@
 #include "TempFolder.h"
 #include "document/DocumentCheck.h"
 #include "document/DocumentPrint.h"
+#include "document/EditorData.h"
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
 #include "document/RtfWriter.h"
@@ -81,6 +82,43 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
         if (!c.typed.empty()) edit->setText(c.typed);
         EXPECT_EQ(fw::BindingStored(c.binding, control), c.restored) << om::cp1251ToUtf8(c.stored);
     }
+}
+
+// The editor's data stands between the record and the controls: a window
+// shows it and gives it back, and fields bound nowhere stay in the record.
+TEST_F(FrameTest, EditorDataStandsBetweenRecordAndControls) {
+    const std::vector<fw::FieldBinding> bindings = {fw::BindText("КМ"_fld, "EditComment"),
+                                                    fw::BindDate("МД"_fld, "EditDate"),
+                                                    fw::BindComboIndex("БИ"_fld, "Combo"), fw::BindKept("ФК"_fld)};
+    const fw::LineTable lines{"PanelLines", {{"Л1"_fld}}, {}, {}, {}};
+    om::PropList record;
+    for (auto [n, v] : {std::pair{"КМ"_cp, "старый"_cp}, {"МД"_cp, "20170301"}, {"БИ"_cp, "1"},
+                        {"ФК"_cp, "\\ \\12"}, {"Л1"_cp, "а"_cp}, {"ЯЯ"_cp, "чужое"_cp}})
+        record.PropAdd(n, v);
+    fw::EditorData data;
+    fw::EditorDataLoad(data, record, bindings, {lines});
+    EXPECT_EQ(data.Values, (std::map<std::string, std::string, std::less<>>{
+                               {"Combo", "1"}, {"EditComment", "старый"_cp}, {"EditDate", "01.03.2017"}}));
+    EXPECT_EQ(data.KeptValue("ФК"_cp), "\\ \\12");
+    EXPECT_EQ(data.LinesOf("PanelLines"), std::vector<fw::Line>{{"а"_cp}});
+
+    ui::Form form;
+    auto* comment = form.add<ui::Edit>("EditComment");
+    auto* combo = form.add<ui::ComboBox>("Combo");
+    for (const char* item : {"1 - Один", "2 - Два"}) combo->items().add(om::utf8ToCp1251(item));
+    fw::EditorDataShow(data, form, bindings);  // the window lacks EditDate
+    EXPECT_EQ(comment->text(), "старый"_cp);
+    EXPECT_EQ(combo->itemIndex(), 1);
+    comment->setText(" новый "_cp);
+    combo->setItemIndex(0);
+    fw::EditorDataTake(data, form, bindings);
+    data.Lines["PanelLines"].push_back({"б"_cp});
+    fw::EditorDataFill(data, record, bindings, {lines});
+    EXPECT_EQ(record.ValueGet("КМ"_cp, ""), "новый"_cp);
+    EXPECT_EQ(record.ValueGet("МД"_cp, ""), "20170301");
+    EXPECT_EQ(record.ValueGet("БИ"_cp, ""), "0");
+    EXPECT_EQ(record.PropCount("Л1"_cp), 2);
+    EXPECT_EQ(record.ValueGet("ЯЯ"_cp, ""), "чужое"_cp);
 }
 
 // A date edit keeps to DD.MM.YYYY and names the weekday beside it.

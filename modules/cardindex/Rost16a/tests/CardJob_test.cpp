@@ -17,6 +17,7 @@
 #include "Rost16a/FormGardCard.h"
 #include "Rost16a/HeadVar.h"
 #include "TempFolder.h"
+#include "lists/OmBVisIt.h"
 #include "ui/testing.h"
 
 using namespace card_test;
@@ -119,11 +120,22 @@ TEST_F(CardJobTest, DeletedCardIsToldInOrderOnceItIsGoneAndTheBaseIsClosed) {
 TEST_F(CardJobTest, ModulesThatCouldNotDropTheCardAreNamedInOneBox) {
     start({"Gavi09a", "Jeta09a", "Pado09a", "Sevi09a"});
     DayLog log(dir.path() + "log/", "Rost16a: ", 0);
+    om::TOmFormMain window;  // the card-index window, whose status bar names the module at work
+    fw::TOmBVisIt view(window.add<ui::Panel>("PanelMain"));
+    rob.View = &view;
+    window.StatusBarOm->setSimpleText("Ожидайте..."_cp);
     SeenBox box;
+    std::string statusAtBox = "?";
     answerBox("Да"_cp);
-    answerBox("OK", &box);
+    ui::testing::onModal([&](ui::Form& shown) {
+        statusAtBox = window.StatusBarOm->simpleText();
+        box = seeBox(shown);
+        return ui::testing::press(shown, "OK") ? ui::mrNone : ui::mrCancel;
+    });
     int flags = 0;
     EXPECT_TRUE(rob.ItemDelete(fw::kItemKind, kCard, flags));  // the card is gone all the same
+    rob.View = nullptr;
+    EXPECT_EQ(statusAtBox, "");
     EXPECT_EQ(journal(), told("Gavi09a") + "Jeta09a.Alarm;Jeta09a.PerformDelete(\\ \\" + kCard +
                              ",free);Jeta09a.Retreat;Pado09a.Alarm;" + told("Sevi09a"));
     EXPECT_EQ(box.caption, "Внимание!"_cp);
@@ -203,28 +215,39 @@ TEST_F(CardJobTest, SilentEditLeavesAFullCardAsItWas) {
     EXPECT_EQ(editor.Data.Editor.Value("EditName"), "знач ФФ"_cp);
 }
 
-TEST_F(CardJobTest, NewCardInAGroupGetsTheFreeNumberAndTheDefaults) {
+// The group open in the window: one of its groups, or the root (no code),
+// to which a card belongs through one blank.
+TEST_F(CardJobTest, NewCardGetsTheFreeNumberTheDefaultsAndTheOpenGroup) {
     start({});
-    rob.OpenGroup = kGroup;
-    rost16a::TFormGardCard editor;
-    editor.SchemaSet(item.GardUse.get());
-    ui::testing::onModal([&editor](ui::Form& shown) {
-        EXPECT_EQ(&shown, &editor);
-        EXPECT_EQ(editor.Data.Editor.Value("EditNumber"), "1");
-        EXPECT_EQ(editor.Data.Editor.Value("ComboBoxStatus"), "0");  // resident
-        EXPECT_EQ(editor.Data.Editor.KeptValue("ФГ"_cp), "643");
-        editor.Data.Editor.Values["EditName"] = "Петрова"_cp;
-        return ui::mrOk;
-    });
-    std::string code;
-    int flags = 0;
-    ASSERT_TRUE(rob.ItemAdd(fw::kItemKind, code, flags, &editor, false));
-    const Props added = records().back();
-    EXPECT_EQ(valuesOf(added, "К"_cp), std::vector<std::string>{code});
-    EXPECT_EQ(valuesOf(added, "П"_cp), std::vector<std::string>{kGroup});
-    EXPECT_EQ(valuesOf(added, "ФН"_cp), std::vector<std::string>{"1"});
-    EXPECT_EQ(valuesOf(added, "ФФ"_cp), std::vector<std::string>{"Петрова"_cp});
-    EXPECT_EQ(valuesOf(added, "ФС"_cp), std::vector<std::string>{"1"});
-    EXPECT_EQ(valuesOf(added, "ФГ"_cp), std::vector<std::string>{"643"});
-    EXPECT_EQ(claimOf(kGroup), "2");
+    struct Case {
+        std::string open;
+        std::string member;
+        std::string number;  // the first card took 1
+        std::string claimAfter;
+    } cases[] = {{kGroup, kGroup, "1", "2"}, {"", " ", "2", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        rob.OpenGroup = c.open;
+        rost16a::TFormGardCard editor;
+        editor.SchemaSet(item.GardUse.get());
+        ui::testing::onModal([&editor, &c](ui::Form& shown) {
+            EXPECT_EQ(&shown, &editor);
+            EXPECT_EQ(editor.Data.Editor.Value("EditNumber"), c.number);
+            EXPECT_EQ(editor.Data.Editor.Value("ComboBoxStatus"), "0");  // resident
+            EXPECT_EQ(editor.Data.Editor.KeptValue("ФГ"_cp), "643");
+            editor.Data.Editor.Values["EditName"] = "Петрова"_cp;
+            return ui::mrOk;
+        });
+        std::string code;
+        int flags = 0;
+        ASSERT_TRUE(rob.ItemAdd(fw::kItemKind, code, flags, &editor, false));
+        const Props added = records().back();
+        EXPECT_EQ(valuesOf(added, "К"_cp), std::vector<std::string>{code});
+        EXPECT_EQ(valuesOf(added, "П"_cp), std::vector<std::string>{c.member});
+        EXPECT_EQ(valuesOf(added, "ФН"_cp), std::vector<std::string>{c.number});
+        EXPECT_EQ(valuesOf(added, "ФФ"_cp), std::vector<std::string>{"Петрова"_cp});
+        EXPECT_EQ(valuesOf(added, "ФС"_cp), std::vector<std::string>{"1"});
+        EXPECT_EQ(valuesOf(added, "ФГ"_cp), std::vector<std::string>{"643"});
+        EXPECT_EQ(claimOf(c.member), c.claimAfter);
+    }
 }
