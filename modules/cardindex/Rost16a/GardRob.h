@@ -4,8 +4,8 @@
 // editor's data (CardRecord.h) and, when a card is deleted, tells the other
 // modules (CardDeleteNotify.h).
 //
-// The names of the specification's fields: SourceBase is the framework's
-// SecondBase, CurrentGroup its OpenGroup.
+// The source card of an add from another year is the framework's
+// SecondBase; the group open in the window, its OpenGroup.
 #pragma once
 
 #include <memory>
