@@ -273,9 +273,7 @@ void TFormLord::titleShow() {
     titul_ = std::make_unique<TFormTitul>();
     titul_->LabelVersion->setCaption(std::string(kVersionLabel));
     titul_->show();
-    titul_->BlendStart();
-    while (titul_->BlendHolding()) ui::application().processMessages();
-    titul_->BlendOut();
+    titul_->BlendHold();
 }
 
 // The steps that may end the start-up early; the window stays not ready then.

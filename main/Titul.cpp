@@ -89,6 +89,12 @@ void TFormTitul::BlendStart() {
     TimerBlend->setEnabled(true);
 }
 
+void TFormTitul::BlendHold() {
+    BlendStart();
+    while (BlendHolding()) ui::application().waitMessages(TimerBlend->interval());
+    BlendOut();
+}
+
 void TFormTitul::BlendOut() {
     if (phase_ != Holding) return;
     setAlphaBlendValue(255);

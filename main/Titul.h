@@ -16,6 +16,9 @@ public:
     void BlendStart();
     bool BlendHolding() const { return phase_ == Holding; }
     void BlendOut();
+    // Starts the hold and returns when it ends, sleeping between the timer's
+    // steps (the window stays alive, the processor idle).
+    void BlendHold();
     // The start-up has ended: the window goes at once.
     void BlendClose();
     // One step of the fade (the timer's, every 100 ms).

@@ -7,6 +7,7 @@
 #include "text/cp1251.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 using om::operator""_cp;
@@ -19,7 +20,17 @@ constexpr char kSep = '\\';
 constexpr int kItemHeight = 20;
 constexpr int kHeaderHeight = 21;
 
-void pump() { ui::application().processMessages(); }
+// Long loops keep the window alive by time, not per row: on real windows
+// one pass of the message loop costs far more than a row's own work.
+constexpr auto kPumpEvery = std::chrono::milliseconds(50);
+
+void pump() {
+    static std::chrono::steady_clock::time_point last;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < kPumpEvery) return;
+    last = now;
+    ui::application().processMessages();
+}
 
 // The data index after the last separator of a list item.
 int indexOfItem(std::string_view item) { return om::StrToIntLead(om::StrTrim(om::StrAfterLastChar(item, kSep))); }

@@ -36,6 +36,8 @@ void Application::notify(const std::function<void(ApplicationEvents&)>& event) {
 
 void Application::processMessages() { detail::backend().processMessages(); }
 
+void Application::waitMessages(int maxMs) { detail::backend().waitMessages(std::max(0, maxMs)); }
+
 void Application::run(Form& mainForm) {
     mainForm_ = &mainForm;
     mainForm.show();

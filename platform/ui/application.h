@@ -32,6 +32,11 @@ public:
     // (ui::testing::setPumpStep, 1 ms unless changed), so that a loop that
     // waits for a timer ends.
     void processMessages();
+    // The blocking form, for a loop that waits for something a message or a
+    // timer brings: sleeps until the next message or timer, at most maxMs,
+    // then lets them run like processMessages. Headless, the virtual clock
+    // jumps to the next due timer (or by maxMs when none falls due sooner).
+    void waitMessages(int maxMs);
     // Shows the main form and runs until it is closed.
     void run(Form& mainForm);
     void terminate();

@@ -69,6 +69,12 @@ public:
 
     void processMessages() override { advance(pumpStep); }
 
+    void waitMessages(int maxMs) override {
+        std::int64_t until = now + maxMs;
+        for (const Scheduled& s : timers) until = std::min(until, s.due);
+        advance(static_cast<int>(std::max<std::int64_t>(until - now, 0)));
+    }
+
     void timerChanged(Timer& t) override {
         timerGone(t);
         if (t.running()) timers.push_back({&t, now + t.interval(), ++sequence});

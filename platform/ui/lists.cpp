@@ -31,6 +31,13 @@ void itemLookSet(Canvas& c, const Control& control, OwnerDrawState s) {
 
 int Strings::add(std::string s) {
     int i = size();
+    if (sorted_ && updating()) {
+        if (unsettled_ == 0 || unsettled_ > items_.size()) unsettled_ = items_.size();
+        items_.push_back(std::move(s));
+        notify(Change::Inserted, i);
+        return i;
+    }
+    settled();
     if (sorted_) i = int(std::upper_bound(items_.begin(), items_.end(), s, lessRu) - items_.begin());
     items_.insert(items_.begin() + i, std::move(s));
     notify(Change::Inserted, i);
@@ -38,6 +45,7 @@ int Strings::add(std::string s) {
 }
 
 void Strings::insert(int i, std::string s) {
+    settled();
     if (sorted_) {
         add(std::move(s));
         return;
@@ -48,12 +56,14 @@ void Strings::insert(int i, std::string s) {
 }
 
 void Strings::remove(int i) {
+    settled();
     if (i < 0 || i >= size()) return;
     items_.erase(items_.begin() + i);
     notify(Change::Removed, i);
 }
 
 void Strings::set(int i, std::string s) {
+    settled();
     if (i < 0 || i >= size()) return;
     items_[std::size_t(i)] = std::move(s);
     if (sorted_) {
@@ -67,16 +77,19 @@ void Strings::set(int i, std::string s) {
 void Strings::clear() {
     if (items_.empty()) return;
     items_.clear();
+    unsettled_ = 0;
     notify(Change::Reset, -1);
 }
 
 void Strings::assign(std::vector<std::string> items) {
     items_ = std::move(items);
+    unsettled_ = 0;
     if (sorted_) std::stable_sort(items_.begin(), items_.end(), lessRu);
     notify(Change::Reset, -1);
 }
 
 int Strings::indexOf(std::string_view s) const {
+    settled();
     for (int i = 0; i < size(); ++i)
         if (om::compareRu(items_[std::size_t(i)], s, true) == 0) return i;
     return -1;
@@ -84,7 +97,7 @@ int Strings::indexOf(std::string_view s) const {
 
 std::string Strings::text() const {
     std::string out;
-    for (const std::string& s : items_) {
+    for (const std::string& s : settled()) {
         out += s;
         out += "\r\n";
     }
@@ -107,6 +120,7 @@ void Strings::setText(std::string_view text) {
 
 void Strings::setSorted(bool s) {
     if (s == sorted_) return;
+    settled();
     sorted_ = s;
     if (s) {
         std::stable_sort(items_.begin(), items_.end(), lessRu);
@@ -115,10 +129,27 @@ void Strings::setSorted(bool s) {
 }
 
 void Strings::endUpdate() {
-    if (updates_ > 0 && --updates_ == 0) notify(Change::Updated, -1);
+    if (updates_ == 0 || --updates_ > 0) return;
+    settled();
+    notify(Change::Updated, -1);
 }
 
-void Strings::notify(Change c, int index) {
+// Sorting the added tail and merging it keeps an added text after the equal
+// ones already there, as adding one by one does, in O(n log n) for the lot.
+const std::vector<std::string>& Strings::settled() const {
+    if (unsettled_ == 0 || unsettled_ >= items_.size()) {
+        unsettled_ = 0;
+        return items_;
+    }
+    const auto from = items_.begin() + std::ptrdiff_t(unsettled_);
+    unsettled_ = 0;
+    std::stable_sort(from, items_.end(), lessRu);
+    std::inplace_merge(items_.begin(), from, items_.end(), lessRu);
+    notify(Change::Reset, -1);
+    return items_;
+}
+
+void Strings::notify(Change c, int index) const {
     if (listener_) listener_(c, index);
 }
 

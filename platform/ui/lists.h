@@ -23,10 +23,14 @@ public:
 
     int size() const { return int(items_.size()); }
     bool empty() const { return items_.empty(); }
-    const std::string& operator[](int i) const { return items_[std::size_t(i)]; }
-    const std::vector<std::string>& list() const { return items_; }
+    const std::string& operator[](int i) const { return settled()[std::size_t(i)]; }
+    const std::vector<std::string>& list() const { return settled(); }
 
-    int add(std::string s);  // the index it went to
+    // The index it went to. Inside an update bracket a sorted list takes the
+    // text at its end (that index) and sorts it in, with every text added
+    // so, once: at the end of the bracket or at the next read of the texts,
+    // which is told as a Reset.
+    int add(std::string s);
     void insert(int i, std::string s);
     void remove(int i);
     void set(int i, std::string s);
@@ -50,9 +54,13 @@ public:
     void setListener(Listener l) { listener_ = std::move(l); }
 
 private:
-    void notify(Change c, int index);
+    void notify(Change c, int index) const;
+    // The texts with the ones added in a bracket sorted in.
+    const std::vector<std::string>& settled() const;
 
-    std::vector<std::string> items_;
+    mutable std::vector<std::string> items_;
+    // Where the texts added in a bracket and not yet sorted in begin.
+    mutable std::size_t unsettled_ = 0;
     Listener listener_;
     bool sorted_ = false;
     int updates_ = 0;

@@ -52,6 +52,7 @@ public:
     // Runs until the main form is hidden.
     virtual void runMainLoop(Form&) = 0;
     virtual void processMessages() = 0;
+    virtual void waitMessages(int maxMs) = 0;
     virtual void timerChanged(Timer&) = 0;
     virtual void timerGone(Timer&) = 0;
     virtual Size textExtent(const Font&, std::string_view text) = 0;

@@ -104,6 +104,13 @@ public:
 
     void processMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+    void waitMessages(int maxMs) override {
+        QTimer wake;  // bounds the sleep when no message and no timer comes
+        wake.setSingleShot(true);
+        wake.start(maxMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+
     void timerChanged(Timer& t) override {
         QTimer*& q = timers_[&t];
         if (!q) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 namespace ui::qt {
 
@@ -44,10 +45,19 @@ QString mappedFamily(std::string_view name) {
     return installedOr(qtext(name), fallback);
 }
 
+// Asking the font database is a fontconfig look-up: paint asks for the
+// same few names again and again.
+const QString& cachedFamily(const std::string& name) {
+    static std::unordered_map<std::string, QString> families;
+    auto it = families.find(name);
+    if (it == families.end()) it = families.emplace(name, mappedFamily(name)).first;
+    return it->second;
+}
+
 }  // namespace
 
 QFont qfont(const Font& f) {
-    QFont q(mappedFamily(f.name));
+    QFont q(cachedFamily(f.name));
     q.setPixelSize(std::max(1, f.pixelHeight()));
     q.setBold(f.bold);
     q.setItalic(f.italic);

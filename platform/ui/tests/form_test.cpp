@@ -238,6 +238,23 @@ TEST_F(FormTest, MessagePumpLetsWaitingLoopsEnd) {
     EXPECT_EQ(t::now(), 1000);
 }
 
+// The waiting form jumps to each timer as it falls due, and by the bound
+// when none is due sooner.
+TEST_F(FormTest, WaitingPumpSleepsUntilTheNextTimer) {
+    ui::Form form;
+    auto* timer = form.make<ui::Timer>("TimerBlend");
+    timer->setInterval(100);
+    int ticks = 0;
+    timer->onTimer = [&] { ++ticks; };
+    int waits = 0;
+    for (; ticks < 10; ++waits) ui::application().waitMessages(250);
+    EXPECT_EQ(waits, 10);
+    EXPECT_EQ(t::now(), 1000);
+    timer->setEnabled(false);
+    ui::application().waitMessages(250);
+    EXPECT_EQ(t::now(), 1250);
+}
+
 TEST_F(FormTest, NestedModalFormIsAnsweredInOrder) {
     sample::SampleForm form;
     std::vector<std::string> seen;
