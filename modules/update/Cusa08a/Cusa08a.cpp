@@ -1,0 +1,41 @@
+// The disk module's own exports: its base address and its runs.
+#include <cstdint>
+
+#include "Cusa08a/DiskSource.h"
+#include "UpdateFrame/UpdateExports.h"
+#include "UpdateFrame/UpdateModule.h"
+#include "plugin/ExportGuard.h"
+
+const upd::TUpdateModule& upd::ThisModule() {
+    static const TUpdateModule module{.Name = "Cusa08a"};
+    return module;
+}
+
+namespace {
+
+bool run(const char* exportName, std::int32_t id, bool self) {
+    return fw::ExportGuard(exportName, false, [&] {
+        const upd::TUpdateItem* item = upd::UpdateItemGet(id);
+        if (!item) return false;
+        upd::TDiskSource source;
+        return upd::UpdateRun(*item, self ? upd::SelfPackageSets() : upd::PackageSets(item->App), source);
+    });
+}
+
+}  // namespace
+
+OM_EXPORT_API void PathDiskSet(std::int32_t id, const char* text) {
+    fw::ExportGuard("PathDiskSet", [&] { upd::UpdateItemTextSet(id, text, &upd::TUpdateItem::Base); });
+}
+
+OM_EXPORT_API bool Execute(std::int32_t id) { return run("Execute", id, false); }
+
+OM_EXPORT_API bool ExecuteSelf(std::int32_t id) { return run("ExecuteSelf", id, true); }
+
+namespace {
+
+static_assert(fw::declaredAs(upd::exports::PathDiskSet, &PathDiskSet));
+static_assert(fw::declaredAs(upd::exports::Execute, &Execute));
+static_assert(fw::declaredAs(upd::exports::ExecuteSelf, &ExecuteSelf));
+
+}  // namespace
