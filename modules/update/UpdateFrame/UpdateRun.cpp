@@ -7,6 +7,7 @@
 #include "UpdateFiles.h"
 #include "files/OmFile.h"
 #include "os/files.h"
+#include "plugin/ExportGuard.h"
 #include "prompt/OmMsg.h"
 #include "prompt/UserPrompt.h"
 #include "strings/OmSys.h"
@@ -213,6 +214,13 @@ bool UpdateRun(const TUpdateItem& Item, const std::vector<std::string>& Sets, TR
     wait->hide();
     if (!run.Messages.Lines().empty()) om::InfoShow("Все сообщения..."_cp, "Отмена"_cp, run.Messages.Lines());
     return run.Success && InstallModuleRun(Item);
+}
+
+bool UpdateRunExport(const char* ExportName, std::int32_t Id, bool Self, TRunSource& Source) {
+    return fw::ExportGuard(ExportName, false, [&] {
+        const TUpdateItem* item = UpdateItemGet(Id);
+        return item && UpdateRun(*item, Self ? SelfPackageSets() : PackageSets(item->App), Source);
+    });
 }
 
 }  // namespace upd

@@ -4,6 +4,7 @@
 // of the install module. What a module fetches from where is its TRunSource.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,9 @@ std::vector<std::string> PackageSets(const std::string& App);
 std::vector<std::string> SelfPackageSets();
 
 bool UpdateRun(const TUpdateItem& Item, const std::vector<std::string>& Sets, TRunSource& Source);
+
+// The body of Execute (the configured sets) and ExecuteSelf (the service's
+// own): the run of a live instance, guarded; false for another id.
+bool UpdateRunExport(const char* ExportName, std::int32_t Id, bool Self, TRunSource& Source);
 
 }  // namespace upd

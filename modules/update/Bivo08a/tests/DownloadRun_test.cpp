@@ -14,9 +14,9 @@
 #include "Bivo08a/DownloadSource.h"
 #include "FileBytes.h"
 #include "HttpTestServer.h"
-#include "RarWriter.h"
 #include "TempFolder.h"
 #include "UpdateFrame/UpdateModule.h"
+#include "UpdateFixtures.h"
 #include "UpdateLog.h"
 #include "text/cp1251.h"
 
@@ -30,12 +30,6 @@ const upd::TUpdateModule& upd::ThisModule() {
 
 namespace {
 
-std::string listArchive(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return rar4Archive({RarEntry("Pelmora.lst", text)});
-}
-
 std::string infoArchive(const std::string& pkg) {
     return rar4Archive({RarEntry(pkg + ".1st", "DATE=01.02.2015\r\nNAME=Update\r\n"),
                                    RarEntry(pkg + ".rtf", "{\\rtf1 Info}")});
@@ -43,11 +37,6 @@ std::string infoArchive(const std::string& pkg) {
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::ranges::find(lines, line) != lines.end();
-}
-
-void touch(const std::string& file, const std::string& content = "x") {
-    fs::create_directories(fs::path(file).parent_path());
-    std::ofstream(file, std::ios::binary) << content;
 }
 
 class DownloadRun : public ::testing::Test {
@@ -58,8 +47,7 @@ protected:
 
     void SetUp() override {
         item.App = dir.path() + "App/";
-        fs::create_directories(item.App + "Dll");
-        fs::copy_file(OM_UPDATE_APP "Dll/Dero08a.so", item.App + "Dll/Dero08a.so");
+        appWithInstallStandIn(item.App);
         for (auto [field, name] : {std::pair{&upd::TUpdateItem::In, "In/"}, {&upd::TUpdateItem::Download, "Download/"},
                                    {&upd::TUpdateItem::Source, "Source/"}, {&upd::TUpdateItem::Data, "Data/"}}) {
             item.*field = dir.path() + name;
@@ -142,7 +130,7 @@ TEST_F(DownloadRun, DescriptionOfTheRightSizeInInIsNotFetchedAgain) {
     HttpTestServer server({{"/pkg/P1_Inf.rar", HttpAnswer::withLength(200, archive)}});
     const std::string line = packageLine(server, "P1", std::to_string(archive.size()));
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({line}))}});
-    touch(item.In + "P1_Inf.rar", archive);
+    put(item.In + "P1_Inf.rar", archive);
     EXPECT_TRUE(run(lists, {"A"}));
     EXPECT_EQ(server.hits("/pkg/P1_Inf.rar"), 0);
     EXPECT_TRUE(fs::exists(item.Download + "P1/P1.1st"));
@@ -161,10 +149,10 @@ TEST_F(DownloadRun, WrongSizeDescriptionIsDeletedAndFails) {
 
 TEST_F(DownloadRun, EarlierFetchesAreMovedToSourceAndInstalled) {
     for (const std::string pkg : {"P3", "Pkg.v2"}) {  // a dotted name keeps its dot
-        touch(item.Download + pkg + "._OK");
-        touch(item.Download + pkg + "/" + pkg + ".1st", "NAME=x\r\n");
-        touch(item.Download + pkg + "/" + pkg + ".rar", "rar");
-        touch(item.Download + pkg + "/Pelmora.lst", "|NAME=" + pkg + "\r\n");
+        put(item.Download + pkg + "._OK");
+        put(item.Download + pkg + "/" + pkg + ".1st", "NAME=x\r\n");
+        put(item.Download + pkg + "/" + pkg + ".rar", "rar");
+        put(item.Download + pkg + "/Pelmora.lst", "|NAME=" + pkg + "\r\n");
     }
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({"|NAME=P3|URL=x"}))}});
     EXPECT_TRUE(run(lists, {"A"}));
@@ -180,7 +168,7 @@ TEST_F(DownloadRun, EarlierFetchesAreMovedToSourceAndInstalled) {
 }
 
 TEST_F(DownloadRun, FetchedPackageWithoutFolderKeepsTheInstallFromStarting) {
-    touch(item.Download + "P4._OK");
+    put(item.Download + "P4._OK");
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({"; empty"}))}});
     SeenBox seen;
     answerBox("Отмена"_cp, &seen);

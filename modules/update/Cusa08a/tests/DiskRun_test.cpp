@@ -12,9 +12,9 @@
 #include "AnswerBox.h"
 #include "Cusa08a/DiskSource.h"
 #include "FileBytes.h"
-#include "RarWriter.h"
 #include "TempFolder.h"
 #include "UpdateFrame/UpdateModule.h"
+#include "UpdateFixtures.h"
 #include "UpdateHost.h"
 #include "UpdateLog.h"
 #include "text/cp1251.h"
@@ -29,17 +29,6 @@ const upd::TUpdateModule& upd::ThisModule() {
 
 namespace {
 
-std::string listArchive(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return rar4Archive({RarEntry("Pelmora.lst", text)});
-}
-
-void put(const std::string& file, const std::string& content) {
-    fs::create_directories(fs::path(file).parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-}
-
 class DiskRun : public ::testing::Test {
 protected:
     TempFolder dir;
@@ -49,8 +38,7 @@ protected:
 
     void SetUp() override {
         item.App = dir.path() + "App/";
-        fs::create_directories(item.App + "Dll");
-        fs::copy_file(OM_UPDATE_APP "Dll/Dero08a.so", item.App + "Dll/Dero08a.so");
+        appWithInstallStandIn(item.App);
         item.In = dir.path() + "In/";
         item.Download = dir.path() + "Download/";
         item.Source = dir.path() + "Source/";
@@ -140,8 +128,7 @@ TEST(DiskModuleFile, HostRunMovesAnEarlierFetchAndStartsTheInstall) {
     r.Data = dir.path() + "Data/";
     r.Base = dir.path() + "Disk/";
     for (const std::string* f : {&r.Log, &r.In, &r.Download, &r.Source, &r.Data}) fs::create_directories(*f);
-    fs::create_directories(r.App + "Dll");
-    fs::copy_file(OM_UPDATE_APP "Dll/Dero08a.so", r.App + "Dll/Dero08a.so");
+    appWithInstallStandIn(r.App);
     put(r.App + "Pelmora.set", " A \r\n\r\n");
     put(r.Base + "PelmoraA.rar", listArchive({"; nothing new"}));
     put(r.Download + "P3._OK", "x");
