@@ -134,7 +134,7 @@ TEST(DiskModuleFile, HostRunMovesAnEarlierFetchAndStartsTheInstall) {
     put(r.Download + "P3._OK", "x");
     put(r.Download + "P3/P3.1st", "NAME=x\r\n");
     put(r.Download + "P3/P3.exe", "exe");
-    UpdateHost host(OM_CUSA_MODULE);
+    UpdateHost host(OM_MODULE_FILE);
     EXPECT_TRUE(host.Run(r, upd::exports::PathDiskSet));
     EXPECT_EQ(fileBytes(r.Source + "P3/P3.exe"), "exe");
     EXPECT_NE(fileBytes(record).find("PathSourceSet(7," + r.Source + ")"), std::string::npos);
