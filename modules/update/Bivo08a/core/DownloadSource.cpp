@@ -1,0 +1,76 @@
+#include "DownloadSource.h"
+
+#include "UpdateFrame/UpdateFiles.h"
+#include "files/OmFile.h"
+#include "os/files.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "update/OmInet.h"
+
+namespace upd {
+
+using om::operator""_cp;
+
+namespace {
+
+std::string quoted(std::string_view text) { return om::StrQuoted(text); }
+
+}  // namespace
+
+std::string UrlFolder(std::string_view Url) {
+    std::string folder(Url);
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+std::string TDownloadSource::BaseOf(const TUpdateItem& Item) const {
+    const std::string base = om::StrTrim(Item.Base);
+    return base.empty() ? base : UrlFolder(base);
+}
+
+ListFetchResult TDownloadSource::ListFetch(TRunContext& Run, const std::string& Base, const std::string& Archive) {
+    const std::string url = Base + Archive;
+    Run.Wait.TextSet(quoted(Archive) + " Поиск..."_cp);
+    om::LogWrite(0, "Поиск..."_cp);
+    const bool found = UrlProbe(Transport, kUserAgent, url, Run.Wait.ProbeEvents());
+    Run.Messages.Message(!found, "Поиск "_cp + quoted(url) + Done(found));
+    if (!found) return ListFetchResult::Missing;
+    Run.Wait.TextSet(quoted(Archive) + " Загрузка..."_cp);
+    om::LogWrite(0, "Прием..."_cp);
+    std::string content;
+    const bool received = UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), content, 0);
+    Run.Messages.Message(!received, "Прием "_cp + quoted(url) + Done(received));
+    if (!received) return ListFetchResult::Missing;
+    const bool loaded = FileWriteNew(Run.Folders.In + Archive, content);
+    Run.Wait.ProgressHide();
+    Run.Messages.Message(!loaded, "Загрузка "_cp + quoted(url) + DoneFem(loaded));
+    return loaded ? ListFetchResult::Loaded : ListFetchResult::Missing;
+}
+
+std::string TDownloadSource::DescriptionSourceOf(TRunContext&, const ListLine& Line) {
+    return UrlFolder(Line.Url) + Line.Name + "_Inf.rar";
+}
+
+bool TDownloadSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, const std::string& Target) {
+    const std::string url = DescriptionSourceOf(Run, Line);
+    om::LogWrite(0, " Прием..."_cp);
+    std::string content;
+    Run.Wait.LogPrefix = "  ";
+    const bool received = UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), content,
+                                      SizeOf(Line.Size2In));
+    Run.Wait.LogPrefix = " ";
+    Run.Messages.Indented(!received, "Прием "_cp + quoted(url) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
+    bool loaded = false;
+    if (received) {
+        loaded = FileWriteNew(Target, content) && SizeMatches(Line.Size2In, FileSizeOf(Target));
+        Run.Wait.ProgressHide();
+        if (!loaded && os::fileExists(Target) && !os::deleteFile(Target))
+            om::LogWrite(0, " Удаление "_cp + quoted(Target) + " НЕ выполнено"_cp);
+    }
+    Run.Messages.Indented(!loaded, "Загрузка "_cp + quoted(url) + DoneFem(loaded));
+    return loaded;
+}
+
+void TDownloadSource::PackagesChoose(TRunContext&) {}
+
+}  // namespace upd

@@ -1,0 +1,75 @@
+#include "DiskSource.h"
+
+#include "UpdateFrame/UpdateFiles.h"
+#include "files/OmFile.h"
+#include "prompt/OmMsg.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "update/PackageNames.h"
+
+namespace upd {
+
+using om::operator""_cp;
+
+namespace {
+
+std::string quoted(std::string_view text) { return om::StrQuoted(text); }
+
+std::string folderOfText(std::string_view text) {
+    std::string folder = om::StrReplaceChar(text, '\\', '/');
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+bool CopyShown(TUpdateWait& Wait, const std::string& From, const std::string& To) {
+    Wait.ProgressSet(0, static_cast<int>(FileSizeOf(From).value_or(0)), 0);
+    return FileCopyProgress(From, To, [&Wait](std::int64_t piece) { Wait.ProgressStepPump(piece); });
+}
+
+std::string TDiskSource::BaseOf(const TUpdateItem& Item) const { return folderOfText(om::StrTrim(Item.Base)); }
+
+ListFetchResult TDiskSource::ListFetch(TRunContext& Run, const std::string& Base, const std::string& Archive) {
+    const std::string file = Base + Archive;
+    Run.Wait.TextSet(quoted(Archive) + " Поиск..."_cp);
+    om::LogWrite(1, "Поиск..."_cp);
+    const FileProbe probe = FileProbeOf(file);
+    if (!probe.Error.empty()) {
+        om::MessageCancelTextLast("Внимание"_cp, "Отмена"_cp,
+                                  "\rОшибка доступа к устройству:\r\""_cp + probe.Error + "\"\r");
+        return ListFetchResult::Abandoned;
+    }
+    Run.Messages.Message(!probe.Exists, "Поиск "_cp + quoted(file) + Done(probe.Exists));
+    if (!probe.Exists) return ListFetchResult::Missing;
+    Run.Wait.TextSet(quoted(Archive) + " Загрузка..."_cp);
+    const bool loaded = CopyShown(Run.Wait, file, Run.Folders.In + Archive);
+    Run.Wait.ProgressHide();
+    Run.Messages.Message(!loaded, "Загрузка "_cp + quoted(file) + DoneFem(loaded));
+    return loaded ? ListFetchResult::Loaded : ListFetchResult::Missing;
+}
+
+std::string TDiskSource::folderOf(const TRunContext& Run, const ListLine& Line) const {
+    return BaseOf(Run.Item) + folderOfText(Line.From);
+}
+
+bool TDiskSource::PackagePlaceCheck(TRunContext& Run, const ListLine& Line) {
+    if (FolderAccept("FROM", Line.From) && FolderExists(folderOf(Run, Line))) return true;
+    Run.Messages.Message(true, "Папки "_cp + quoted(Line.From) + " нет в "_cp + quoted(BaseOf(Run.Item)));
+    Run.Success = false;
+    return false;
+}
+
+std::string TDiskSource::DescriptionSourceOf(TRunContext& Run, const ListLine& Line) {
+    return folderOf(Run, Line) + Line.Name + "_Inf.rar";
+}
+
+bool TDiskSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, const std::string& Target) {
+    const std::string source = DescriptionSourceOf(Run, Line);
+    const bool loaded = CopyShown(Run.Wait, source, Target) && SizeMatches(Line.Size2In, FileSizeOf(Target));
+    Run.Wait.ProgressHide();
+    Run.Messages.Indented(!loaded, "Загрузка "_cp + quoted(source) + DoneFem(loaded));
+    return loaded;
+}
+
+}  // namespace upd
