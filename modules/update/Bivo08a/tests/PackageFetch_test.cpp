@@ -41,7 +41,7 @@ TEST_F(PackageFetchTest, ExeStandsInForAMissingRar) {
     EXPECT_TRUE(messages.Lines().empty()) << "the failed .rar attempt leaves no message";
     EXPECT_FALSE(fs::exists(download + "P1.log"));
     const std::string log = fileBytes(download + "P1._OK");
-    for (const std::string part : {"Целевая папка=\""_cp + download + "P1/\"",
+    for (const std::string& part : {"Целевая папка=\""_cp + download + "P1/\"",
                                    "Прием \""_cp + server.url("/pkg/P1.rar") + "\" НЕ выполнен"_cp,
                                    "Прием \""_cp + server.url("/pkg/P1.exe") + "\" выполнен"_cp})
         EXPECT_NE(log.find(part), std::string::npos) << om::cp1251ToUtf8(part);
