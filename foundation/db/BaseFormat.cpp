@@ -1,6 +1,7 @@
 #include "BaseFormat.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace om::base {
 
@@ -50,26 +51,27 @@ std::string recordText(const std::list<Prop>& props) {
     return text;
 }
 
-bool RecordTextReader::token(std::string& out) {
+// The text only grows while a record is read, so a token cut between two
+// blocks is found again from its start once the next block is in.
+bool RecordTextReader::token(std::string_view& out) {
     for (;;) {
-        std::size_t end = text_.find('\0', pos_);
-        if (end != std::string::npos) {
-            out.assign(text_, pos_, end - pos_);
-            pos_ = end + 1;
+        const void* end = std::memchr(text_.data() + pos_, 0, text_.size() - pos_);
+        if (end) {
+            std::size_t length = static_cast<const char*>(end) - (text_.data() + pos_);
+            out = std::string_view(text_.data() + pos_, length);
+            pos_ += length + 1;
             return true;
         }
         if (truncated_) return false;
-        text_.erase(0, pos_);
-        pos_ = 0;
         if (!more_ || !more_(context_, text_)) truncated_ = true;
     }
 }
 
-bool RecordTextReader::name(std::string& out) {
+bool RecordTextReader::name(std::string_view& out) {
     return token(out) && !out.empty();
 }
 
-bool RecordTextReader::value(std::string& out) {
+bool RecordTextReader::value(std::string_view& out) {
     return token(out) && !out.empty();
 }
 

@@ -64,7 +64,8 @@ std::string recordText(const std::list<Prop>& props);
 
 // Reads the names and values of a record text piece by piece: `more`
 // appends the data of the record's next block and gives false when the
-// record has no further block.
+// record has no further block. A name or value is a view into the text read
+// so far, good until the next call.
 class RecordTextReader {
 public:
     using More = bool (*)(void* context, std::string& text);
@@ -73,14 +74,14 @@ public:
     explicit RecordTextReader(std::string text) : text_(std::move(text)) {}
 
     // The next group's name; false at the end of the record.
-    bool name(std::string& out);
+    bool name(std::string_view& out);
     // The next value of the current group; false at the end of the group.
-    bool value(std::string& out);
+    bool value(std::string_view& out);
     // The text ended before the zero byte of a name or value.
     bool truncated() const { return truncated_; }
 
 private:
-    bool token(std::string& out);
+    bool token(std::string_view& out);
 
     More more_ = nullptr;
     void* context_ = nullptr;

@@ -1,0 +1,40 @@
+// Reads of an open file through a few aligned windows: walking a file costs
+// one positioned read per window, and what a window holds is not read again
+// while it stays. The file is ours alone while it is open, so a window stays
+// true as long as our own writes pass through `wrote`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "files/OmFile.h"
+
+namespace om::base {
+
+class ReadWindows {
+public:
+    static constexpr std::int64_t kWindowSize = 32 * 1024;
+
+    // Copies count bytes at offset into out; the number copied, fewer when
+    // the file ends before them or a read failed (the file's flag says which).
+    std::size_t read(TOmFile& file, std::int64_t offset, std::size_t count, char* out);
+    // Our own write: windows that hold those bytes take them over.
+    void wrote(std::int64_t offset, std::string_view bytes);
+    void clear();
+
+private:
+    struct Window {
+        std::int64_t at = -1;
+        std::string bytes;
+        std::uint64_t used = 0;
+    };
+    Window* holding(std::int64_t at, std::size_t end);
+    Window* load(TOmFile& file, std::int64_t at);
+
+    std::array<Window, 4> windows_;
+    std::uint64_t clock_ = 0;
+};
+
+}  // namespace om::base
