@@ -152,6 +152,7 @@ private:
     bool looksFree(std::uint32_t pos, const base::BlockHeader& head, std::uint32_t before,
                    const base::BlockHeader& system) const;
     void freeChainDamaged(std::uint32_t pos);
+    bool headFits(const base::BlockHeader& system);
     bool takesPrepare(std::size_t count);
     bool tailPrepare();
     void freeBlocks(std::vector<LoadedBlock> blocks);

@@ -82,15 +82,24 @@ bool TOmBase::freePositions(std::vector<std::uint32_t>& positions) {
     return true;
 }
 
+// The system block leads to the chain's first member; false (the chain
+// damaged) when it does not or the chain is damaged already.
+bool TOmBase::headFits(const BlockHeader& system) {
+    if (freeDamaged_) return false;
+    const std::uint32_t first = freeMembers_.empty() ? 0 : freeMembers_.front();
+    if (system.nextBlock == first) return true;
+    freeChainDamaged(system.nextBlock);
+    return false;
+}
+
 // Chooses the members a write of `count` more blocks takes, from the end of
 // the chain, and checks each of them and the member that becomes the end.
 // False only when a read failed.
 bool TOmBase::takesPrepare(std::size_t count) {
     taken_.clear();
-    if (!freeChainLoad()) return false;
-    if (freeDamaged_ || freeMembers_.empty()) return true;
     BlockHeader system;
-    if (!readHeader(0, system)) return false;
+    if (!freeChainLoad() || !readHeader(0, system)) return false;
+    if (!headFits(system) || freeMembers_.empty()) return true;
     const std::size_t size = freeMembers_.size();
     const std::size_t take = std::min(count, size);
     auto member = [&](std::size_t i) { return i < size ? freeMembers_[i] : 0u; };
@@ -123,10 +132,9 @@ bool TOmBase::takesPrepare(std::size_t count) {
 
 // Checks the member blocks let go will follow. False only when a read failed.
 bool TOmBase::tailPrepare() {
-    if (!freeChainLoad()) return false;
-    if (freeDamaged_) return true;
     BlockHeader system;
-    if (!readHeader(0, system)) return false;
+    if (!freeChainLoad() || !readHeader(0, system)) return false;
+    if (!headFits(system)) return true;
     const std::size_t size = freeMembers_.size();
     const std::uint32_t pos = size == 0 ? 0 : freeMembers_.back();
     BlockHeader head = system;
