@@ -1,7 +1,6 @@
 #include "BaseFormat.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace om::base {
 
@@ -52,14 +51,17 @@ std::string recordText(const std::list<Prop>& props) {
 }
 
 // The text only grows while a record is read, so a token cut between two
-// blocks is found again from its start once the next block is in.
+// blocks is found again from its start once the next block is in. Tokens
+// are short: a plain loop finds their end sooner than a library search.
 bool RecordTextReader::token(std::string_view& out) {
     for (;;) {
-        const void* end = std::memchr(text_.data() + pos_, 0, text_.size() - pos_);
-        if (end) {
-            std::size_t length = static_cast<const char*>(end) - (text_.data() + pos_);
-            out = std::string_view(text_.data() + pos_, length);
-            pos_ += length + 1;
+        const char* start = text_.data() + pos_;
+        const char* end = text_.data() + text_.size();
+        const char* zero = start;
+        while (zero < end && *zero != '\0') ++zero;
+        if (zero < end) {
+            out = std::string_view(start, zero - start);
+            pos_ += out.size() + 1;
             return true;
         }
         if (truncated_) return false;

@@ -62,16 +62,15 @@ struct BlockHeader {
 // then one zero byte (an empty name) that ends the record.
 std::string recordText(const std::list<Prop>& props);
 
-// Reads the names and values of a record text piece by piece: `more`
-// appends the data of the record's next block and gives false when the
-// record has no further block. A name or value is a view into the text read
-// so far, good until the next call.
+// Reads the names and values of a record text. Over a text that is whole,
+// or piece by piece: `more` appends the data of the record's next block to
+// the text and gives false when the record has no further block. A name or
+// value is a view into the text, good while no further block comes in.
 class RecordTextReader {
 public:
     using More = bool (*)(void* context, std::string& text);
-    RecordTextReader(More more, void* context) : more_(more), context_(context) {}
-    // A text that is already whole.
-    explicit RecordTextReader(std::string text) : text_(std::move(text)) {}
+    explicit RecordTextReader(std::string& text, More more = nullptr, void* context = nullptr)
+        : text_(text), more_(more), context_(context) {}
 
     // The next group's name; false at the end of the record.
     bool name(std::string_view& out);
@@ -83,9 +82,9 @@ public:
 private:
     bool token(std::string_view& out);
 
-    More more_ = nullptr;
-    void* context_ = nullptr;
-    std::string text_;
+    std::string& text_;
+    More more_;
+    void* context_;
     std::size_t pos_ = 0;
     bool truncated_ = false;
 };

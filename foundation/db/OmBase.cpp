@@ -68,15 +68,23 @@ base::ChainHints& hints() { return base::ChainHints::process(); }
 
 }  // namespace
 
-// Reads a record's blocks along h12, one block per request of the text
-// reader. Past the first few blocks it remembers where it has been, so that
-// a cycle in a damaged chain ends the read.
+// Reads a record's blocks along h12 into a text, one block per request of
+// the text reader or all of them at once. Past the first few blocks it
+// remembers where it has been, so that a cycle in a damaged chain ends the
+// read.
 class TOmBase::Reader {
 public:
-    Reader(TOmBase& base, std::uint32_t first) : base_(base), next_(first), text_(&Reader::more, this) {}
+    Reader(TOmBase& base, std::uint32_t first, std::string& text)
+        : base_(base), next_(first), text_(text.erase(), &Reader::more, this) {}
 
     base::RecordTextReader& text() { return text_; }
     bool failed() const { return failed_; }
+    // The whole record; false when a read failed.
+    bool readAll(std::string& text) {
+        while (more(this, text)) {
+        }
+        return !failed_;
+    }
 
 private:
     static constexpr std::uint32_t kUnwatched = 16;
@@ -528,7 +536,7 @@ bool TOmBase::RecordGo(int N) {
 
 bool TOmBase::RecordValueRead(std::string_view Name, std::string& Values) {
     Values.clear();
-    Reader reader(*this, current_);
+    Reader reader(*this, current_, textBuffer_);
     std::string_view name, value;
     while (reader.text().name(name)) {
         bool match = name == Name;
@@ -546,7 +554,7 @@ bool TOmBase::RecordNameFind(std::string_view Names, std::string& Name, std::str
     std::vector<std::string_view> names = nameList(Names);
     Name.clear();
     Values.clear();
-    Reader reader(*this, current_);
+    Reader reader(*this, current_, textBuffer_);
     std::string_view name, value;
     while (reader.text().name(name)) {
         bool match = listed(names, name);
@@ -571,20 +579,17 @@ bool TOmBase::RecordFind(std::string_view Name, std::string_view Value) {
     return false;
 }
 
-// A name is kept while its values are read: a view of it would not outlive
-// the next block of the text.
-void TOmBase::parseInto(base::RecordTextReader& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
+void TOmBase::parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
     PropClear();
     std::vector<std::string_view> left = wanted ? *wanted : std::vector<std::string_view>{};
     if (wanted && left.empty()) return;
-    std::string_view token, value;
-    std::string& name = nameBuffer_;
-    while (text.name(token)) {
-        name.assign(token);
+    base::RecordTextReader tokens(text);
+    std::string_view name, value;
+    while (tokens.name(name)) {
         auto it = std::find(left.begin(), left.end(), name);
         bool keep = !wanted || it != left.end();
-        while (text.value(value))
-            if (keep) PropAdd(name, value);
+        while (tokens.value(value))
+            if (keep) propAppend(name, value);
         if (keep && wanted && firstOnly) {
             left.erase(it);
             if (left.empty()) return;
@@ -595,18 +600,20 @@ void TOmBase::parseInto(base::RecordTextReader& text, const std::vector<std::str
 bool TOmBase::RecordRead() {
     editReady_ = false;
     if (current_ == 0) return false;
-    Reader reader(*this, current_);
-    parseInto(reader.text(), nullptr, false);
-    return !reader.failed();
+    Reader reader(*this, current_, textBuffer_);
+    bool ok = reader.readAll(textBuffer_);
+    parseInto(textBuffer_, nullptr, false);
+    return ok;
 }
 
 bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     editReady_ = false;
     if (current_ == 0) return false;
     std::vector<std::string_view> wanted = nameList(Names);
-    Reader reader(*this, current_);
-    parseInto(reader.text(), &wanted, FirstOnly);
-    return !reader.failed();
+    Reader reader(*this, current_, textBuffer_);
+    bool ok = reader.readAll(textBuffer_);
+    parseInto(textBuffer_, &wanted, FirstOnly);
+    return ok;
 }
 
 // The stamp written at close must differ from the one read at open, so that

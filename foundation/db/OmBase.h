@@ -134,7 +134,7 @@ private:
     bool lastRecordFromHint();
 
     // Records.
-    void parseInto(base::RecordTextReader& text, const std::vector<std::string_view>* wanted, bool firstOnly);
+    void parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
     bool loadRecordBlocks(std::uint32_t first);
     bool rolesDisjoint() const;
@@ -180,7 +180,7 @@ private:
     bool holdLeftKept_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
     base::ReadWindows windows_;
-    std::string nameBuffer_;  // the name of the group being parsed
+    std::string textBuffer_;  // the text of the record being read
 
     // The record prepared by RecordEdit or being appended: record_ holds its
     // blocks in chain order, the first ownCount_ of them its own before the

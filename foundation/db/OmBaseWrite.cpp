@@ -77,10 +77,9 @@ bool TOmBase::RecordEdit() {
     if (!neighboursLoad(head) || !loadRecordBlocks(current_)) return false;
     if (!rolesDisjoint()) return damaged(Step::ReadHeader);
 
-    std::string text;
-    for (const auto& block : record_) text += block.data;
-    base::RecordTextReader reader(std::move(text));
-    parseInto(reader, nullptr, false);
+    textBuffer_.clear();
+    for (const auto& block : record_) textBuffer_ += block.data;
+    parseInto(textBuffer_, nullptr, false);
     ownCount_ = record_.size();
     editReady_ = true;
     return true;

@@ -5,46 +5,40 @@
 
 namespace om::base {
 
-// The window starting at `at` when it holds bytes up to `end` (counted from
-// the window's start).
-ReadWindows::Window* ReadWindows::holding(std::int64_t at, std::size_t end) {
+ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
     for (Window& w : windows_)
-        if (w.at == at && w.bytes.size() >= end) return &w;
+        if (w.at >= 0 && w.at <= offset && offset < w.end()) return &w;
     return nullptr;
 }
 
-// Reads the window at `at` into the least recently used slot.
-ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t at) {
+// Reads a window from the page that holds offset into the least recently
+// used slot: a run of pages when the last window ended there.
+ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
+    const std::int64_t at = offset / kPage * kPage;
+    const bool onward = at == lastEnd_ || (offset >= lastEnd_ && offset - lastEnd_ < kPage && lastEnd_ >= 0);
     Window* slot = &windows_[0];
-    for (Window& w : windows_) {
-        if (w.at == at) {
-            slot = &w;
-            break;
-        }
+    for (Window& w : windows_)
         if (w.used < slot->used) slot = &w;
-    }
     slot->at = -1;
-    slot->bytes.resize(kWindowSize);
+    slot->bytes.resize(onward ? kRun : kPage);
     slot->bytes.resize(file.ReadAt(at, slot->bytes.data(), slot->bytes.size()));
     if (file.Error().Failed()) return nullptr;
     slot->at = at;
+    lastEnd_ = slot->end();
     return slot;
 }
 
 std::size_t ReadWindows::read(TOmFile& file, std::int64_t offset, std::size_t count, char* out) {
     std::size_t done = 0;
     while (done < count) {
-        const std::int64_t at = (offset + std::int64_t(done)) / kWindowSize * kWindowSize;
-        const std::size_t from = static_cast<std::size_t>(offset + std::int64_t(done) - at);
-        const std::size_t end = std::min<std::size_t>(kWindowSize, from + (count - done));
-        Window* w = holding(at, end);
+        const std::int64_t at = offset + std::int64_t(done);
+        Window* w = holding(at);
         if (!w) w = load(file, at);
-        if (!w || w->bytes.size() <= from) break;
-        const std::size_t piece = std::min(end, w->bytes.size()) - from;
-        std::memcpy(out + done, w->bytes.data() + from, piece);
+        if (!w || w->end() <= at) break;  // a failed read, or the end of the file
+        const std::size_t piece = std::min<std::size_t>(count - done, w->end() - at);
+        std::memcpy(out + done, w->bytes.data() + (at - w->at), piece);
         w->used = ++clock_;
         done += piece;
-        if (from + piece < end) break;  // the file ends here
     }
     return done;
 }
@@ -52,19 +46,16 @@ std::size_t ReadWindows::read(TOmFile& file, std::int64_t offset, std::size_t co
 void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {
     const std::int64_t end = offset + std::int64_t(bytes.size());
     for (Window& w : windows_) {
-        if (w.at < 0 || end <= w.at || offset >= w.at + kWindowSize) continue;
-        const std::int64_t held = w.at + std::int64_t(w.bytes.size());
-        if (end > held) {  // the file grew past a window that ended with it
-            w.at = -1;
-            continue;
-        }
+        if (w.at < 0 || end <= w.at || offset >= w.end()) continue;
         const std::int64_t from = std::max(offset, w.at);
-        std::memcpy(w.bytes.data() + (from - w.at), bytes.data() + (from - offset), end - from);
+        const std::int64_t to = std::min(end, w.end());
+        std::memcpy(w.bytes.data() + (from - w.at), bytes.data() + (from - offset), to - from);
     }
 }
 
 void ReadWindows::clear() {
     for (Window& w : windows_) w.at = -1;
+    lastEnd_ = -1;
 }
 
 }  // namespace om::base

@@ -1,6 +1,8 @@
-// Reads of an open file through a few aligned windows: walking a file costs
-// one positioned read per window, and what a window holds is not read again
-// while it stays. The file is ours alone while it is open, so a window stays
+// Reads of an open file through a few windows: walking a file costs one
+// positioned read per window, and what a window holds is not read again
+// while it stays. A window is one page where reads jump about (a header
+// here and there) and grows to many pages where they go on from the last
+// window's end. The file is ours alone while it is open, so a window stays
 // true as long as our own writes pass through `wrote`.
 #pragma once
 
@@ -15,7 +17,8 @@ namespace om::base {
 
 class ReadWindows {
 public:
-    static constexpr std::int64_t kWindowSize = 32 * 1024;
+    static constexpr std::int64_t kPage = 4 * 1024;
+    static constexpr std::int64_t kRun = 64 * 1024;
 
     // Copies count bytes at offset into out; the number copied, fewer when
     // the file ends before them or a read failed (the file's flag says which).
@@ -29,12 +32,14 @@ private:
         std::int64_t at = -1;
         std::string bytes;
         std::uint64_t used = 0;
+        std::int64_t end() const { return at + std::int64_t(bytes.size()); }
     };
-    Window* holding(std::int64_t at, std::size_t end);
-    Window* load(TOmFile& file, std::int64_t at);
+    Window* holding(std::int64_t offset);
+    Window* load(TOmFile& file, std::int64_t offset);
 
     std::array<Window, 4> windows_;
     std::uint64_t clock_ = 0;
+    std::int64_t lastEnd_ = -1;  // where the last window read ended
 };
 
 }  // namespace om::base

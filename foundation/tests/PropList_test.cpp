@@ -163,7 +163,8 @@ TEST(RecordText, ReaderJoinsPiecesAndStopsAtATruncatedText) {
         }
     };
     Pieces pieces{{std::string("NA\0v", 4), std::string("1\0v2\0\0NB\0", 9), std::string("x", 1)}};
-    base::RecordTextReader r(&Pieces::more, &pieces);
+    std::string text;
+    base::RecordTextReader r(text, &Pieces::more, &pieces);
     std::string_view name, value;
     std::string got;
     while (r.name(name)) {
