@@ -89,7 +89,8 @@ public:
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 
-    // The system block and every block of the free chain, in chain order.
+    // The system block and every block of the free chain, in chain order;
+    // false when reading failed or the chain is damaged.
     bool freePositions(std::vector<std::uint32_t>& positions);
 
     // The current block: 0 (the system block) or the first block of a record.
@@ -144,6 +145,7 @@ private:
     bool writeRecordChange();
     bool writeNeighbours();
     bool writeBlocks(std::size_t from, std::size_t to);
+    bool writeRun(std::size_t from, std::size_t to);
     void stampChange();
 
     // The free chain (OmBaseFree.cpp).

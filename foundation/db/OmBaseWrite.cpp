@@ -162,9 +162,30 @@ void TOmBase::unlinkRecord() {
     record_.clear();
 }
 
+// Blocks that lie one after another in the file go out in one write, whole:
+// a stop cannot fall between them, and new blocks at the end of the file
+// cost one call.
 bool TOmBase::writeBlocks(std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i)
-        if (!writeBlock(record_[i])) return false;
+    for (std::size_t i = from; i < to;) {
+        std::size_t end = i + 1;
+        bool changed = record_[i].headChanged || record_[i].dataChanged;
+        while (end < to && record_[end].pos == record_[end - 1].pos + std::uint32_t(blockSize_)) {
+            changed |= record_[end].headChanged || record_[end].dataChanged;
+            ++end;
+        }
+        if (changed && !(end - i == 1 ? writeBlock(record_[i]) : writeRun(i, end))) return false;
+        i = end;
+    }
+    return true;
+}
+
+bool TOmBase::writeRun(std::size_t from, std::size_t to) {
+    std::string bytes;
+    bytes.reserve((to - from) * blockSize_);
+    for (std::size_t i = from; i < to; ++i) bytes += record_[i].head.bytes() + record_[i].data;
+    if (!writeAt(base::kHeaderSize + std::int64_t(record_[from].pos), bytes, Step::WriteData)) return false;
+    for (std::size_t i = from; i < to; ++i) record_[i].headChanged = record_[i].dataChanged = false;
+    areaEnd_ = std::max<std::uint64_t>(areaEnd_, std::uint64_t(record_[to - 1].pos) + blockSize_);
     return true;
 }
 
