@@ -63,6 +63,10 @@ enum class HeldOpen {
     LeftHoldKept,      // the user kept a hold left set; the file is closed
 };
 
+inline bool isOpen(HeldOpen opened) {
+    return opened == HeldOpen::Opened || opened == HeldOpen::LeftHoldReleased;
+}
+
 class HeldFile {
 public:
     // Whether a file whose header is already of this kind has a size that

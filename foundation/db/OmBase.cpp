@@ -195,7 +195,7 @@ bool TOmBase::BaseOpen() {
     std::string header;
     const HeldOpen opened = held().open(header);
     holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
-    const bool ok = opened == HeldOpen::Opened || opened == HeldOpen::LeftHoldReleased;
+    const bool ok = isOpen(opened);
     if (ok) {
         headerTake(header);
         openState_ = base::kHoldOpen;

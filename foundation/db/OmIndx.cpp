@@ -189,7 +189,7 @@ bool TOmIndx::IndxOpen() {
     std::string header;
     const HeldOpen opened = held().open(header);
     holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
-    const bool ok = opened == HeldOpen::Opened || opened == HeldOpen::LeftHoldReleased;
+    const bool ok = isOpen(opened);
     if (ok) {
         takeHeader(header);
         openState_ = base::kHoldOpen;

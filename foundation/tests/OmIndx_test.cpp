@@ -30,18 +30,20 @@ protected:
     }
 
     // The index checked against the database and built when it is missing
-    // or out of date.
-    void indexUpdate() {
+    // or out of date; the control's result.
+    bool indexControl() {
         TOmBase b;
         b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
+        EXPECT_TRUE(b.BaseOpen());
         TOmIndUs index;
         index.FileNameSet(path);
         index.DatabaseStamp().Assign(b.Stamp());
-        ASSERT_TRUE(b.RecordGo(1));
-        ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
-        ASSERT_TRUE(b.BaseClose());
+        EXPECT_TRUE(b.RecordGo(1));
+        bool ok = index.IndxControl(true, true, true, false, &b);
+        EXPECT_TRUE(b.BaseClose());
+        return ok;
     }
+    void indexUpdate() { ASSERT_TRUE(indexControl()); }
 
     // A database with a field dictionary and three items, the index built.
     void buildIndexed() {
@@ -213,15 +215,7 @@ TEST_F(IndexTest, IndexHoldLeftSetIsReleasedOnRequestAndTheIndexRebuilt) {
         const bool release = std::string(press) == "Разрешить";
         answerBoxExpect("Внимание!"_cp, "\rЗакрыт доступ к индексному файлу!\r"_cp + indexPath, utf8ToCp1251(press));
         if (!release) answerBoxExpect("Внимание! Ошибка!"_cp, "Нет прав доступа к индексному файлу!"_cp, "Завершить"_cp);
-        TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(b.Stamp());
-        ASSERT_TRUE(b.RecordGo(1));
-        EXPECT_EQ(index.IndxControl(true, true, true, false, &b), release);
-        ASSERT_TRUE(b.BaseClose());
+        EXPECT_EQ(indexControl(), release);
         EXPECT_EQ(basecheck::fileBytes(indexPath)[31], release ? '\0' : '\xFF');
         if (release) EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(layout().records[3].first));
         expectEveryBoxAnswered();
