@@ -51,30 +51,14 @@ std::string recordText(const std::list<Prop>& props) {
 }
 
 // The text only grows while a record is read, so a token cut between two
-// blocks is found again from its start once the next block is in. Tokens
-// are short: a plain loop finds their end sooner than a library search.
-bool RecordTextReader::token(std::string_view& out) {
-    for (;;) {
-        const char* start = text_.data() + pos_;
-        const char* end = text_.data() + text_.size();
-        const char* zero = start;
-        while (zero < end && *zero != '\0') ++zero;
-        if (zero < end) {
-            out = std::string_view(start, zero - start);
-            pos_ += out.size() + 1;
-            return true;
-        }
-        if (truncated_) return false;
-        if (!more_ || !more_(context_, text_)) truncated_ = true;
+// blocks is found again from its start once the next block is in.
+bool RecordTextReader::refilled(std::string_view& out) {
+    if (truncated_) return false;
+    if (!more_ || !more_(context_, text_)) {
+        truncated_ = true;
+        return false;
     }
-}
-
-bool RecordTextReader::name(std::string_view& out) {
-    return token(out) && !out.empty();
-}
-
-bool RecordTextReader::value(std::string_view& out) {
-    return token(out) && !out.empty();
+    return token(out);
 }
 
 }  // namespace om::base

@@ -73,14 +73,26 @@ public:
         : text_(text), more_(more), context_(context) {}
 
     // The next group's name; false at the end of the record.
-    bool name(std::string_view& out);
+    bool name(std::string_view& out) { return token(out) && !out.empty(); }
     // The next value of the current group; false at the end of the group.
-    bool value(std::string_view& out);
+    bool value(std::string_view& out) { return token(out) && !out.empty(); }
     // The text ended before the zero byte of a name or value.
     bool truncated() const { return truncated_; }
 
 private:
-    bool token(std::string_view& out);
+    // Tokens are short: a plain loop finds their end sooner than a library
+    // search, and inline, at no call per token.
+    bool token(std::string_view& out) {
+        const char* start = text_.data() + pos_;
+        const char* end = text_.data() + text_.size();
+        const char* zero = start;
+        while (zero < end && *zero != '\0') ++zero;
+        if (zero == end) return refilled(out);
+        out = std::string_view(start, zero - start);
+        pos_ += out.size() + 1;
+        return true;
+    }
+    bool refilled(std::string_view& out);
 
     std::string& text_;
     More more_;
