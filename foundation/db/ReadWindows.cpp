@@ -20,8 +20,8 @@ ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
     for (Window& w : windows_)
         if (w.used < slot->used) slot = &w;
     slot->at = -1;
-    slot->bytes.resize(onward ? kRun : kPage);
-    slot->bytes.resize(file.ReadAt(at, slot->bytes.data(), slot->bytes.size()));
+    if (!slot->bytes) slot->bytes.reset(new char[kRun]);
+    slot->length = file.ReadAt(at, slot->bytes.get(), onward ? kRun : kPage);
     if (file.Error().Failed()) return nullptr;
     slot->at = at;
     lastEnd_ = slot->end();
@@ -36,7 +36,7 @@ std::size_t ReadWindows::read(TOmFile& file, std::int64_t offset, std::size_t co
         if (!w) w = load(file, at);
         if (!w || w->end() <= at) break;  // a failed read, or the end of the file
         const std::size_t piece = std::min<std::size_t>(count - done, w->end() - at);
-        std::memcpy(out + done, w->bytes.data() + (at - w->at), piece);
+        std::memcpy(out + done, w->bytes.get() + (at - w->at), piece);
         w->used = ++clock_;
         done += piece;
     }
@@ -49,7 +49,7 @@ void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {
         if (w.at < 0 || end <= w.at || offset >= w.end()) continue;
         const std::int64_t from = std::max(offset, w.at);
         const std::int64_t to = std::min(end, w.end());
-        std::memcpy(w.bytes.data() + (from - w.at), bytes.data() + (from - offset), to - from);
+        std::memcpy(w.bytes.get() + (from - w.at), bytes.data() + (from - offset), to - from);
     }
 }
 

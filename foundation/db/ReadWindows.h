@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "files/OmFile.h"
@@ -30,9 +30,10 @@ public:
 private:
     struct Window {
         std::int64_t at = -1;
-        std::string bytes;
+        std::unique_ptr<char[]> bytes;  // kRun bytes, left as they come: a load fills them
+        std::size_t length = 0;         // of them read
         std::uint64_t used = 0;
-        std::int64_t end() const { return at + std::int64_t(bytes.size()); }
+        std::int64_t end() const { return at + std::int64_t(length); }
     };
     Window* holding(std::int64_t offset);
     Window* load(TOmFile& file, std::int64_t offset);
