@@ -1,19 +1,25 @@
 // The record database against SQLite on the same machine, doing the same
 // work the way the system does it: every operation opens its file and closes
-// it again.
-//   append  10,000 card-sized records (about 40 properties, 1 KB of text),
-//           each with its index entry (SQLite: a table with a primary key)
-//   walk    read and parse every record of that file in one open
-//   find    10,000 finds by code through the index, reading the record
-//   update  1,000 updates of one value in place, found through the index
-// SQLite runs in WAL mode with synchronous OFF: neither side waits for the
-// disk, as the record database never does.
+// it again. Files of 1,000, 10,000 and 100,000 cards (40 properties, about
+// 600 bytes of text each), once as written and once with every tenth card
+// deleted (a long free chain). On each file:
+//   read     one sequential read of the whole file: the limit for a walk
+//   walk     read and parse every record in one open
+//   find     1,000 finds by code through the index, reading the record
+//   update   500 updates of one value in place, found through the index
+//   append   500 new cards, each looked up and entered in the index
+//            (SQLite: a table with a primary key)
+// SQLite runs in its default journal mode and in WAL mode, synchronous OFF
+// in both: neither side waits for the disk, as the record database never
+// does. After the table come the ratios, per operation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,15 +32,11 @@ using namespace om;
 
 namespace {
 
-constexpr int kCards = 10000;
-constexpr int kFinds = 10000;
-constexpr int kUpdates = 1000;
 constexpr int kFields = 40;  // the code and 39 more
-
-struct Card {
-    std::string code;
-    std::vector<std::string> values;  // kFields - 1 values after the code
-};
+constexpr int kFinds = 1000;
+constexpr int kUpdates = 500;
+constexpr int kAppends = 500;
+constexpr int kSizes[] = {1000, 10000, 100000};
 
 const std::string& codeName() {
     static const std::string name = "К"_cp;
@@ -53,28 +55,33 @@ const std::vector<std::string>& fieldNames() {
     return names;
 }
 
-const std::vector<Card>& cards() {
-    static const std::vector<Card> all = [] {
-        const std::vector<std::string> words = {"Иванов"_cp, "Петрова"_cp, "улица"_cp, "Садовая"_cp, "отдел"_cp,
-                                                "кадров"_cp, "инженер"_cp, "20180619", "Москва"_cp, "приказ"_cp};
-        std::vector<Card> out(kCards);
-        for (int i = 0; i < kCards; ++i) {
-            out[i].code = std::to_string(100000 + i);
-            for (int f = 0; f < kFields - 1; ++f) {
-                std::string v;
-                for (int w = 0; w < 1 + (i + f) % 3; ++w) v += (w ? " " : "") + words[(i * 31 + f * 7 + w) % words.size()];
-                out[i].values.push_back(v);
-            }
-        }
-        return out;
-    }();
-    return all;
+std::string codeOf(int card) { return std::to_string(1000000 + card); }
+
+std::string valueOf(int card, int field) {
+    static const std::vector<std::string> words = {"Иванов"_cp, "Петрова"_cp, "улица"_cp, "Садовая"_cp,
+                                                   "отдел"_cp,  "кадров"_cp,  "инженер"_cp, "20180619",
+                                                   "Москва"_cp, "приказ"_cp};
+    std::string v;
+    for (int w = 0; w < 1 + (card + field) % 3; ++w) v += (w ? " " : "") + words[(card * 31 + field * 7 + w) % words.size()];
+    return v;
 }
 
-// The card picked for the n-th find or update: spread over the file.
-const Card& pick(int n) {
-    return cards()[(static_cast<long>(n) * 7919) % kCards];
-}
+// One file set: the record database with its index, SQLite in its default
+// journal mode and in WAL mode, all holding the same cards.
+struct Files {
+    int cards = 0;
+    bool longChain = false;
+    std::string base, journal, wal;
+    int appended = 0;  // new cards so far, numbered after the others
+
+    bool live(int card) const { return !longChain || card % 10 != 9; }
+    // The card of the n-th find or update: spread over the file, never a deleted one.
+    int pick(int n) const {
+        int card = static_cast<int>(static_cast<long>(n) * 7919 % cards);
+        return live(card) ? card : card - 1;
+    }
+    int liveCards() const { return longChain ? cards - cards / 10 : cards; }
+};
 
 const std::string& folder() {
     static const std::string dir = [] {
@@ -84,44 +91,43 @@ const std::string& folder() {
     return dir;
 }
 
-std::string basePath() { return folder() + "Card.OmB"; }
-std::string sqlitePath() { return folder() + "card.sqlite"; }
-
 // ------------------------------------------------------------- record database
 
-// Adds the card's entry to the index, moving the index on with the database.
-bool indexAdd(const std::string& code, std::uint32_t position, const TD_Class& before, const TD_Class& after) {
-    TOmIndUs index;
-    index.FileNameSet(basePath());
-    index.DatabaseStamp().Assign(before);
-    if (!index.IndxOpen()) return false;
-    bool ok = index.StampValid() && index.IndxLoad();
-    if (ok) {
-        index.NumberSet(index.EntryAdd(codeName(), code), 0, position);
-        index.StoredStamp().Assign(after);
-        ok = index.IndxSave();
-    }
-    return index.IndxClose() && ok;
+void cardFill(TOmBase& base, int card) {
+    base.PropClear();
+    base.PropAdd(codeName(), codeOf(card));
+    for (int f = 0; f < kFields - 1; ++f) base.PropAdd(fieldNames()[f], valueOf(card, f));
 }
 
-bool oursAppend(const Card& card) {
+// Written in one open; every tenth card then deleted in place; the index
+// built last, valid for the file's final stamp.
+bool oursBuild(const Files& files) {
     TOmBase base;
-    base.FileNameSet(basePath());
-    if (!base.BaseOpen()) return false;
-    TD_Class before;
-    before.Assign(base.Stamp());
-    base.PropAdd(codeName(), card.code);
-    for (int f = 0; f < kFields - 1; ++f) base.PropAdd(fieldNames()[f], card.values[f]);
-    bool ok = base.RecordAppend();
-    std::uint32_t position = base.blockPosition();
-    ok = base.BaseClose() && ok;
-    return ok && indexAdd(card.code, position, before, base.Stamp());
+    base.FileNameSet(files.base);
+    if (!base.BaseCreate() || !base.BaseOpen()) return false;
+    std::vector<std::uint32_t> positions;
+    bool ok = true;
+    for (int card = 0; ok && card < files.cards; ++card) {
+        cardFill(base, card);
+        ok = base.RecordAppend();
+        positions.push_back(base.blockPosition());
+    }
+    for (int card = 0; ok && card < files.cards; ++card) {
+        if (files.live(card)) continue;
+        ok = base.BlockSeek(positions[card]) && base.RecordEdit();
+        base.PropClear();
+        ok = ok && base.RecordUpdate();
+    }
+    TOmIndUs index;
+    index.FileNameSet(files.base);
+    ok = ok && base.RecordGo(0) && index.IndxBuild(&base);
+    return base.BaseClose() && ok;
 }
 
 // Positions the open database on the card with that code, through the index.
 bool oursSeek(TOmBase& base, const std::string& code) {
     TOmIndUs index;
-    index.FileNameSet(basePath());
+    index.FileNameSet(base.FileName());
     index.DatabaseStamp().Assign(base.Stamp());
     if (!index.IndxOpen()) return false;
     bool found = false;
@@ -134,79 +140,75 @@ bool oursSeek(TOmBase& base, const std::string& code) {
     return index.IndxClose() && found;
 }
 
-void OursAppend(benchmark::State& state) {
-    for (auto _ : state) {
-        std::filesystem::remove(basePath());
-        std::filesystem::remove(folder() + "Card.Omi");
-        TOmBase base;
-        base.FileNameSet(basePath());
-        TOmIndUs index;
-        index.FileNameSet(basePath());
-        if (!base.BaseCreate() || !base.BaseStampRead()) state.SkipWithError("create");
-        index.DatabaseStamp().Assign(base.Stamp());
-        if (!index.IndxCreate()) state.SkipWithError("index");
-        for (const Card& card : cards())
-            if (!oursAppend(card)) state.SkipWithError("append");
+// The new card's code must not be taken yet; its entry moves the index on
+// with the database.
+bool oursAppend(const Files& files, int card) {
+    TOmBase base;
+    base.FileNameSet(files.base);
+    if (!base.BaseOpen()) return false;
+    TD_Class before;
+    before.Assign(base.Stamp());
+    cardFill(base, card);
+    bool ok = base.RecordAppend();
+    const std::uint32_t position = base.blockPosition();
+    ok = base.BaseClose() && ok;
+    TOmIndUs index;
+    index.FileNameSet(files.base);
+    index.DatabaseStamp().Assign(before);
+    if (!ok || !index.IndxOpen()) return false;
+    ok = index.StampValid() && index.IndxLoad() && index.EntryFind(codeName(), codeOf(card)) < 0;
+    if (ok) {
+        index.NumberSet(index.EntryAdd(codeName(), codeOf(card)), 0, position);
+        index.StoredStamp().Assign(base.Stamp());
+        ok = index.IndxSave();
     }
+    return index.IndxClose() && ok;
 }
 
-void OursWalk(benchmark::State& state) {
-    for (auto _ : state) {
-        TOmBase base;
-        base.FileNameSet(basePath());
-        int records = 0;
-        std::size_t bytes = 0;
-        if (!base.BaseOpen() || !base.RecordGo(0)) state.SkipWithError("open");
-        while (base.RecordNext() && base.RecordRead()) {
-            ++records;
-            for (const Prop& p : base.props()) bytes += p.value.size();
-        }
-        base.BaseClose();
-        if (records != kCards) state.SkipWithError("walk");
-        benchmark::DoNotOptimize(bytes);
-    }
+bool oursFind(const Files& files, int card) {
+    TOmBase base;
+    base.FileNameSet(files.base);
+    bool ok = base.BaseOpen() && oursSeek(base, codeOf(card)) && base.RecordRead();
+    return base.BaseClose() && ok && base.ValueGet(fieldNames()[0], "") == valueOf(card, 0);
 }
 
-void OursFind(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int n = 0; n < kFinds; ++n) {
-            TOmBase base;
-            base.FileNameSet(basePath());
-            bool ok = base.BaseOpen() && oursSeek(base, pick(n).code) && base.RecordRead();
-            ok = base.BaseClose() && ok && base.ValueGet(fieldNames()[0], "") == pick(n).values[0];
-            if (!ok) state.SkipWithError("find");
-        }
+bool oursUpdate(const Files& files, int card, int n) {
+    TOmBase base;
+    base.FileNameSet(files.base);
+    if (!base.BaseOpen()) return false;
+    TD_Class before;
+    before.Assign(base.Stamp());
+    bool ok = oursSeek(base, codeOf(card)) && base.RecordEdit();
+    if (ok) {
+        base.ValueSet(fieldNames()[5], "изменено "_cp + std::to_string(n));
+        ok = base.RecordUpdate();
     }
+    ok = base.BaseClose() && ok;
+    TOmIndUs index;
+    index.FileNameSet(files.base);
+    index.DatabaseStamp().Assign(before);
+    return ok && index.IndxStampUpdate(base.Stamp());
 }
 
-void OursUpdate(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int n = 0; n < kUpdates; ++n) {
-            TOmBase base;
-            base.FileNameSet(basePath());
-            if (!base.BaseOpen()) state.SkipWithError("open");
-            TD_Class before;
-            before.Assign(base.Stamp());
-            bool ok = oursSeek(base, pick(n).code) && base.RecordEdit();
-            if (ok) {
-                base.ValueSet(fieldNames()[5], "изменено "_cp + std::to_string(n));
-                ok = base.RecordUpdate();
-            }
-            ok = base.BaseClose() && ok;
-            TOmIndUs index;
-            index.FileNameSet(basePath());
-            index.DatabaseStamp().Assign(before);
-            if (!ok || !index.IndxStampUpdate(base.Stamp())) state.SkipWithError("update");
-        }
+int oursWalk(const Files& files, std::size_t& bytes) {
+    TOmBase base;
+    base.FileNameSet(files.base);
+    int records = 0;
+    if (!base.BaseOpen() || !base.RecordGo(0)) return -1;
+    while (base.RecordNext() && base.RecordRead()) {
+        ++records;
+        for (const Prop& p : base.props()) bytes += p.value.size();
     }
+    base.BaseClose();
+    return records;
 }
 
 // ---------------------------------------------------------------------- SQLite
 
 class Sqlite {
 public:
-    Sqlite() {
-        if (sqlite3_open_v2(sqlitePath().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    explicit Sqlite(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             ok_ = false;
         exec("PRAGMA synchronous=OFF");
     }
@@ -216,144 +218,260 @@ public:
     void exec(const std::string& sql) {
         if (ok_ && sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ok_ = false;
     }
-    sqlite3_stmt* prepare(const std::string& sql) {
+    // Prepares, binds the texts, steps once and gives the step's result.
+    int step(const std::string& sql, const std::vector<std::string>& texts,
+             const std::function<void(sqlite3_stmt*)>& row = {}) {
         sqlite3_stmt* s = nullptr;
-        if (ok_ && sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) ok_ = false;
-        return s;
+        if (!ok_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return SQLITE_ERROR;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i) + 1, texts[i].data(), static_cast<int>(texts[i].size()),
+                              SQLITE_STATIC);
+        int result = sqlite3_step(s);
+        if (result == SQLITE_ROW && row) row(s);
+        sqlite3_finalize(s);
+        return result;
     }
+    sqlite3* handle() { return db_; }
 
 private:
     sqlite3* db_ = nullptr;
     bool ok_ = true;
 };
 
-void bindText(sqlite3_stmt* s, int column, const std::string& text) {
-    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+std::vector<std::string> cardTexts(int card) {
+    std::vector<std::string> texts{codeOf(card)};
+    for (int f = 0; f < kFields - 1; ++f) texts.push_back(valueOf(card, f));
+    return texts;
 }
 
-// Reads every column of the current row, as a parse into a property list.
-std::size_t readRow(sqlite3_stmt* s, std::vector<std::string>& row) {
-    std::size_t bytes = 0;
-    row.resize(kFields);
-    for (int c = 0; c < kFields; ++c) {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        row[c].assign(text ? text : "", sqlite3_column_bytes(s, c));
-        bytes += row[c].size();
-    }
-    return bytes;
+const std::string& insertSql() {
+    static const std::string sql = [] {
+        std::string marks = "?";
+        for (int f = 1; f < kFields; ++f) marks += ",?";
+        return "INSERT INTO card VALUES(" + marks + ")";
+    }();
+    return sql;
 }
 
-void SqliteAppend(benchmark::State& state) {
-    std::string columns = "code TEXT PRIMARY KEY", marks = "?";
-    for (int f = 1; f < kFields; ++f) {
-        columns += ", c" + std::to_string(f) + " TEXT";
-        marks += ",?";
-    }
-    for (auto _ : state) {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(sqlitePath() + suffix);
-        {
-            Sqlite db;
-            db.exec("PRAGMA journal_mode=WAL");
-            db.exec("CREATE TABLE card(" + columns + ")");
-            if (!db.ok()) state.SkipWithError("create");
+bool sqliteBuild(const Files& files, const std::string& path, bool wal) {
+    std::string columns = "code TEXT PRIMARY KEY";
+    for (int f = 1; f < kFields; ++f) columns += ", c" + std::to_string(f) + " TEXT";
+    Sqlite db(path);
+    if (wal) db.exec("PRAGMA journal_mode=WAL");
+    db.exec("CREATE TABLE card(" + columns + ")");
+    db.exec("BEGIN");
+    bool ok = db.ok();
+    for (int card = 0; ok && card < files.cards; ++card) ok = db.step(insertSql(), cardTexts(card)) == SQLITE_DONE;
+    for (int card = 0; ok && card < files.cards; ++card)
+        if (!files.live(card)) ok = db.step("DELETE FROM card WHERE code = ?", {codeOf(card)}) == SQLITE_DONE;
+    db.exec("COMMIT");
+    return ok && db.ok();
+}
+
+bool sqliteFind(const std::string& path, int card) {
+    Sqlite db(path);
+    std::vector<std::string> row(kFields);
+    int result = db.step("SELECT * FROM card WHERE code = ?", {codeOf(card)}, [&](sqlite3_stmt* s) {
+        for (int c = 0; c < kFields; ++c) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            row[c].assign(text ? text : "", sqlite3_column_bytes(s, c));
         }
-        for (const Card& card : cards()) {
-            Sqlite db;
-            sqlite3_stmt* s = db.prepare("INSERT INTO card VALUES(" + marks + ")");
-            bindText(s, 1, card.code);
-            for (int f = 0; f < kFields - 1; ++f) bindText(s, f + 2, card.values[f]);
-            if (!db.ok() || sqlite3_step(s) != SQLITE_DONE) state.SkipWithError("insert");
-            sqlite3_finalize(s);
-        }
-    }
+    });
+    return result == SQLITE_ROW && row[1] == valueOf(card, 0);
 }
 
-void SqliteWalk(benchmark::State& state) {
+bool sqliteUpdate(const std::string& path, int card, int n) {
+    Sqlite db(path);
+    return db.step("UPDATE card SET c6 = ? WHERE code = ?", {"изменено "_cp + std::to_string(n), codeOf(card)}) ==
+           SQLITE_DONE;
+}
+
+bool sqliteAppend(const std::string& path, int card) {
+    Sqlite db(path);
+    return db.step(insertSql(), cardTexts(card)) == SQLITE_DONE;
+}
+
+int sqliteWalk(const std::string& path, std::size_t& bytes) {
+    Sqlite db(path);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT * FROM card", -1, &s, nullptr) != SQLITE_OK) return -1;
+    std::vector<std::string> row(kFields);
+    int rows = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < kFields; ++c) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            row[c].assign(text ? text : "", sqlite3_column_bytes(s, c));
+            bytes += row[c].size();
+        }
+        ++rows;
+    }
+    sqlite3_finalize(s);
+    return rows;
+}
+
+// ----------------------------------------------------------------- the files
+
+// One size at a time lies on the disk: the files of a size are made when its
+// first benchmark runs and removed when the next size begins.
+Files& files(int cards, bool longChain) {
+    static std::map<std::pair<int, bool>, Files> made;
+    auto key = std::make_pair(cards, longChain);
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    for (auto it = made.begin(); it != made.end();) {
+        if (it->first.first == cards) {
+            ++it;
+            continue;
+        }
+        for (const std::string& name : {it->second.base, it->second.journal, it->second.wal})
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(name + suffix);
+        std::filesystem::remove(it->second.base.substr(0, it->second.base.size() - 4) + ".Omi");
+        it = made.erase(it);
+    }
+    const std::string stem = folder() + std::to_string(cards) + (longChain ? "long" : "empty");
+    Files f{cards, longChain, stem + ".OmB", stem + ".sqlite", stem + "-wal.sqlite"};
+    if (!oursBuild(f) || !sqliteBuild(f, f.journal, false) || !sqliteBuild(f, f.wal, true))
+        std::fprintf(stderr, "building the files of %d cards failed\n", cards);
+    return made.emplace(key, f).first->second;
+}
+
+// ---------------------------------------------------------------- benchmarks
+
+enum class Side { Ours, Journal, Wal };
+
+std::string sideName(Side side) {
+    return side == Side::Ours ? "Ours" : side == Side::Journal ? "SqliteJournal" : "SqliteWal";
+}
+
+const std::string& sqlitePath(const Files& f, Side side) { return side == Side::Journal ? f.journal : f.wal; }
+
+void readWhole(benchmark::State& state, int cards, bool longChain) {
+    const Files& f = files(cards, longChain);
+    std::vector<char> piece(1 << 20);
     for (auto _ : state) {
-        Sqlite db;
-        sqlite3_stmt* s = db.prepare("SELECT * FROM card");
-        std::vector<std::string> row;
-        int rows = 0;
+        std::ifstream in(f.base, std::ios::binary);
         std::size_t bytes = 0;
-        while (db.ok() && sqlite3_step(s) == SQLITE_ROW) {
-            bytes += readRow(s, row);
-            ++rows;
-        }
-        sqlite3_finalize(s);
-        if (rows != kCards) state.SkipWithError("walk");
+        while (in.read(piece.data(), piece.size()) || in.gcount() > 0) bytes += in.gcount();
         benchmark::DoNotOptimize(bytes);
     }
+    state.counters["ops"] = 1;
 }
 
-void SqliteFind(benchmark::State& state) {
+void walk(benchmark::State& state, int cards, bool longChain, Side side) {
+    const Files& f = files(cards, longChain);
     for (auto _ : state) {
-        std::vector<std::string> row;
+        std::size_t bytes = 0;
+        int records = side == Side::Ours ? oursWalk(f, bytes) : sqliteWalk(sqlitePath(f, side), bytes);
+        if (records != f.liveCards()) state.SkipWithError("walk");
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["ops"] = 1;
+}
+
+void find(benchmark::State& state, int cards, bool longChain, Side side) {
+    const Files& f = files(cards, longChain);
+    for (auto _ : state)
         for (int n = 0; n < kFinds; ++n) {
-            Sqlite db;
-            sqlite3_stmt* s = db.prepare("SELECT * FROM card WHERE code = ?");
-            bindText(s, 1, pick(n).code);
-            bool ok = db.ok() && sqlite3_step(s) == SQLITE_ROW;
-            if (ok) readRow(s, row);
-            sqlite3_finalize(s);
-            if (!ok || row[1] != pick(n).values[0]) state.SkipWithError("find");
+            const int card = f.pick(n);
+            bool ok = side == Side::Ours ? oursFind(f, card) : sqliteFind(sqlitePath(f, side), card);
+            if (!ok) state.SkipWithError("find");
         }
-    }
+    state.counters["ops"] = kFinds;
 }
 
-void SqliteUpdate(benchmark::State& state) {
-    for (auto _ : state) {
+void update(benchmark::State& state, int cards, bool longChain, Side side) {
+    const Files& f = files(cards, longChain);
+    for (auto _ : state)
         for (int n = 0; n < kUpdates; ++n) {
-            Sqlite db;
-            sqlite3_stmt* s = db.prepare("UPDATE card SET c6 = ? WHERE code = ?");
-            std::string value = "изменено "_cp + std::to_string(n);
-            bindText(s, 1, value);
-            bindText(s, 2, pick(n).code);
-            if (!db.ok() || sqlite3_step(s) != SQLITE_DONE) state.SkipWithError("update");
-            sqlite3_finalize(s);
+            const int card = f.pick(n * 3 + 1);
+            bool ok = side == Side::Ours ? oursUpdate(f, card, n) : sqliteUpdate(sqlitePath(f, side), card, n);
+            if (!ok) state.SkipWithError("update");
         }
-    }
+    state.counters["ops"] = kUpdates;
 }
 
-// Prints, after the usual table, each of our times as a ratio to SQLite's.
+// Each side appends the same new cards; the count moves on after SQLite's
+// WAL file, the last of the three, has them too.
+void append(benchmark::State& state, int cards, bool longChain, Side side) {
+    Files& f = files(cards, longChain);
+    for (auto _ : state)
+        for (int n = 0; n < kAppends; ++n) {
+            const int card = f.cards + f.appended + n;
+            bool ok = side == Side::Ours ? oursAppend(f, card) : sqliteAppend(sqlitePath(f, side), card);
+            if (!ok) state.SkipWithError("append");
+        }
+    if (side == Side::Wal) f.appended += kAppends;
+    state.counters["ops"] = kAppends;
+}
+
+using Work = void (*)(benchmark::State&, int, bool, Side);
+
+void registerAll() {
+    const std::pair<const char*, Work> works[] = {{"Walk", &walk}, {"Find", &find}, {"Update", &update},
+                                                  {"Append", &append}};
+    for (int cards : kSizes)
+        for (bool longChain : {false, true}) {
+            const std::string tail = "/" + std::to_string(cards) + (longChain ? "/long" : "/empty");
+            benchmark::RegisterBenchmark(("Read" + tail).c_str(), readWhole, cards, longChain)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+            for (auto [name, work] : works)
+                for (Side side : {Side::Ours, Side::Journal, Side::Wal})
+                    benchmark::RegisterBenchmark((sideName(side) + "/" + name + tail).c_str(), work, cards, longChain,
+                                                 side)
+                        ->Iterations(std::string(name) == "Walk" ? 3 : 1)
+                        ->Unit(benchmark::kMillisecond);
+        }
+}
+
+// After the usual table: per operation, our time, SQLite's in both modes
+// and the ratios; for the walk also the ratio to one sequential read.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            auto ops = run.counters.find("ops");
+            double count = ops == run.counters.end() ? 1 : double(ops->second);
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find("/iterations:"));
+            perOp_[name] = run.real_accumulated_time / double(run.iterations) / count;
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-8s %12s %12s %8s\n", "work", "ours ms", "SQLite ms", "ratio");
-        for (const char* work : {"Append", "Walk", "Find", "Update"}) {
-            double ours = time("Ours", work), theirs = time("Sqlite", work);
-            if (ours > 0 && theirs > 0)
-                std::printf("%-8s %12.1f %12.1f %8.2f\n", work, ours * 1e3, theirs * 1e3, ours / theirs);
-        }
+        std::printf("\n%-22s %10s %10s %10s %8s %8s %10s\n", "per operation", "ours us", "journal us", "WAL us",
+                    "/journal", "/WAL", "/read");
+        for (int cards : kSizes)
+            for (const char* chain : {"empty", "long"}) {
+                const std::string tail = "/" + std::to_string(cards) + "/" + chain;
+                for (const char* work : {"Walk", "Find", "Update", "Append"}) {
+                    double ours = perOp("Ours/" + std::string(work) + tail);
+                    double journal = perOp("SqliteJournal/" + std::string(work) + tail);
+                    double wal = perOp("SqliteWal/" + std::string(work) + tail);
+                    double read = perOp("Read" + tail);
+                    if (ours <= 0 || journal <= 0 || wal <= 0) continue;
+                    std::printf("%-22s %10.1f %10.1f %10.1f %8.2f %8.2f", (std::string(work) + tail).c_str(),
+                                ours * 1e6, journal * 1e6, wal * 1e6, ours / journal, ours / wal);
+                    if (std::string(work) == "Walk" && read > 0) std::printf(" %10.1f", ours / read);
+                    std::printf("\n");
+                }
+            }
     }
 
 private:
-    double time(const std::string& side, const std::string& work) {
-        for (auto& [name, seconds] : seconds_)
-            if (name.rfind(side + work, 0) == 0) return seconds;
-        return 0;
+    double perOp(const std::string& name) {
+        auto it = perOp_.find(name);
+        return it == perOp_.end() ? 0 : it->second;
     }
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> perOp_;
 };
 
 }  // namespace
 
-BENCHMARK(OursAppend)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SqliteAppend)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(SqliteWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursFind)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SqliteFind)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SqliteUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    registerAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

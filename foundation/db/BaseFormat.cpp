@@ -50,27 +50,15 @@ std::string recordText(const std::list<Prop>& props) {
     return text;
 }
 
-bool RecordTextReader::token(std::string& out) {
-    for (;;) {
-        std::size_t end = text_.find('\0', pos_);
-        if (end != std::string::npos) {
-            out.assign(text_, pos_, end - pos_);
-            pos_ = end + 1;
-            return true;
-        }
-        if (truncated_) return false;
-        text_.erase(0, pos_);
-        pos_ = 0;
-        if (!more_ || !more_(context_, text_)) truncated_ = true;
+// The text only grows while a record is read, so a token cut between two
+// blocks is found again from its start once the next block is in.
+bool RecordTextReader::refilled(std::string_view& out) {
+    if (truncated_) return false;
+    if (!more_ || !more_(context_, text_)) {
+        truncated_ = true;
+        return false;
     }
-}
-
-bool RecordTextReader::name(std::string& out) {
-    return token(out) && !out.empty();
-}
-
-bool RecordTextReader::value(std::string& out) {
-    return token(out) && !out.empty();
+    return token(out);
 }
 
 }  // namespace om::base

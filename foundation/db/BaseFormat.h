@@ -62,29 +62,41 @@ struct BlockHeader {
 // then one zero byte (an empty name) that ends the record.
 std::string recordText(const std::list<Prop>& props);
 
-// Reads the names and values of a record text piece by piece: `more`
-// appends the data of the record's next block and gives false when the
-// record has no further block.
+// Reads the names and values of a record text. Over a text that is whole,
+// or piece by piece: `more` appends the data of the record's next block to
+// the text and gives false when the record has no further block. A name or
+// value is a view into the text, good while no further block comes in.
 class RecordTextReader {
 public:
     using More = bool (*)(void* context, std::string& text);
-    RecordTextReader(More more, void* context) : more_(more), context_(context) {}
-    // A text that is already whole.
-    explicit RecordTextReader(std::string text) : text_(std::move(text)) {}
+    explicit RecordTextReader(std::string& text, More more = nullptr, void* context = nullptr)
+        : text_(text), more_(more), context_(context) {}
 
     // The next group's name; false at the end of the record.
-    bool name(std::string& out);
+    bool name(std::string_view& out) { return token(out) && !out.empty(); }
     // The next value of the current group; false at the end of the group.
-    bool value(std::string& out);
+    bool value(std::string_view& out) { return token(out) && !out.empty(); }
     // The text ended before the zero byte of a name or value.
     bool truncated() const { return truncated_; }
 
 private:
-    bool token(std::string& out);
+    // Tokens are short: a plain loop finds their end sooner than a library
+    // search, and inline, at no call per token.
+    bool token(std::string_view& out) {
+        const char* start = text_.data() + pos_;
+        const char* end = text_.data() + text_.size();
+        const char* zero = start;
+        while (zero < end && *zero != '\0') ++zero;
+        if (zero == end) return refilled(out);
+        out = std::string_view(start, zero - start);
+        pos_ += out.size() + 1;
+        return true;
+    }
+    bool refilled(std::string_view& out);
 
-    More more_ = nullptr;
-    void* context_ = nullptr;
-    std::string text_;
+    std::string& text_;
+    More more_;
+    void* context_;
     std::size_t pos_ = 0;
     bool truncated_ = false;
 };

@@ -44,10 +44,10 @@ std::uint8_t HeldFile::holdOf(std::string_view header) const {
     return static_cast<std::uint8_t>(header[kind_.holdOffset]);
 }
 
-bool HeldFile::byteWrite(int offset, std::uint8_t value) {
+bool HeldFile::bytesWrite(int offset, std::string_view bytes) {
     return triedThrice(file_, [&] {
-        file_.Seek(offset);
-        file_.ByteWrite(value);
+        file_.Error().Mask(~(feSeek | feRead | feWrite));
+        file_.WriteAt(offset, bytes);
         return file_.Error().Ok();
     });
 }
@@ -94,38 +94,52 @@ bool HeldFile::peek(std::string& header) {
     }
 }
 
-// A waiting opener lets the file go before its box, so that neither the
-// holder nor a recovery from another instance is kept out while it waits.
-bool HeldFile::open(std::string& header) {
+bool HeldFile::ours(const std::string& header) {
+    return kind_.signatureOk(header) && (!sizeFits_ || sizeFits_(header, file_.Size()));
+}
+
+// Asked with the file let go, so that no other instance is kept out while
+// the user reads the question.
+bool HeldFile::releaseAgreed(std::uint8_t hold) {
+    LogWrite(20, kind_.logName + ": hold byte " + IntToText(hold) + " left set by a writer that did not close " +
+                     file_.FileName());
+    bool agreed = MessageOKCancel("Внимание!"_cp, kind_.holdLeft(file_.FileName()), "Разрешить"_cp, "Отменить"_cp) == 1;
+    LogWrite(20, kind_.logName + (agreed ? ": hold released" : ": hold kept"));
+    return agreed;
+}
+
+// After the release the header is read again: another instance may have
+// released the byte meanwhile, and then this open is an ordinary one.
+HeldOpen HeldFile::open(std::string& header) {
+    bool agreed = false;
     for (;;) {
-        if (!peek(header)) return false;
-        if (!kind_.signatureOk(header)) {
+        if (!peek(header)) return HeldOpen::Failed;
+        if (!ours(header)) {
             file_.FileClose();
             notOursBox();
-            return false;
+            return HeldOpen::Failed;
         }
-        if (std::uint8_t hold = holdOf(header); hold != 0) {
+        const std::uint8_t hold = holdOf(header);
+        if (hold != 0 && !agreed) {
             file_.FileClose();
-            int seconds = hold == 255 ? 2 : hold;
-            std::string text = kind_.held.with(file_.FileName()) + IntToText(seconds) + kind_.heldTail;
-            if (boxGaveUp(askTimed(text, seconds * 1000, true))) return false;
+            if (!releaseAgreed(hold)) return HeldOpen::LeftHoldKept;
+            agreed = true;
             continue;
         }
-        if (byteWrite(kind_.holdOffset, 255)) return true;
+        if (bytesWrite(kind_.holdOffset, std::string(1, '\xFF')))
+            return hold != 0 ? HeldOpen::LeftHoldReleased : HeldOpen::Opened;
         file_.FileClose();
-        if (boxGaveUp(ask(kind_.holdTake))) return false;
+        if (boxGaveUp(ask(kind_.holdTake))) return HeldOpen::Failed;
     }
 }
 
 bool HeldFile::close(std::string_view stamp) {
     for (;;) {
-        if (!byteWrite(kind_.holdOffset, 0)) {
+        if (!bytesWrite(kind_.stampOffset, stamp) || !bytesWrite(kind_.holdOffset, std::string(1, '\0'))) {
             if (boxGaveUp(ask(kind_.holdRelease))) return false;
             continue;
         }
         bool closed = triedThrice(file_, [&] {
-            file_.Seek(kind_.stampOffset);
-            file_.StrWrite(stamp);
             file_.Error().Mask(~feClose);
             file_.FileCloseChecked();
             return !file_.IsOpen();

@@ -4,15 +4,23 @@
 // stamp. Header steps are tried three times before the user is asked.
 //
 // A timed box presses "Повтор" by itself only while waiting can help: when
-// another holder has the file or the hold byte is set. Any other failure
-// (a missing or unreadable file, a short header) waits for the user, so a
-// file that cannot open never retries without end.
+// another holder has the file. Any other failure (a missing or unreadable
+// file, a short header) waits for the user, so a file that cannot open never
+// retries without end.
+//
+// A holder keeps the file with no sharing from open to close, so a hold byte
+// found set by an open that got the file was left by a writer that ended
+// without closing it: waiting cannot help, and the user is offered the
+// release instead. Closing writes the stamp before it clears the hold byte,
+// so a writer that ends between the two leaves the byte set, never a changed
+// file under its old stamp.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/OmFile.h"
 
@@ -27,6 +35,7 @@ struct TextAround {
 
 struct HeldFileKind {
     std::string caption;  // of every box
+    std::string logName;  // "OmBase" or "OmIndx"
     int headerSize;
     int stampOffset;
     int holdOffset;
@@ -34,8 +43,7 @@ struct HeldFileKind {
     TextAround createFailed;
     TextAround openFailed;
     TextAround notOurs;
-    TextAround held;  // the seconds follow `after`, then heldTail
-    std::string heldTail;
+    std::string (*holdLeft)(std::string_view name);  // the question of the release
     TextAround holdTake;
     TextAround holdRelease;
     TextAround closeFailed;
@@ -47,9 +55,26 @@ bool boxGaveUp(int result);
 // Runs `step` up to three times until it leaves no flag on the file.
 bool triedThrice(TOmFile& file, const std::function<bool()>& step);
 
+// How an open under the hold byte ended.
+enum class HeldOpen {
+    Failed,            // a box said why; the file is closed
+    Opened,            // the file is ours
+    LeftHoldReleased,  // ours, after the user released a hold left set
+    LeftHoldKept,      // the user kept a hold left set; the file is closed
+};
+
+inline bool isOpen(HeldOpen opened) {
+    return opened == HeldOpen::Opened || opened == HeldOpen::LeftHoldReleased;
+}
+
 class HeldFile {
 public:
-    HeldFile(TOmFile& file, const HeldFileKind& kind) : file_(file), kind_(kind) {}
+    // Whether a file whose header is already of this kind has a size that
+    // fits it, when not every size does.
+    using SizeFits = std::function<bool(std::string_view header, std::int64_t size)>;
+
+    HeldFile(TOmFile& file, const HeldFileKind& kind, SizeFits sizeFits = {})
+        : file_(file), kind_(kind), sizeFits_(std::move(sizeFits)) {}
 
     // Creates the file with the given first bytes and leaves it closed.
     bool create(std::string_view content);
@@ -58,11 +83,11 @@ public:
     // the file stays open on success. Asks with the timed open box.
     bool peek(std::string& header);
 
-    // Opens under the hold byte: refuses a file of another kind (box, false),
-    // waits while the hold byte is set, then sets it. The file stays open.
-    bool open(std::string& header);
+    // Opens under the hold byte: refuses a file of another kind (box), offers
+    // to release a hold byte left set, then sets it. The file stays open.
+    HeldOpen open(std::string& header);
 
-    // Clears the hold byte, writes the stamp and closes.
+    // Writes the stamp, clears the hold byte and closes.
     bool close(std::string_view stamp);
 
     // The one-button box for a file of another kind.
@@ -74,10 +99,13 @@ private:
     bool readHeader(std::string& header);
     int ask(const TextAround& text);
     int askTimed(const std::string& text, int intervalMs, bool waitingHelps);
-    bool byteWrite(int offset, std::uint8_t value);
+    bool bytesWrite(int offset, std::string_view bytes);
+    bool ours(const std::string& header);
+    bool releaseAgreed(std::uint8_t hold);
 
     TOmFile& file_;
     const HeldFileKind& kind_;
+    SizeFits sizeFits_;
 };
 
 }  // namespace om

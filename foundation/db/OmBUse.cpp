@@ -93,14 +93,14 @@ bool TOmBUse::BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate) {
             if (result && OpenTest) {
                 stage = 0;
                 if (base.BaseOpen()) {
+                    base.BaseMend();
                     BaseFinish(base);
                 } else if (base.BaseHoldCheck()) {
+                    // The open has offered the release already when it found the hold left set.
                     stage = 3;
                     result = false;
-                    if (MessageOKCancel("Внимание!"_cp,
-                                        "\rЗакрыт доступ к Базе Данных!\r\rЕсли ошибка возникла после сбоя "
-                                        "программы, то\rдля восстановления доступа нажмите \"Разрешить\".\r"_cp,
-                                        "Разрешить"_cp, "Отменить"_cp) == 1) {
+                    if (!base.HoldLeftKept() &&
+                        MessageOKCancel("Внимание!"_cp, TOmBase::HoldLeftText(), "Разрешить"_cp, "Отменить"_cp) == 1) {
                         result = base.BaseHoldFree();
                         if (result) cacheFollow();
                     }

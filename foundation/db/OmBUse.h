@@ -38,7 +38,8 @@ public:
 
     // Makes the file usable: creates it with its system and initial records
     // when missing; with CheckHeader tests its signature, with OpenTest also
-    // that it opens (offering to release a hold left by a crash), with
+    // that it opens (offering to release a hold left by a crash) and mends
+    // what a stopped writer or a bad link left in its chains, with
     // SystemUpdate rewrites the system records. A failure ends with the
     // fatal box and false.
     [[nodiscard]] bool BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <unordered_set>
 
+#include "ChainHints.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -16,15 +15,17 @@ using base::BlockHeader;
 namespace {
 
 constexpr int kSeekReadWrite = feSeek | feRead | feWrite;
-constexpr std::size_t kReadAhead = 4096;
 
 bool isBase(std::string_view header) {
     return header.substr(0, base::kSignature.size()) == base::kSignature;
 }
 
+std::string holdLeftOfBase(std::string_view) { return TOmBase::HoldLeftText(); }
+
 const HeldFileKind& baseKind() {
     static const HeldFileKind kind{
         "OmBase - Сообщение"_cp,
+        "OmBase",
         base::kHeaderSize,
         base::kStampOffset,
         base::kHoldOffset,
@@ -34,8 +35,7 @@ const HeldFileKind& baseKind() {
         {"\rОшибка открытия Базы Данных!\r"_cp,
          "\r\rЧерез 2 сек. будет осуществлена\rновая попытка открытия Базы Данных.\r"_cp},
         {"\rФайл: "_cp, "\rне является Базой Данных формата OmBase!\r"_cp},
-        {"\rБаза Данных\r"_cp, "\rуже открыта и используется для работы!\r\rЧерез "_cp},
-        " сек. будет осуществлена\rновая попытка открытия Базы Данных.\r"_cp,
+        &holdLeftOfBase,
         {"\rОшибка резервирования прав доступа (захвата)!\r"_cp, "\r"},
         {"\rОшибка возвращения прав доступа (освобождения)!\r"_cp, "\r"},
         {"\rОшибка закрытия Базы Данных!\r"_cp, "\r"},
@@ -64,43 +64,27 @@ bool listed(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The last record of each file this process has appended to or walked to
-// the end. Only a hint: it is used after checking that the block there is
-// still a record of the chain, so another writer's changes do no harm; it
-// saves appending from walking the whole chain every time.
-class LastRecordHints {
-public:
-    std::uint32_t get(const std::string& file) {
-        std::lock_guard lock(mutex_);
-        auto it = hints_.find(file);
-        return it == hints_.end() ? 0 : it->second;
-    }
-    void set(const std::string& file, std::uint32_t position) {
-        std::lock_guard lock(mutex_);
-        hints_[file] = position;
-    }
-
-private:
-    std::mutex mutex_;
-    std::unordered_map<std::string, std::uint32_t> hints_;
-};
-
-LastRecordHints& lastRecordHints() {
-    static LastRecordHints hints;
-    return hints;
-}
+base::ChainHints& hints() { return base::ChainHints::process(); }
 
 }  // namespace
 
-// Reads a record's blocks along h12, one block per request of the text
-// reader. Past the first few blocks it remembers where it has been, so that
-// a cycle in a damaged chain ends the read.
+// Reads a record's blocks along h12 into a text, one block per request of
+// the text reader or all of them at once. Past the first few blocks it
+// remembers where it has been, so that a cycle in a damaged chain ends the
+// read.
 class TOmBase::Reader {
 public:
-    Reader(TOmBase& base, std::uint32_t first) : base_(base), next_(first), text_(&Reader::more, this) {}
+    Reader(TOmBase& base, std::uint32_t first, std::string& text)
+        : base_(base), next_(first), text_(text.erase(), &Reader::more, this) {}
 
     base::RecordTextReader& text() { return text_; }
     bool failed() const { return failed_; }
+    // The whole record; false when a read failed.
+    bool readAll(std::string& text) {
+        while (more(this, text)) {
+        }
+        return !failed_;
+    }
 
 private:
     static constexpr std::uint32_t kUnwatched = 16;
@@ -113,15 +97,13 @@ private:
             r.failed_ = true;
             return false;
         }
-        std::size_t at = text.size();
-        text.resize(at + r.base_.DataSize());
-        BlockHeader head;
-        if (!r.base_.readBlock(r.next_, head, text.data() + at)) {
-            text.resize(at);
+        char block[base::kMaxBlockSize];
+        if (!r.base_.readBlockBytes(r.next_, r.base_.BlockSize(), block)) {
             r.failed_ = true;
             return false;
         }
-        r.next_ = head.nextBlock;
+        text.append(block + base::kBlockHeaderSize, r.base_.DataSize());
+        r.next_ = BlockHeader::load(block).nextBlock;
         return true;
     }
 
@@ -147,6 +129,11 @@ void TOmBase::BlockSizeSet(int Size) {
     blockSize_ = base::clampBlockSize(Size);
 }
 
+std::string TOmBase::HoldLeftText() {
+    return "\rЗакрыт доступ к Базе Данных!\r\rЕсли ошибка возникла после сбоя программы, то\rдля восстановления "
+           "доступа нажмите \"Разрешить\".\r"_cp;
+}
+
 // ---------------------------------------------------------------- header level
 
 HeldFile TOmBase::held() {
@@ -160,19 +147,24 @@ void TOmBase::logResult(std::string_view operation, bool result) {
 // Takes over what the header of the open file says. The block area is
 // counted in whole blocks: a torn last block is never read, and new blocks
 // start after it.
-bool TOmBase::headerTake(const std::string& header) {
+void TOmBase::headerTake(const std::string& header) {
     signature_ = header.substr(0, base::kSignatureField);
     blockSize_ = base::clampBlockSize(base::loadU32(header.data() + base::kBlockSizeOffset));
-    stamp_.BytesSet(std::string_view(header).substr(base::kStampOffset, base::kStampSize));
+    openStampBytes_ = header.substr(base::kStampOffset, base::kStampSize);
+    stamp_.BytesSet(openStampBytes_);
     openStamp_.Assign(stamp_);
-    std::uint64_t area = static_cast<std::uint64_t>(std::max<std::int64_t>(Size() - base::kHeaderSize, 0));
+    openSize_ = Size();
+    std::uint64_t area = static_cast<std::uint64_t>(std::max<std::int64_t>(openSize_ - base::kHeaderSize, 0));
     areaEnd_ = area / blockSize_ * blockSize_;
     newBlockAt_ = (area + blockSize_ - 1) / blockSize_ * blockSize_;
     current_ = 0;
     walk_ = 0;
     editReady_ = false;
-    readAheadAt_ = -1;
-    return true;
+    writeFailed_ = false;
+    freeLoaded_ = false;
+    freeDamaged_ = false;
+    freeMembers_.clear();
+    windows_.clear();
 }
 
 bool TOmBase::peekHeader(std::string& header) {
@@ -189,16 +181,29 @@ bool TOmBase::BaseCreate() {
     base::storeU32(content.data() + base::kBlockSizeOffset, blockSize_);
     content.replace(base::kStampOffset, base::kStampSize, stamp_.BytesGet());
     bool ok = held().create(content);
+    hints().freeChainForget(FileName());
     LogWrite(20, "OmBase: BaseCreate Done");
     return ok;
 }
 
+// A hold byte left set by a writer that stopped is released only at the
+// user's word; the file is then mended, and its stamp moves on so that every
+// other instance notices what the stopped writer changed.
 bool TOmBase::BaseOpen() {
     LogWrite(20, "OmBase: BaseOpen...");
     current_ = 0;
     std::string header;
-    bool ok = held().open(header) && headerTake(header);
-    if (ok) openState_ = base::kHoldOpen;
+    const HeldOpen opened = held().open(header);
+    holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
+    const bool ok = isOpen(opened);
+    if (ok) {
+        headerTake(header);
+        openState_ = base::kHoldOpen;
+    }
+    if (opened == HeldOpen::LeftHoldReleased) {
+        stampChange();
+        BaseMend();
+    }
     LogWrite(20, "OmBase: BaseOpen Done");
     return ok;
 }
@@ -206,11 +211,27 @@ bool TOmBase::BaseOpen() {
 bool TOmBase::BaseClose() {
     LogWrite(20, "OmBase: BaseClose...");
     editReady_ = false;
-    readAheadAt_ = -1;
+    const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
     bool ok = held().close(stamp_.BytesGet());
+    hintsLeave(ok, size);
+    windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(20, "OmBase: BaseClose Done");
     return ok;
+}
+
+// What this open knows of the free chain stays for the next one, tagged with
+// the stamp and the size the file closed with.
+void TOmBase::hintsLeave(bool closed, std::int64_t size) {
+    if (!closed || writeFailed_ || size < 0) {
+        hints().freeChainForget(FileName());
+    } else if (freeLoaded_) {
+        hints().freeChainGive(FileName(), {stamp_.BytesGet(), size, blockSize_, std::move(freeMembers_), freeDamaged_});
+    } else {
+        hints().freeChainRetag(FileName(), openStampBytes_, openSize_, stamp_.BytesGet(), size);
+    }
+    freeLoaded_ = false;
+    freeMembers_.clear();
 }
 
 bool TOmBase::BaseCheckHeader() {
@@ -247,6 +268,7 @@ bool TOmBase::BaseHoldCheck() {
     return ok;
 }
 
+// Like the release inside BaseOpen: the file is mended and gets a new stamp.
 bool TOmBase::BaseHoldFree() {
     LogWrite(20, "OmBase: BaseHoldFree...");
     current_ = 0;
@@ -263,6 +285,8 @@ bool TOmBase::BaseHoldFree() {
             FileClose();
         } else {
             openState_ = base::kHoldOpen;
+            stampChange();
+            BaseMend();
             ok = BaseClose();
         }
     }
@@ -310,8 +334,9 @@ bool TOmBase::ask(Step step) {
     return !boxGaveUp(MessageRetryAbort(baseKind().caption, text, "Повтор"_cp, "Отмена"_cp));
 }
 
-// The file's own structure is wrong (a cycle, a block in two chains): the
-// step fails like a read, and retrying cannot mend it.
+// The file's own structure is wrong (a cycle, a block in two chains, a link
+// that does not lead back): the step fails like a read, and retrying cannot
+// mend it.
 bool TOmBase::damaged(Step step) {
     Error().Add(feRead);
     while (ask(step)) {
@@ -330,22 +355,12 @@ std::uint32_t TOmBase::blockCount() const {
 
 // One read at a file offset; the step that failed, or None.
 TOmBase::Step TOmBase::readAt(std::int64_t offset, std::size_t count, char* out) {
-    Error().Mask(~kSeekReadWrite);  // every block step starts with a seek
+    Error().Mask(~kSeekReadWrite);  // every block step starts afresh
     if (Error().Failed()) return Step::ReadHeader;
-    if (readAheadAt_ >= 0 && offset >= readAheadAt_ &&
-        offset + std::int64_t(count) <= readAheadAt_ + std::int64_t(readAhead_.size())) {
-        std::memcpy(out, readAhead_.data() + (offset - readAheadAt_), count);
-        return Step::None;
-    }
-    readAheadAt_ = -1;
-    Seek(offset);
-    if (Error().Failed()) return Step::Seek;
-    readAhead_ = StrRead(static_cast<int>(std::max(count, kReadAhead)));
-    if (Error().Ok() && readAhead_.size() < count) Error().Add(feRead);
-    if (Error().Failed()) return readAhead_.size() < base::kBlockHeaderSize ? Step::ReadHeader : Step::ReadData;
-    readAheadAt_ = offset;
-    std::memcpy(out, readAhead_.data(), count);
-    return Step::None;
+    std::size_t got = windows_.read(*this, offset, count, out);
+    if (got == count) return Step::None;
+    Error().Add(feRead);
+    return got < base::kBlockHeaderSize ? Step::ReadHeader : Step::ReadData;
 }
 
 // Reads the first `count` bytes of the block at pos, asking on failure. A
@@ -370,33 +385,23 @@ bool TOmBase::readHeader(std::uint32_t pos, BlockHeader& head) {
     return true;
 }
 
-bool TOmBase::readBlock(std::uint32_t pos, BlockHeader& head, char* data) {
-    std::string& bytes = blockBuffer_;
-    bytes.resize(blockSize_);
-    if (!readBlockBytes(pos, bytes.size(), bytes.data())) return false;
-    head = BlockHeader::load(bytes.data());
-    std::memcpy(data, bytes.data() + base::kBlockHeaderSize, DataSize());
-    return true;
-}
-
 bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure) {
     for (;;) {
-        Seek(offset);
+        Error().Mask(~kSeekReadWrite);
         Step failed = Step::Seek;
         if (Error().Ok()) {
-            StrWrite(bytes);
+            WriteAt(offset, bytes);
             failed = Error().Ok() ? Step::None : failure;
         }
         if (failed == Step::None) break;
-        readAheadAt_ = -1;
         if (failed == Step::Seek && offset < base::kHeaderSize + blockSize_) failed = Step::SeekSystem;
-        if (!ask(failed)) return false;
+        if (!ask(failed)) {
+            writeFailed_ = true;
+            windows_.clear();
+            return false;
+        }
     }
-    if (readAheadAt_ >= 0) {
-        std::int64_t from = std::max(offset, readAheadAt_);
-        std::int64_t to = std::min(offset + std::int64_t(bytes.size()), readAheadAt_ + std::int64_t(readAhead_.size()));
-        if (from < to) std::memcpy(readAhead_.data() + (from - readAheadAt_), bytes.data() + (from - offset), to - from);
-    }
+    windows_.wrote(offset, bytes);
     return true;
 }
 
@@ -406,16 +411,40 @@ bool TOmBase::writeHeader(LoadedBlock& block) {
     return true;
 }
 
-bool TOmBase::writeData(LoadedBlock& block) {
-    std::int64_t at = base::kHeaderSize + std::int64_t(block.pos) + base::kBlockHeaderSize;
-    if (!writeAt(at, block.data, Step::WriteData)) return false;
-    block.dataChanged = false;
+// A changed header and changed data go out in one write: a block is never
+// left with one of them new and the other old.
+bool TOmBase::writeBlock(LoadedBlock& block) {
+    if (!block.dataChanged) return !block.headChanged || writeHeader(block);
+    std::int64_t at = base::kHeaderSize + std::int64_t(block.pos);
+    std::string bytes;
+    if (block.headChanged)
+        bytes = block.head.bytes() + block.data;
+    else
+        at += base::kBlockHeaderSize;
+    if (!writeAt(at, block.headChanged ? std::string_view(bytes) : std::string_view(block.data),
+                 block.headChanged ? Step::WriteHeader : Step::WriteData))
+        return false;
+    block.headChanged = block.dataChanged = false;
     areaEnd_ = std::max<std::uint64_t>(areaEnd_, std::uint64_t(block.pos) + blockSize_);
     return true;
 }
 
-bool TOmBase::writeBlock(LoadedBlock& block) {
-    return (!block.headChanged || writeHeader(block)) && (!block.dataChanged || writeData(block));
+// Writes the header of a block whose only change is a link.
+bool TOmBase::writeLink(std::uint32_t pos, const BlockHeader& head) {
+    LoadedBlock block;
+    block.pos = pos;
+    block.head = head;
+    return writeHeader(block);
+}
+
+// The system block is the head of the free chain and, for the first record,
+// its predecessor too: each role writes only its own link into it, over the
+// system block as the file holds it now.
+bool TOmBase::writeSystem(std::uint32_t BlockHeader::*link, std::uint32_t value) {
+    BlockHeader system;
+    if (!readHeader(0, system)) return false;
+    system.*link = value;
+    return writeLink(0, system);
 }
 
 // Whether pos is the first block of a record that the chain leads to: its
@@ -477,7 +506,7 @@ bool TOmBase::RecordPrev() {
 
 // Starts from the remembered last record when the chain still leads there.
 bool TOmBase::lastRecordFromHint() {
-    std::uint32_t hint = lastRecordHints().get(FileName());
+    std::uint32_t hint = hints().lastRecord(FileName());
     bool linked = false;
     if (hint == 0 || !blockWhole(hint) || !isLinkedRecord(hint, linked) || !linked) return false;
     current_ = hint;
@@ -491,7 +520,7 @@ bool TOmBase::RecordLast() {
     while (RecordNext()) {
     }
     if (Error().Failed()) return false;
-    lastRecordHints().set(FileName(), current_);
+    hints().lastRecordSet(FileName(), current_);
     return true;
 }
 
@@ -507,8 +536,8 @@ bool TOmBase::RecordGo(int N) {
 
 bool TOmBase::RecordValueRead(std::string_view Name, std::string& Values) {
     Values.clear();
-    Reader reader(*this, current_);
-    std::string name, value;
+    Reader reader(*this, current_, textBuffer_);
+    std::string_view name, value;
     while (reader.text().name(name)) {
         bool match = name == Name;
         for (bool first = true; reader.text().value(value); first = false) {
@@ -525,19 +554,17 @@ bool TOmBase::RecordNameFind(std::string_view Names, std::string& Name, std::str
     std::vector<std::string_view> names = nameList(Names);
     Name.clear();
     Values.clear();
-    Reader reader(*this, current_);
-    std::string name, value;
+    Reader reader(*this, current_, textBuffer_);
+    std::string_view name, value;
     while (reader.text().name(name)) {
         bool match = listed(names, name);
+        if (match) Name = name;
         for (bool first = true; reader.text().value(value); first = false) {
             if (!match) continue;
             if (!first) Values += '\0';
             Values += value;
         }
-        if (match) {
-            Name = name;
-            return !reader.failed();
-        }
+        if (match) return !reader.failed();
     }
     return false;
 }
@@ -552,16 +579,17 @@ bool TOmBase::RecordFind(std::string_view Name, std::string_view Value) {
     return false;
 }
 
-void TOmBase::parseInto(base::RecordTextReader& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
+void TOmBase::parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
     PropClear();
     std::vector<std::string_view> left = wanted ? *wanted : std::vector<std::string_view>{};
     if (wanted && left.empty()) return;
-    std::string name, value;
-    while (text.name(name)) {
+    base::RecordTextReader tokens(text);
+    std::string_view name, value;
+    while (tokens.name(name)) {
         auto it = std::find(left.begin(), left.end(), name);
         bool keep = !wanted || it != left.end();
-        while (text.value(value))
-            if (keep) PropAdd(name, value);
+        while (tokens.value(value))
+            if (keep) propAppend(name, value);
         if (keep && wanted && firstOnly) {
             left.erase(it);
             if (left.empty()) return;
@@ -572,260 +600,26 @@ void TOmBase::parseInto(base::RecordTextReader& text, const std::vector<std::str
 bool TOmBase::RecordRead() {
     editReady_ = false;
     if (current_ == 0) return false;
-    Reader reader(*this, current_);
-    parseInto(reader.text(), nullptr, false);
-    return !reader.failed();
+    Reader reader(*this, current_, textBuffer_);
+    bool ok = reader.readAll(textBuffer_);
+    parseInto(textBuffer_, nullptr, false);
+    return ok;
 }
 
 bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     editReady_ = false;
     if (current_ == 0) return false;
     std::vector<std::string_view> wanted = nameList(Names);
-    Reader reader(*this, current_);
-    parseInto(reader.text(), &wanted, FirstOnly);
-    return !reader.failed();
-}
-
-// ------------------------------------------------------------ writing records
-
-bool TOmBase::loadFreeChain() {
-    freeChain_.clear();
-    freeLastTake_ = false;
-    LoadedBlock system;
-    if (!readHeader(0, system.head)) return false;
-    systemOnDisk_ = system.head;
-    freeChain_.push_back(system);
-    std::unordered_set<std::uint32_t> seen;
-    for (std::uint32_t pos = system.head.nextBlock; pos != 0; pos = freeChain_.back().head.nextBlock) {
-        if (!seen.insert(pos).second) return damaged(Step::ReadHeader);
-        LoadedBlock block;
-        block.pos = pos;
-        if (!readHeader(pos, block.head)) return false;
-        freeChain_.push_back(block);
-    }
-    return true;
-}
-
-bool TOmBase::freePositions(std::vector<std::uint32_t>& positions) {
-    positions.clear();
-    if (!loadFreeChain()) return false;
-    for (const auto& block : freeChain_) positions.push_back(block.pos);
-    return true;
-}
-
-bool TOmBase::loadRecordBlocks(std::uint32_t first) {
-    record_.clear();
-    std::unordered_set<std::uint32_t> seen;
-    for (std::uint32_t pos = first; pos != 0; pos = record_.back().head.nextBlock) {
-        if (!seen.insert(pos).second) return damaged(Step::ReadHeader);
-        LoadedBlock block;
-        block.pos = pos;
-        block.data.resize(DataSize());
-        if (!readBlock(pos, block.head, block.data.data())) return false;
-        record_.push_back(std::move(block));
-    }
-    return true;
-}
-
-// Every block the operation will write has one role: a block of the record,
-// a member of the free chain, or a neighbouring record's first block.
-bool TOmBase::rolesDisjoint() const {
-    std::unordered_set<std::uint32_t> seen;
-    for (std::size_t i = 1; i < freeChain_.size(); ++i) seen.insert(freeChain_[i].pos);
-    for (const auto& block : record_)
-        if (!seen.insert(block.pos).second) return false;
-    if (prevRecord_.pos != 0 && !seen.insert(prevRecord_.pos).second) return false;
-    return !hasNext_ || seen.insert(nextRecord_.pos).second;
-}
-
-bool TOmBase::RecordEdit() {
-    editReady_ = false;
-    if (current_ == 0 || !loadFreeChain()) return false;
-    BlockHeader head;
-    if (!readHeader(current_, head)) return false;
-    if (head.prevBlock != 0 || head.prevRecord == current_ || head.nextRecord == current_)
-        return damaged(Step::ReadHeader);
-    prevRecord_ = LoadedBlock{};
-    prevRecord_.pos = head.prevRecord;
-    if (!readHeader(prevRecord_.pos, prevRecord_.head)) return false;
-    hasNext_ = head.nextRecord != 0;
-    nextRecord_ = LoadedBlock{};
-    nextRecord_.pos = head.nextRecord;
-    if (hasNext_ && !readHeader(nextRecord_.pos, nextRecord_.head)) return false;
-    if (!loadRecordBlocks(current_)) return false;
-    if (prevRecord_.head.nextRecord != current_ || (hasNext_ && nextRecord_.head.prevRecord != current_) ||
-        !rolesDisjoint())
-        return damaged(Step::ReadHeader);
-
-    std::string text;
-    for (const auto& block : record_) text += block.data;
-    base::RecordTextReader reader(std::move(text));
-    parseInto(reader, nullptr, false);
-    editReady_ = true;
-    return true;
-}
-
-TOmBase::LoadedBlock TOmBase::takeBlock() {
-    LoadedBlock block;
-    if (freeChain_.size() > 1) {
-        block.pos = freeChain_.back().pos;
-        freeChain_.pop_back();
-        freeChain_.back().head.nextBlock = 0;
-        freeChain_.back().headChanged = true;
-        freeLastTake_ = true;
-    } else {
-        block.pos = static_cast<std::uint32_t>(newBlockAt_);
-        newBlockAt_ += blockSize_;
-    }
-    block.headChanged = true;
-    block.dataChanged = true;
-    return block;
-}
-
-void TOmBase::freeBlock(LoadedBlock block) {
-    LoadedBlock& tail = freeChain_.back();
-    tail.head.nextBlock = block.pos;
-    tail.headChanged = true;
-    block.head = BlockHeader{tail.pos, 0, 0, 0};
-    block.headChanged = true;
-    block.dataChanged = false;
-    freeChain_.push_back(std::move(block));
-    freeLastTake_ = false;
-}
-
-// Cuts the text into the record's blocks: its own ones first, in chain
-// order, then taken or new ones; blocks left over go to the free chain.
-void TOmBase::placeText(const std::string& text) {
-    const std::size_t dataSize = DataSize();
-    const std::size_t pieces = (text.size() + dataSize - 1) / dataSize;
-    std::vector<LoadedBlock> blocks;
-    blocks.reserve(pieces);
-    for (std::size_t i = 0; i < pieces; ++i) {
-        std::string piece = text.substr(i * dataSize, dataSize);
-        piece.resize(dataSize, '\0');
-        if (i < record_.size()) {
-            blocks.push_back(std::move(record_[i]));
-        } else {
-            blocks.push_back(takeBlock());
-            LoadedBlock& block = blocks.back();
-            if (i == 0) {
-                block.head.prevRecord = prevRecord_.pos;
-                block.head.nextRecord = hasNext_ ? nextRecord_.pos : 0;
-                prevRecord_.head.nextRecord = block.pos;
-                prevRecord_.headChanged = true;
-                if (hasNext_) {
-                    nextRecord_.head.prevRecord = block.pos;
-                    nextRecord_.headChanged = true;
-                }
-            } else {
-                LoadedBlock& before = blocks[i - 1];
-                block.head.prevBlock = before.pos;
-                before.head.nextBlock = block.pos;
-                before.headChanged = true;
-            }
-        }
-        LoadedBlock& block = blocks.back();
-        if (block.data != piece) {
-            block.data = std::move(piece);
-            block.dataChanged = true;
-        }
-    }
-    if (blocks.back().head.nextBlock != 0) {
-        blocks.back().head.nextBlock = 0;
-        blocks.back().headChanged = true;
-    }
-    for (std::size_t i = pieces; i < record_.size(); ++i) freeBlock(std::move(record_[i]));
-    record_ = std::move(blocks);
-}
-
-void TOmBase::unlinkRecord() {
-    prevRecord_.head.nextRecord = hasNext_ ? nextRecord_.pos : 0;
-    prevRecord_.headChanged = true;
-    if (hasNext_) {
-        nextRecord_.head.prevRecord = prevRecord_.pos;
-        nextRecord_.headChanged = true;
-    }
-    for (auto& block : record_) freeBlock(std::move(block));
-    record_.clear();
-}
-
-bool TOmBase::writeRecordBlocks() {
-    for (auto& block : record_)
-        if (!writeBlock(block)) return false;
-    return true;
-}
-
-// The system block is the head of the free chain and, for the first record,
-// its predecessor too: each role writes only its own link into it.
-bool TOmBase::writeSystem(std::uint32_t BlockHeader::*link, std::uint32_t value) {
-    LoadedBlock system;
-    system.head = systemOnDisk_;
-    system.head.*link = value;
-    if (!writeHeader(system)) return false;
-    systemOnDisk_ = system.head;
-    return true;
-}
-
-// From the end back: new members are written before the link that makes
-// them reachable.
-bool TOmBase::writeFreeChain() {
-    for (std::size_t i = freeChain_.size(); i-- > 1;)
-        if (freeChain_[i].headChanged && !writeHeader(freeChain_[i])) return false;
-    if (!freeChain_[0].headChanged) return true;
-    freeChain_[0].headChanged = false;
-    return writeSystem(&BlockHeader::nextBlock, freeChain_[0].head.nextBlock);
-}
-
-bool TOmBase::writeNeighbours() {
-    if (prevRecord_.headChanged) {
-        bool ok = prevRecord_.pos == 0 ? writeSystem(&BlockHeader::nextRecord, prevRecord_.head.nextRecord)
-                                       : writeHeader(prevRecord_);
-        if (!ok) return false;
-        prevRecord_.headChanged = false;
-    }
-    return !hasNext_ || !nextRecord_.headChanged || writeHeader(nextRecord_);
+    Reader reader(*this, current_, textBuffer_);
+    bool ok = reader.readAll(textBuffer_);
+    parseInto(textBuffer_, &wanted, FirstOnly);
+    return ok;
 }
 
 // The stamp written at close must differ from the one read at open, so that
 // every cache and index of the file notices the change.
 void TOmBase::stampChange() {
     stamp_.NowSetAfter(openStamp_);
-}
-
-bool TOmBase::RecordUpdate() {
-    if (!editReady_) return false;
-    editReady_ = false;
-    if (propsEmpty())
-        unlinkRecord();
-    else
-        placeText(base::recordText(props()));
-    bool ok = freeLastTake_ ? writeNeighbours() && writeFreeChain() && writeRecordBlocks()
-                            : writeNeighbours() && writeRecordBlocks() && writeFreeChain();
-    stampChange();
-    return ok;
-}
-
-bool TOmBase::RecordAppend() {
-    editReady_ = false;
-    if (propsEmpty()) return false;
-    const std::uint32_t saved = current_;
-    prevRecord_ = LoadedBlock{};
-    hasNext_ = false;
-    record_.clear();
-    bool ok = loadFreeChain();
-    if (ok && RecordLast()) prevRecord_.pos = current_;
-    ok = ok && Error().Ok() && readHeader(prevRecord_.pos, prevRecord_.head);
-    if (ok && (prevRecord_.head.nextRecord != 0 || !rolesDisjoint())) ok = damaged(Step::ReadHeader);
-    if (ok) {
-        placeText(base::recordText(props()));
-        ok = freeLastTake_ ? writeFreeChain() && writeRecordBlocks() && writeNeighbours()
-                           : writeRecordBlocks() && writeFreeChain() && writeNeighbours();
-    }
-    current_ = ok ? record_.front().pos : saved;
-    walk_ = 0;
-    if (ok) lastRecordHints().set(FileName(), current_);
-    stampChange();
-    return ok;
 }
 
 }  // namespace om

@@ -8,6 +8,14 @@
 // and a position read from the file is used only when it names a whole
 // block inside the file, so a damaged file ends an operation with a box and
 // false instead of a hang.
+//
+// A write checks the links it builds on before it writes anything, and
+// writes in an order that keeps the file readable whenever the writer stops:
+// blocks leave the free chain before they are written, a record's new blocks
+// are written before the link that makes them part of it, and blocks join
+// the free chain only after nothing points at them. A stop costs at most
+// blocks that no chain reaches; BaseMend gives them back. Only rewriting a
+// record of several blocks in place can leave a mixed record.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +26,7 @@
 #include "BaseFormat.h"
 #include "HeldFile.h"
 #include "PropList.h"
+#include "ReadWindows.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 
@@ -40,6 +49,16 @@ public:
     bool BaseHoldCheck();
     bool BaseHoldFree();
     bool BaseCopyTo(const std::string& TargetName);
+    // On the open file: sets right what a writer that stopped midway or a
+    // bad link left (back links of records, a free chain cut before its
+    // first member that does not look free, blocks of no chain back to the
+    // free chain); false when the record chain itself is broken, which is
+    // left as it is for the readers' boxes.
+    bool BaseMend();
+    // The last BaseOpen found a hold byte left set and the user kept it.
+    bool HoldLeftKept() const { return holdLeftKept_; }
+    // The question that offers to release a hold byte left set.
+    static std::string HoldLeftText();
 
     // Navigation.
     bool BlockSeek(std::uint32_t Position);
@@ -70,7 +89,8 @@ public:
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 
-    // The system block and every block of the free chain, in chain order.
+    // The system block and every block of the free chain, in chain order;
+    // false when reading failed or the chain is damaged.
     bool freePositions(std::vector<std::uint32_t>& positions);
 
     // The current block: 0 (the system block) or the first block of a record.
@@ -92,9 +112,10 @@ private:
 
     // Header level.
     HeldFile held();
-    bool headerTake(const std::string& header);
+    void headerTake(const std::string& header);
     bool peekHeader(std::string& header);
     void logResult(std::string_view operation, bool result);
+    void hintsLeave(bool closed, std::int64_t size);
 
     // Block level: each step asks with its box and repeats while the user
     // says so; false when the user gave up.
@@ -105,28 +126,47 @@ private:
     Step readAt(std::int64_t offset, std::size_t count, char* out);
     bool readBlockBytes(std::uint32_t pos, std::size_t count, char* out);
     bool readHeader(std::uint32_t pos, base::BlockHeader& head);
-    bool readBlock(std::uint32_t pos, base::BlockHeader& head, char* data);
     bool writeAt(std::int64_t offset, std::string_view bytes, Step failure);
     bool writeHeader(LoadedBlock& block);
-    bool writeData(LoadedBlock& block);
     bool writeBlock(LoadedBlock& block);
+    bool writeLink(std::uint32_t pos, const base::BlockHeader& head);
     bool writeSystem(std::uint32_t base::BlockHeader::*link, std::uint32_t value);
     bool isLinkedRecord(std::uint32_t pos, bool& linked);
     bool lastRecordFromHint();
 
     // Records.
-    void parseInto(base::RecordTextReader& text, const std::vector<std::string_view>* wanted, bool firstOnly);
-    bool loadFreeChain();
+    void parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly);
+    bool neighboursLoad(const base::BlockHeader& head);
     bool loadRecordBlocks(std::uint32_t first);
     bool rolesDisjoint() const;
-    LoadedBlock takeBlock();
-    void freeBlock(LoadedBlock block);
-    void placeText(const std::string& text);
+    bool placeText(const std::string& text);
+    LoadedBlock newBlock(std::size_t& nextTaken);
     void unlinkRecord();
-    bool writeRecordBlocks();
-    bool writeFreeChain();
+    bool writeRecordChange();
     bool writeNeighbours();
+    bool writeBlocks(std::size_t from, std::size_t to);
+    bool writeRun(std::size_t from, std::size_t to);
     void stampChange();
+
+    // The free chain (OmBaseFree.cpp).
+    bool freeChainLoad();
+    bool freeChainWalk();
+    bool looksFree(std::uint32_t pos, const base::BlockHeader& head, std::uint32_t before,
+                   const base::BlockHeader& system) const;
+    void freeChainDamaged(std::uint32_t pos);
+    bool headFits(const base::BlockHeader& system);
+    bool takesPrepare(std::size_t count);
+    bool tailPrepare();
+    void freeBlocks(std::vector<LoadedBlock> blocks);
+    bool writeCut();
+    bool writeFreed();
+    void freeChainWritten();
+
+    // Mending (OmBaseMend.cpp).
+    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended);
+    bool mendFreeChain(std::vector<std::uint8_t>& owner, int& mended);
+    bool reclaimLost(const std::vector<std::uint8_t>& owner, int& mended);
+    bool cutTornEnd(int& mended);
 
     std::uint8_t openState_ = 0;
     std::string signature_;
@@ -137,22 +177,33 @@ private:
     std::int64_t walk_ = 0;  // net steps along the record chain since the last jump
     TD_Class stamp_;
     TD_Class openStamp_;
+    std::string openStampBytes_;
+    std::int64_t openSize_ = -1;
+    bool holdLeftKept_ = false;
+    bool writeFailed_ = false;  // what the file holds is not known for sure
+    base::ReadWindows windows_;
+    std::string textBuffer_;  // the text of the record being read
 
-    // Read-ahead: the file is ours alone while open, so what was read stays true
-    // until we write it ourselves.
-    std::string readAhead_;
-    std::int64_t readAheadAt_ = -1;
-    std::string blockBuffer_;
-
-    // The record prepared by RecordEdit or being appended.
+    // The record prepared by RecordEdit or being appended: record_ holds its
+    // blocks in chain order, the first ownCount_ of them its own before the
+    // write, the rest taken from the free chain or new.
     bool editReady_ = false;
     std::vector<LoadedBlock> record_;
-    std::vector<LoadedBlock> freeChain_;  // [0] is the system block
-    bool freeLastTake_ = false;
+    std::size_t ownCount_ = 0;
     LoadedBlock prevRecord_;
     LoadedBlock nextRecord_;
     bool hasNext_ = false;
-    base::BlockHeader systemOnDisk_;
+
+    // The free chain in chain order, without the system block; taken_ are
+    // the members a write takes, from the end; freed_ the blocks it adds;
+    // freeTail_ the member (0: the system block) whose forward link the
+    // write changes.
+    bool freeLoaded_ = false;
+    bool freeDamaged_ = false;
+    std::vector<std::uint32_t> freeMembers_;
+    std::vector<std::uint32_t> taken_;
+    std::vector<LoadedBlock> freed_;
+    LoadedBlock freeTail_;
 };
 
 }  // namespace om

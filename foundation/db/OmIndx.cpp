@@ -1,9 +1,12 @@
 #include "OmIndx.h"
 
 #include <algorithm>
-#include <array>
+#include <mutex>
+#include <new>
+#include <unordered_map>
 
 #include "BaseFormat.h"
+#include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -17,6 +20,8 @@ constexpr int kWidthsOffset = 16;
 constexpr int kStampOffset = 24;
 constexpr int kHoldOffset = 31;
 constexpr int kLogLevel = 20;
+constexpr int kNewKeyWidth = 2;
+constexpr int kNewValueWidth = 14;
 
 bool widthOk(std::uint32_t width) {
     return width >= 1 && width <= TOmIndx::kMaxWidth;
@@ -28,9 +33,16 @@ bool isIndex(std::string_view header) {
            widthOk(base::loadU32(header.data() + kWidthsOffset + 4));
 }
 
+std::string holdLeftOfIndex(std::string_view name) {
+    return "\rЗакрыт доступ к индексному файлу!\r"_cp + std::string(name) +
+           "\r\rЕсли ошибка возникла после сбоя программы, то"_cp +
+           "\rдля восстановления доступа нажмите \"Разрешить\".\r"_cp;
+}
+
 const HeldFileKind& indexKind() {
     static const HeldFileKind kind{
         "OmIndx - Сообщение"_cp,
+        "OmIndx",
         kHeaderSize,
         kStampOffset,
         kHoldOffset,
@@ -40,8 +52,7 @@ const HeldFileKind& indexKind() {
         {"\rОшибка открытия индексного файла!\r"_cp,
          "\r\rЧерез 2 сек. будет осуществлена\rновая попытка открытия файла.\r"_cp},
         {"\rФайл: "_cp, "\rне является индексным файлом формата OmIndx!\r"_cp},
-        {"\rИндексный файл\r"_cp, "\rуже открыт и используется для работы!\r\rЧерез "_cp},
-        " сек. будет осуществлена\rновая попытка открытия файла.\r"_cp,
+        &holdLeftOfIndex,
         {"\rОшибка резервирования прав доступа (захвата)!\r"_cp, "\r"},
         {"\rОшибка возвращения прав доступа (освобождения)!\r"_cp, "\r"},
         {"\rОшибка закрытия индексного файла!\r"_cp, "\r"},
@@ -49,32 +60,67 @@ const HeldFileKind& indexKind() {
     return kind;
 }
 
-const std::array<unsigned char, 256>& upperBytes() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int b = 0; b < 256; ++b) t[b] = static_cast<unsigned char>(upperChar(static_cast<char>(b)));
-        return t;
-    }();
-    return table;
-}
-
-std::string field(std::string_view text, int width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, '\0');
-    return out;
-}
-
 std::string upToZero(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
+// The entries this process last loaded or saved, per index file, with the
+// stored stamp and the size the file had then.
+class ProcessCopies {
+public:
+    struct Copy {
+        std::string stamp;
+        std::int64_t size = -1;
+        std::shared_ptr<base::IndexEntries> entries;
+    };
+
+    std::shared_ptr<base::IndexEntries> held(const std::string& file, std::string_view stamp, std::int64_t size,
+                                             int keyWidth, int valueWidth) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        if (it == copies_.end()) return nullptr;
+        const Copy& c = it->second;
+        bool holds = c.size == size && c.stamp == stamp && c.entries->keyWidth() == keyWidth &&
+                     c.entries->valueWidth() == valueWidth;
+        return holds ? c.entries : nullptr;
+    }
+    void put(const std::string& file, Copy copy) {
+        std::lock_guard lock(mutex_);
+        copies_[file] = std::move(copy);
+    }
+    void retag(const std::string& file, std::string_view stampBefore, std::int64_t sizeBefore,
+               std::string_view stampAfter, std::int64_t sizeAfter) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        if (it == copies_.end() || it->second.stamp != stampBefore || it->second.size != sizeBefore) return;
+        it->second.stamp = stampAfter;
+        it->second.size = sizeAfter;
+    }
+    // Drops the copy, or only the one that is `entries` when given.
+    void forget(const std::string& file, const base::IndexEntries* entries = nullptr) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        if (it != copies_.end() && (!entries || it->second.entries.get() == entries)) copies_.erase(it);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, Copy> copies_;
+};
+
+ProcessCopies& processCopies() {
+    static ProcessCopies copies;
+    return copies;
+}
+
 }  // namespace
 
-TOmIndx::TOmIndx() {
+TOmIndx::TOmIndx() : entries_(std::make_shared<base::IndexEntries>(kNewKeyWidth, kNewValueWidth)) {
     databaseStamp_.NowSet();
 }
 
 void TOmIndx::FileNameSet(std::string_view DatabaseName) {
+    databaseName_ = DatabaseName;
     std::string name(DatabaseName);
     std::size_t slash = name.rfind('/');
     std::size_t dot = name.rfind('.');
@@ -83,19 +129,38 @@ void TOmIndx::FileNameSet(std::string_view DatabaseName) {
 }
 
 HeldFile TOmIndx::held() {
-    return HeldFile(*this, indexKind());
+    return HeldFile(*this, indexKind(),
+                    [this](std::string_view header, std::int64_t size) { return sizeFits(header, size); });
 }
 
 void TOmIndx::logResult(std::string_view operation, bool result) {
     LogWrite(kLogLevel, "OmIndx: " + std::string(operation) + "=" + (result ? "True" : "False"));
 }
 
-bool TOmIndx::takeHeader(const std::string& header) {
-    keyWidth_ = static_cast<int>(base::loadU32(header.data() + kWidthsOffset));
-    valueWidth_ = static_cast<int>(base::loadU32(header.data() + kWidthsOffset + 4));
-    storedStamp_.BytesSet(std::string_view(header).substr(kStampOffset, base::kStampSize));
-    Clear();
-    return true;
+// An index holds at most one entry per record, and a record takes at least
+// one block of the smallest size: a file with more entries than its
+// database has room for records is no index. Without the database there is
+// nothing to measure by.
+bool TOmIndx::sizeFits(std::string_view header, std::int64_t size) const {
+    const std::int64_t database = os::fileSize(databaseName_);
+    if (database < 0) return true;
+    const std::int64_t entry = std::int64_t(base::loadU32(header.data() + kWidthsOffset)) +
+                               base::loadU32(header.data() + kWidthsOffset + 4) + 4 * kNumbers;
+    const std::int64_t records = std::max<std::int64_t>(database - base::kHeaderSize, 0) / base::kMinBlockSize;
+    return size <= kHeaderSize + (records + 1) * entry;
+}
+
+void TOmIndx::takeHeader(const std::string& header) {
+    entries_ = std::make_shared<base::IndexEntries>(base::loadU32(header.data() + kWidthsOffset),
+                                                    base::loadU32(header.data() + kWidthsOffset + 4));
+    openStampBytes_ = header.substr(kStampOffset, base::kStampSize);
+    storedStamp_.BytesSet(openStampBytes_);
+    openSize_ = Size();
+    unchanged_ = 0;
+    entriesAreFiles_ = false;
+    entriesWritten_ = false;
+    processCopyHeld_ =
+        processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
 }
 
 bool TOmIndx::IndxCreate() {
@@ -103,9 +168,10 @@ bool TOmIndx::IndxCreate() {
     storedStamp_.Assign(databaseStamp_);
     std::string content(kHeaderSize, '\0');
     content.replace(0, kSignature.size(), kSignature);
-    base::storeU32(content.data() + kWidthsOffset, keyWidth_);
-    base::storeU32(content.data() + kWidthsOffset + 4, valueWidth_);
+    base::storeU32(content.data() + kWidthsOffset, KeyWidth());
+    base::storeU32(content.data() + kWidthsOffset + 4, ValueWidth());
     content.replace(kStampOffset, base::kStampSize, storedStamp_.BytesGet());
+    processCopies().forget(FileName());
     bool ok = held().create(content);
     LogWrite(kLogLevel, "OmIndx: IndxCreate Done");
     return ok;
@@ -115,29 +181,54 @@ bool TOmIndx::IndxEnsure() {
     return FileExists() || IndxCreate();
 }
 
+// A hold byte left set by a writer that stopped may have left the entries
+// half written: once released, the index no longer claims to be valid and
+// is rebuilt.
 bool TOmIndx::IndxOpen() {
     LogWrite(kLogLevel, "OmIndx: IndxOpen...");
     std::string header;
-    bool ok = held().open(header) && takeHeader(header);
-    if (ok) openState_ = base::kHoldOpen;
+    const HeldOpen opened = held().open(header);
+    holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
+    const bool ok = isOpen(opened);
+    if (ok) {
+        takeHeader(header);
+        openState_ = base::kHoldOpen;
+    }
+    if (opened == HeldOpen::LeftHoldReleased) storedStamp_.Clear();
     LogWrite(kLogLevel, "OmIndx: IndxOpen Done");
     return ok;
 }
 
 bool TOmIndx::IndxClose() {
     LogWrite(kLogLevel, "OmIndx: IndxClose...");
+    const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
     bool ok = held().close(storedStamp_.BytesGet());
+    processCopyLeave(ok, size);
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(kLogLevel, "OmIndx: IndxClose Done");
     return ok;
+}
+
+// Entries that are the file's stay with the process for the next open; when
+// this open changed only the stored stamp, a copy that held before holds
+// after.
+void TOmIndx::processCopyLeave(bool closed, std::int64_t size) {
+    if (!closed || size < 0)
+        processCopies().forget(FileName());
+    else if (entriesAreFiles_)
+        processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_});
+    else if (processCopyHeld_ && !entriesWritten_)
+        processCopies().retag(FileName(), openStampBytes_, openSize_, storedStamp_.BytesGet(), size);
+    else
+        processCopies().forget(FileName());
 }
 
 bool TOmIndx::IndxHeaderCheck() {
     LogWrite(kLogLevel, "OmIndx: IndxHeaderCheck...");
     std::string header;
     bool ok = held().peek(header);
+    ok = ok && isIndex(header) && sizeFits(header, Size());
     FileClose();
-    ok = ok && isIndex(header);
     logResult("IndxHeaderCheck", ok);
     LogWrite(kLogLevel, "OmIndx: IndxHeaderCheck Done");
     return ok;
@@ -181,44 +272,65 @@ bool TOmIndx::IndxStampUpdate(const TD_Class& Stamp) {
     return ok;
 }
 
+// The whole entry area in one piece; the open checked that the file is not
+// larger than its database could need. Running out of memory fails the load
+// like a read.
+bool TOmIndx::entriesRead() {
+    const std::int64_t size = Size();
+    if (Error().Failed()) return false;
+    try {
+        std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0)), '\0');
+        bytes.resize(ReadAt(kHeaderSize, bytes.data(), bytes.size()));
+        if (Error().Failed()) return false;
+        auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
+        entries->bytesSet(std::move(bytes));
+        entries_ = std::move(entries);
+        return true;
+    } catch (const std::bad_alloc&) {
+        LogWrite(kLogLevel, "OmIndx: IndxLoad: no memory for " + FileName());
+        Error().Add(feRead);
+        return false;
+    }
+}
+
 bool TOmIndx::IndxLoad() {
     LogWrite(kLogLevel, "OmIndx: IndxLoad...");
-    Clear();
-    std::string bytes;
+    entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     bool ok = false;
-    for (;;) {
+    if (auto copy = processCopyHeld_ ? processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(),
+                                                            ValueWidth())
+                                     : nullptr) {
+        entries_ = std::move(copy);
+        ok = true;
+    }
+    while (!ok) {
         ok = triedThrice(*this, [&] {
-            Seek(kHeaderSize);
-            std::int64_t size = Size();
-            bytes = size > kHeaderSize ? StrRead(static_cast<int>(size - kHeaderSize)) : std::string();
-            return Error().Ok();
+            Error().Mask(~(feSeek | feRead | feWrite));
+            return entriesRead();
         });
         if (ok || boxGaveUp(MessageRetryAbort(indexKind().caption,
                                               "\rОшибка загрузки индексного файла!\r"_cp + FileName() + "\r",
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    if (ok) {
-        // A torn last entry is never written by the system; it is left out.
-        bytes.resize(bytes.size() / entrySize() * entrySize());
-        entries_ = std::move(bytes);
-        unchanged_ = entries_.size();
-    }
+    unchanged_ = ok ? entries_->bytes().size() : 0;
+    entriesAreFiles_ = ok;
     logResult("IndxLoad", ok);
     LogWrite(kLogLevel, "OmIndx: IndxLoad Done");
     return ok;
 }
 
 bool TOmIndx::entriesWrite() {
-    bool widths = triedThrice(*this, [&] {
-        Seek(kWidthsOffset);
-        DWordWrite(keyWidth_);
-        DWordWrite(valueWidth_);
+    std::string widths(8, '\0');
+    base::storeU32(widths.data(), KeyWidth());
+    base::storeU32(widths.data() + 4, ValueWidth());
+    return triedThrice(*this, [&] {
+        Error().Mask(~(feSeek | feRead | feWrite));
+        WriteAt(kWidthsOffset, widths);
         return Error().Ok();
-    });
-    return widths && triedThrice(*this, [&] {
+    }) && triedThrice(*this, [&] {
         Seek(kHeaderSize + std::int64_t(unchanged_));
-        StrWrite(std::string_view(entries_).substr(unchanged_));
+        StrWrite(std::string_view(entries_->bytes()).substr(unchanged_));
         Truncate();
         return Error().Ok();
     });
@@ -228,13 +340,15 @@ bool TOmIndx::IndxSave() {
     LogWrite(kLogLevel, "OmIndx: IndxSave...");
     bool ok = false;
     for (;;) {
+        entriesWritten_ = true;
         ok = entriesWrite();
         if (ok || boxGaveUp(MessageRetryAbort(indexKind().caption,
                                               "\rОшибка сохранения индексного файла!\r"_cp + FileName() + "\r",
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    if (ok) unchanged_ = entries_.size();
+    if (ok) unchanged_ = entries_->bytes().size();
+    entriesAreFiles_ = ok;
     logResult("IndxSave", ok);
     LogWrite(kLogLevel, "OmIndx: IndxSave Done");
     return ok;
@@ -266,10 +380,9 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
             } else {
                 stage = 2;
                 ok = false;
-                std::string text = "\rЗакрыт доступ к индексному файлу!\r"_cp + FileName() +
-                                   "\r\rЕсли ошибка возникла после сбоя программы, то"_cp +
-                                   "\rдля восстановления доступа нажмите \"Разрешить\".\r"_cp;
-                if (MessageOKCancel("Внимание!"_cp, text, "Разрешить"_cp, "Отменить"_cp) == 1) {
+                // The open has already offered the release when the hold was left set.
+                if (!HoldLeftKept() &&
+                    MessageOKCancel("Внимание!"_cp, holdLeftOfIndex(FileName()), "Разрешить"_cp, "Отменить"_cp) == 1) {
                     ok = true;
                     create = true;
                 }
@@ -302,60 +415,49 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
     return ok;
 }
 
+// The entries about to change: the process's copy lets go of them, and when
+// someone else still shares them, this index changes a copy of its own.
+base::IndexEntries& TOmIndx::entriesOwn() {
+    if (entries_.use_count() > 1) {
+        processCopies().forget(FileName(), entries_.get());
+        if (entries_.use_count() > 1) entries_ = std::make_shared<base::IndexEntries>(*entries_);
+    }
+    entriesAreFiles_ = false;
+    return *entries_;
+}
+
 void TOmIndx::Clear() {
-    entries_.clear();
+    entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unchanged_ = 0;
+    entriesAreFiles_ = false;
 }
 
 int TOmIndx::Count() const {
-    return static_cast<int>(entries_.size() / entrySize());
+    return entries_->count();
 }
 
 // Widths only grow: the value width is rounded so that an entry takes a
 // multiple of 16 bytes with room to spare.
 void TOmIndx::WidthsEnsure(int KeyNeed, int ValueNeed) {
-    if (KeyNeed <= keyWidth_ && ValueNeed <= valueWidth_) return;
-    int keyWidth = std::max(keyWidth_, KeyNeed);
-    int valueNeed = std::max(valueWidth_, ValueNeed);
+    if (KeyNeed <= KeyWidth() && ValueNeed <= ValueWidth()) return;
+    int keyWidth = std::max(KeyWidth(), KeyNeed);
+    int valueNeed = std::max(ValueWidth(), ValueNeed);
     int valueWidth = valueNeed + 16 - (keyWidth + valueNeed + 16) % 16;
     if (keyWidth > kMaxWidth || valueWidth > kMaxWidth) return;
-    std::string widened;
-    widened.reserve(Count() * (std::size_t(keyWidth) + valueWidth + 4 * kNumbers));
-    for (std::size_t at = 0; at < entries_.size(); at += entrySize()) {
-        std::string_view entry = std::string_view(entries_).substr(at, entrySize());
-        widened += field(entry.substr(0, keyWidth_), keyWidth);
-        widened += field(entry.substr(keyWidth_, valueWidth_), valueWidth);
-        widened += entry.substr(keyWidth_ + valueWidth_);
-    }
-    entries_ = std::move(widened);
-    keyWidth_ = keyWidth;
-    valueWidth_ = valueWidth;
+    entriesOwn().widen(keyWidth, valueWidth);
     unchanged_ = 0;
 }
 
 int TOmIndx::EntryAdd(std::string_view Key, std::string_view Value) {
     if (Key.size() >= std::size_t(kMaxWidth) || Value.size() >= std::size_t(kMaxWidth)) return -1;
     WidthsEnsure(static_cast<int>(Key.size()) + 1, static_cast<int>(Value.size()) + 1);
-    if (Key.size() >= std::size_t(keyWidth_) || Value.size() >= std::size_t(valueWidth_)) return -1;
-    entries_ += field(Key, keyWidth_);
-    entries_ += field(Value, valueWidth_);
-    entries_.append(4 * kNumbers, '\0');
+    if (Key.size() >= std::size_t(KeyWidth()) || Value.size() >= std::size_t(ValueWidth())) return -1;
+    entriesOwn().add(Key, Value);
     return Count() - 1;
 }
 
 int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
-    if (Key.size() > std::size_t(keyWidth_) || Value.size() > std::size_t(valueWidth_)) return -1;
-    const auto& upper = upperBytes();
-    std::string wanted = field(Key, keyWidth_) + field(Value, valueWidth_);
-    for (char& c : wanted) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
-    const std::size_t size = entrySize();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(entries_.data());
-    for (std::size_t at = 0, n = 0; at < entries_.size(); at += size, ++n) {
-        std::size_t i = 0;
-        while (i < wanted.size() && upper[bytes[at + i]] == static_cast<unsigned char>(wanted[i])) ++i;
-        if (i == wanted.size()) return static_cast<int>(n);
-    }
-    return -1;
+    return entries_->find(Key, Value);
 }
 
 bool TOmIndx::entryExists(int Entry) const {
@@ -364,24 +466,23 @@ bool TOmIndx::entryExists(int Entry) const {
 
 std::string TOmIndx::Key(int Entry) const {
     if (!entryExists(Entry)) return {};
-    return upToZero(std::string_view(entries_).substr(Entry * entrySize(), keyWidth_));
+    return upToZero(std::string_view(entries_->bytes()).substr(Entry * entrySize(), KeyWidth()));
 }
 
 std::string TOmIndx::Value(int Entry) const {
     if (!entryExists(Entry)) return {};
-    return upToZero(std::string_view(entries_).substr(Entry * entrySize() + keyWidth_, valueWidth_));
+    return upToZero(std::string_view(entries_->bytes()).substr(Entry * entrySize() + KeyWidth(), ValueWidth()));
 }
 
 std::uint32_t TOmIndx::Number(int Entry, int Which) const {
     if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return 0;
-    return base::loadU32(entries_.data() + Entry * entrySize() + keyWidth_ + valueWidth_ + 4 * Which);
+    return base::loadU32(entries_->bytes().data() + Entry * entrySize() + KeyWidth() + ValueWidth() + 4 * Which);
 }
 
 void TOmIndx::NumberSet(int Entry, int Which, std::uint32_t Value) {
     if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return;
-    std::size_t at = Entry * entrySize();
-    base::storeU32(entries_.data() + at + keyWidth_ + valueWidth_ + 4 * Which, Value);
-    unchanged_ = std::min(unchanged_, at);
+    entriesOwn().numberSet(Entry, Which, Value);
+    unchanged_ = std::min(unchanged_, Entry * entrySize());
 }
 
 }  // namespace om

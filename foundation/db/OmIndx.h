@@ -7,14 +7,21 @@
 //
 // The index is valid only while its stored stamp equals the database's
 // change stamp; every entry is a hint to be checked against its record.
+//
+// The process keeps the entries it last loaded or saved, with their lookup,
+// while the file keeps the stored stamp and size they came with, so that a
+// look-up costs an open, a header read and a probe. A file larger than its
+// database could ever need is no index of ours, and is rebuilt.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "HeldFile.h"
+#include "IndexEntries.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 
@@ -44,6 +51,8 @@ public:
     bool IndxSave();
     virtual bool IndxBuild(TOmBase* Database);
     bool IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool Rebuild, TOmBase* Database);
+    // The last IndxOpen found a hold byte left set and the user kept it.
+    bool HoldLeftKept() const { return holdLeftKept_; }
 
     void Clear();
     // The entry's number, or -1 when a key or value is too long for any index.
@@ -52,8 +61,8 @@ public:
     int EntryFind(std::string_view Key, std::string_view Value) const;
     void WidthsEnsure(int KeyNeed, int ValueNeed);
 
-    int KeyWidth() const { return keyWidth_; }
-    int ValueWidth() const { return valueWidth_; }
+    int KeyWidth() const { return entries_->keyWidth(); }
+    int ValueWidth() const { return entries_->valueWidth(); }
     int Count() const;
     std::string Key(int Entry) const;
     std::string Value(int Entry) const;
@@ -73,19 +82,28 @@ protected:
 private:
     HeldFile held();
     void logResult(std::string_view operation, bool result);
-    std::size_t entrySize() const { return std::size_t(keyWidth_) + valueWidth_ + 4 * kNumbers; }
-    bool takeHeader(const std::string& header);
+    std::size_t entrySize() const { return entries_->entrySize(); }
+    void takeHeader(const std::string& header);
+    bool sizeFits(std::string_view header, std::int64_t size) const;
+    bool entriesRead();
     bool entriesWrite();
     bool entryExists(int Entry) const;
+    base::IndexEntries& entriesOwn();
+    void processCopyLeave(bool closed, std::int64_t size);
 
-    int keyWidth_ = 2;
-    int valueWidth_ = 14;
     std::uint8_t openState_ = 0;
-    // The entries as the file holds them, back to back.
-    std::string entries_;
-    // Leading bytes of entries_ that the file already holds, so a save
+    std::string databaseName_;
+    // The entries, shared with the process's copy until they change.
+    std::shared_ptr<base::IndexEntries> entries_;
+    // Leading bytes of the entries that the file already holds, so a save
     // writes only what changed.
     std::size_t unchanged_ = 0;
+    bool entriesAreFiles_ = false;  // the entries are what the file holds
+    bool entriesWritten_ = false;   // this open wrote entries
+    bool processCopyHeld_ = false;  // at open, the process's copy held for the file
+    std::string openStampBytes_;
+    std::int64_t openSize_ = -1;
+    bool holdLeftKept_ = false;
     TD_Class storedStamp_;
     TD_Class databaseStamp_;
 };

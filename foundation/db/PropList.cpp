@@ -110,14 +110,18 @@ void PropList::ValueSet(std::string_view Name, std::string_view Value) {
 bool PropList::PropAdd(std::string_view Name, std::string_view Value) {
     Name = propName(Name);
     if (Name.empty()) return false;
+    propAppend(Name, propValue(Value));
+    return true;
+}
+
+void PropList::propAppend(std::string_view name, std::string_view value) {
     if (pool_.empty())
         list_.emplace_back();
     else
         list_.splice(list_.end(), pool_, pool_.begin());
     cursor_ = std::prev(list_.end());
-    cursor_->name.assign(Name);
-    cursor_->value.assign(propValue(Value));
-    return true;
+    cursor_->name.assign(name);
+    cursor_->value.assign(value);
 }
 
 void PropList::PropDelete() {

@@ -40,6 +40,9 @@ public:
     std::string ValueGet(std::string_view Name, std::string_view Default) const;
     void ValueSet(std::string_view Name, std::string_view Value);
     bool PropAdd(std::string_view Name, std::string_view Value);  // false for an empty name
+    // PropAdd for a name and value read from a record file, which are never
+    // empty and hold no zero byte.
+    void propAppend(std::string_view name, std::string_view value);
     void PropDelete();
     void PropTruncate(std::string_view Name, int N);
     void PropUnique(std::string_view Name) { PropTruncate(Name, 1); }

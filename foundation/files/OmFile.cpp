@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "LogAttempts.h"
+#include "WriteFaults.h"
 #include "strings/OmSys.h"
 
 namespace om {
@@ -74,15 +75,41 @@ std::int64_t TOmFile::Size() const {
 }
 
 void TOmFile::Truncate() {
-    if (ready() && !stream_->Truncate()) error_.Add(feTruncate);
+    if (!ready()) return;
+    if (!writeAllowed({name_, stream_->position(), 0}) || !stream_->Truncate()) error_.Add(feTruncate);
 }
 
 void TOmFile::StrWrite(std::string_view text) {
     if (!ready() || text.empty()) return;
     std::int64_t before = stream_->position();
-    if (stream_->write(text.data(), text.size()) == static_cast<std::int64_t>(text.size())) return;
+    if (writeAllowed({name_, before, text.size()}) &&
+        stream_->write(text.data(), text.size()) == static_cast<std::int64_t>(text.size()))
+        return;
     stream_->seek(before);
     error_.Add(feWrite);
+}
+
+void TOmFile::WriteAt(std::int64_t position, std::string_view bytes) {
+    if (!ready() || bytes.empty()) return;
+    if (writeAllowed({name_, position, bytes.size()}) &&
+        stream_->writeAt(position, bytes.data(), bytes.size()) == static_cast<std::int64_t>(bytes.size()))
+        return;
+    error_.Add(feWrite);
+}
+
+std::size_t TOmFile::ReadAt(std::int64_t position, char* buffer, std::size_t count) {
+    if (!ready()) return 0;
+    std::size_t got = 0;
+    while (got < count) {
+        std::int64_t n = stream_->readAt(position + std::int64_t(got), buffer + got, count - got);
+        if (n < 0) {
+            error_.Add(feRead);
+            return 0;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 
 std::string TOmFile::StrRead(int count) {

@@ -84,6 +84,11 @@ public:
 
     void StrWrite(std::string_view text);
     std::string StrRead(int count);  // fewer bytes at the end is no error
+    // At a position, in one system call each, leaving the current position
+    // as it was; the same rules and flags as StrRead and StrWrite. ReadAt
+    // gives the number of bytes read (fewer at the end of the file).
+    std::size_t ReadAt(std::int64_t position, char* buffer, std::size_t count);
+    void WriteAt(std::int64_t position, std::string_view bytes);
     void StrWriteFixed(std::string_view text, int length, char pad);
     void DWordWrite(std::uint32_t value);
     std::uint32_t DWordRead();

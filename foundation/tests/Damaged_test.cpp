@@ -3,10 +3,12 @@
 // damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
+#include "db/OmBUse.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
 
@@ -65,6 +67,17 @@ bool appendOne(TOmBase& base) {
     return ok;
 }
 
+bool removeAt(TOmBase& base, std::uint32_t record) {
+    if (!base.BaseOpen()) return false;
+    bool ok = base.BlockSeek(record) && base.RecordEdit();
+    if (ok) {
+        base.PropClear();
+        ok = base.RecordUpdate();
+    }
+    base.BaseClose();
+    return ok;
+}
+
 bool editAt(TOmBase& base, std::uint32_t record) {
     if (!base.BaseOpen()) return false;
     bool ok = base.BlockSeek(record) && base.RecordEdit();
@@ -104,14 +117,21 @@ TEST_F(DamagedFile, EveryDamageEndsWithABoxAndFalse) {
          [](DamagedFile&, TOmBase& b) { return readAll(b); }, "Ошибка чтения заголовка записи!"},
         {"append after a cycle", [](DamagedFile& f) { f.link(f.c, 2, f.b); },
          [](DamagedFile&, TOmBase& b) { return appendOne(b); }, "Ошибка чтения заголовка записи!"},
-        {"cycle in the free chain", [](DamagedFile& f) { f.link(f.l.freeChain[1], 3, f.l.freeChain[0]); },
-         [](DamagedFile&, TOmBase& b) { return appendOne(b); }, "Ошибка чтения заголовка записи!"},
         {"cycle in a record's blocks", [](DamagedFile& f) { f.link(f.l.records[1].blocks[1], 3, f.b); },
          [](DamagedFile&, TOmBase& b) { return readAll(b); }, "Ошибка чтения заголовка записи!"},
         {"edit of a record whose blocks cycle", [](DamagedFile& f) { f.link(f.l.records[1].blocks[2], 3, f.l.records[1].blocks[1]); },
          [](DamagedFile& f, TOmBase& b) { return editAt(b, f.b); }, "Ошибка чтения заголовка записи!"},
-        {"free chain reaching a record", [](DamagedFile& f) { f.link(f.l.freeChain[1], 3, f.c); },
+        // A writer stopped between the two neighbour writes of removing B:
+        // A leads on to C, but C still leads back to B.
+        {"remove after a stop between the neighbour writes", [](DamagedFile& f) { f.link(f.a, 2, f.c); },
+         [](DamagedFile& f, TOmBase& b) { return removeAt(b, f.c); }, "Ошибка чтения заголовка записи!"},
+        {"edit after a stop between the neighbour writes", [](DamagedFile& f) { f.link(f.a, 2, f.c); },
          [](DamagedFile& f, TOmBase& b) { return editAt(b, f.c); }, "Ошибка чтения заголовка записи!"},
+        {"remove whose next record leads back elsewhere", [](DamagedFile& f) { f.link(f.c, 1, f.a); },
+         [](DamagedFile& f, TOmBase& b) { return removeAt(b, f.b); }, "Ошибка чтения заголовка записи!"},
+        {"edit of a record whose block leads back elsewhere",
+         [](DamagedFile& f) { f.link(f.l.records[1].blocks[2], 0, f.a); },
+         [](DamagedFile& f, TOmBase& b) { return editAt(b, f.b); }, "Ошибка чтения заголовка записи!"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -156,4 +176,109 @@ TEST_F(DamagedFile, IndexWithAbsurdWidthsIsNoIndexAndIsReplaced) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(index.IndxHeaderCheck());
     EXPECT_EQ(basecheck::fileBytes(indexPath).substr(16, 8), std::string("\x02\0\0\0\x0E\0\0\0", 8));
+}
+
+namespace {
+
+// The records' contents in chain order, read without the writer's code.
+std::vector<Props> contents(const std::string& path) {
+    std::vector<Props> out;
+    for (auto& r : basecheck::walk(path).records) out.push_back(r.props);
+    return out;
+}
+
+struct FreeCase {
+    const char* name;
+    std::function<void(DamagedFile&)> damage;
+    std::function<bool(DamagedFile&, TOmBase&)> operation;
+};
+
+}  // namespace
+
+// A free chain whose links lead into records: the write succeeds without
+// taking a block from it, so no record loses a block; the damage is logged
+// once, and the base check cuts the chain.
+TEST_F(DamagedFile, DamagedFreeChainGivesNoBlockAndTheBaseCheckCutsIt) {
+    const FreeCase cases[] = {
+        {"free head at the first record", [](DamagedFile& f) { f.link(0, 3, f.a); },
+         [](DamagedFile&, TOmBase& b) { return appendOne(b); }},
+        {"free head at a later record", [](DamagedFile& f) { f.link(0, 3, f.c); },
+         [](DamagedFile&, TOmBase& b) { return appendOne(b); }},
+        {"free head at the only record",
+         [](DamagedFile& f) {
+             f.create();
+             f.append({{"K", "A"}});
+             f.link(0, 3, f.layout().records[0].first);
+         },
+         [](DamagedFile&, TOmBase& b) { return appendOne(b); }},
+        {"free member leading into a record's blocks", [](DamagedFile& f) { f.link(f.l.freeChain[0], 3, f.l.records[1].blocks[1]); },
+         [](DamagedFile& f, TOmBase& b) { return editAt(b, f.a); }},
+        {"last free member aimed at a record", [](DamagedFile& f) { f.link(f.l.freeChain[0], 3, f.c); },
+         [](DamagedFile& f, TOmBase& b) { return editAt(b, f.a); }},
+        {"free member whose back link is wrong", [](DamagedFile& f) { f.link(f.l.freeChain[1], 0, f.b); },
+         [](DamagedFile&, TOmBase& b) { return appendOne(b); }},
+        {"cycle in the free chain", [](DamagedFile& f) { f.link(f.l.freeChain[1], 3, f.l.freeChain[0]); },
+         [](DamagedFile&, TOmBase& b) { return appendOne(b); }},
+        {"remove onto a damaged chain", [](DamagedFile& f) { f.link(0, 3, f.c); },
+         [](DamagedFile& f, TOmBase& b) { return removeAt(b, f.a); }},
+    };
+    for (const FreeCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        build();
+        TempFolder logs;
+        LogSetup(logs.path(), "T: ", 0, 20);
+        LogOn();
+        k.damage(*this);
+        const std::vector<Props> before = contents(path);
+        const auto size = std::filesystem::file_size(path);
+        BoxScript boxes;
+        TOmBase first, second;
+        first.FileNameSet(path);
+        second.FileNameSet(path);
+        EXPECT_TRUE(k.operation(*this, first));
+        EXPECT_TRUE(appendOne(second));
+        LogOff();
+        EXPECT_TRUE(boxes.shown.empty()) << cp1251ToUtf8(boxes.shown.empty() ? "" : boxes.shown[0]);
+        EXPECT_GT(std::filesystem::file_size(path), size);  // the new blocks went to the end
+
+        // Every record that was there is whole: the ones written as written.
+        std::vector<Props> after = contents(path);
+        ASSERT_GE(after.size() + 2, before.size());
+        for (const Props& record : before) {
+            bool kept = std::find(after.begin(), after.end(), record) != after.end();
+            bool written = record[0].second == "A" || record[0].second == "E";
+            EXPECT_TRUE(kept || written) << record[0].second;
+        }
+        std::string log;
+        for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+        const std::string line = "free chain of " + path + " damaged at block";
+        EXPECT_NE(log.find(line), std::string::npos);
+        EXPECT_EQ(log.find(line), log.rfind(line)) << "logged once";
+
+        TOmBUse schema;
+        schema.FileNameSet(path);
+        EXPECT_TRUE(schema.BaseControl(true, true, false));
+        EXPECT_EQ(basecheck::walk(path).problems, "");
+        EXPECT_EQ(contents(path), after);
+    }
+}
+
+// What a writer stopped between the two neighbour writes of a remove left:
+// the base check sets the back link right and frees the blocks no chain
+// reaches, and the remove that was refused then goes through.
+TEST_F(DamagedFile, BaseCheckMendsAStoppedRemove) {
+    link(a, 2, c);
+    EXPECT_NE(basecheck::walk(path).problems, "");
+    TOmBUse schema;
+    schema.FileNameSet(path);
+    EXPECT_TRUE(schema.BaseControl(true, true, false));
+    basecheck::Layout mended = basecheck::walk(path);
+    EXPECT_EQ(mended.problems, "");
+    EXPECT_EQ(mended.records.size(), 2u);
+    EXPECT_EQ(mended.freeChain.size(), l.freeChain.size() + 3);  // B's three blocks
+
+    TOmBase base;
+    base.FileNameSet(path);
+    EXPECT_TRUE(removeAt(base, c));
+    EXPECT_EQ(codes(), std::vector<std::string>{"A"});
 }

@@ -314,11 +314,13 @@ TEST_F(GroupTest, SavedAddClaimsTheGroup) {
 
 TEST_F(GroupTest, AddGivenUpAtTheRetryLeavesTheClaim) {
     ASSERT_TRUE(a.schema.BaseControl(false, false, false));
+    TOmFile holder;
     answerEditor(ui::mrOk, [&](ui::Form& f) {
         expectBusyWhileOpen(f);
-        patch(path, 47, "\xFF");  // another user holds the file from now on
+        holder.FileNameSet(path);  // another user holds the file from now on
+        holder.FileOpen();
     });
-    answerBoxExpect("OmBase"_cp, "уже открыта"_cp, "Отмена"_cp);
+    answerBoxExpect("OmBase"_cp, "Ошибка открытия Базы Данных!"_cp, "Отмена"_cp);
     answerBoxExpect("Системная ошибка"_cp,
                     "\rНевозможно сформировать код карточки!\rОшибка может появиться только от\rсистемной "
                     "нестабильности или сбоя.\r\rДобавление карточки будет отменено!\rПовторите добавление после "

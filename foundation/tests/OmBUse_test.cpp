@@ -129,7 +129,7 @@ TEST_F(SchemaTest, HoldLeftByACrashIsReleasedOnRequest) {
     };
     for (Case c : {Case{"Разрешить", true}, Case{"Отменить", false}}) {
         patch(path, 47, "\xFF");
-        answerBoxExpect("OmBase"_cp, "уже открыта"_cp, "Отмена"_cp);
+        const std::string stamp = basecheck::fileBytes(path).substr(40, 6);
         answerBoxExpect("Внимание!"_cp,
                         "\rЗакрыт доступ к Базе Данных!\r\rЕсли ошибка возникла после сбоя программы, то\rдля "
                         "восстановления доступа нажмите \"Разрешить\".\r"_cp,
@@ -139,6 +139,7 @@ TEST_F(SchemaTest, HoldLeftByACrashIsReleasedOnRequest) {
                             "Завершить"_cp);
         EXPECT_EQ(schema.BaseControl(true, true, false), c.result) << c.press;
         EXPECT_EQ(basecheck::fileBytes(path)[47], c.result ? '\0' : '\xFF') << c.press;
+        EXPECT_EQ(basecheck::fileBytes(path).substr(40, 6) != stamp, c.result) << c.press;
     }
 }
 

@@ -249,7 +249,7 @@ TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
     EXPECT_TRUE(b.BaseClose());
 }
 
-TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithTheStampKept) {
+TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithANewStamp) {
     create();
     append({{"K", "1"}});
     patch(47, "\xFF");
@@ -263,7 +263,9 @@ TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithTheStampKept) {
     EXPECT_TRUE(b.BaseHoldFree());
     std::string freed = basecheck::fileBytes(path);
     EXPECT_EQ(freed[47], '\0');
-    freed[47] = held[47];
+    // Other instances must notice what the writer that left the hold changed.
+    EXPECT_NE(freed.substr(40, 6), held.substr(40, 6));
+    freed.replace(40, 8, held.substr(40, 8));
     EXPECT_EQ(freed, held);
     EXPECT_FALSE(b.BaseHoldCheck());
     EXPECT_TRUE(b.BaseHoldFree());  // nothing to free
@@ -325,35 +327,56 @@ ui::Timer* boxTimer(ui::Form& f) {
 
 }  // namespace
 
-// A hold byte n names n seconds and the box presses "Повтор" by itself after
-// them on the clock; 255 means 2 seconds.
-TEST_F(BaseBoxes, HoldByteMakesTheOpenWaitItsSeconds) {
-    for (auto [hold, seconds] : {std::pair{7, 7}, {255, 2}}) {
+// We get the file only when no other holder has it, so a hold byte found
+// set was left by a writer that ended without closing: whatever its value,
+// the open asks whether to release it and never presses a button by itself.
+TEST_F(BaseBoxes, HoldLeftSetIsOfferedForReleaseAndNeverWaitedFor) {
+    struct Case {
+        int hold;
+        const char* press;
+        bool opens;
+    };
+    TempFolder logs;
+    LogSetup(logs.path(), "T: ", 0, 20);
+    LogOn();
+    for (Case c : {Case{255, "Разрешить", true}, Case{7, "Разрешить", true}, Case{255, "Отменить", false}}) {
+        SCOPED_TRACE(std::to_string(c.hold) + " " + c.press);
         create();
-        patch(47, std::string(1, static_cast<char>(hold)));
-        const std::int64_t started = ui::testing::now();
-        ui::testing::onModal([&, seconds = seconds](ui::Form& f) {
+        append({{"K", "1"}});
+        patch(47, std::string(1, static_cast<char>(c.hold)));
+        const std::string before = basecheck::fileBytes(path);
+        ui::testing::onModal([&](ui::Form& f) {
             SeenBox seen = seeBox(f);
-            EXPECT_EQ(seen.caption, "OmBase - Сообщение"_cp);
-            EXPECT_EQ(seen.text, "\rБаза Данных\r"_cp + path + "\rуже открыта и используется для работы!\r\rЧерез "_cp +
-                                     std::to_string(seconds) +
-                                     " сек. будет осуществлена\rновая попытка открытия Базы Данных.\r"_cp);
-            EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
-            ui::testing::advance(seconds * 1000 - 1);
-            return ui::mrNone;  // still waiting
-        });
-        ui::testing::onModal([&](ui::Form&) {
-            patch(47, std::string(1, '\0'));  // the holder lets go
-            ui::testing::advance(1);
+            EXPECT_EQ(seen.caption, "Внимание!"_cp);
+            EXPECT_EQ(seen.text, TOmBase::HoldLeftText());
+            EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Разрешить"_cp, "Отменить"_cp}));
+            ui::testing::advance(60000);
+            EXPECT_EQ(f.modalResult(), ui::mrNone);
+            EXPECT_TRUE(ui::testing::press(f, utf8ToCp1251(c.press)));
             return ui::mrNone;
         });
         TOmBase b;
         b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        EXPECT_EQ(ui::testing::now() - started, seconds * 1000);
+        EXPECT_EQ(b.BaseOpen(), c.opens);
+        EXPECT_EQ(b.HoldLeftKept(), !c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(basecheck::fileBytes(path), before);
+            continue;
+        }
         EXPECT_EQ(basecheck::fileBytes(path)[47], '\xFF');
         EXPECT_TRUE(b.BaseClose());
+        const std::string after = basecheck::fileBytes(path);
+        EXPECT_EQ(after[47], '\0');
+        EXPECT_NE(after.substr(40, 6), before.substr(40, 6));
+        EXPECT_EQ(codes(), std::vector<std::string>{"1"});
     }
+    LogOff();
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+    for (std::string line : {"OmBase: hold byte 255 left set by a writer that did not close " + path,
+                             std::string("OmBase: hold byte 7 left set"), std::string("OmBase: hold released"),
+                             std::string("OmBase: hold kept")})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 // Waiting helps only while another holder has the file: a missing file waits

@@ -1,8 +1,15 @@
 #include "db/OmIndx.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "AnswerBox.h"
 #include "BaseFixture.h"
+#include "BoxScript.h"
+#include "ChildProcess.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
 
@@ -23,18 +30,20 @@ protected:
     }
 
     // The index checked against the database and built when it is missing
-    // or out of date.
-    void indexUpdate() {
+    // or out of date; the control's result.
+    bool indexControl() {
         TOmBase b;
         b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
+        EXPECT_TRUE(b.BaseOpen());
         TOmIndUs index;
         index.FileNameSet(path);
         index.DatabaseStamp().Assign(b.Stamp());
-        ASSERT_TRUE(b.RecordGo(1));
-        ASSERT_TRUE(index.IndxControl(true, true, true, false, &b));
-        ASSERT_TRUE(b.BaseClose());
+        EXPECT_TRUE(b.RecordGo(1));
+        bool ok = index.IndxControl(true, true, true, false, &b);
+        EXPECT_TRUE(b.BaseClose());
+        return ok;
     }
+    void indexUpdate() { ASSERT_TRUE(indexControl()); }
 
     // A database with a field dictionary and three items, the index built.
     void buildIndexed() {
@@ -156,4 +165,84 @@ TEST_F(IndexTest, ControlRebuildsAStaleIndexAndReplacesAForeignFile) {
         EXPECT_EQ(lookUp("К"_cp, "400"), "at " + std::to_string(layout().records[4].first));
         EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 4 * 32);
     }
+}
+
+namespace {
+
+// The address space this process uses now, in bytes.
+std::uint64_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+}  // namespace
+
+// An index far larger than its database could need is no index: a look-up
+// walks the database instead, and the index control rebuilds it; neither
+// asks for memory on the scale of the file.
+TEST_F(IndexTest, IndexLargerThanItsDatabaseCouldNeedIsRebuiltWithoutAHugeAllocation) {
+    for (std::uintmax_t size : {std::uintmax_t(100) << 20, std::uintmax_t(1900) << 20, std::uintmax_t(2500) << 20}) {
+        SCOPED_TRACE(size);
+        buildIndexed();
+        std::filesystem::resize_file(indexPath, size);  // sparse: costs no disk
+        const int result = runInChild([&] {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = addressSpace() + (256u << 20);
+            if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+            BoxScript boxes;
+            EXPECT_EQ(lookUp("К"_cp, "100"), "walk");
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            indexUpdate();
+            EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
+            EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 3 * 32);
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        });
+        EXPECT_EQ(result, 0);
+    }
+}
+
+// A hold byte of the index left set by a writer that stopped: released on
+// request, after which the index no longer claims to be valid and the
+// control rebuilds it; kept, the control gives up without asking again.
+TEST_F(IndexTest, IndexHoldLeftSetIsReleasedOnRequestAndTheIndexRebuilt) {
+    for (const char* press : {"Разрешить", "Отменить"}) {
+        SCOPED_TRACE(press);
+        buildIndexed();
+        std::fstream(indexPath, std::ios::in | std::ios::out | std::ios::binary).seekp(31).put('\xFF');
+        const bool release = std::string(press) == "Разрешить";
+        answerBoxExpect("Внимание!"_cp, "\rЗакрыт доступ к индексному файлу!\r"_cp + indexPath, utf8ToCp1251(press));
+        if (!release) answerBoxExpect("Внимание! Ошибка!"_cp, "Нет прав доступа к индексному файлу!"_cp, "Завершить"_cp);
+        EXPECT_EQ(indexControl(), release);
+        EXPECT_EQ(basecheck::fileBytes(indexPath)[31], release ? '\0' : '\xFF');
+        if (release) EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(layout().records[3].first));
+        expectEveryBoxAnswered();
+    }
+}
+
+// The entries kept between opens are the file's only while the file keeps
+// its stamp and size: what another process adds is found.
+TEST_F(IndexTest, EntryAddedByAnotherProcessIsFound) {
+    buildIndexed();
+    EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
+    EXPECT_EQ(lookUp("К"_cp, "500"), "none");
+    EXPECT_EQ(runInChild([&] {
+                  TOmBase b;
+                  b.FileNameSet(path);
+                  TOmIndUs index;
+                  index.FileNameSet(path);
+                  if (!b.BaseOpen()) return 1;
+                  index.DatabaseStamp().Assign(b.Stamp());
+                  b.PropAdd("К"_cp, "500");
+                  bool ok = b.RecordAppend() && index.IndxOpen() && index.StampValid() && index.IndxLoad();
+                  if (ok) index.NumberSet(index.EntryAdd("К"_cp, "500"), 0, b.blockPosition());
+                  ok = b.BaseClose() && ok;
+                  index.StoredStamp().Assign(b.Stamp());
+                  ok = ok && index.IndxSave() && index.IndxClose();
+                  return ok ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(lookUp("К"_cp, "500"), "at " + std::to_string(layout().records[4].first));
 }

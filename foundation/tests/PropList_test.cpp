@@ -163,11 +163,13 @@ TEST(RecordText, ReaderJoinsPiecesAndStopsAtATruncatedText) {
         }
     };
     Pieces pieces{{std::string("NA\0v", 4), std::string("1\0v2\0\0NB\0", 9), std::string("x", 1)}};
-    base::RecordTextReader r(&Pieces::more, &pieces);
-    std::string name, value, got;
+    std::string text;
+    base::RecordTextReader r(text, &Pieces::more, &pieces);
+    std::string_view name, value;
+    std::string got;
     while (r.name(name)) {
-        got += name + ":";
-        while (r.value(value)) got += value + ",";
+        got += std::string(name) + ":";
+        while (r.value(value)) got += std::string(value) + ",";
     }
     EXPECT_EQ(got, "NA:v1,v2,NB:");
     EXPECT_TRUE(r.truncated());

@@ -103,6 +103,14 @@ std::int64_t File::write(const void* data, std::size_t count) {
     return fd_ < 0 || access_ == Access::Read ? -1 : ::write(fd_, data, count);
 }
 
+std::int64_t File::readAt(std::int64_t position, void* buffer, std::size_t count) {
+    return fd_ < 0 ? -1 : ::pread(fd_, buffer, count, position);
+}
+
+std::int64_t File::writeAt(std::int64_t position, const void* data, std::size_t count) {
+    return fd_ < 0 || access_ == Access::Read ? -1 : ::pwrite(fd_, data, count, position);
+}
+
 std::int64_t File::seek(std::int64_t position) { return fd_ < 0 ? -1 : ::lseek(fd_, position, SEEK_SET); }
 
 std::int64_t File::position() const { return fd_ < 0 ? -1 : ::lseek(fd_, 0, SEEK_CUR); }
@@ -132,6 +140,11 @@ bool File::setModified(std::chrono::system_clock::time_point moment) {
 bool fileExists(std::string_view name) {
     struct stat st {};
     return stat(toNative(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::int64_t fileSize(std::string_view name) {
+    struct stat st {};
+    return stat(toNative(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode) ? st.st_size : -1;
 }
 
 bool deleteFile(std::string_view name) {

@@ -49,6 +49,9 @@ public:
     std::int64_t read(void* buffer, std::size_t count);
     std::int64_t write(const void* data, std::size_t count);  // refused when opened for reading
     std::int64_t seek(std::int64_t position);                 // from the start; the new position
+    // At a position, leaving the current position where it is.
+    std::int64_t readAt(std::int64_t position, void* buffer, std::size_t count);
+    std::int64_t writeAt(std::int64_t position, const void* data, std::size_t count);  // refused when opened for reading
     std::int64_t position() const;
     std::int64_t size() const;
     bool resize(std::int64_t size);  // refused when opened for reading
@@ -63,6 +66,7 @@ private:
 };
 
 bool fileExists(std::string_view name);  // a file, not a folder
+std::int64_t fileSize(std::string_view name);  // -1 when there is no such file
 
 // Deletes a file; fails while another holder has it open, and for a file
 // the caller may not write (a read-only file stays). The name is removed

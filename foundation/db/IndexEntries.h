@@ -1,0 +1,51 @@
+// The entries of an index file in memory, back to back as the file holds
+// them, with a lookup by key and value (letter case aside) that is built
+// when first asked for and kept up as entries are added. The file's order is
+// unsorted by design; the lookup saves scanning it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace om::base {
+
+class IndexEntries {
+public:
+    static constexpr int kNumbers = 4;
+
+    IndexEntries(int keyWidth, int valueWidth) : keyWidth_(keyWidth), valueWidth_(valueWidth) {}
+
+    int keyWidth() const { return keyWidth_; }
+    int valueWidth() const { return valueWidth_; }
+    std::size_t entrySize() const { return std::size_t(keyWidth_) + valueWidth_ + 4 * kNumbers; }
+    int count() const { return static_cast<int>(bytes_.size() / entrySize()); }
+    const std::string& bytes() const { return bytes_; }
+
+    // Whole entries only: a torn last one is left out.
+    void bytesSet(std::string bytes);
+    // Appends an entry with its numbers 0.
+    void add(std::string_view key, std::string_view value);
+    void numberSet(int entry, int which, std::uint32_t value);
+    // Rewrites every entry for wider fields.
+    void widen(int keyWidth, int valueWidth);
+
+    // The first entry whose key and value fields equal key and value padded
+    // to the widths, letter case aside; -1 when none.
+    int find(std::string_view key, std::string_view value) const;
+
+private:
+    std::uint64_t entryHash(int entry) const;
+    void lookupAdd(int entry) const;
+
+    int keyWidth_;
+    int valueWidth_;
+    std::string bytes_;
+    // Entry numbers by the hash of their key and value up to the first zero
+    // byte of each; a hash only narrows the search.
+    mutable std::unordered_multimap<std::uint64_t, int> lookup_;
+    mutable bool lookupBuilt_ = false;
+};
+
+}  // namespace om::base

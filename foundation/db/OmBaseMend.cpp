@@ -1,0 +1,136 @@
+// TOmBase::BaseMend: what a writer that stopped midway or a bad link leaves
+// behind, set right by the forward links of the record chain, which every
+// write keeps true at every step. Runs after a hold left set is released and
+// in the base check.
+#include "ChainHints.h"
+#include "OmBase.h"
+
+namespace om {
+
+using base::BlockHeader;
+
+namespace {
+
+// Who a block belongs to, by block number.
+enum Owner : std::uint8_t { kNobody = 0, kRecord = 1, kFree = 2 };
+
+}  // namespace
+
+bool TOmBase::BaseMend() {
+    LogWrite(20, "OmBase: BaseMend...");
+    std::vector<std::uint8_t> owner(areaEnd_ / blockSize_, kNobody);
+    bool whole = false;
+    int mended = 0;
+    if (!owner.empty()) {
+        owner[0] = kRecord;
+        whole = mendRecords(owner, mended);
+        bool freeOk = Error().Ok() && mendFreeChain(owner, mended);
+        if (whole && freeOk) reclaimLost(owner, mended);
+    }
+    cutTornEnd(mended);
+    if (mended > 0) {
+        stampChange();
+        LogWrite(20, "OmBase: BaseMend: " + IntToText(mended) + " mended in " + FileName());
+    }
+    logResult("BaseMend", whole && Error().Ok());
+    LogWrite(20, "OmBase: BaseMend Done");
+    return whole && Error().Ok();
+}
+
+// Walks the record chain forward; a back link that disagrees is set right.
+// False when the chain or a record's blocks are broken (or a read failed).
+bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended) {
+    BlockHeader system;
+    if (!readHeader(0, system)) return false;
+    std::uint32_t before = 0;
+    for (std::uint32_t rec = system.nextRecord; rec != 0;) {
+        BlockHeader head;
+        if (!blockWhole(rec) || owner[rec / blockSize_] != kNobody || !readHeader(rec, head) || head.prevBlock != 0)
+            return false;
+        if (head.prevRecord != before) {
+            head.prevRecord = before;
+            if (!writeLink(rec, head)) return false;
+            ++mended;
+        }
+        owner[rec / blockSize_] = kRecord;
+        std::uint32_t last = rec;
+        for (std::uint32_t pos = head.nextBlock; pos != 0;) {
+            BlockHeader block;
+            if (!blockWhole(pos) || owner[pos / blockSize_] != kNobody || !readHeader(pos, block)) return false;
+            if (block.prevBlock != last || block.prevRecord != 0 || block.nextRecord != 0) return false;
+            owner[pos / blockSize_] = kRecord;
+            last = pos;
+            pos = block.nextBlock;
+        }
+        before = rec;
+        rec = head.nextRecord;
+    }
+    base::ChainHints::process().lastRecordSet(FileName(), before);
+    return true;
+}
+
+// Cuts the free chain before its first member that is not free. False only
+// when a read or write failed.
+bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
+    BlockHeader system;
+    if (!readHeader(0, system)) return false;
+    freeMembers_.clear();
+    std::uint32_t before = 0;
+    BlockHeader beforeHead;
+    for (std::uint32_t pos = system.nextBlock; pos != 0;) {
+        BlockHeader head;
+        bool free = blockWhole(pos) && owner[pos / blockSize_] == kNobody;
+        if (free && !readHeader(pos, head)) return false;
+        if (!free || !looksFree(pos, head, before, system)) {
+            LogWrite(20, "OmBase: BaseMend: free chain cut before block " + IntToText(pos));
+            beforeHead.nextBlock = 0;
+            if (!(before == 0 ? writeSystem(&BlockHeader::nextBlock, 0) : writeLink(before, beforeHead))) return false;
+            ++mended;
+            break;
+        }
+        owner[pos / blockSize_] = kFree;
+        freeMembers_.push_back(pos);
+        before = pos;
+        beforeHead = head;
+        pos = head.nextBlock;
+    }
+    freeLoaded_ = true;
+    freeDamaged_ = false;
+    base::ChainHints::process().damageGone(FileName());
+    return true;
+}
+
+// Blocks that no chain reaches join the end of the free chain: their
+// headers first, then the link to them.
+bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
+    std::vector<LoadedBlock> lost;
+    for (std::size_t i = 1; i < owner.size(); ++i)
+        if (owner[i] == kNobody) {
+            lost.emplace_back();
+            lost.back().pos = static_cast<std::uint32_t>(i * blockSize_);
+        }
+    if (lost.empty()) return true;
+    if (!tailPrepare() || freeDamaged_) return false;
+    freeBlocks(std::move(lost));
+    const std::size_t count = freed_.size();
+    if (!writeFreed()) return false;
+    freeChainWritten();
+    LogWrite(20, "OmBase: BaseMend: " + IntToText(static_cast<int>(count)) + " unreached blocks freed");
+    ++mended;
+    return true;
+}
+
+// A block torn at the end of the file is in no chain and never read.
+bool TOmBase::cutTornEnd(int& mended) {
+    const std::int64_t whole = base::kHeaderSize + std::int64_t(areaEnd_);
+    if (Size() <= whole) return true;
+    Seek(whole);
+    Truncate();
+    windows_.clear();
+    if (Error().Failed()) return false;
+    newBlockAt_ = areaEnd_;
+    ++mended;
+    return true;
+}
+
+}  // namespace om

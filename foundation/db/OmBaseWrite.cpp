@@ -1,0 +1,249 @@
+// TOmBase: preparing and writing records. Before a write touches the file,
+// the links it builds on are checked: the record's neighbours lead to it
+// and it back to them, its predecessor is itself reached from the chain,
+// and its blocks link back to each other. A file that fails a check gets
+// the read box and false, and nothing is written.
+#include <algorithm>
+#include <unordered_set>
+
+#include "ChainHints.h"
+#include "OmBase.h"
+
+namespace om {
+
+using base::BlockHeader;
+
+// The previous record's first block (the system block before the first
+// record) must name this record as next and be reached itself; the next
+// record must name it as previous.
+bool TOmBase::neighboursLoad(const BlockHeader& head) {
+    prevRecord_ = LoadedBlock{};
+    prevRecord_.pos = head.prevRecord;
+    if (!readHeader(prevRecord_.pos, prevRecord_.head)) return false;
+    if (prevRecord_.head.nextRecord != current_) return damaged(Step::ReadHeader);
+    if (prevRecord_.pos != 0) {
+        bool linked = false;
+        if (!isLinkedRecord(prevRecord_.pos, linked)) return false;
+        if (!linked) return damaged(Step::ReadHeader);
+    }
+    hasNext_ = head.nextRecord != 0;
+    nextRecord_ = LoadedBlock{};
+    nextRecord_.pos = head.nextRecord;
+    if (!hasNext_) return true;
+    if (!readHeader(nextRecord_.pos, nextRecord_.head)) return false;
+    if (nextRecord_.head.prevRecord != current_ || nextRecord_.head.prevBlock != 0) return damaged(Step::ReadHeader);
+    return true;
+}
+
+// A record's blocks after the first link back to the block before them and
+// carry no record links.
+bool TOmBase::loadRecordBlocks(std::uint32_t first) {
+    record_.clear();
+    std::unordered_set<std::uint32_t> seen;
+    for (std::uint32_t pos = first; pos != 0; pos = record_.back().head.nextBlock) {
+        if (!seen.insert(pos).second) return damaged(Step::ReadHeader);
+        LoadedBlock block;
+        block.pos = pos;
+        block.data.resize(blockSize_);
+        if (!readBlockBytes(pos, blockSize_, block.data.data())) return false;
+        block.head = BlockHeader::load(block.data.data());
+        block.data.erase(0, base::kBlockHeaderSize);
+        if (pos != first) {
+            const BlockHeader& head = block.head;
+            if (head.prevBlock != record_.back().pos || head.prevRecord != 0 || head.nextRecord != 0)
+                return damaged(Step::ReadHeader);
+        }
+        record_.push_back(std::move(block));
+    }
+    return true;
+}
+
+// The record's blocks and its neighbours' first blocks are distinct.
+bool TOmBase::rolesDisjoint() const {
+    std::unordered_set<std::uint32_t> seen;
+    for (const auto& block : record_)
+        if (!seen.insert(block.pos).second) return false;
+    if (prevRecord_.pos != 0 && !seen.insert(prevRecord_.pos).second) return false;
+    return !hasNext_ || seen.insert(nextRecord_.pos).second;
+}
+
+bool TOmBase::RecordEdit() {
+    editReady_ = false;
+    if (current_ == 0) return false;
+    BlockHeader head;
+    if (!readHeader(current_, head)) return false;
+    if (head.prevBlock != 0 || head.prevRecord == current_ || head.nextRecord == current_)
+        return damaged(Step::ReadHeader);
+    if (!neighboursLoad(head) || !loadRecordBlocks(current_)) return false;
+    if (!rolesDisjoint()) return damaged(Step::ReadHeader);
+
+    textBuffer_.clear();
+    for (const auto& block : record_) textBuffer_ += block.data;
+    parseInto(textBuffer_, nullptr, false);
+    ownCount_ = record_.size();
+    editReady_ = true;
+    return true;
+}
+
+// The next block a record gains: a member taken from the free chain, or a
+// new one at the end of the block area.
+TOmBase::LoadedBlock TOmBase::newBlock(std::size_t& nextTaken) {
+    LoadedBlock block;
+    if (nextTaken < taken_.size()) {
+        block.pos = taken_[nextTaken++];
+    } else {
+        block.pos = static_cast<std::uint32_t>(newBlockAt_);
+        newBlockAt_ += blockSize_;
+    }
+    block.headChanged = true;
+    block.dataChanged = true;
+    return block;
+}
+
+// Cuts the text into the record's blocks: its own ones first, in chain
+// order, then taken or new ones; blocks left over go to the free chain.
+// False when reading the free chain failed; nothing is written yet.
+bool TOmBase::placeText(const std::string& text) {
+    const std::size_t dataSize = DataSize();
+    const std::size_t pieces = (text.size() + dataSize - 1) / dataSize;
+    taken_.clear();
+    freed_.clear();
+    if (pieces > ownCount_ && !takesPrepare(pieces - ownCount_)) return false;
+    if (pieces < ownCount_ && !tailPrepare()) return false;
+    std::vector<LoadedBlock> blocks;
+    blocks.reserve(pieces);
+    std::size_t nextTaken = 0;
+    for (std::size_t i = 0; i < pieces; ++i) {
+        if (i < ownCount_) {
+            blocks.push_back(std::move(record_[i]));
+        } else {
+            blocks.push_back(newBlock(nextTaken));
+            LoadedBlock& block = blocks.back();
+            if (i == 0) {  // a new record: linked after the last one
+                block.head.prevRecord = prevRecord_.pos;
+                prevRecord_.head.nextRecord = block.pos;
+                prevRecord_.headChanged = true;
+            } else {
+                LoadedBlock& before = blocks[i - 1];
+                block.head.prevBlock = before.pos;
+                before.head.nextBlock = block.pos;
+                before.headChanged = true;
+            }
+        }
+        LoadedBlock& block = blocks.back();
+        const std::size_t at = i * dataSize;
+        const std::size_t length = std::min(dataSize, text.size() - at);
+        if (block.data.size() != dataSize || block.data.compare(0, length, text, at, length) != 0 ||
+            block.data.find_first_not_of('\0', length) != std::string::npos) {
+            block.data.assign(text, at, length);
+            block.data.resize(dataSize, '\0');
+            block.dataChanged = true;
+        }
+    }
+    if (blocks.back().head.nextBlock != 0) {
+        blocks.back().head.nextBlock = 0;
+        blocks.back().headChanged = true;
+    }
+    std::vector<LoadedBlock> left;
+    for (std::size_t i = pieces; i < ownCount_; ++i) left.push_back(std::move(record_[i]));
+    freeBlocks(std::move(left));
+    record_ = std::move(blocks);
+    return true;
+}
+
+void TOmBase::unlinkRecord() {
+    prevRecord_.head.nextRecord = hasNext_ ? nextRecord_.pos : 0;
+    prevRecord_.headChanged = true;
+    if (hasNext_) {
+        nextRecord_.head.prevRecord = prevRecord_.pos;
+        nextRecord_.headChanged = true;
+    }
+    freeBlocks(std::move(record_));
+    record_.clear();
+}
+
+// Blocks that lie one after another in the file go out in one write, whole:
+// a stop cannot fall between them, and new blocks at the end of the file
+// cost one call.
+bool TOmBase::writeBlocks(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to;) {
+        std::size_t end = i + 1;
+        bool changed = record_[i].headChanged || record_[i].dataChanged;
+        while (end < to && record_[end].pos == record_[end - 1].pos + std::uint32_t(blockSize_)) {
+            changed |= record_[end].headChanged || record_[end].dataChanged;
+            ++end;
+        }
+        if (changed && !(end - i == 1 ? writeBlock(record_[i]) : writeRun(i, end))) return false;
+        i = end;
+    }
+    return true;
+}
+
+bool TOmBase::writeRun(std::size_t from, std::size_t to) {
+    std::string bytes;
+    bytes.reserve((to - from) * blockSize_);
+    for (std::size_t i = from; i < to; ++i) bytes += record_[i].head.bytes() + record_[i].data;
+    if (!writeAt(base::kHeaderSize + std::int64_t(record_[from].pos), bytes, Step::WriteData)) return false;
+    for (std::size_t i = from; i < to; ++i) record_[i].headChanged = record_[i].dataChanged = false;
+    areaEnd_ = std::max<std::uint64_t>(areaEnd_, std::uint64_t(record_[to - 1].pos) + blockSize_);
+    return true;
+}
+
+bool TOmBase::writeNeighbours() {
+    if (prevRecord_.headChanged) {
+        bool ok = prevRecord_.pos == 0 ? writeSystem(&BlockHeader::nextRecord, prevRecord_.head.nextRecord)
+                                       : writeHeader(prevRecord_);
+        if (!ok) return false;
+        prevRecord_.headChanged = false;
+    }
+    return !hasNext_ || !nextRecord_.headChanged || writeHeader(nextRecord_);
+}
+
+// The order that keeps the file readable at every step: taken blocks leave
+// the free chain, new blocks are written, then the blocks (or the
+// neighbour's link) that make them part of the record; only then do blocks
+// the record left join the free chain.
+bool TOmBase::writeRecordChange() {
+    const std::size_t own = std::min(ownCount_, record_.size());
+    bool ok = writeCut() && writeBlocks(own, record_.size()) && writeBlocks(0, own) && writeNeighbours() &&
+              writeFreed();
+    if (ok) freeChainWritten();
+    return ok;
+}
+
+bool TOmBase::RecordUpdate() {
+    if (!editReady_) return false;
+    editReady_ = false;
+    bool ok = true;
+    if (propsEmpty()) {
+        if (!tailPrepare()) ok = false;
+        if (ok) unlinkRecord();
+    } else {
+        ok = placeText(base::recordText(props()));
+    }
+    ok = ok && writeRecordChange();
+    stampChange();
+    return ok;
+}
+
+bool TOmBase::RecordAppend() {
+    editReady_ = false;
+    if (propsEmpty()) return false;
+    const std::uint32_t saved = current_;
+    prevRecord_ = LoadedBlock{};
+    hasNext_ = false;
+    record_.clear();
+    ownCount_ = 0;
+    bool ok = true;
+    if (RecordLast()) prevRecord_.pos = current_;
+    ok = Error().Ok() && readHeader(prevRecord_.pos, prevRecord_.head);
+    if (ok && prevRecord_.head.nextRecord != 0) ok = damaged(Step::ReadHeader);
+    ok = ok && placeText(base::recordText(props())) && writeRecordChange();
+    current_ = ok ? record_.front().pos : saved;
+    walk_ = 0;
+    if (ok) base::ChainHints::process().lastRecordSet(FileName(), current_);
+    stampChange();
+    return ok;
+}
+
+}  // namespace om

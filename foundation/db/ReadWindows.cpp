@@ -1,0 +1,61 @@
+#include "ReadWindows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace om::base {
+
+ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
+    for (Window& w : windows_)
+        if (w.at >= 0 && w.at <= offset && offset < w.end()) return &w;
+    return nullptr;
+}
+
+// Reads a window from the page that holds offset into the least recently
+// used slot: a run of pages when the last window ended there.
+ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
+    const std::int64_t at = offset / kPage * kPage;
+    const bool onward = at == lastEnd_ || (offset >= lastEnd_ && offset - lastEnd_ < kPage && lastEnd_ >= 0);
+    Window* slot = &windows_[0];
+    for (Window& w : windows_)
+        if (w.used < slot->used) slot = &w;
+    slot->at = -1;
+    if (!slot->bytes) slot->bytes.reset(new char[kRun]);
+    slot->length = file.ReadAt(at, slot->bytes.get(), onward ? kRun : kPage);
+    if (file.Error().Failed()) return nullptr;
+    slot->at = at;
+    lastEnd_ = slot->end();
+    return slot;
+}
+
+std::size_t ReadWindows::read(TOmFile& file, std::int64_t offset, std::size_t count, char* out) {
+    std::size_t done = 0;
+    while (done < count) {
+        const std::int64_t at = offset + std::int64_t(done);
+        Window* w = holding(at);
+        if (!w) w = load(file, at);
+        if (!w || w->end() <= at) break;  // a failed read, or the end of the file
+        const std::size_t piece = std::min<std::size_t>(count - done, w->end() - at);
+        std::memcpy(out + done, w->bytes.get() + (at - w->at), piece);
+        w->used = ++clock_;
+        done += piece;
+    }
+    return done;
+}
+
+void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {
+    const std::int64_t end = offset + std::int64_t(bytes.size());
+    for (Window& w : windows_) {
+        if (w.at < 0 || end <= w.at || offset >= w.end()) continue;
+        const std::int64_t from = std::max(offset, w.at);
+        const std::int64_t to = std::min(end, w.end());
+        std::memcpy(w.bytes.get() + (from - w.at), bytes.data() + (from - offset), to - from);
+    }
+}
+
+void ReadWindows::clear() {
+    for (Window& w : windows_) w.at = -1;
+    lastEnd_ = -1;
+}
+
+}  // namespace om::base
