@@ -217,7 +217,9 @@ TEST_F(IndexTest, IndexHoldLeftSetIsReleasedOnRequestAndTheIndexRebuilt) {
         if (!release) answerBoxExpect("Внимание! Ошибка!"_cp, "Нет прав доступа к индексному файлу!"_cp, "Завершить"_cp);
         EXPECT_EQ(indexControl(), release);
         EXPECT_EQ(basecheck::fileBytes(indexPath)[31], release ? '\0' : '\xFF');
-        if (release) EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(layout().records[3].first));
+        if (release) {
+            EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(layout().records[3].first));
+        }
         expectEveryBoxAnswered();
     }
 }
