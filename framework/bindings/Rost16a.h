@@ -30,6 +30,44 @@ public:
     // order takes N + 1.
     [[nodiscard]] bool FindOrderNumMax(std::int32_t& N) const;
 
+    // The card of personnel number TN, any Field of card K, and the name
+    // variants for the tax service and the pension fund, the birth date and
+    // the pension-fund number of card K; Default when the card index cannot
+    // tell.
+    std::string FindKOfTN(const std::string& TN, const std::string& Default) const;
+    std::string FindValueOfKField(const std::string& K, const std::string& Field,
+                                  const std::string& Default) const;
+    std::string FindK_to_NameFNS0(const std::string& K, const std::string& Default) const;
+    std::string FindK_to_NameFNS1(const std::string& K, const std::string& Default) const;
+    std::string FindK_to_NameFNS2(const std::string& K, const std::string& Default) const;
+    std::string FindK_to_NamePFR0(const std::string& K, const std::string& Default) const;
+    std::string FindK_to_NamePFR1(const std::string& K, const std::string& Default) const;
+    std::string FindK_to_NamePFR2(const std::string& K, const std::string& Default) const;
+    std::string FindBornYMDOfK(const std::string& K, const std::string& Default) const;
+    std::string FindPFNOfK(const std::string& K, const std::string& Default) const;
+
+    // The period queries, in the card index's line formats. Result takes the
+    // answer only on true; Capacity bounds what the caller accepts (a longer
+    // answer is refused by the card index with a box).
+    static constexpr int kQueryCapacity = 16 * 1024 * 1024;
+    [[nodiscard]] bool FindInvalidDataset1OfKYear(const std::string& K, const std::string& Year, std::string& Result,
+                                                  int Capacity = kQueryCapacity) const;
+    [[nodiscard]] bool FindQCategoryOfKPeriod(const std::string& K, const std::string& From, const std::string& To,
+                                              std::string& Result, int Capacity = kQueryCapacity) const;
+    [[nodiscard]] bool FindQNBFvOfKPeriod(const std::string& K, const std::string& From, const std::string& To,
+                                          std::string& Result, int Capacity = kQueryCapacity) const;
+    [[nodiscard]] bool FindQKCategoryOfPeriod(const std::string& From, const std::string& To, std::string& Result,
+                                              int Capacity = kQueryCapacity) const;
+    [[nodiscard]] bool FindQKNBFvOfPeriod(const std::string& From, const std::string& To, std::string& Result,
+                                          int Capacity = kQueryCapacity) const;
+    [[nodiscard]] bool FindQKDataset1NBF16OfPeriod(const std::string& From, const std::string& To,
+                                                   std::string& Result, int Capacity = kQueryCapacity) const;
+    // Computes the data set and keeps it in the card index; then its length
+    // and the data set itself (fetched at its own length).
+    [[nodiscard]] bool QKDataset2NBF16Calculate(const std::string& From, const std::string& To) const;
+    int QKDataset2NBF16MemorySizeGet() const;
+    [[nodiscard]] bool QKDataset2NBF16Get(std::string& Result) const;
+
 private:
     std::string cardField(const Export<exports::BoolIdStrBuf>& e, const std::string& K,
                           const std::string& Default) const;

@@ -68,6 +68,7 @@ using FuncStr = Int(Text);
 using FuncStr2 = Int(Text, Text);
 using BoolId = bool(Id);
 using BoolIdStr = bool(Id, Text);
+using BoolIdStr2 = bool(Id, Text, Text);
 using BoolIdStr2Int = bool(Id, Text, Text, Int);
 using BoolIdPtr = bool(Id, Int*);
 using BoolIdBuf = bool(Id, Buf, Len);
@@ -152,6 +153,29 @@ inline constexpr Export<BoolIdStrBuf> FindName1OfK{"FindName1OfK"};
 inline constexpr Export<BoolIdStrBuf> FindName2OfK{"FindName2OfK"};
 inline constexpr Export<BoolIdStrBuf> FindJobOfK{"FindJobOfK"};
 inline constexpr Export<BoolIdPtr> FindOrderNumMax{"FindOrderNumMax"};
+// For outside programs: the card of a personnel number, any field of a card,
+// the name variants, and the period queries (From, To as YYYYMMDD or shorter;
+// an empty bound is open).
+inline constexpr Export<BoolIdStrBuf> FindKOfTN{"FindKOfTN"};
+inline constexpr Export<BoolIdStr2Buf> FindValueOfKField{"FindValueOfKField"};  // K, field code
+inline constexpr Export<BoolIdStrBuf> FindK_to_NameFNS0{"FindK_to_NameFNS0"};
+inline constexpr Export<BoolIdStrBuf> FindK_to_NameFNS1{"FindK_to_NameFNS1"};
+inline constexpr Export<BoolIdStrBuf> FindK_to_NameFNS2{"FindK_to_NameFNS2"};
+inline constexpr Export<BoolIdStrBuf> FindK_to_NamePFR0{"FindK_to_NamePFR0"};
+inline constexpr Export<BoolIdStrBuf> FindK_to_NamePFR1{"FindK_to_NamePFR1"};
+inline constexpr Export<BoolIdStrBuf> FindK_to_NamePFR2{"FindK_to_NamePFR2"};
+inline constexpr Export<BoolIdStrBuf> FindBornYMDOfK{"FindBornYMDOfK"};
+inline constexpr Export<BoolIdStrBuf> FindPFNOfK{"FindPFNOfK"};
+inline constexpr Export<BoolIdStr2Buf> FindInvalidDataset1OfKYear{"FindInvalidDataset1OfKYear"};  // K, year
+inline constexpr Export<BoolIdStr3Buf> FindQCategoryOfKPeriod{"FindQCategoryOfKPeriod"};  // K, From, To
+inline constexpr Export<BoolIdStr3Buf> FindQNBFvOfKPeriod{"FindQNBFvOfKPeriod"};          // K, From, To
+inline constexpr Export<BoolIdStr2Buf> FindQKCategoryOfPeriod{"FindQKCategoryOfPeriod"};  // From, To
+inline constexpr Export<BoolIdStr2Buf> FindQKNBFvOfPeriod{"FindQKNBFvOfPeriod"};          // From, To
+inline constexpr Export<BoolIdStr2Buf> FindQKDataset1NBF16OfPeriod{"FindQKDataset1NBF16OfPeriod"};
+// The data set is computed and kept in the instance, then sized and fetched.
+inline constexpr Export<BoolIdStr2> QKDataset2NBF16Calculate{"QKDataset2NBF16Calculate"};  // From, To
+inline constexpr Export<FuncId> QKDataset2NBF16MemorySizeGet{"QKDataset2NBF16MemorySizeGet"};
+inline constexpr Export<BoolIdBuf> QKDataset2NBF16Get{"QKDataset2NBF16Get"};
 }  // namespace rost16a
 
 // Folder setters of the second-generation system modules.
