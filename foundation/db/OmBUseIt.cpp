@@ -155,6 +155,15 @@ bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
     return false;
 }
 
+// A look-up goes through the index the schema keeps, so that finding one
+// item among many does not walk the file; a look-up never makes the index.
+bool TOmBUseIt::codeLocate(TOmBase& Base, std::string_view Name, std::string_view Code) {
+    TOmIndUs index;
+    index.FileNameSet(FileName());
+    if (IndexUsed && index.FileExists()) return RecordLocate(Base, index, Name, Code);
+    return Base.RecordGo(SystemCount) && Base.RecordFind(Name, Code);
+}
+
 bool TOmBUseIt::findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough) {
     if (FileName().empty() || Code.empty()) return false;
     const std::string name = CodeField(Kind);
@@ -162,7 +171,7 @@ bool TOmBUseIt::findByCode(int Kind, const std::string& Code, const Take& take, 
     TOmBase base;
     base.FileNameSet(FileName());
     if (!base.BaseOpen()) return false;
-    const bool found = base.RecordGo(SystemCount) && base.RecordFind(name, Code);
+    const bool found = codeLocate(base, name, Code);
     const bool read = found && base.RecordRead();
     if (read) {
         take(base);

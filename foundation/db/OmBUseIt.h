@@ -125,6 +125,7 @@ private:
     using Take = std::function<void(TOmBase& Record)>;
     using Match = std::function<bool(TOmBase& Record)>;
 
+    [[nodiscard]] bool codeLocate(TOmBase& Base, std::string_view Name, std::string_view Code);
     [[nodiscard]] bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
     [[nodiscard]] bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
     [[nodiscard]] bool cacheFind(const Match& match, const Take& take);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "DocActivation.h"
 #include "HeadVar.h"
 #include "files/OmFile.h"
 #include "prompt/OmMsg.h"
@@ -21,24 +22,9 @@ constexpr std::array<std::string_view, 24> kOrder = {
     // They open the card base themselves.
     "Bena09a", "Belo09a", "Sevi09a"};
 
-const fw::TDllDocModule* loadedBinding(const THeadVarItem& item, std::string_view module) {
-    for (const auto& dll : item.Docs)
-        if (dll->Kind().Module == module) return dll->IsLoaded() ? dll.get() : nullptr;
-    return nullptr;
-}
-
-// Retreats a module that was activated, whatever happens meanwhile.
-struct Activation {
-    const fw::TDllDocModule& dll;
-    bool active;
-    ~Activation() {
-        if (active) dll.Retreat();
-    }
-};
-
 bool moduleTell(const fw::TDllDocModule& dll, const std::string& ref) {
-    Activation activation{dll, dll.Alarm()};
-    return activation.active && dll.PerformDelete(ref);
+    const TDocActivation activation(dll);
+    return activation.Active() && dll.PerformDelete(ref);
 }
 
 void DeleteModuleLog(std::string_view module, bool done) {
@@ -71,7 +57,7 @@ bool CardDeleteNotify(std::int32_t Id, const std::string& Ref, ui::StatusBar* St
     {
         StatusText status{Status};
         for (std::string_view module : kOrder) {
-            const fw::TDllDocModule* dll = loadedBinding(*item, module);
+            const fw::TDllDocModule* dll = DocLoaded(*item, module);
             if (!dll) continue;
             status.show(fw::ModuleFileName(module));
             const bool done = moduleTell(*dll, Ref);

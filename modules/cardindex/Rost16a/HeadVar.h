@@ -39,6 +39,9 @@ struct THeadVarItem : fw::THeadVarItem {
     // Loaded at the first Alarm when their files are found; each use is
     // bracketed by the module's Alarm and Retreat.
     std::vector<std::unique_ptr<fw::TDllDocModule>> Docs;
+    // The last data set of QKDataset2NBF16Calculate, fetched by the caller
+    // once it has asked for its length.
+    std::string Dataset2;
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

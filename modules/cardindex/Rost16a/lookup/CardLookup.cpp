@@ -1,0 +1,40 @@
+#include "CardLookup.h"
+
+#include <cstring>
+
+#include "Rost16a/HeadVar.h"
+#include "strings/OmSys.h"
+
+namespace rost16a {
+
+fw::TGardUse* ActiveCards(std::int32_t Id) {
+    THeadVarItem* item = HeadVarItemActive(Id);
+    return item ? item->GardUse.get() : nullptr;
+}
+
+bool CardFieldGet(fw::TGardUse& Cards, const std::string& K, std::string_view Field, std::string& Value) {
+    // A stored value never holds a zero byte, so this one tells that the
+    // card lacks the field.
+    const std::string absent(1, '\0');
+    std::string value = absent;
+    if (K.empty() || !Cards.ItemValueGet(fw::kItemKind, K, std::string(Field), value)) return false;
+    if (value != absent) Value = om::StrTrim(value);
+    return true;
+}
+
+bool CardOfTabNumber(fw::TGardUse& Cards, const std::string& TN, std::string& K) {
+    return !TN.empty() && Cards.CodeByValue(fw::kItemKind, std::string(fw::kTabNumberField), TN, K);
+}
+
+bool CardRead(fw::TGardUse& Cards, const std::string& K, om::TOmBase& Card) {
+    return !K.empty() && Cards.ItemRecordGet(fw::kItemKind, K, Card);
+}
+
+std::string ArgText(const char* Text) { return Text ? std::string(Text) : std::string(); }
+
+std::string BufferText(const char* Buffer, const std::int32_t* Capacity) {
+    if (!Buffer || !Capacity || *Capacity < 0) return {};
+    return std::string(Buffer, strnlen(Buffer, static_cast<std::size_t>(*Capacity)));
+}
+
+}  // namespace rost16a
