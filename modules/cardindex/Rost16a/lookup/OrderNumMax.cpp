@@ -18,10 +18,11 @@ constexpr std::array<std::string_view, 13> kOrder = {"Liro09a", "Jiko09a", "Ravi
                                                      "Mira09a", "Hule09a", "Noca09a", "Fimo09a", "Kemo09a",
                                                      "Wela09a", "Lupe09a", "Quen09a"};
 
-// The module's answer; Number rises to its number only on success.
+// The module's answer; Number rises to its number only on success. A
+// module that cannot be activated has not told its number either.
 bool moduleAsk(const fw::TDllDocModule& dll, std::string_view module, std::int32_t& Number) {
     const TDocActivation activation(dll);
-    if (!activation.Active()) return true;
+    if (!activation.Active()) return false;
     std::int32_t found = 0;
     const bool answered = dll.FindNumMax(found);
     om::LogWrite(0, " " + std::string(module) + "... Было:"_cp + om::IntToText(Number) + " Новое:"_cp +

@@ -15,10 +15,10 @@ namespace rost16a {
 std::span<const std::string_view> OrderNumberModules();
 
 // Raises Number to the highest number any loaded module of the instance
-// reports; each is asked between its Alarm and Retreat (one whose Alarm
-// fails is passed over). Every module is asked even after one has failed,
-// but then the result is false: a number collected without that module's
-// journal could repeat one of its orders.
+// reports, each asked between its Alarm and Retreat; a module not loaded
+// has no journal to count. Every loaded module is asked even after one has
+// failed (its Alarm or its answer), but then the result is false: a number
+// collected without that module's journal could repeat one of its orders.
 [[nodiscard]] bool OrderNumMax(const THeadVarItem& Item, std::int32_t& Number);
 
 }  // namespace rost16a

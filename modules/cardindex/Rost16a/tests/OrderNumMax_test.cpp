@@ -10,8 +10,9 @@ namespace {
 class OrderNumMaxTest : public CardIndexTest {
 protected:
     // The instance activated with these journals ("Hule09a:15": Hule09a
-    // whose highest number is 15; FAILS, NO_JOURNAL, ALARM_REFUSED: how it
-    // behaves instead) in its Dll folder, logging into the test's folder.
+    // whose highest number is 15, "Tuvo09a:0" an empty one; FAILS,
+    // ALARM_REFUSED: how it behaves instead) in its Dll folder, logging into
+    // the test's folder.
     void start(const std::vector<std::string>& sources) {
         fs::create_directories(base + "Tamo/Dll");
         for (const std::string& source : sources) {
@@ -77,10 +78,10 @@ TEST_F(OrderNumMaxTest, EveryJournalIsAskedButAFailedOneMakesTheResultFalse) {
         bool result;
         std::int32_t number;
     } cases[] = {
-        // A journal not made yet adds nothing; a refused Alarm passes the
-        // module over; the vacation schedule takes part.
-        {{"Liro09a:7", "Tuvo09a:NO_JOURNAL", "Fimo09a:ALARM_REFUSED", "Wela09a:12"}, "Liro09a Tuvo09a Wela09a", true,
-         12},
+        // An empty journal adds nothing; the vacation schedule takes part.
+        {{"Liro09a:7", "Tuvo09a:0", "Wela09a:12"}, "Liro09a Tuvo09a Wela09a", true, 12},
+        // A module that cannot be activated is not asked and not counted.
+        {{"Fimo09a:ALARM_REFUSED", "Wela09a:12"}, "Wela09a", false, 12},
         {{"Liro09a:FAILS", "Hule09a:15"}, "Liro09a Hule09a", false, 15},
         // The modules after a failed one are still asked, so that the log
         // shows every journal; the number would miss the failed journal's.
