@@ -16,7 +16,8 @@ template <class Text>
 bool cardQuery(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity, Text text) {
     fw::TGardUse* cards = rost16a::ActiveCards(id);
     om::TOmBase card;
-    return cards && rost16a::CardRead(*cards, rost16a::ArgText(k), card) && fw::ResultReturn(buffer, capacity, text(card));
+    return cards && rost16a::CardRead(*cards, rost16a::ArgText(k), card) &&
+           fw::ResultReturn(buffer, capacity, text(card));
 }
 
 // Every card's part, joined.

@@ -74,7 +74,8 @@ std::string CardPeriodPart(om::PropList& Card, const LineColumns& Columns, TPeri
 
 std::string CardInvalidOfYear(om::PropList& Card, std::string_view Year) {
     std::string text(1, kCR);
-    for (const CardLine& line : linesWhere(Card, kInvalidColumns, [&](const CardLine& l) { return concernsYear(l, Year); }))
+    const LineTest concerns = [&](const CardLine& line) { return concernsYear(line, Year); };
+    for (const CardLine& line : linesWhere(Card, kInvalidColumns, concerns))
         (text += ledValues(line, kTab, line.size())) += kCR;
     return text;
 }
