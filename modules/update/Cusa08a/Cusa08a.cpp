@@ -12,7 +12,7 @@ const upd::TUpdateModule& upd::ThisModule() {
 }
 
 OM_EXPORT_API void PathDiskSet(std::int32_t id, const char* text) {
-    fw::ExportGuard("PathDiskSet", [&] { upd::UpdateItemTextSet(id, text, &upd::TUpdateItem::Base); });
+    upd::UpdateFieldSet("PathDiskSet", id, text, &upd::TUpdateItem::Base);
 }
 
 OM_EXPORT_API bool Execute(std::int32_t id) {

@@ -70,32 +70,25 @@ std::vector<RunRow> PackagesLoad(const InstallSetting& Setting, bool ShowAll, Li
     return rows;
 }
 
-void RowInstallToggle(RunRow& Row) {
-    switch (Row.State) {
+PackageState InstallToggled(PackageState State, int Level) {
+    switch (State) {
     case PackageState::Postpone:
     case PackageState::Rejected:
     case PackageState::RejectNow:
-        Row.State = PackageState::ToDo;
-        break;
+        return PackageState::ToDo;
     case PackageState::ToDo:
-        if (Row.Row.Values.Level() == 0) Row.State = PackageState::Postpone;
-        break;
+        return Level == 0 ? PackageState::Postpone : State;
     default:
-        break;
+        return State;
     }
 }
 
-bool RowRejectAllowed(const RunRow& Row) {
-    return Row.Row.Values.Level() == 0 && (Row.State == PackageState::Postpone || Row.State == PackageState::ToDo);
+bool InstallRejectAllowed(PackageState State, int Level) {
+    return Level == 0 && (State == PackageState::Postpone || State == PackageState::ToDo);
 }
 
-void RowReject(RunRow& Row) {
-    if (RowRejectAllowed(Row)) Row.State = PackageState::RejectNow;
-}
-
-std::uint32_t RowBackground(const RunRow& Row) {
-    const int level = Row.Row.Values.Level();
-    return level == 0 ? kRowPlain : level == 1 ? kRowLightYellow : kRowYellow;
+PackageState InstallRejected(PackageState State, int Level) {
+    return InstallRejectAllowed(State, Level) ? PackageState::RejectNow : State;
 }
 
 bool PackageReinstallPrepare(const InstallSetting& Setting, const std::string& Pkg) {

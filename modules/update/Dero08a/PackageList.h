@@ -4,7 +4,6 @@
 // here so that they hold whatever draws them.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,11 @@ std::vector<RunRow> PackagesLoad(const InstallSetting& Setting, bool ShowAll, Li
 
 // "Установить"/"Отложить" (Ins): 0, 1 and 4 become 5; 5 becomes 0 only at
 // level 0, since a package with a level above 0 cannot be postponed.
-void RowInstallToggle(RunRow& Row);
+upd::PackageState InstallToggled(upd::PackageState State, int Level);
 // Whether "Отклонить" is enabled: states 0 and 5 at level 0.
-bool RowRejectAllowed(const RunRow& Row);
+bool InstallRejectAllowed(upd::PackageState State, int Level);
 // "Отклонить" (Del), while allowed: the row becomes 4.
-void RowReject(RunRow& Row);
-
-// The background of a row that is not selected: none (0), light yellow for
-// level 1, yellow above; as 0xBBGGRR.
-inline constexpr std::uint32_t kRowPlain = 0;
-inline constexpr std::uint32_t kRowLightYellow = 0xC0FFFF;
-inline constexpr std::uint32_t kRowYellow = 0x00FFFF;
-std::uint32_t RowBackground(const RunRow& Row);
+upd::PackageState InstallRejected(upd::PackageState State, int Level);
 
 // "Подготовить обновление к повторной установке" for an installed package:
 // its ._OK goes, so it is new (5) again. False when it could not be removed.

@@ -1,5 +1,7 @@
 #include "UpdateItem.h"
 
+#include "plugin/ExportGuard.h"
+
 #include <algorithm>
 
 namespace upd {
@@ -40,6 +42,10 @@ TUpdateItem* UpdateItemGet(std::int32_t id) {
 
 void UpdateItemTextSet(std::int32_t id, const char* text, std::string TUpdateItem::*field) {
     if (TUpdateItem* item = UpdateItemGet(id)) item->*field = text ? text : "";
+}
+
+void UpdateFieldSet(const char* ExportName, std::int32_t id, const char* text, std::string TUpdateItem::*field) {
+    fw::ExportGuard(ExportName, [&] { UpdateItemTextSet(id, text, field); });
 }
 
 }  // namespace upd

@@ -32,5 +32,7 @@ TUpdateItem* UpdateItemGet(std::int32_t id);  // none for an id not in the list
 // A setter's body: the text into a field of a live instance; another id
 // changes nothing.
 void UpdateItemTextSet(std::int32_t id, const char* text, std::string TUpdateItem::*field);
+// The same as the body of the export ExportName, guarded.
+void UpdateFieldSet(const char* ExportName, std::int32_t id, const char* text, std::string TUpdateItem::*field);
 
 }  // namespace upd

@@ -49,7 +49,8 @@ std::vector<TWizardRow> PackagesLoad(const std::string& Download, bool ShowAll) 
 }
 
 void PackagesExecute(const std::vector<TWizardRow>& Rows, const std::string& Download, TRunMessages& Messages,
-                     const std::function<void(const TWizardRow&)>& Resume) {
+                     const std::function<void(const TWizardRow&)>& Resume,
+                     const std::function<void()>& Finished) {
     Messages.Add("Выполнение загрузки..."_cp);
     const std::size_t first = Messages.Lines().size();
     for (const TWizardRow& row : Rows) {
@@ -75,6 +76,7 @@ void PackagesExecute(const std::vector<TWizardRow>& Rows, const std::string& Dow
         }
         om::LetMessagesRun();
     }
+    if (Finished) Finished();
     std::vector<std::string>& lines = Messages.Lines();
     if (lines.size() == first) {
         lines.pop_back();

@@ -27,9 +27,11 @@ std::vector<TWizardRow> PackagesLoad(const std::string& Download, bool ShowAll);
 // "Выполнить": per row, 0 is logged as postponed, 4 marked rejected, 5
 // started anew and fetched, 2 fetched again; Resume fetches a row whose
 // working log exists. The run's messages get the pass's own failures,
-// shown at its end between their framing lines.
+// shown at its end between their framing lines, after Finished (which
+// hides the progress window).
 void PackagesExecute(const std::vector<TWizardRow>& Rows, const std::string& Download, TRunMessages& Messages,
-                     const std::function<void(const TWizardRow&)>& Resume);
+                     const std::function<void(const TWizardRow&)>& Resume,
+                     const std::function<void()>& Finished = {});
 
 // Deletes the package's markers, the files of its folder and the folder,
 // each logged.

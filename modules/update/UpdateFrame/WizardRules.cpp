@@ -34,8 +34,6 @@ PackageState SkipApplied(PackageState State) {
 
 bool SkipEnabled(PackageState State) { return State == S::Postpone || State == S::ToDo; }
 
-bool DeleteEnabled(PackageState State) { return State != S::Obsolete; }
-
 InsLook InsLookOf(PackageState State) {
     switch (State) {
         case S::ToDo:
@@ -60,30 +58,24 @@ std::string SizeText(std::string_view SizeRar) {
 }
 
 DeleteReasons DeleteReasonsOf(PackageState State) {
-    switch (State) {
-        case S::Rejected:
-            return {"\rЗагрузка обновления отклонена."_cp,
-                    "\rОтклоненное обновление можно удалить\rбез каких-либо опасений, т.к. никаких\r"
-                    "изменений в систему не вносилось.\r\rНажмите \"Удалить\", если уверены."_cp};
-        case S::NotFinished:
-            return {"\rЗагрузка обновления не завершена."_cp,
-                    "\rЕсли после нескольких попыток загрузка данного\rобновления не выполняется, "
-                    "нажмите \"Удалить\"."_cp};
-        case S::Done:
-            return {"\rЗагрузка обновления выполнена."_cp,
-                    "\rУдаление удачно загруженного обновления\rимеет смысл, если это обновление устарело,\r"
-                    "а новое уже выпущено и доступно для загрузки.\r\rЕсли настаиваете на удалении, "
-                    "нажмите \"Удалить\"."_cp};
-        default:
-            return {};
-    }
+    static const DeleteReasonTable table{{
+        {"\rЗагрузка обновления отклонена."_cp,
+         "\rОтклоненное обновление можно удалить\rбез каких-либо опасений, т.к. никаких\r"
+         "изменений в систему не вносилось.\r\rНажмите \"Удалить\", если уверены."_cp},
+        {"\rЗагрузка обновления не завершена."_cp,
+         "\rЕсли после нескольких попыток загрузка данного\rобновления не выполняется, нажмите \"Удалить\"."_cp},
+        {"\rЗагрузка обновления выполнена."_cp,
+         "\rУдаление удачно загруженного обновления\rимеет смысл, если это обновление устарело,\r"
+         "а новое уже выпущено и доступно для загрузки.\r\rЕсли настаиваете на удалении, нажмите \"Удалить\"."_cp},
+    }};
+    return DeleteReasonsOf(State, table);
 }
 
 std::string DeleteQuestion(PackageState State, std::string_view Name) {
-    const DeleteReasons reasons = DeleteReasonsOf(State);
-    return reasons.First + "\rУдалить обновление \""_cp + std::string(Name) + "\"?\r" + reasons.Second +
-           "\rОбновление будет удалено и, если сохранится"_cp + "\rего актуальность, станет доступным для загрузки"_cp +
-           "\rпри повторном запуске данного режима.\r"_cp;
+    return DeleteQuestionOf(DeleteReasonsOf(State), Name,
+                            "\rОбновление будет удалено и, если сохранится"_cp +
+                                "\rего актуальность, станет доступным для загрузки"_cp +
+                                "\rпри повторном запуске данного режима.\r"_cp);
 }
 
 }  // namespace upd

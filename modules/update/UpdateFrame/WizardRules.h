@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "WizardFrame/WizardKind.h"
 #include "update/PackageState.h"
 
 namespace upd {
@@ -15,23 +16,13 @@ PackageState InsToggled(PackageState State);
 // Del: 0, 1 and 5 become 4; the others stay.
 PackageState SkipApplied(PackageState State);
 bool SkipEnabled(PackageState State);    // 0 and 5
-bool DeleteEnabled(PackageState State);  // all but 6
 
-struct InsLook {
-    std::string Caption;
-    std::string Image;  // the form's picture to copy the glyph from
-    std::string Hint;
-};
 InsLook InsLookOf(PackageState State);
 
 // SIZERAR in kilobytes, rounded up: "1025" gives "2 Кб", "" gives "0 Кб".
 std::string SizeText(std::string_view SizeRar);
 
-// The two reason lines of the delete question; empty for states without one.
-struct DeleteReasons {
-    std::string First;
-    std::string Second;
-};
+// The two reason lines of the delete question.
 DeleteReasons DeleteReasonsOf(PackageState State);
 
 // The first question of a delete.

@@ -20,8 +20,11 @@ inline void put(const std::string& file, const std::string& content = "x") {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-// App with Dll/Dero08a.so, the stand-in that records its calls.
-inline void appWithInstallStandIn(const std::string& app) {
+// App with Dll/Dero08a.so, a copy of the module file given.
+inline void appWithInstallModule(const std::string& app, const std::string& moduleFile) {
     std::filesystem::create_directories(app + "Dll");
-    std::filesystem::copy_file(OM_UPDATE_APP "Dll/Dero08a.so", app + "Dll/Dero08a.so");
+    std::filesystem::copy_file(moduleFile, app + "Dll/Dero08a.so");
 }
+
+// App with the install module's stand-in, which records its calls.
+inline void appWithInstallStandIn(const std::string& app) { appWithInstallModule(app, OM_UPDATE_APP "Dll/Dero08a.so"); }

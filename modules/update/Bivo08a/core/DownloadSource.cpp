@@ -1,5 +1,7 @@
 #include "DownloadSource.h"
 
+#include "PackageFetch.h"
+#include "UpdateFrame/DownloadWizard.h"
 #include "UpdateFrame/UpdateFiles.h"
 #include "files/OmFile.h"
 #include "os/files.h"
@@ -71,6 +73,10 @@ bool TDownloadSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, c
     return loaded;
 }
 
-void TDownloadSource::PackagesChoose(TRunContext&) {}
+void TDownloadSource::PackagesChoose(TRunContext& Run) {
+    DownloadWizardRun(Run, [this, &Run](const TWizardRow& Row) {
+        PackageFetch({Transport, Run.Folders.Download, Run.Wait, Run.Messages}, Row.Own.Url, Row.Pkg, Row.Own.SizeRar);
+    });
+}
 
 }  // namespace upd

@@ -18,6 +18,7 @@
 #include "UpdateFrame/UpdateModule.h"
 #include "UpdateFixtures.h"
 #include "UpdateLog.h"
+#include "WizardDriver.h"
 #include "text/cp1251.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +79,13 @@ TEST_F(DownloadRun, RepeatedLineOfTwoSetsGivesOnePackage) {
     HttpTestServer both({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({line}))},
                          {"/upd/PelmoraB.rar", HttpAnswer::withLength(200, listArchive({line}))}});
     UpdateLog log;
+    std::vector<std::string> listed;
+    ui::testing::onModal([&listed](ui::Form& f) {
+        listed = WizardDriver{dynamic_cast<upd::TFormLord&>(f)}.pkgs();
+        return ui::mrCancel;
+    });
     EXPECT_TRUE(run(both, {"A", "B"}));
+    EXPECT_EQ(listed, std::vector<std::string>{"P1"}) << "the wizard offers the package once";
     const auto lines = log.lines();
     EXPECT_TRUE(contains(lines, " + \"" + line + "\""));
     EXPECT_TRUE(contains(lines, " ДУБЛЬ: \""_cp + line + "\""));
@@ -118,6 +125,7 @@ TEST_F(DownloadRun, DeletedPackageLineIsRejected) {
     HttpTestServer lists(
         {{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({"|DELETE=P2", packageLine(server, "P2")}))}});
     UpdateLog log;
+    answerBox("Выход"_cp);
     EXPECT_TRUE(run(lists, {"A"}));
     EXPECT_TRUE(contains(log.lines(), "УСТАРЕВШЕЕ \"P2\" ОТКЛОНЕНО"_cp));
     EXPECT_TRUE(fs::exists(item.Download + "P2._X_"));
@@ -131,6 +139,7 @@ TEST_F(DownloadRun, DescriptionOfTheRightSizeInInIsNotFetchedAgain) {
     const std::string line = packageLine(server, "P1", std::to_string(archive.size()));
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({line}))}});
     put(item.In + "P1_Inf.rar", archive);
+    answerBox("Выход"_cp);
     EXPECT_TRUE(run(lists, {"A"}));
     EXPECT_EQ(server.hits("/pkg/P1_Inf.rar"), 0);
     EXPECT_TRUE(fs::exists(item.Download + "P1/P1.1st"));
@@ -155,6 +164,7 @@ TEST_F(DownloadRun, EarlierFetchesAreMovedToSourceAndInstalled) {
         put(item.Download + pkg + "/Pelmora.lst", "|NAME=" + pkg + "\r\n");
     }
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({"|NAME=P3|URL=x"}))}});
+    answerBox("Выход"_cp);  // the wizard: nothing more to fetch
     EXPECT_TRUE(run(lists, {"A"}));
     for (const std::string pkg : {"P3", "Pkg.v2"}) {
         EXPECT_EQ(fileBytes(item.Source + pkg + "/" + pkg + ".rar"), "rar") << pkg;
@@ -171,6 +181,7 @@ TEST_F(DownloadRun, FetchedPackageWithoutFolderKeepsTheInstallFromStarting) {
     put(item.Download + "P4._OK");
     HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::withLength(200, listArchive({"; empty"}))}});
     SeenBox seen;
+    answerBox("Выход"_cp);
     answerBox("Отмена"_cp, &seen);
     EXPECT_FALSE(run(lists, {"A"}));
     EXPECT_NE(seen.text.find("Папки \"P4\" нет в \""_cp + item.Download + "\""), std::string::npos)

@@ -1,5 +1,7 @@
 #include "DiskSource.h"
 
+#include "PackageCopy.h"
+#include "UpdateFrame/DownloadWizard.h"
 #include "UpdateFrame/UpdateFiles.h"
 #include "files/OmFile.h"
 #include "prompt/OmMsg.h"
@@ -53,9 +55,14 @@ std::string TDiskSource::folderOf(const TRunContext& Run, const ListLine& Line) 
     return BaseOf(Run.Item) + folderOfText(Line.From);
 }
 
-bool TDiskSource::PackagePlaceCheck(TRunContext& Run, const ListLine& Line) {
+bool TDiskSource::placeFound(TRunContext& Run, const ListLine& Line) const {
     if (FolderAccept("FROM", Line.From) && FolderExists(folderOf(Run, Line))) return true;
     Run.Messages.Message(true, "Папки "_cp + quoted(Line.From) + " нет в "_cp + quoted(BaseOf(Run.Item)));
+    return false;
+}
+
+bool TDiskSource::PackagePlaceCheck(TRunContext& Run, const ListLine& Line) {
+    if (placeFound(Run, Line)) return true;
     Run.Success = false;
     return false;
 }
@@ -70,6 +77,14 @@ bool TDiskSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, const
     Run.Wait.ProgressHide();
     Run.Messages.Indented(!loaded, "Загрузка "_cp + quoted(source) + DoneFem(loaded));
     return loaded;
+}
+
+void TDiskSource::PackagesChoose(TRunContext& Run) {
+    DownloadWizardRun(Run, [this, &Run](const TWizardRow& Row) {
+        if (placeFound(Run, Row.Own))
+            PackageCopy(Run.Wait, Run.Messages, Run.Folders.Download, folderOf(Run, Row.Own), Row.Pkg,
+                        Row.Own.SizeRar);
+    });
 }
 
 }  // namespace upd

@@ -13,10 +13,13 @@ public:
     bool PackagePlaceCheck(TRunContext& Run, const ListLine& Line) override;
     std::string DescriptionSourceOf(TRunContext& Run, const ListLine& Line) override;
     bool DescriptionFetch(TRunContext& Run, const ListLine& Line, const std::string& Target) override;
-    void PackagesChoose(TRunContext&) override {}
+    void PackagesChoose(TRunContext& Run) override;
 
 private:
     std::string folderOf(const TRunContext& Run, const ListLine& Line) const;
+    // Whether the package's FROM folder is on the disk; a missing one is a
+    // failure message.
+    bool placeFound(TRunContext& Run, const ListLine& Line) const;
 };
 
 // A copy with the progress window's gauge over the source's size.

@@ -65,6 +65,7 @@ TEST_F(DiskRun, DescriptionIsCopiedFromItsFromFolder) {
     put(disk + "PelmoraA.rar", listArchive({"|NAME=P1|FROM=Upd\\2015|SIZE2IN=" + std::to_string(info.size())}));
     put(disk + "Upd/2015/P1_Inf.rar", info);
     UpdateLog log;
+    answerBox("Выход"_cp);
     EXPECT_TRUE(run({"A", "B"}));  // B is not on the disk: its search message is dropped
     EXPECT_TRUE(fs::exists(item.Download + "P1/P1.1st"));
     EXPECT_TRUE(fs::exists(item.Download + "P1/Pelmora.lst"));
@@ -119,15 +120,8 @@ TEST(DiskModuleFile, HostRunMovesAnEarlierFetchAndStartsTheInstall) {
     TempFolder dir;
     const std::string record = dir.path() + "install.txt";
     setenv("DERO_STANDIN_LOG", record.c_str(), 1);
-    UpdateHostRun r;
-    r.Log = dir.path() + "Log/";
-    r.App = dir.path() + "App/";
-    r.In = dir.path() + "In/";
-    r.Download = dir.path() + "Download/";
-    r.Source = dir.path() + "Source/";
-    r.Data = dir.path() + "Data/";
+    UpdateHostRun r = UpdateHostFolders(dir.path());
     r.Base = dir.path() + "Disk/";
-    for (const std::string* f : {&r.Log, &r.In, &r.Download, &r.Source, &r.Data}) fs::create_directories(*f);
     appWithInstallStandIn(r.App);
     put(r.App + "Pelmora.set", " A \r\n\r\n");
     put(r.Base + "PelmoraA.rar", listArchive({"; nothing new"}));
@@ -135,6 +129,7 @@ TEST(DiskModuleFile, HostRunMovesAnEarlierFetchAndStartsTheInstall) {
     put(r.Download + "P3/P3.1st", "NAME=x\r\n");
     put(r.Download + "P3/P3.exe", "exe");
     UpdateHost host(OM_MODULE_FILE);
+    answerBox("Выход"_cp);
     EXPECT_TRUE(host.Run(r, upd::exports::PathDiskSet));
     EXPECT_EQ(fileBytes(r.Source + "P3/P3.exe"), "exe");
     EXPECT_NE(fileBytes(record).find("PathSourceSet(7," + r.Source + ")"), std::string::npos);

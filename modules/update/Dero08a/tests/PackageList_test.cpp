@@ -25,13 +25,6 @@ std::vector<std::string> names(const std::vector<dero::RunRow>& rows) {
     return out;
 }
 
-dero::RunRow levelRow(int level, PackageState state) {
-    dero::RunRow row;
-    row.Row.Values.UpdtLevel = std::to_string(level);
-    row.State = state;
-    return row;
-}
-
 }  // namespace
 
 TEST_F(List, ListsPackagesWithADescriptorByState) {
@@ -72,17 +65,10 @@ TEST(ListRules, InsAndRejectByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(static_cast<int>(c.from)));
-        dero::RunRow row = levelRow(c.level, c.from);
-        EXPECT_EQ(dero::RowRejectAllowed(row), c.rejectAllowed);
-        dero::RowInstallToggle(row);
-        EXPECT_EQ(row.State, c.afterIns);
+        EXPECT_EQ(dero::InstallRejectAllowed(c.from, c.level), c.rejectAllowed);
+        EXPECT_EQ(dero::InstallRejected(c.from, c.level), c.rejectAllowed ? PackageState::RejectNow : c.from);
+        EXPECT_EQ(dero::InstallToggled(c.from, c.level), c.afterIns);
     }
-}
-
-TEST(ListRules, RowBackgroundByLevel) {
-    EXPECT_EQ(dero::RowBackground(levelRow(0, PackageState::ToDo)), dero::kRowPlain);
-    EXPECT_EQ(dero::RowBackground(levelRow(1, PackageState::ToDo)), 0xC0FFFFu);
-    EXPECT_EQ(dero::RowBackground(levelRow(2, PackageState::ToDo)), dero::kRowYellow);
 }
 
 TEST_F(List, ReinstallTurnsAnInstalledPackageNew) {

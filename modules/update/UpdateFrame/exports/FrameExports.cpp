@@ -1,5 +1,6 @@
-// The exports of the download and disk modules other than their base-address
-// setter and their runs. Each runs guarded: no exception leaves the module.
+// The exports of the update service's modules other than their runs and the
+// folders only the download and disk modules have. Each runs guarded: no
+// exception leaves the module.
 #include <cstdint>
 #include <string>
 
@@ -13,10 +14,6 @@ namespace {
 using Module = fw::ModuleExports<&upd::ThisModule>;
 using Instances = fw::InstanceExports<&upd::UpdateItemNew, &upd::UpdateItemFree, &upd::UpdateAlarm,
                                       &upd::UpdateRetreat>;
-
-void fieldSet(const char* exportName, std::int32_t id, const char* text, std::string upd::TUpdateItem::*field) {
-    fw::ExportGuard(exportName, [&] { upd::UpdateItemTextSet(id, text, field); });
-}
 
 }  // namespace
 
@@ -36,23 +33,19 @@ OM_EXPORT_API void CloneFree(std::int32_t id) { Instances::CloneFree(id); }
 OM_EXPORT_API bool Alarm(std::int32_t id) { return Instances::Alarm(id); }
 OM_EXPORT_API bool Retreat(std::int32_t id) { return Instances::Retreat(id); }
 
-OM_EXPORT_API void PathAppSet(std::int32_t id, const char* t) { fieldSet("PathAppSet", id, t, &upd::TUpdateItem::App); }
+OM_EXPORT_API void PathAppSet(std::int32_t id, const char* t) { upd::UpdateFieldSet("PathAppSet", id, t, &upd::TUpdateItem::App); }
 OM_EXPORT_API void PathDataSet(std::int32_t id, const char* t) {
-    fieldSet("PathDataSet", id, t, &upd::TUpdateItem::Data);
+    upd::UpdateFieldSet("PathDataSet", id, t, &upd::TUpdateItem::Data);
 }
 OM_EXPORT_API void PathSourceSet(std::int32_t id, const char* t) {
-    fieldSet("PathSourceSet", id, t, &upd::TUpdateItem::Source);
+    upd::UpdateFieldSet("PathSourceSet", id, t, &upd::TUpdateItem::Source);
 }
 OM_EXPORT_API void PathOmsoftSet(std::int32_t id, const char* t) {
-    fieldSet("PathOmsoftSet", id, t, &upd::TUpdateItem::Omsoft);
+    upd::UpdateFieldSet("PathOmsoftSet", id, t, &upd::TUpdateItem::Omsoft);
 }
-OM_EXPORT_API void PathInSet(std::int32_t id, const char* t) { fieldSet("PathInSet", id, t, &upd::TUpdateItem::In); }
-OM_EXPORT_API void PathDownloadSet(std::int32_t id, const char* t) {
-    fieldSet("PathDownloadSet", id, t, &upd::TUpdateItem::Download);
-}
-OM_EXPORT_API void PrnAppSet(std::int32_t id, const char* t) { fieldSet("PrnAppSet", id, t, &upd::TUpdateItem::PrnApp); }
+OM_EXPORT_API void PrnAppSet(std::int32_t id, const char* t) { upd::UpdateFieldSet("PrnAppSet", id, t, &upd::TUpdateItem::PrnApp); }
 OM_EXPORT_API void PrnPathSet(std::int32_t id, const char* t) {
-    fieldSet("PrnPathSet", id, t, &upd::TUpdateItem::PrnPath);
+    upd::UpdateFieldSet("PrnPathSet", id, t, &upd::TUpdateItem::PrnPath);
 }
 
 namespace {
