@@ -75,6 +75,27 @@ TEST_F(DiskRun, DescriptionIsCopiedFromItsFromFolder) {
     EXPECT_TRUE(installed());
 }
 
+TEST_F(DiskRun, TheWizardCopiesEachChosenPackageFromItsFromFolder) {
+    const std::string info = rar4Archive({RarEntry("P1.1st", "NAME=x\r\n")});
+    put(disk + "PelmoraA.rar", listArchive({"|NAME=P1|FROM=Upd|SIZE2IN=" + std::to_string(info.size())}));
+    put(disk + "Upd/P1_Inf.rar", info);
+    put(disk + "Upd/P1.exe", "exe");
+    put(item.Download + "P2/P2.1st", "NAME=y\r\n");  // prepared by an earlier run from a folder gone since
+    put(item.Download + "P2/Pelmora.lst", "|NAME=P2|FROM=Gone\r\n");
+    ui::testing::onModal([](ui::Form& f) {
+        ui::testing::press(f, "Выполнить"_cp);
+        ui::testing::press(f, "Выход"_cp);
+        return ui::mrNone;
+    });
+    answerBoxExpect("Сообщения..."_cp, "Папки \"Gone\" нет в \""_cp + disk + "\"", "Отмена"_cp);
+    answerBoxExpect("Все сообщения..."_cp, "Папки \"Gone\""_cp, "Отмена"_cp);
+    EXPECT_TRUE(run({"A"}));
+    expectEveryBoxAnswered();
+    EXPECT_EQ(fileBytes(item.Source + "P1/P1.exe"), "exe");
+    EXPECT_TRUE(fs::exists(item.Download + "P2.log")) << "P2 is left unfinished for the next run";
+    EXPECT_TRUE(installed());
+}
+
 TEST_F(DiskRun, CopiedFileKeepsItsDate) {
     put(disk + "a.rar", std::string(40000, 'a'));  // more than two pieces
     const auto date = fs::last_write_time(disk + "a.rar") - std::chrono::hours(48);

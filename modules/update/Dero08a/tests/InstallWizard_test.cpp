@@ -158,6 +158,10 @@ TEST(InstallModuleFile, EmptySourceOpensAnEmptyWizardAndAnswersOne) {
     EXPECT_EQ(caption, "Установка обновлений"_cp);
     EXPECT_FALSE(okEnabled);
     expectEveryBoxAnswered();
+    std::string log;
+    for (const auto& entry : fs::directory_iterator(r.Log)) log += fileBytes(entry.path().string());
+    EXPECT_NE(log.find("Dero08a: (0) ....................Версия=20151111"_cp), std::string::npos) << log;
+    EXPECT_NE(log.find("Пакетов: всего=0; отклоненных=0; активных=0"_cp), std::string::npos) << log;
 }
 
 }  // namespace
