@@ -59,15 +59,6 @@ int comboIndexOfCode(const ui::ComboBox& combo, const std::string& code) {
     return -1;
 }
 
-void dateFilterAttach(ui::Edit& edit, ui::Form& form) {
-    edit.onKeyPress = [&edit](char& key) {
-        key = om::DateEditKeyPress(edit.text(), edit.selStart(), edit.selLength(), key);
-    };
-    auto* label = dynamic_cast<ui::Label*>(form.findComponent(WeekdayLabelOf(edit.name())));
-    if (!label) return;
-    edit.onChange = [&edit, label] { label->setCaption(om::DMYWeekDayName(edit.text(), "ДД.ММ.ГГГГ"_cp)); };
-}
-
 }  // namespace
 
 FieldBinding BindText(Field Code, std::string Control) { return {BindKind::Text, Code, std::move(Control)}; }
@@ -181,13 +172,22 @@ std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
     return {};
 }
 
+void DateEditAttach(ui::Edit& edit, ui::Form& form) {
+    edit.onKeyPress = [&edit](char& key) {
+        key = om::DateEditKeyPress(edit.text(), edit.selStart(), edit.selLength(), key);
+    };
+    auto* label = dynamic_cast<ui::Label*>(form.findComponent(WeekdayLabelOf(edit.name())));
+    if (!label) return;
+    edit.onChange = [&edit, label] { label->setCaption(om::DMYWeekDayName(edit.text(), "ДД.ММ.ГГГГ"_cp)); };
+}
+
 void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form) {
     auto* edit = dynamic_cast<ui::Edit*>(&Control);
     if (!edit) return;
     switch (Binding.Kind) {
         case BindKind::Date:
         case BindKind::DateKept:
-            dateFilterAttach(*edit, Form);
+            DateEditAttach(*edit, Form);
             break;
         case BindKind::Number:
             edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); };

@@ -75,6 +75,9 @@ std::string BindingStored(const FieldBinding& Binding, const ui::Component& Cont
 // What a printed document shows: the control's text, trimmed ("X" for a
 // checked check box).
 std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
+// The date key filter on Edit and, on every change, the weekday of its date
+// (or "ДД.ММ.ГГГГ") in the label WeekdayLabelOf(Edit's name) of Form.
+void DateEditAttach(ui::Edit& Edit, ui::Form& Form);
 // Key filters and the weekday label of a date; Form holds the label.
 void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form);
 

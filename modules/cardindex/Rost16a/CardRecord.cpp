@@ -206,6 +206,8 @@ const std::vector<fw::FieldBinding>& CardBindings() {
     return bindings;
 }
 
+const std::array<fw::Field, 21>& CardAddressFields() { return kAddress; }
+
 const std::vector<fw::LineTable>& CardTables() {
     static const std::vector<fw::LineTable> tables = tablesMake();
     return tables;

@@ -14,6 +14,7 @@
 // as they are.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ inline constexpr std::string_view kCodeControl = "EditCode";
 // each with its columns in the order of a row.
 const std::vector<fw::FieldBinding>& CardBindings();
 const std::vector<fw::LineTable>& CardTables();
+// The 21 parts of the address in Russia, in their one order (card,
+// settings record, address dialog).
+const std::array<fw::Field, 21>& CardAddressFields();
 
 struct TCardData {
     fw::EditorData Editor;

@@ -1,7 +1,7 @@
 #include "GardRob.h"
 
 #include "CardDeleteNotify.h"
-#include "FormGardCard.h"
+#include "editor/FormGardCard.h"
 #include "db/OmBCnt.h"
 
 namespace rost16a {
@@ -21,7 +21,10 @@ void TGardRob::RecordFill(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::T
 }
 
 void TGardRob::CardLoad(fw::TFormGardRob& Editor, om::TOmBase& Base) {
-    if (auto* card = dynamic_cast<TFormGardCard*>(&Editor)) CardFormFill(card->Data, Base);
+    auto* card = dynamic_cast<TFormGardCard*>(&Editor);
+    if (!card) return;
+    CardFormFill(card->Data, Base);
+    card->DataShow();
 }
 
 void TGardRob::CardFill(fw::TFormGardRob& Editor, om::TOmBase& Base, bool Auto) {

@@ -14,8 +14,8 @@
 #include "CardFixture.h"
 #include "DayLog.h"
 #include "FileBytes.h"
-#include "Rost16a/FormGardCard.h"
 #include "Rost16a/HeadVar.h"
+#include "Rost16a/editor/FormGardCard.h"
 #include "TempFolder.h"
 #include "lists/OmBVisIt.h"
 #include "ui/testing.h"
@@ -213,6 +213,57 @@ TEST_F(CardJobTest, SilentEditLeavesAFullCardAsItWas) {
     expected.pop_back();  // only the first Н is kept
     EXPECT_EQ(after.records.back().props, expected);
     EXPECT_EQ(editor.Data.Editor.Value("EditName"), "знач ФФ"_cp);
+}
+
+// Two equal cards changed alike, one through the data alone as the bulk
+// setters do, one through the shown editor's controls and "Сохранить":
+// they are saved alike. The card holds what the editor lets one type: upper
+// case, and a number of digits.
+TEST_F(CardJobTest, ShownAndSilentEditsSaveAlike) {
+    const std::string twin = "20173";
+    Props card = fullCard();
+    for (auto& [field, value] : card) value = field == "ФН"_cp ? "7" : om::upperText(value);
+    start({}, card);
+    card[0].second = twin;
+    base_records::append(base, {card});
+    auto edit = [&](const std::string& code, bool shown) {
+        rost16a::TFormGardCard editor;
+        editor.SchemaSet(item.GardUse.get());
+        std::string edited = code;
+        int flags = 0;
+        if (shown) {
+            ui::testing::onModal([&editor](ui::Form& f) {
+                editor.EditName->setText("ПЕТРОВ"_cp);
+                editor.ComboBoxSex->setItemIndex(0);
+                editor.EditDateBorn->setText("02.03.1980");
+                EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+                return 0;
+            });
+        } else {
+            rob.OnEditorExecuteAuto = [&editor](int, om::TOmForm*, bool) {
+                editor.Data.Editor.Values["EditName"] = "ПЕТРОВ"_cp;
+                editor.Data.Editor.Values["ComboBoxSex"] = "0";
+                editor.Data.Editor.Values["EditDateBorn"] = "02.03.1980";
+                return int(ui::mrOk);
+            };
+        }
+        EXPECT_TRUE(rob.ItemEdit(fw::kItemKind, edited, flags, &editor, !shown));
+    };
+    edit(kCard, false);
+    edit(twin, true);
+    auto cardOf = [this](const std::string& code) {
+        for (Props r : records())
+            if (valuesOf(r, "К"_cp) == std::vector<std::string>{code}) {
+                std::erase_if(r, [](const auto& p) { return p.first == "К"_cp; });
+                return r;
+            }
+        return Props{};
+    };
+    const Props silent = cardOf(kCard);
+    EXPECT_EQ(valuesOf(silent, "ФФ"_cp), std::vector<std::string>{"ПЕТРОВ"_cp});
+    EXPECT_EQ(valuesOf(silent, "ФП"_cp), std::vector<std::string>{"1"});
+    EXPECT_EQ(valuesOf(silent, "ФДр"_cp), std::vector<std::string>{"19800302"});
+    EXPECT_EQ(cardOf(twin), silent);
 }
 
 // The group open in the window: one of its groups, or the root (no code),

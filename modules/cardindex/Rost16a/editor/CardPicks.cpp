@@ -1,0 +1,116 @@
+// The main tab's pickers: the identity-document kind from the reference
+// book, the countries and the address in Russia from the address module,
+// each with the display that shows its choice.
+#include "CardInfo.h"
+#include "FormGardCard.h"
+#include "files/OmFile.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+using om::operator""_cpv;
+
+namespace {
+
+constexpr std::string_view kDocKindField = "ФМ"_cpv;
+constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
+constexpr std::string_view kResidenceField = "ЖС"_cpv;
+constexpr std::string_view kRussia = "643";
+
+std::string docBook(const THeadVarItem& item) { return item.SystemFolder + "DocumFNS.OmB"; }
+std::string yearStart(const THeadVarItem& item) { return om::IntToText(item.Year) + "0101"; }
+
+// The book's entry of Code valid on the first day of the working year.
+std::string docEntry(const THeadVarItem& item, const std::string& Code) {
+    std::string entry;
+    static_cast<void>(item.Xano10a->FindKOfPeriodKod(docBook(item), yearStart(item), Code, "", entry));
+    return entry;
+}
+
+std::string countryName(const THeadVarItem* item, const std::string& Code) {
+    return item && item->Yepo08a ? item->Yepo08a->CountryNameOfKod(Code, "") : std::string();
+}
+
+// The country picker of the address module; Code changes on a choice only.
+bool countryPick(const THeadVarItem* item, const std::string& Caption, std::string& Code) {
+    std::string code = Code, name;
+    if (!item || !item->Yepo08a || !item->Yepo08a->CountryExecuteKod(Caption, code, name)) return false;
+    Code = code;
+    return true;
+}
+
+}  // namespace
+
+void TFormGardCard::DocKindShow() {
+    const std::string code = kept(kDocKindField);
+    std::string name;
+    if (const THeadVarItem* item = instance(); item && item->Xano10a && !code.empty())
+        name = item->Xano10a->FindNameOf(docBook(*item), docEntry(*item, code), "");
+    EditDoc->setText(CodeNameText(code, name));
+}
+
+void TFormGardCard::ButtonDocClick() {
+    const THeadVarItem* item = instance();
+    if (!item || !item->Xano10a) return;
+    std::string entry = docEntry(*item, kept(kDocKindField));
+    if (!item->Xano10a->ExecutePeriodK("", docBook(*item), entry, yearStart(*item))) return;
+    const std::string code = item->Xano10a->FindKodOf(docBook(*item), entry, "");
+    keptSet(kDocKindField, code);
+    om::LogWrite(0, "- Документ выбран. Код \""_cp + code + "\" (" + entry + ")");
+    DocKindShow();
+    EditDocSer->setFocus();
+}
+
+void TFormGardCard::CitizenShow() {
+    const std::string code = kept(kCitizenshipField);
+    EditCitizen->setText(countryName(instance(), code));
+    const bool foreign = !code.empty() && code != kRussia;
+    LabelINNOther->setEnabled(foreign);
+    LabelINNOtherInfo->setEnabled(foreign);
+    EditINNOther->setReadOnly(!foreign);
+    EditINNOther->setColor(foreign ? ui::clWindow : ui::clBtnFace);
+}
+
+void TFormGardCard::ButtonCitizenClick() {
+    std::string code = kept(kCitizenshipField);
+    if (!countryPick(instance(), "Гражданство"_cp, code)) return;
+    keptSet(kCitizenshipField, code);
+    CitizenShow();
+    ButtonARus->setFocus();
+}
+
+void TFormGardCard::AddressShow() { EditARus->setText(AddressLine(address())); }
+
+void TFormGardCard::AddressEdit() {
+    const THeadVarItem* item = instance();
+    fw::TAddress parts = address();
+    if (!item || !item->Yepo08a ||
+        !item->Yepo08a->Execute("Адрес в России"_cp, "Адрес в России"_cp, item->YearFolder + "Init.OmB", parts))
+        return;
+    addressSet(parts);
+    AddressShow();
+    ButtonAOtherCountry->setFocus();
+}
+
+void TFormGardCard::OtherCountryShow() {
+    const std::string code = kept(kResidenceField);
+    EditAOtherCountry->setText(countryName(instance(), code));
+    BitBtnAOtherCountryClear->setEnabled(om::StrToIntLead(code) != 0);
+}
+
+void TFormGardCard::ButtonAOtherCountryClick() {
+    std::string code = kept(kResidenceField);
+    if (!countryPick(instance(), "Страна проживания"_cp, code)) return;
+    keptSet(kResidenceField, code);
+    OtherCountryShow();
+    EditAOther->setFocus();
+}
+
+void TFormGardCard::BitBtnAOtherCountryClearClick() {
+    keptSet(kResidenceField, "");
+    OtherCountryShow();
+}
+
+}  // namespace rost16a

@@ -1,0 +1,148 @@
+#include "FormGardCard.h"
+
+#include "CardInfo.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+namespace {
+
+ui::TabSheet* page(ui::PageControl* pages, const char* name, const std::string& caption) {
+    auto* sheet = pages->add<ui::TabSheet>(name);
+    sheet->setCaption(caption);
+    return sheet;
+}
+
+ui::TabSheet* sheetOf(ui::Control* control) {
+    for (ui::Control* c = control; c; c = c->parent())
+        if (auto* sheet = dynamic_cast<ui::TabSheet*>(c)) return sheet;
+    return nullptr;
+}
+
+}  // namespace
+
+TFormGardCard::TFormGardCard(ui::Component* Owner) : fw::TFormGardRob(Owner) {
+    setName("FormGardCard");
+    setPosition(ui::poScreenCenter);
+    setConstraints({600, 580, 0, 0});
+    setClientSize(780, 590);  // wide enough for the nine tabs
+    setKeyPreview(true);
+    bottomPanelCreate();
+    pagesCreate();
+    mainTabCreate();
+    mainTabWire();
+    onActivate = [this] {
+        PageControl->setActivePage(TabSheetMain);
+        EditNumber->setFocus();
+    };
+    onKeyPress = [this](char& Key) {
+        if (Key != '+') return;
+        Key = 0;
+        PlusKeyFocus();
+    };
+}
+
+void TFormGardCard::bottomPanelCreate() {
+    PanelDown = add<ui::Panel>("PanelDown");
+    PanelDown->setBounds(0, 0, clientWidth(), 37);
+    PanelDown->setAlign(ui::alBottom);
+    PanelDown->setBevelOuter(ui::bvNone);
+    PanelDown->setHint("Кнопки завершения"_cp);
+    EditCode = PanelDown->add<ui::Edit>(std::string(kCodeControl));
+    EditCode->setBounds(8, 8, 150, 21);
+    EditCode->setEnabled(false);
+    EditCode->setColor(ui::clBtnFace);
+    CloseButtonsCreate(PanelDown);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+}
+
+void TFormGardCard::pagesCreate() {
+    PageControl = add<ui::PageControl>("PageControl");
+    PageControl->setAlign(ui::alClient);
+    TabSheetGroup = page(PageControl, "TabSheetGroup", "Гру&ппа"_cp);
+    TabSheetMain = page(PageControl, "TabSheetMain", "О&сновное"_cp);
+    TabSheetMain->setHint("Основные данные физического лица"_cp);
+    TabSheetStatus = page(PageControl, "TabSheetStatus", "С&татус НДФЛ"_cp);
+    TabSheetFNS = page(PageControl, "TabSheetFNS", "Ф&НС"_cp);
+    TabSheetPFR = page(PageControl, "TabSheetPFR", "&ПФР"_cp);
+    TabSheetNBF = page(PageControl, "TabSheetNBF", "Внебюджетные &фонды"_cp);
+    TabSheetStaj = page(PageControl, "TabSheetStaj", "Ст&аж"_cp);
+    TabSheetInv = page(PageControl, "TabSheetInv", "Инвал&идность"_cp);
+    TabSheetSpecial = page(PageControl, "TabSheetSpecial", "Дополнительн&ые"_cp);
+    PanelGroup = TabSheetGroup->add<ui::Panel>("PanelGroup");
+    PanelGroup->setAlign(ui::alClient);
+    PanelGroup->setBevelOuter(ui::bvNone);
+    GrpPanelCreate(PanelGroup);
+    PageControl->setActivePage(TabSheetMain);
+}
+
+void TFormGardCard::DataShow() {
+    fw::EditorDataShow(Data.Editor, *this, CardBindings());
+    EditCode->setText(Data.Editor.Value(kCodeControl));
+    InfoLabelsRefresh();
+    DocKindShow();
+    CitizenShow();
+    AddressShow();
+    OtherCountryShow();
+}
+
+void TFormGardCard::DataTake() {
+    fw::EditorDataTake(Data.Editor, *this, CardBindings());
+    Data.Editor.Values[std::string(kCodeControl)] = EditCode->text();
+}
+
+void TFormGardCard::BitBtnOKClick() {
+    DataTake();
+    fw::TFormGardRob::BitBtnOKClick();
+}
+
+void TFormGardCard::FocusOn(ui::WinControl* Control) {
+    if (!Control) return;
+    if (ui::TabSheet* sheet = sheetOf(Control)) PageControl->setActivePage(sheet);
+    Control->setFocus();
+}
+
+void TFormGardCard::PlusKeyFocus() {
+    ui::WinControl* from = activeControl();
+    if (!from) return;
+    auto named = [this](const char* name) { return dynamic_cast<ui::WinControl*>(findComponent(name)); };
+    ui::WinControl* to = nullptr;
+    if (from == EditAOther)
+        to = named("EditInvNum");
+    else if (from->name() == "EditInvDate2")
+        to = GrpPanel ? GrpPanel->list().listBox() : nullptr;
+    else if (GrpPanel && from == GrpPanel->bitBtnDel())
+        to = EditNumber;
+    else if (GrpPanel && from == GrpPanel->bitBtnAdd() && !GrpPanel->bitBtnDel()->enabled())
+        to = EditNumber;
+    if (to)
+        FocusOn(to);
+    else
+        selectNext(from, true, true);
+}
+
+THeadVarItem* TFormGardCard::instance() const {
+    return HeadVarItemGet(Schema && InstanceId < 0 ? Schema->InstanceId : InstanceId);
+}
+
+std::string TFormGardCard::kept(std::string_view Field) const { return Data.Editor.KeptValue(Field); }
+
+void TFormGardCard::keptSet(std::string_view Field, std::string Value) {
+    Data.Editor.Kept[std::string(Field)] = std::move(Value);
+}
+
+fw::TAddress TFormGardCard::address() const {
+    fw::TAddress parts;
+    const auto& fields = CardAddressFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) parts[i] = kept(fields[i].text());
+    return parts;
+}
+
+void TFormGardCard::addressSet(const fw::TAddress& Address) {
+    const auto& fields = CardAddressFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) keptSet(fields[i].text(), Address[i]);
+}
+
+}  // namespace rost16a

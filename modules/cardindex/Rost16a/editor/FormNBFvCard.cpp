@@ -1,0 +1,122 @@
+#include "FormNBFvCard.h"
+
+#include <array>
+
+#include "CardInfo.h"
+#include "Rost16a/Combo.h"
+#include "files/OmFile.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+namespace {
+
+// A sign's list and the word that names its insurance in the refusal.
+struct Sign {
+    ui::ComboBox* TFormNBFvCard::*Combo;
+    const char* Kind;  // UTF-8
+};
+
+constexpr std::array<Sign, 3> kSigns = {{{&TFormNBFvCard::ComboBoxOPS, "пенсионного"},
+                                         {&TFormNBFvCard::ComboBoxOMS, "медицинского"},
+                                         {&TFormNBFvCard::ComboBoxOSS, "социального"}}};
+
+}  // namespace
+
+TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560, 250) {
+    setName("FormNBFvCard");
+    ControlRows r = Rows();
+    EditDate1 = DateEdit(r, "EditDate1", "&1. Дата начала"_cp, 0, 150);
+    EditDate2 = DateEdit(r, "EditDate2", "Дата окончания"_cp, 1, 150);
+    ButtonNBFvKod = r.Button("ButtonNBFvKod", "&2. Код взносов"_cp, {}, 2, 8, 136);
+    EditNBFvKod = r.Display("EditNBFvKod", {}, 2, 150);
+    GroupBoxSigns = PanelMain->add<ui::GroupBox>("GroupBoxSigns");
+    GroupBoxSigns->setCaption(" &3. Признак застрахованного лица в системе: "_cp);
+    GroupBoxSigns->setBounds(8, ControlRows::Top(3), r.Right() - 8, 104);
+    ControlRows signs(GroupBoxSigns, GroupBoxSigns->width() - 8);
+    const std::initializer_list<std::string> answers = {"1 - да"_cp, "2 - нет"_cp};
+    ComboBoxOPS = signs.Combo("ComboBoxOPS", answers, 0, 380, 80);
+    signs.Caption("LabelOPS", "Обязательного пенсионного страхования"_cp, 0, 8, ComboBoxOPS);
+    ComboBoxOMS = signs.Combo("ComboBoxOMS", answers, 1, 380, 80);
+    signs.Caption("LabelOMS", "Обязательного медицинского страхования"_cp, 1, 8, ComboBoxOMS);
+    ComboBoxOSS = signs.Combo("ComboBoxOSS", answers, 2, 380, 80);
+    signs.Caption("LabelOSS", "Обязательного социального страхования"_cp, 2, 8, ComboBoxOSS);
+    for (const Sign& sign : kSigns) (this->*sign.Combo)->setTop((this->*sign.Combo)->top() + 12);
+    ButtonNBFvKod->onClick = [this] { ButtonNBFvKodClick(); };
+    onActivate = [this] { EditDate1->setFocus(); };
+}
+
+bool TFormNBFvCard::EditPeriod(std::string& Start, std::string& End, std::string& Code, std::string& OPS,
+                               std::string& OMS, std::string& OSS) {
+    EditDate1->setText(DateShown(Start));
+    EditDate2->setText(DateShown(End));
+    Contribution = om::StrTrim(Code);
+    std::array<std::string*, 3> values = {&OPS, &OMS, &OSS};
+    for (std::size_t i = 0; i < kSigns.size(); ++i) {
+        ui::ComboBox& combo = *(this->*kSigns[i].Combo);
+        combo.setItemIndex(ComboIndexOfCode(combo, om::StrTrim(*values[i])));
+    }
+    DateNoteRefresh(*EditDate1);
+    DateNoteRefresh(*EditDate2);
+    NBFvKodShow();
+    if (showModal() != ui::mrOk) return false;
+    Start = DateStored(*EditDate1);
+    End = DateStored(*EditDate2);
+    Code = Contribution;
+    for (std::size_t i = 0; i < kSigns.size(); ++i) ComboCodeGet(*(this->*kSigns[i].Combo), "", *values[i]);
+    return true;
+}
+
+void TFormNBFvCard::NBFvKodShow() {
+    const THeadVarItem* item = Instance();
+    std::string name;
+    if (item && item->Xano10a && !Contribution.empty()) {
+        const std::string book = item->Xano10a->FileNBFvGet();
+        std::string entry;
+        static_cast<void>(item->Xano10a->FindKOfNBFvPeriodKod(book, KeyDate(*EditDate1), Contribution, "", entry));
+        name = item->Xano10a->FindNBFvName(book, entry, "");
+    }
+    EditNBFvKod->setText(CodeNameText(Contribution, name));
+}
+
+void TFormNBFvCard::ButtonNBFvKodClick() {
+    om::LogWrite(1, "- Выбор кода взносов..."_cp);
+    const THeadVarItem* item = Instance();
+    std::string code = Contribution;
+    const std::string date = KeyDate(*EditDate1);
+    if (item && item->Xano10a && item->Xano10a->NBFvChoose("Коды взносов"_cp, date, code)) {
+        Contribution = code;
+        std::string entry;
+        static_cast<void>(
+            item->Xano10a->FindKOfNBFvPeriodKod(item->Xano10a->FileNBFvGet(), date, Contribution, "", entry));
+        om::LogWrite(1, "- Код взносов выбран = \""_cp + Contribution + "\" (" + entry + ")");
+        NBFvKodShow();
+        ui::WinControl* next = BitBtnOK;
+        for (const Sign& sign : kSigns)
+            if ((this->*sign.Combo)->canFocus()) {
+                next = this->*sign.Combo;
+                break;
+            }
+        next->setFocus();
+    }
+    om::LogWrite(1, "- Выбор кода взносов завершен"_cp);
+}
+
+bool TFormNBFvCard::DialogCheck() {
+    const PeriodMessages messages =
+        PeriodMessagesOf("Период действия \"Кода взносов\":"_cp, EditDate1->text(), EditDate2->text());
+    if (!PeriodCheck(messages, *EditDate1, *EditDate2)) return false;
+    if (Contribution.empty()) return Refuse("Ошибка!"_cp, "\r\"Кода взносов\" НЕ указан!\r"_cp, ButtonNBFvKod);
+    for (const Sign& sign : kSigns)
+        if ((this->*sign.Combo)->itemIndex() < 0)
+            return Refuse("Ошибка!"_cp,
+                          "\rНе заполнен реквизит\r\"Признак застрахованного лица в системе\rобязательного "_cp +
+                              om::utf8ToCp1251(sign.Kind) + " страхования\"!\r"_cp,
+                          this->*sign.Combo);
+    return true;
+}
+
+}  // namespace rost16a
