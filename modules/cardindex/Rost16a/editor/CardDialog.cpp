@@ -28,12 +28,13 @@ std::string DateShown(const std::string& Stored) { return om::YMDToDMY(om::StrTr
 
 std::string DateStored(const ui::Edit& Edit) { return om::DMYToYMD(om::StrTrim(Edit.text()), ""); }
 
-TFormCardDialog::TFormCardDialog(ui::Component* Owner, int Width, int Height) : om::TOmFormMain(Owner) {
+TFormCardDialog::TFormCardDialog(ui::Component* Owner, int Width, int Rows, int Below) : om::TOmFormMain(Owner) {
+    constexpr int kDownHeight = 37;
     setBorderStyle(ui::bsDialog);
     setPosition(ui::poScreenCenter);
-    setClientSize(Width, Height);
+    setClientSize(Width, 8 + Rows * ControlRows::kRowHeight + Below + kDownHeight + StatusBarOm->height());
     PanelDown = add<ui::Panel>("PanelDown");
-    PanelDown->setBounds(0, 0, Width, 37);
+    PanelDown->setBounds(0, 0, Width, kDownHeight);
     PanelDown->setAlign(ui::alBottom);
     PanelDown->setBevelOuter(ui::bvNone);
     BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");

@@ -34,7 +34,8 @@ std::string DateStored(const ui::Edit& Edit);
 
 class TFormCardDialog : public om::TOmFormMain {
 public:
-    TFormCardDialog(ui::Component* Owner, int Width, int Height);
+    // Room for that many rows of fields and Below pixels under them.
+    TFormCardDialog(ui::Component* Owner, int Width, int Rows, int Below = 0);
 
     // The dialog's check before it closes with 1; it shows its own boxes.
     virtual bool DialogCheck() { return true; }

@@ -14,10 +14,12 @@ namespace rost16a {
 
 class ControlRows {
 public:
-    // Right: the right edge of the widest fields.
-    ControlRows(ui::WinControl* Host, int Right) : host_(Host), right_(Right) {}
+    // Right: the right edge of the widest fields; First: the top of the
+    // first row.
+    ControlRows(ui::WinControl* Host, int Right, int First = 8) : host_(Host), right_(Right), first_(First) {}
 
-    static int Top(int Row) { return 8 + Row * 28; }
+    static constexpr int kRowHeight = 28;
+    int Top(int Row) const { return first_ + Row * kRowHeight; }
     int Right() const { return right_; }
 
     // Width 0: up to the right edge, which it then follows.
@@ -41,6 +43,7 @@ private:
 
     ui::WinControl* host_;
     int right_;
+    int first_;
 };
 
 }  // namespace rost16a

@@ -9,7 +9,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 140) {
+TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 3) {
     setName("FormCtgrCard");
     ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);

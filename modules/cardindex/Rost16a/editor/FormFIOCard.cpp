@@ -7,11 +7,11 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormFIOCard::TFormFIOCard(ui::Component* Owner) : TFormCardDialog(Owner, 420, 160) {
+TFormFIOCard::TFormFIOCard(ui::Component* Owner) : TFormCardDialog(Owner, 420, 4) {
     setName("FormFIOCard");
     ControlRows r = Rows();
     LabelTop = PanelMain->add<ui::Label>("LabelTop");
-    LabelTop->setBounds(8, ControlRows::Top(0) + 2, r.Right() - 8, 17);
+    LabelTop->setBounds(8, r.Top(0) + 2, r.Right() - 8, 17);
     EditName0 = r.Edit("EditName0", {}, 1, 100);
     r.Caption("LabelName0", "Фамилия"_cp, 1, 8, EditName0);
     EditName1 = r.Edit("EditName1", {}, 2, 100);

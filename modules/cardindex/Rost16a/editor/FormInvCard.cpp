@@ -7,7 +7,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormInvCard::TFormInvCard(ui::Component* Owner) : TFormCardDialog(Owner, 460, 180) {
+TFormInvCard::TFormInvCard(ui::Component* Owner) : TFormCardDialog(Owner, 460, 5) {
     setName("FormInvCard");
     ControlRows r = Rows();
     EditInvNum = r.Edit("EditInvNum", {}, 0, 180, 200);

@@ -26,7 +26,7 @@ constexpr std::array<Sign, 3> kSigns = {{{&TFormNBFvCard::ComboBoxOPS, "пенс
 
 }  // namespace
 
-TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560, 250) {
+TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 112) {
     setName("FormNBFvCard");
     ControlRows r = Rows();
     EditDate1 = DateEdit(r, "EditDate1", "&1. Дата начала"_cp, 0, 150);
@@ -35,8 +35,8 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560,
     EditNBFvKod = r.Display("EditNBFvKod", {}, 2, 150);
     GroupBoxSigns = PanelMain->add<ui::GroupBox>("GroupBoxSigns");
     GroupBoxSigns->setCaption(" &3. Признак застрахованного лица в системе: "_cp);
-    GroupBoxSigns->setBounds(8, ControlRows::Top(3), r.Right() - 8, 104);
-    ControlRows signs(GroupBoxSigns, GroupBoxSigns->width() - 8);
+    GroupBoxSigns->setBounds(8, r.Top(3), r.Right() - 8, 112);
+    ControlRows signs(GroupBoxSigns, GroupBoxSigns->width() - 8, 20);
     const std::initializer_list<std::string> answers = {"1 - да"_cp, "2 - нет"_cp};
     ComboBoxOPS = signs.Combo("ComboBoxOPS", answers, 0, 380, 80);
     signs.Caption("LabelOPS", "Обязательного пенсионного страхования"_cp, 0, 8, ComboBoxOPS);
@@ -44,7 +44,6 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560,
     signs.Caption("LabelOMS", "Обязательного медицинского страхования"_cp, 1, 8, ComboBoxOMS);
     ComboBoxOSS = signs.Combo("ComboBoxOSS", answers, 2, 380, 80);
     signs.Caption("LabelOSS", "Обязательного социального страхования"_cp, 2, 8, ComboBoxOSS);
-    for (const Sign& sign : kSigns) (this->*sign.Combo)->setTop((this->*sign.Combo)->top() + 12);
     ButtonNBFvKod->onClick = [this] { ButtonNBFvKodClick(); };
     onActivate = [this] { EditDate1->setFocus(); };
 }

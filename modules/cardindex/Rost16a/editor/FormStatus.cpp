@@ -8,7 +8,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 230) {
+TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 88) {
     setName("FormStatus");
     ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
@@ -32,7 +32,7 @@ TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 230
     ComboBoxStatus->setItemIndex(-1);
     r.Caption("LabelStatus", "&2. Статус"_cp, 2, 8, ComboBoxStatus);
     MemoStatus = PanelMain->add<ui::Memo>("MemoStatus");
-    MemoStatus->setBounds(8, ControlRows::Top(3), r.Right() - 8, 80);
+    MemoStatus->setBounds(8, r.Top(3), r.Right() - 8, 80);
     MemoStatus->setReadOnly(true);
     MemoStatus->setWordWrap(true);
     MemoStatus->setColor(ui::clBtnFace);

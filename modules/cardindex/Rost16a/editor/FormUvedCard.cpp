@@ -10,7 +10,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 230) {
+TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 6) {
     setName("FormUvedCard");
     setCaption("Уведомление, полученное от ФНС..."_cp);
     BitBtnCancel->setLeft(PanelDown->clientWidth() - BitBtnCancel->width() - 8);
@@ -23,7 +23,7 @@ TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520,
     ComboBox1->setItemIndex(-1);
     r.Caption("LabelKind", "Тип уведомления"_cp, 0, 8, ComboBox1);
     Memo1 = PanelMain->add<ui::Memo>("Memo1");
-    Memo1->setBounds(150, ControlRows::Top(1), r.Right() - 150, 40);
+    Memo1->setBounds(150, r.Top(1), r.Right() - 150, 40);
     Memo1->setReadOnly(true);
     Memo1->setColor(ui::clBtnFace);
     Memo1->setTabStop(false);

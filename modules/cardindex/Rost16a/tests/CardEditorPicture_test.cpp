@@ -8,7 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Rost16a/editor/FormCtgrCard.h"
+#include "Rost16a/editor/FormFIOCard.h"
 #include "Rost16a/editor/FormGardCard.h"
+#include "Rost16a/editor/FormInvCard.h"
+#include "Rost16a/editor/FormNBFvCard.h"
+#include "Rost16a/editor/FormStatus.h"
+#include "Rost16a/editor/FormUvedCard.h"
 #include "TempFolder.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -23,6 +29,50 @@ char* argv[] = {arg0, nullptr};
 
 void settle() {
     for (int i = 0; i < 20; ++i) ui::application().processMessages();
+}
+
+std::string picturePath(const std::string& name) {
+    std::filesystem::create_directories(OM_PICTURES_DIR);
+    return std::string(OM_PICTURES_DIR) + "/Rost16a-" + name + ".png";
+}
+
+// Shows the form as it stands, saves its picture and checks its layout.
+void pictured(ui::Form& form) {
+    form.show();
+    settle();
+    EXPECT_TRUE(ui::testing::savePicture(form, picturePath(form.className())));
+    EXPECT_EQ(ui::testing::layoutFaults(form), std::vector<std::string>{}) << form.className();
+    form.hide();
+}
+
+// Each dialog with a row's values, as the card editor opens it.
+void dialogsPictured(std::int32_t id) {
+    auto category = om::CloneFormCreate<rost16a::TFormCtgrCard>(nullptr, id);
+    category->EditInvDate1->setText("01.01.2017");
+    category->Category = "1";
+    category->CategoryShow();
+    pictured(*category);
+    auto status = om::CloneFormCreate<rost16a::TFormStatus>(nullptr, id);
+    status->EditInvDate1->setText("01.01.2017");
+    status->ComboBoxStatus->setItemIndex(3);
+    status->StatusShow();
+    pictured(*status);
+    auto contribution = om::CloneFormCreate<rost16a::TFormNBFvCard>(nullptr, id);
+    contribution->EditDate1->setText("01.01.2017");
+    contribution->Contribution = "НР"_cp;
+    contribution->NBFvKodShow();
+    pictured(*contribution);
+    auto certificate = om::CloneFormCreate<rost16a::TFormInvCard>(nullptr, id);
+    certificate->EditInvNum->setText("МСЭ-2011 1234567"_cp);
+    pictured(*certificate);
+    auto notice = om::CloneFormCreate<rost16a::TFormUvedCard>(nullptr, id);
+    notice->ComboBox1->setItemIndex(2);
+    notice->KindShow();
+    pictured(*notice);
+    auto names = om::CloneFormCreate<rost16a::TFormFIOCard>(nullptr, id);
+    names->setCaption("ФИО для ФНС..."_cp);
+    names->LabelTop->setCaption("ФИО для ФНС заполняется только в случае отличия!"_cp);
+    pictured(*names);
 }
 
 [[nodiscard]] bool activate(fw::TCorixDll& dll, const rost16a::THeadVarItem& item) {
@@ -72,12 +122,12 @@ TEST(CardEditorPictureTest, WholeCardOverTheShippedModules) {
         EXPECT_EQ(editor->EditCitizen->text(), "РОССИЯ"_cp);
         EXPECT_NE(editor->EditDoc->text().find("21 - \"П"_cp), std::string::npos);
         EXPECT_EQ(editor->EditARus->text(), "РОССИЯ, 119002, МОСКВА Г, АРБАТ УЛ, Д. 10, КОРП. 2, КВ. 15"_cp);
-        std::filesystem::create_directories(OM_PICTURES_DIR);
-        EXPECT_TRUE(ui::testing::savePicture(*editor, OM_PICTURES_DIR "/Rost16a-TFormGardCard.png"));
+        EXPECT_TRUE(ui::testing::savePicture(*editor, picturePath("TFormGardCard")));
         EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{});
         editor->hide();
         if (std::getenv("OM_CARD_EDITOR_LIVE")) editor->showModal();
     }
+    dialogsPictured(id);
     EXPECT_TRUE(item.Xano10a->Retreat());
     EXPECT_TRUE(item.Yepo08a->Retreat());
     EXPECT_TRUE(fw::HeadVarRetreat(id));
