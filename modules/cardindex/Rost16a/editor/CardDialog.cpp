@@ -70,6 +70,22 @@ void TFormCardDialog::DateNoteRefresh(ui::Edit& Edit) {
         note->setCaption(DateInfoText(Edit.text()));
 }
 
+void TFormCardDialog::PeriodShow(ui::Edit& Start, ui::Edit& End, const std::string& StartValue,
+                                 const std::string& EndValue) {
+    Start.setText(DateShown(StartValue));
+    End.setText(DateShown(EndValue));
+    DateNoteRefresh(Start);
+    DateNoteRefresh(End);
+}
+
+bool TFormCardDialog::PeriodRun(const ui::Edit& Start, const ui::Edit& End, std::string& StartValue,
+                                std::string& EndValue) {
+    if (showModal() != ui::mrOk) return false;
+    StartValue = DateStored(Start);
+    EndValue = DateStored(End);
+    return true;
+}
+
 bool TFormCardDialog::DateWrong(const ui::Edit& Edit) const {
     auto* note = dynamic_cast<ui::Label*>(findComponent(fw::WeekdayLabelOf(Edit.name())));
     return !note || note->caption() == "ДД.ММ.ГГГГ"_cp;

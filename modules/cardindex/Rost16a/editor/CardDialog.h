@@ -52,6 +52,11 @@ protected:
     // after it.
     ui::Edit* DateEdit(ControlRows& Rows, const char* Name, const std::string& Caption, int Row, int Left);
     void DateNoteRefresh(ui::Edit& Edit);
+    // A period's dates (YYYYMMDD) into its edits, their notes refreshed.
+    void PeriodShow(ui::Edit& Start, ui::Edit& End, const std::string& StartValue, const std::string& EndValue);
+    // Shows the dialog; when it is saved, the edits' dates back as YYYYMMDD
+    // (empty when no valid date) and true.
+    bool PeriodRun(const ui::Edit& Start, const ui::Edit& End, std::string& StartValue, std::string& EndValue);
     // The note of the date edit reads "ДД.ММ.ГГГГ": no valid date.
     bool DateWrong(const ui::Edit& Edit) const;
     // An error box with the one button "Вернуться", the focus then on Field.

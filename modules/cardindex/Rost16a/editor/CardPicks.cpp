@@ -33,14 +33,6 @@ std::string countryName(const THeadVarItem* item, const std::string& Code) {
     return item && item->Yepo08a ? item->Yepo08a->CountryNameOfKod(Code, "") : std::string();
 }
 
-// The country picker of the address module; Code changes on a choice only.
-bool countryPick(const THeadVarItem* item, const std::string& Caption, std::string& Code) {
-    std::string code = Code, name;
-    if (!item || !item->Yepo08a || !item->Yepo08a->CountryExecuteKod(Caption, code, name)) return false;
-    Code = code;
-    return true;
-}
-
 }  // namespace
 
 void TFormGardCard::DocKindShow() {
@@ -73,12 +65,18 @@ void TFormGardCard::CitizenShow() {
     EditINNOther->setColor(foreign ? ui::clWindow : ui::clBtnFace);
 }
 
+void TFormGardCard::countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),
+                                  ui::WinControl* Next) {
+    const THeadVarItem* item = instance();
+    std::string code = kept(Field), name;
+    if (!item || !item->Yepo08a || !item->Yepo08a->CountryExecuteKod(Caption, code, name)) return;
+    keptSet(Field, code);
+    (this->*Show)();
+    Next->setFocus();
+}
+
 void TFormGardCard::ButtonCitizenClick() {
-    std::string code = kept(kCitizenshipField);
-    if (!countryPick(instance(), "Гражданство"_cp, code)) return;
-    keptSet(kCitizenshipField, code);
-    CitizenShow();
-    ButtonARus->setFocus();
+    countryChoose("Гражданство"_cp, kCitizenshipField, &TFormGardCard::CitizenShow, ButtonARus);
 }
 
 void TFormGardCard::AddressShow() { EditARus->setText(AddressLine(address())); }
@@ -101,11 +99,7 @@ void TFormGardCard::OtherCountryShow() {
 }
 
 void TFormGardCard::ButtonAOtherCountryClick() {
-    std::string code = kept(kResidenceField);
-    if (!countryPick(instance(), "Страна проживания"_cp, code)) return;
-    keptSet(kResidenceField, code);
-    OtherCountryShow();
-    EditAOther->setFocus();
+    countryChoose("Страна проживания"_cp, kResidenceField, &TFormGardCard::OtherCountryShow, EditAOther);
 }
 
 void TFormGardCard::BitBtnAOtherCountryClearClick() {

@@ -19,6 +19,16 @@ ui::Edit* ControlRows::Display(const char* Name, const std::string& Hint, int Ro
     return edit;
 }
 
+ui::Memo* ControlRows::MemoDisplay(const char* Name, int Row, int Left, int Height) {
+    auto* memo = host_->add<ui::Memo>(Name);
+    memo->setBounds(Left, Top(Row), right_ - Left, Height);
+    memo->setReadOnly(true);
+    memo->setWordWrap(true);
+    memo->setColor(ui::clBtnFace);
+    memo->setTabStop(false);
+    return memo;
+}
+
 ui::Label* ControlRows::Caption(const char* Name, const std::string& Text, int Row, int Left,
                                 ui::WinControl* Field) {
     auto* label = host_->add<ui::Label>(Name);

@@ -27,6 +27,8 @@ public:
     // A grey display the user does not type into, up to the right edge.
     ui::Edit* Display(const char* Name, const std::string& Hint, int Row, int Left);
     // A caption whose "&" focuses Field.
+    // A grey word-wrapped text of that height, up to the right edge.
+    ui::Memo* MemoDisplay(const char* Name, int Row, int Left, int Height);
     ui::Label* Caption(const char* Name, const std::string& Text, int Row, int Left, ui::WinControl* Field);
     // A note on the row of Beside, up to the right edge.
     ui::Label* Note(const char* Name, const char* First, int Left, const ui::Control& Beside);

@@ -26,15 +26,10 @@ std::string TFormCtgrCard::book() const {
 }
 
 bool TFormCtgrCard::EditPeriod(std::string& Start, std::string& End, std::string& Code) {
-    EditInvDate1->setText(DateShown(Start));
-    EditInvDate2->setText(DateShown(End));
+    PeriodShow(*EditInvDate1, *EditInvDate2, Start, End);
     Category = om::StrTrim(Code);
-    DateNoteRefresh(*EditInvDate1);
-    DateNoteRefresh(*EditInvDate2);
     CategoryShow();
-    if (showModal() != ui::mrOk) return false;
-    Start = DateStored(*EditInvDate1);
-    End = DateStored(*EditInvDate2);
+    if (!PeriodRun(*EditInvDate1, *EditInvDate2, Start, End)) return false;
     Code = Category;
     return true;
 }

@@ -119,6 +119,10 @@ private:
     THeadVarItem* instance() const;
     std::string kept(std::string_view Field) const;
     void keptSet(std::string_view Field, std::string Value);
+    // The country picker of the address module for the code kept in Field;
+    // on a choice the code is kept, Show runs and Next gets the focus.
+    void countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),
+                       ui::WinControl* Next);
     fw::TAddress address() const;
     void addressSet(const fw::TAddress& Address);
     void nameVariantEdit(const std::string& Caption, const std::string& Note, std::string_view Surname,

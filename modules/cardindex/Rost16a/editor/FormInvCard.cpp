@@ -25,15 +25,12 @@ bool TFormInvCard::EditInvalid(std::string& Number, std::string& Issued, std::st
     EditInvNum->setText(om::StrTrim(Number));
     EditInvDate->setText(DateShown(Issued));
     EditInvGrp->setText(om::StrTrim(Group));
-    EditInvDate1->setText(DateShown(Start));
-    EditInvDate2->setText(DateShown(End));
-    for (ui::Edit* date : {EditInvDate, EditInvDate1, EditInvDate2}) DateNoteRefresh(*date);
-    if (showModal() != ui::mrOk) return false;
+    DateNoteRefresh(*EditInvDate);
+    PeriodShow(*EditInvDate1, *EditInvDate2, Start, End);
+    if (!PeriodRun(*EditInvDate1, *EditInvDate2, Start, End)) return false;
     Number = om::StrTrim(EditInvNum->text());
     Issued = DateStored(*EditInvDate);
     Group = om::StrTrim(EditInvGrp->text());
-    Start = DateStored(*EditInvDate1);
-    End = DateStored(*EditInvDate2);
     return true;
 }
 

@@ -50,20 +50,15 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560,
 
 bool TFormNBFvCard::EditPeriod(std::string& Start, std::string& End, std::string& Code, std::string& OPS,
                                std::string& OMS, std::string& OSS) {
-    EditDate1->setText(DateShown(Start));
-    EditDate2->setText(DateShown(End));
+    PeriodShow(*EditDate1, *EditDate2, Start, End);
     Contribution = om::StrTrim(Code);
     std::array<std::string*, 3> values = {&OPS, &OMS, &OSS};
     for (std::size_t i = 0; i < kSigns.size(); ++i) {
         ui::ComboBox& combo = *(this->*kSigns[i].Combo);
         combo.setItemIndex(ComboIndexOfCode(combo, om::StrTrim(*values[i])));
     }
-    DateNoteRefresh(*EditDate1);
-    DateNoteRefresh(*EditDate2);
     NBFvKodShow();
-    if (showModal() != ui::mrOk) return false;
-    Start = DateStored(*EditDate1);
-    End = DateStored(*EditDate2);
+    if (!PeriodRun(*EditDate1, *EditDate2, Start, End)) return false;
     Code = Contribution;
     for (std::size_t i = 0; i < kSigns.size(); ++i) ComboCodeGet(*(this->*kSigns[i].Combo), "", *values[i]);
     return true;

@@ -31,27 +31,17 @@ TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 
         2, 150, r.Right() - 150);
     ComboBoxStatus->setItemIndex(-1);
     r.Caption("LabelStatus", "&2. Статус"_cp, 2, 8, ComboBoxStatus);
-    MemoStatus = PanelMain->add<ui::Memo>("MemoStatus");
-    MemoStatus->setBounds(8, r.Top(3), r.Right() - 8, 80);
-    MemoStatus->setReadOnly(true);
-    MemoStatus->setWordWrap(true);
-    MemoStatus->setColor(ui::clBtnFace);
-    MemoStatus->setTabStop(false);
+    MemoStatus = r.MemoDisplay("MemoStatus", 3, 8, 80);
     ComboBoxStatus->onEnter = [this] { StatusShow(); };
     ComboBoxStatus->onChange = [this] { StatusShow(); };
     onActivate = [this] { EditInvDate1->setFocus(); };
 }
 
 bool TFormStatus::EditPeriod(std::string& Start, std::string& End, std::string& Code) {
-    EditInvDate1->setText(DateShown(Start));
-    EditInvDate2->setText(DateShown(End));
+    PeriodShow(*EditInvDate1, *EditInvDate2, Start, End);
     ComboBoxStatus->setItemIndex(ComboIndexOfCode(*ComboBoxStatus, om::StrTrim(Code)));
-    DateNoteRefresh(*EditInvDate1);
-    DateNoteRefresh(*EditInvDate2);
     StatusShow();
-    if (showModal() != ui::mrOk) return false;
-    Start = DateStored(*EditInvDate1);
-    End = DateStored(*EditInvDate2);
+    if (!PeriodRun(*EditInvDate1, *EditInvDate2, Start, End)) return false;
     ComboCodeGet(*ComboBoxStatus, "", Code);
     return true;
 }

@@ -22,11 +22,7 @@ TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520,
                         0, 150, r.Right() - 150);
     ComboBox1->setItemIndex(-1);
     r.Caption("LabelKind", "Тип уведомления"_cp, 0, 8, ComboBox1);
-    Memo1 = PanelMain->add<ui::Memo>("Memo1");
-    Memo1->setBounds(150, r.Top(1), r.Right() - 150, 40);
-    Memo1->setReadOnly(true);
-    Memo1->setColor(ui::clBtnFace);
-    Memo1->setTabStop(false);
+    Memo1 = r.MemoDisplay("Memo1", 1, 150, 40);
     EditFNS = r.Edit("EditFNS", {}, 3, 150, 80);
     r.Caption("LabelFNS", "Код ИФНС"_cp, 3, 8, EditFNS);
     EditNum = r.Edit("EditNum", {}, 4, 150, 160);
