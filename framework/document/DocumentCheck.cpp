@@ -107,6 +107,7 @@ private:
             control(*form, pick.Button, "pick");
             for (const auto& fill : pick.Fills) control(*form, fill.second, "pick " + pick.Button);
         }
+        for (const EditorAction& action : m_.Actions) control(*form, action.Button, "action");
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))
                 fault("table " + table.Name + ": the editor has no panel of that name");

@@ -38,6 +38,13 @@ struct DictionaryEntry {
 };
 
 using DocumentHook = std::function<void(TFormDocument& Editor, om::TOmBase& Base)>;
+using EditorHook = std::function<void(TFormDocument& Editor)>;
+
+// A button of the editor that runs a computation of the module's own.
+struct EditorAction {
+    std::string Button;
+    EditorHook Run;
+};
 
 struct DocumentModule {
     std::string_view Name;        // "Hule09a": the log prefix is Name + ": "
@@ -59,6 +66,7 @@ struct DocumentModule {
     // In the order the fields are written on save.
     std::vector<FieldBinding> Bindings;
     std::vector<CardPick> Picks;
+    std::vector<EditorAction> Actions = {};
     std::vector<LineTable> Tables;
     PrintForm Print;
     // The fields PerformDelete clears when the card index deletes a card.
@@ -68,6 +76,8 @@ struct DocumentModule {
     DocumentHook OnLoad = nullptr;
     DocumentHook OnFill = nullptr;
     std::function<bool(TFormDocument& Editor)> OnCheck = nullptr;
+    // Each time the editor becomes active, after the document sheet is shown.
+    EditorHook OnActivate = nullptr;
 };
 
 // Defined by each document module.

@@ -30,6 +30,7 @@ using EditorRow = std::vector<EditorControl>;
 struct EditorLayout {
     int Width = 600;  // the editor's client size
     int Height = 460;
+    bool Minimum = false;  // the window is never made smaller than this
     std::vector<EditorRow> Rows;
 };
 

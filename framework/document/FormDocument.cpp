@@ -44,7 +44,10 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PanelGroup->setBevelOuter(ui::bvNone);
     GrpPanelCreate(PanelGroup);
     PageControl->setActivePage(TabSheetMain);
-    onActivate = [this] { PageControl->setActivePage(TabSheetMain); };
+    onActivate = [this] {
+        PageControl->setActivePage(TabSheetMain);
+        if (module_ && module_->OnActivate) module_->OnActivate(*this);
+    };
 }
 
 TFormDocument::~TFormDocument() { lines_.clear(); }
@@ -53,6 +56,7 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     module_ = &Module;
     if (!Module.Editor.Rows.empty()) {
         setClientSize(Module.Editor.Width, Module.Editor.Height);
+        if (Module.Editor.Minimum) setConstraints({.minWidth = Module.Editor.Width, .minHeight = Module.Editor.Height});
         EditorLayoutMake(Module.Editor, *TabSheetMain);
     }
     for (const FieldBinding& binding : Module.Bindings)
@@ -60,6 +64,9 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     for (const CardPick& pick : Module.Picks)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(pick.Button)))
             button->onClick = [this, &pick] { pickRun(pick); };
+    for (const EditorAction& action : Module.Actions)
+        if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
+            button->onClick = [this, &action] { action.Run(*this); };
     for (const LineTable& table : Module.Tables)
         if (auto* host = dynamic_cast<ui::WinControl*>(findComponent(table.Name)))
             lines_.push_back(std::make_unique<TLineList>(*host, table, [this] {
@@ -67,6 +74,13 @@ void TFormDocument::Wire(const DocumentModule& Module) {
                 return schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
             }));
     BitBtnPrint->setVisible(!Module.Print.empty());
+}
+
+void TFormDocument::WeekdaysRefresh() {
+    if (!module_) return;
+    for (const FieldBinding& binding : module_->Bindings)
+        if (binding.Kind == BindKind::Date || binding.Kind == BindKind::DateKept)
+            if (auto* edit = dynamic_cast<ui::Edit*>(ControlOf(binding)); edit && edit->onChange) edit->onChange();
 }
 
 ui::Component* TFormDocument::ControlOf(const FieldBinding& Binding) const {

@@ -40,6 +40,8 @@ public:
     // The control of a binding; none when the editor lacks it.
     ui::Component* ControlOf(const FieldBinding& Binding) const;
     TLineList* LinesOf(std::string_view Table) const;
+    // Every date edit's weekday label shows the weekday of its date now.
+    void WeekdaysRefresh();
 
     // The year of the document's date (МД) against the journal's year, then
     // the module's own check.

@@ -83,9 +83,15 @@ struct PrintCell {
     PrintAlign Align = PrintAlign::Left;
 };
 
+enum class PrintVAlign { Top, Centre };
+
 struct PrintRow {
     std::vector<PrintCell> Cells;
     int Height = 0;  // 0: as the text needs
+    PrintVAlign VAlign = PrintVAlign::Top;
+    // The row itself ruled all round and inside (its cells' own borders,
+    // drawn over these, are what shows).
+    bool Ruled = false;
 };
 
 struct PrintParagraph {
@@ -118,8 +124,21 @@ struct PrintPage {
     int MarginBottom = 1134;
 };
 
+// The header of a form made in the word processor: its full font table
+// (the three faces in nine charsets, the others numbered from FontBase),
+// its colour table, its style sheet with the "ConsPlus" paragraph styles
+// that the body's paragraphs take, its generator and version, and its view.
+// Without a FontBase the header is the short one of three fonts.
+struct PrintOffice {
+    int FontBase = 0;
+    std::string Generator = {};
+    int InfoVersion = 0;
+    int Zoom = 100;
+};
+
 struct PrintForm {
     PrintPage Page;
+    PrintOffice Office = {};
     std::vector<PrintBlock> Blocks;
 
     bool empty() const { return Blocks.empty(); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "RtfOffice.h"
 #include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
 
@@ -54,11 +55,16 @@ std::string fontWords(const PrintFont& font) {
 
 class Writer {
 public:
-    Writer(const PrintValues& values) : values_(values) {}
+    Writer(const PrintValues& values, bool office) : values_(values), office_(office) {}
 
     std::string out;
 
-    void header(const PrintPage& page) {
+    void header(const PrintForm& form) {
+        if (office_) {
+            out += RtfOfficeHead(form.Page, form.Office);
+            return;
+        }
+        const PrintPage& page = form.Page;
         line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\deflang1049\\deflangfe1049");
         line(
             "{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}{\\f1\\fswiss\\fcharset204\\fprq2 Arial;}"
@@ -77,24 +83,31 @@ public:
 
     void block(const PrintBlock& b) {
         if (const auto* p = std::get_if<PrintParagraph>(&b)) {
-            line("\\pard\\plain " + std::string(alignWord(p->Align)) + "\\widctlpar ");
+            line(paragraph(p->Align, false));
             runs(p->Runs, -1);
             line("\\par");
         } else if (const auto* t = std::get_if<PrintTable>(&b)) {
-            for (const PrintRow& r : t->Rows) row(r, t->BorderWidth, -1);
+            for (std::size_t i = 0; i < t->Rows.size(); ++i)
+                row(t->Rows[i], t->BorderWidth, -1, i + 1 == t->Rows.size());
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
             const int count = values_.LineCount(l->Table);
-            for (int i = 0; i < count; ++i) row(l->Row, l->BorderWidth, i);
+            for (int i = 0; i < count; ++i) row(l->Row, l->BorderWidth, i, i + 1 == count);
         }
     }
 
     void closing() {
-        line("\\pard\\plain \\ql\\widctlpar \\par");
-        line("}");
+        line(paragraph(PrintAlign::Left, false));
+        line("\\par }");
     }
 
 private:
+    std::string paragraph(PrintAlign align, bool inTable) const {
+        std::string words = "\\pard\\plain ";
+        if (office_) words += kOfficeParagraphStyle;
+        return words + std::string(alignWord(align)) + "\\widctlpar" + (inTable ? "\\intbl " : " ");
+    }
+
     void line(const std::string& text) {
         out += text;
         out += kEnd;
@@ -127,19 +140,25 @@ private:
         }
     }
 
-    void row(const PrintRow& r, int borderWidth, int lineNo) {
-        std::string def = "\\trowd \\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
+    void row(const PrintRow& r, int borderWidth, int lineNo, bool last) {
+        std::string def = "\\trowd ";
+        if (office_) def += kOfficeTableStyle;
+        def += "\\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
         if (r.Height > 0) def += "\\trrh" + n(r.Height);
+        if (r.Ruled) def += om::RtfRowBorders();
+        def += "\\trftsWidth1\\trpaddl" + n(kCellGap) + "\\trpaddr" + n(kCellGap) + "\\trpaddfl3\\trpaddfr3";
+        if (last) def += "\\lastrow";
+        const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "\\clvertalt";
         int right = -kCellGap;
         for (const PrintCell& cell : r.Cells) {
             right += cell.Width;
             auto width = [&](unsigned side) { return cell.Borders & side ? borderWidth : 0; };
-            def += "\\clvertalt" + om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
+            def += std::string(vertical) + om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                    "\\cltxlrtb\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
         }
         line(def);
         for (const PrintCell& cell : r.Cells) {
-            line("\\pard\\plain " + std::string(alignWord(cell.Align)) + "\\widctlpar\\intbl ");
+            line(paragraph(cell.Align, true));
             runs(cell.Runs, lineNo);
             line("\\cell");
         }
@@ -147,14 +166,15 @@ private:
     }
 
     const PrintValues& values_;
+    const bool office_;
     std::string table_;
 };
 
 }  // namespace
 
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
-    Writer w(Values);
-    w.header(Form.Page);
+    Writer w(Values, Form.Office.FontBase > 0);
+    w.header(Form);
     for (const PrintBlock& block : Form.Blocks) w.block(block);
     w.closing();
     return std::move(w.out);

@@ -1,0 +1,151 @@
+#include "RtfOffice.h"
+
+#include <array>
+
+#include "strings/OmSys.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kEnd = "\r\n";
+
+std::string n(int value) { return om::IntToText(value); }
+
+struct Face {
+    std::string_view Family;
+    std::string_view Name;
+    int Pitch;
+    std::string_view Panose;
+};
+
+constexpr std::array<Face, 3> kFaces{{{"froman", "Times New Roman", 2, "02020603050405020304"},
+                                      {"fswiss", "Arial", 2, "020b0604020202020204"},
+                                      {"fmodern", "Courier New", 1, "02070309020205020404"}}};
+
+struct Charset {
+    int Code;
+    std::string_view Suffix;
+    int Offset;  // from the form's font base
+};
+
+constexpr std::array<Charset, 8> kCharsets{{{238, " CE", 0},
+                                            {0, "", 2},
+                                            {161, " Greek", 3},
+                                            {162, " Tur", 4},
+                                            {177, " (Hebrew)", 5},
+                                            {178, " (Arabic)", 6},
+                                            {186, " Baltic", 7},
+                                            {163, " (Vietnamese)", 8}}};
+
+std::string font(int number, const Face& face, int charset, std::string_view suffix, bool panose) {
+    std::string out = "{\\f" + n(number) + "\\" + std::string(face.Family) + "\\fcharset" + n(charset) + "\\fprq" +
+                      n(face.Pitch);
+    out += panose ? "{\\*\\panose " + std::string(face.Panose) + "}" : std::string(" ");
+    return out + std::string(face.Name) + std::string(suffix) + ";}";
+}
+
+std::string fontTable(int base) {
+    std::string out = "{\\fonttbl";
+    for (std::size_t f = 0; f < kFaces.size(); ++f) out += font(int(f), kFaces[f], 204, "", true);
+    for (std::size_t f = 0; f < kFaces.size(); ++f)
+        for (const Charset& c : kCharsets) out += font(base + 10 * int(f) + c.Offset, kFaces[f], c.Code, c.Suffix, false);
+    return out + "}";
+}
+
+std::string colourTable() {
+    constexpr std::array<std::array<int, 3>, 17> colours{{{0, 0, 0},
+                                                          {0, 0, 255},
+                                                          {0, 255, 255},
+                                                          {0, 255, 0},
+                                                          {255, 0, 255},
+                                                          {255, 0, 0},
+                                                          {255, 255, 0},
+                                                          {255, 255, 255},
+                                                          {0, 0, 128},
+                                                          {0, 128, 128},
+                                                          {0, 128, 0},
+                                                          {128, 0, 128},
+                                                          {128, 0, 0},
+                                                          {128, 128, 0},
+                                                          {128, 128, 128},
+                                                          {192, 192, 192},
+                                                          {255, 255, 255}}};
+    std::string out = "{\\colortbl;";
+    for (const auto& c : colours) out += "\\red" + n(c[0]) + "\\green" + n(c[1]) + "\\blue" + n(c[2]) + ";";
+    return out + "}";
+}
+
+constexpr std::string_view kTablePadding =
+    "\\trftsWidthB3\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3\\tscellwidthfts0\\tsvertalt"
+    "\\tsbrdrt\\tsbrdrl\\tsbrdrb\\tsbrdrr\\tsbrdrdgl\\tsbrdrdgr\\tsbrdrh\\tsbrdrv \\ql \\li0\\ri0\\widctlpar"
+    "\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 \\fs20\\lang1024\\langfe1024\\cgrid\\langnp1024"
+    "\\langfenp1024 ";
+
+std::string styleSheet() {
+    const std::string t(kTablePadding);
+    return "{\\stylesheet{\\ql \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
+           "\\fs24\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext0 Normal;}"
+           "{\\*\\cs10 \\additive \\ssemihidden Default Paragraph Font;}"
+           "{\\*\\ts11\\tsrowd" + t + "\\snext11 \\ssemihidden Normal Table;}"
+           "{\\s15\\ql \\fi720\\li0\\ri0\\nowidctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
+           "\\f1\\fs20\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext15 ConsPlusNormal;}"
+           "{\\s16\\ql \\li0\\ri0\\nowidctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
+           "\\f2\\fs20\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext16 ConsPlusNonformat;}"
+           "{\\*\\ts17\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
+           "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 " + t +
+           "\\sbasedon11 \\snext17 Table Grid;}}";
+}
+
+std::string settings(const PrintPage& page, const PrintOffice& office) {
+    std::string out = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
+                      n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) + "\\margr" +
+                      n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" + n(page.MarginBottom);
+    if (page.Landscape) out += "\\landscape";
+    return out +
+           " \\gutter0 \\deftab708\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb"
+           "\\nospaceforul\\lytprtmet\\hyphcaps0\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180"
+           "\\dghorigin1134\\dgvorigin567\\dghshow1\\dgvshow2\\jexpand\\viewkind1\\viewscale" +
+           n(office.Zoom) + "\\viewzk2\\pgbrdrhead\\pgbrdrfoot\\bdrrlswsix\\nolnhtadjtbl\\oldas\\nojkernpunct\\fet0";
+}
+
+std::string section(const PrintPage& page) {
+    std::string out = "\\sectd ";
+    if (page.Landscape) out += "\\lndscpsxn";
+    out += "\\psz9\\linex0\\headery397\\footery397\\colsx708\\endnhere\\sectlinegrid360\\sectdefaultcl ";
+    const std::array<std::string_view, 9> levels{
+        "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}",
+        "{\\*\\pnseclvl2\\pnucltr\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}",
+        "{\\*\\pnseclvl3\\pndec\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}",
+        "{\\*\\pnseclvl4\\pnlcltr\\pnstart1\\pnindent720\\pnhang {\\pntxta )}}",
+        "{\\*\\pnseclvl5\\pndec\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl6\\pnlcltr\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl7\\pnlcrm\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl8\\pnlcltr\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
+        "{\\*\\pnseclvl9\\pnlcrm\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}"};
+    for (std::string_view level : levels) out += level;
+    return out;
+}
+
+}  // namespace
+
+std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
+    std::string out;
+    auto line = [&out](const std::string& text) {
+        out += text;
+        out += kEnd;
+    };
+    line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0\\deflang1049"
+         "\\deflangfe1049");
+    line(fontTable(Office.FontBase));
+    line(colourTable());
+    line(styleSheet());
+    line("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
+    line("{\\*\\generator " + Office.Generator + ";}");
+    line("{\\info{\\vern" + n(Office.InfoVersion) + "}}");
+    line(settings(Page, Office));
+    line(section(Page));
+    return out;
+}
+
+}  // namespace fw

@@ -1,0 +1,103 @@
+// A small RTF tokenizer of the tests, independent of the writers: the rows
+// of a document's tables as a word processor lays them out, each cell with
+// its text and which of it is bold. Header groups (fonts, colours, styles,
+// information) and "\*" destinations are skipped; \'xx gives the byte, so
+// texts stay Windows-1251. Text outside tables is gathered apart.
+#pragma once
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RtfCell {
+    std::string Text;
+    std::string Bold;  // the bold characters of Text, in order
+};
+
+struct RtfTables {
+    std::vector<std::vector<RtfCell>> Rows;
+    std::string Outside;  // paragraphs outside tables, "\n" after each
+    bool Balanced = true;
+};
+
+inline RtfTables rtfTables(std::string_view rtf) {
+    RtfTables out;
+    std::vector<bool> bold{false};
+    std::vector<RtfCell> row;
+    RtfCell cell;
+    bool inTable = false, groupStart = false;
+    int skipBelow = -1;
+    auto depth = [&] { return int(bold.size()) - 1; };
+    auto skipping = [&] { return skipBelow >= 0 && depth() > skipBelow; };
+    auto put = [&](char c) {
+        if (skipping()) return;
+        if (!inTable) {
+            out.Outside += c;
+            return;
+        }
+        cell.Text += c;
+        if (bold.back()) cell.Bold += c;
+    };
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}') {
+            if (c == '{') bold.push_back(bold.back());
+            else if (bold.size() > 1) bold.pop_back();
+            else out.Balanced = false;
+            if (c == '}' && skipBelow >= 0 && depth() <= skipBelow) skipBelow = -1;
+            groupStart = c == '{';
+            continue;
+        }
+        if (c == '\r' || c == '\n') continue;
+        if (c != '\\') {
+            put(c);
+            groupStart = false;
+            continue;
+        }
+        const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
+        if (next == '\\' || next == '{' || next == '}') {
+            put(next);
+            ++i;
+            continue;
+        }
+        if (next == '\'') {
+            put(char(std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16)));
+            i += 3;
+            continue;
+        }
+        if (next == '*') {
+            if (!skipping()) skipBelow = depth() - 1;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string word(rtf.substr(i + 1, j - i - 1));
+        const std::size_t numberStart = j;
+        if (j < rtf.size() && rtf[j] == '-') ++j;
+        while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string number(rtf.substr(numberStart, j - numberStart));
+        if (j < rtf.size() && rtf[j] == ' ') ++j;
+        i = j - 1;
+        if (groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info"))
+            skipBelow = depth() - 1;
+        groupStart = false;
+        if (skipping()) continue;
+        if (word == "b") bold.back() = number != "0";
+        else if (word == "plain") bold.back() = false;
+        else if (word == "pard") inTable = false;
+        else if (word == "intbl") inTable = true;
+        else if (word == "cell") {
+            row.push_back(cell);
+            cell = {};
+        } else if (word == "row") {
+            out.Rows.push_back(row);
+            row.clear();
+            inTable = false;
+        } else if (word == "par" && !inTable) out.Outside += '\n';
+    }
+    out.Balanced = out.Balanced && bold.size() == 1;
+    return out;
+}

@@ -1,0 +1,93 @@
+#include "OrderPrint.h"
+
+#include "text/cp1251.h"
+
+namespace orders {
+
+using namespace fw;
+using om::operator""_cp;
+
+namespace {
+
+constexpr PrintAlign kCentre = PrintAlign::Centre;
+
+PrintParagraph rightAligned(const std::string& text) { return {{{Fixed(text)}}, PrintAlign::Right}; }
+
+}  // namespace
+
+PrintCell EmptyCell(int Width, unsigned Borders) { return TextCell(Width, {}, Borders, kCentre); }
+
+PrintCell BoxedValue(int Width, Field Code) { return ValueCell(Width, Code, pbAll, kCentre); }
+
+PrintPage OrderPage(int MarginRight) { return {.MarginRight = MarginRight}; }
+
+std::vector<PrintBlock> FormHeader(const std::string& FormNumber) {
+    return {rightAligned("Унифицированная форма N Т-"_cp + FormNumber), rightAligned("Утверждена Постановлением"_cp),
+            rightAligned("Госкомстата России от 05.01.2004 N 1"_cp)};
+}
+
+PrintTable CodeBox(const std::string& Okud) {
+    const PrintVAlign centre = PrintVAlign::Centre;
+    return {{{{EmptyCell(7144), EmptyCell(1418, pbRight), BoxedText(1134, "Код"_cp)}, 0, centre},
+             {{EmptyCell(7144), TextCell(1418, "Форма по ОКУД"_cp, pbRight, kCentre), BoxedText(1134, Okud)}, 0, centre},
+             {{EmptyCell(7144, pbBottom), TextCell(1418, "по ОКПО"_cp, pbRight, kCentre), EmptyCell(1134, pbAll)}, 0, centre},
+             {{TextCell(7144, "наименование организации"_cp, pbTop, kCentre), EmptyCell(1418), EmptyCell(1134, pbTop)},
+              0,
+              centre}}};
+}
+
+std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
+    const PrintVAlign centre = PrintVAlign::Centre;
+    auto row = [&](int n, const std::string& caption) {
+        const bool values = n == ValuesRow;
+        return PrintRow{{EmptyCell(2608), TextCell(2552, caption, pbRight, kCentre, kBold),
+                         values ? BoxedValue(1418, Number) : EmptyCell(1418, pbAll),
+                         values ? BoxedValue(1418, Date) : EmptyCell(1418, pbAll), EmptyCell(1701, pbLeft)},
+                        0,
+                        centre};
+    };
+    return {{{EmptyCell(2608), EmptyCell(2552, pbRight), BoxedText(1418, "Номер документа"_cp),
+              BoxedText(1418, "Дата составления"_cp), EmptyCell(1701, pbLeft)},
+             0,
+             centre},
+            row(2, "ПРИКАЗ"_cp),
+            row(3, "(распоряжение)"_cp)};
+}
+
+PrintRow TitleRow(const std::string& Title) {
+    return {{TextCell(7996, Title, pbNone, kCentre, kBold), EmptyCell(1701)}, 0, PrintVAlign::Centre};
+}
+
+PrintCell ValueOnLine(int Width, PrintText What) { return {Width, {{std::move(What), kBold}}, pbBottom, kCentre}; }
+
+PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
+    return TextCell(Width, Caption, pbTop, kCentre);
+}
+
+PrintTable SignatureBlock(const std::array<int, 6>& W) {
+    return {{{{TextCell(W[0], "Руководитель организации"_cp), ValueOnLine(W[1], ValueOf("РД"_fld)), EmptyCell(W[2]),
+               EmptyCell(W[3], pbBottom), EmptyCell(W[4]), ValueOnLine(W[5], ValueOf("РП"_fld))}},
+             {{EmptyCell(W[0]), CaptionUnderLine(W[1], "должность"_cp), EmptyCell(W[2]),
+               CaptionUnderLine(W[3], "личная подпись"_cp), EmptyCell(W[4]),
+               CaptionUnderLine(W[5], "расшифровка подписи"_cp)}}}};
+}
+
+PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption) {
+    PrintRow first{{TextCell(W[0], "С приказом (распоряжением) "_cp), EmptyCell(W[1], pbBottom), EmptyCell(W[2]),
+                    ValueOnLine(W[3], ValueOf(Date))}};
+    PrintRow second{{TextCell(W[0], "работник ознакомлен"_cp), CaptionUnderLine(W[1], "личная подпись"_cp),
+                     EmptyCell(W[2]), CaptionUnderLine(W[3], DateCaption)}};
+    if (W.size() > 4) {
+        first.Cells.push_back(EmptyCell(W[4]));
+        second.Cells.push_back(EmptyCell(W[4]));
+    }
+    return {{first, second}};
+}
+
+PrintText EmployeeFullName() {
+    return Computed([](const PrintValues& v) {
+        return v.Value("ФФ"_cp) + " " + v.Value("ФИ"_cp) + " " + v.Value("ФО"_cp);
+    });
+}
+
+}  // namespace orders

@@ -1,0 +1,59 @@
+// The printed orders' shared frame, as parts of a printed form (PrintForm)
+// for the frame's one RTF writer: the word processor's header, the form
+// header, the code box, the number box, the title row, the signature block
+// and the acquaintance block. Every order's form is made of these and of
+// its own body. Cells hold Arial 10 pt: captions plain, values bold.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "document/PrintForm.h"
+
+namespace orders {
+
+// The page of every order: A4 portrait, margins 1134 left and right, 567 top,
+// 1134 bottom.
+fw::PrintPage OrderPage(int MarginRight = 1134);
+
+// "Унифицированная форма N Т-" FormNumber, "Утверждена Постановлением",
+// "Госкомстата России от 05.01.2004 N 1", right-aligned.
+std::vector<fw::PrintBlock> FormHeader(const std::string& FormNumber);
+
+// "Код", "Форма по ОКУД" Okud, "по ОКПО" (empty), and the line of the
+// organisation's name over "наименование организации".
+fw::PrintTable CodeBox(const std::string& Okud);
+
+// "Номер документа" and "Дата составления" over the order's number and
+// date; "ПРИКАЗ" in row 2, "(распоряжение)" in row 3, the number and date
+// in row ValuesRow (2 or 3) and empty boxes in the other.
+std::vector<fw::PrintRow> NumberBox(int ValuesRow, fw::Field Number, fw::Field Date);
+// The order's title, bold and centred.
+fw::PrintRow TitleRow(const std::string& Title);
+
+// A cell without text, centred (as the form's cells are unless named
+// otherwise).
+fw::PrintCell EmptyCell(int Width, unsigned Borders = fw::pbNone);
+// A value in a box, bold and centred.
+fw::PrintCell BoxedValue(int Width, fw::Field Code);
+// A value on a line (bold, centred, ruled under) and the caption under it.
+fw::PrintCell ValueOnLine(int Width, fw::PrintText What);
+fw::PrintCell CaptionUnderLine(int Width, const std::string& Caption);
+
+// "Руководитель организации", the head's post РД over "должность", the
+// signature line over "личная подпись", the head's name РП over
+// "расшифровка подписи", with gaps between.
+fw::PrintTable SignatureBlock(const std::array<int, 6>& Widths);
+
+// "С приказом (распоряжением) " over "работник ознакомлен", the employee's
+// signature line over "личная подпись", a gap, the date of acquaintance
+// Date on a line (captioned DateCaption, which may be empty); a fifth,
+// empty cell when Widths has five.
+fw::PrintTable AcquaintanceBlock(const std::vector<int>& Widths, fw::Field Date, const std::string& DateCaption);
+
+// The employee's surname, first name and patronymic, joined by one blank
+// each (an empty part keeps its blanks).
+fw::PrintText EmployeeFullName();
+
+}  // namespace orders

@@ -1,0 +1,160 @@
+// The hiring order through its plug-in file as the main program drives it,
+// with the fixture card index (card 12, Иванов Пётр Сергеевич, Инженер,
+// and 41 as the highest order number of the year).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "TempFolder.h"
+#include "Wela09a/Hiring.h"
+#include "db/OmBase.h"
+#include "document/FormDocument.h"
+#include "host/DllDocum.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+class HiringTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    fw::TDllDocum doc;
+
+    void SetUp() override {
+        ui::testing::reset();
+        doc.Candidates = {OM_MODULE_FILE};
+        ASSERT_TRUE(doc.LoadQuiet());
+        doc.PathOmBaseSet(OM_FIXTURE_DIR);
+        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
+            (doc.*set)(dir.path());
+        doc.YearSet(2017);
+        ASSERT_TRUE(doc.Alarm());
+    }
+    void TearDown() override {
+        doc.Retreat();
+        doc.Unload();
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        ui::testing::reset();
+    }
+
+    // A new order in the journal of 2017, edited by Edit, which answers.
+    void addOrder(std::function<int(ui::Form&)> edit) {
+        ui::testing::onModal([](ui::Form& f) {
+            if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+            return ui::mrCancel;
+        });
+        ui::testing::onModal(std::move(edit));
+        ASSERT_TRUE(doc.Execute("", "", 2017));
+    }
+    static void set(ui::Form& f, const char* control, const std::string& text) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
+        ASSERT_TRUE(edit) << control;
+        edit->setText(text);
+    }
+    static std::string text(ui::Form& f, const char* control) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
+        return edit ? edit->text() : "?";
+    }
+    // The properties of the journal's orders, in file order.
+    std::vector<Props> orders() {
+        std::vector<Props> all;
+        om::TOmBase b;
+        b.FileNameSet(dir.path() + "Tamo/Data/2017/Prin.OmB");
+        EXPECT_TRUE(b.BaseOpen());
+        if (b.RecordGo(1))
+            while (b.RecordNext() && b.RecordRead()) {
+                if (b.ValueGet("К"_cp, "").empty()) continue;
+                Props props;
+                for (bool on = b.PropFirst(); on; on = b.PropNext()) props.emplace_back(b.PropName(), b.PropValue());
+                all.push_back(props);
+            }
+        b.BaseClose();
+        return all;
+    }
+};
+
+// Picks, the next common number and typed fields make the record: the
+// common fields in their order, then the order's own; an empty edit
+// stores nothing.
+TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
+    addOrder([](ui::Form& f) {
+        EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
+        EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
+        EXPECT_EQ(text(f, "EditJob"), "Инженер"_cp);
+        EXPECT_EQ(text(f, "EditDep"), "");
+        EXPECT_TRUE(ui::testing::press(f, "3. Руководитель"_cp));
+        set(f, "EditDocDate", "01.03.2017");
+        set(f, "EditDate1", "06.03.2017");
+        set(f, "EditDep", " Отдел кадров "_cp);
+        set(f, "EditOkl", "15 000");
+        set(f, "EditNumDoc", "");
+        set(f, "EditNumDocDate", "03.03.2017");
+        set(f, "EditDate", "31.02.2017");
+        EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    const std::vector<Props> saved = orders();
+    ASSERT_EQ(saved.size(), 1u);
+    Props own(saved[0].begin(), saved[0].end());
+    std::erase_if(own, [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp || p.first == "З"_cp; });
+    const Props expected{{"МГ"_cp, "2017"},
+                         {"МН"_cp, "42"},
+                         {"МД"_cp, "20170301"},
+                         {"ФК"_cp, "\\ \\12"},
+                         {"ФН"_cp, "0012"},
+                         {"ФФ"_cp, "Иванов"_cp},
+                         {"ФИ"_cp, "Пётр"_cp},
+                         {"ФО"_cp, "Сергеевич"_cp},
+                         {"РК"_cp, "\\ \\12"},
+                         {"РП"_cp, "Иванов Пётр Сергеевич"_cp},
+                         {"РД"_cp, "Инженер"_cp},
+                         {"Д1"_cp, "20170306"},
+                         {"СП"_cp, "Отдел кадров"_cp},
+                         {"ПР"_cp, "Инженер"_cp},
+                         {"ОР"_cp, "15 000"},
+                         {"ДД"_cp, "20170303"}};
+    EXPECT_EQ(own, expected);
+    EXPECT_EQ(saved[0].front().first, "К"_cp);
+}
+
+// An order dated outside the journal's year is refused and the editor stays
+// open with what was typed.
+TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
+    std::string refusal;
+    addOrder([&](ui::Form& f) {
+        set(f, "EditDocDate", "31.12.2016");
+        ui::testing::onModal([&](ui::Form& box) {
+            refusal = om::cp1251ToUtf8(box.caption()) + ":" + om::cp1251ToUtf8(ui::testing::formTexts(box).at(1));
+            return ui::mrOk;
+        });
+        EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+        EXPECT_EQ(text(f, "EditDocDate"), "31.12.2016");
+        return ui::mrCancel;
+    });
+    EXPECT_EQ(refusal, "Внимание!:\rГод не может отличаться от 2017!\r");
+    EXPECT_TRUE(orders().empty());
+}
+
+// Each time the editor becomes active the number is the active control
+// and every weekday label shows its date's weekday, or "ДД.ММ.ГГГГ".
+TEST(HiringEditor, ActivationShowsEveryWeekday) {
+    ui::testing::reset();
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(wela09a::Hiring(), nullptr));
+    auto label = [&](const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); };
+    const char* labels[] = {"LabelDocDateInfo", "LabelDate1Info", "LabelDate2Info", "LabelNumDocDateInfo",
+                            "LabelDateInfo"};
+    for (const char* name : labels) EXPECT_EQ(label(name), "___") << name;
+    dynamic_cast<ui::Edit*>(editor->findComponent("EditDate1"))->setText("04.03.2024");
+    editor->onActivate();
+    for (const char* name : labels)
+        EXPECT_EQ(label(name), std::string(name) == "LabelDate1Info" ? "Понедельник"_cp : "ДД.ММ.ГГГГ"_cp) << name;
+    EXPECT_EQ(editor->activeControl(), editor->findComponent("EditNum"));
+}
+
+}  // namespace
