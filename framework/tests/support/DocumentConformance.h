@@ -192,8 +192,11 @@ TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
 TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
     ASSERT_TRUE(doc.Alarm());
     journalMake();
-    append(
-        {{{"К"_cp, "1"}, {"МН"_cp, "17/2"}}, {{"К"_cp, "2"}, {"МН"_cp, "А-5"_cp}}, {{"К"_cp, "3"}, {"МН"_cp, "007"}}});
+    append({{{"К"_cp, "1"}, {"МН"_cp, "15"}},
+            {{"К"_cp, "2"}, {"МН"_cp, "17/2"}},
+            {{"К"_cp, "3"}, {"МН"_cp, "А-5"_cp}},
+            {{"К"_cp, "4"}, {"МН"_cp, "007"}},
+            {{"К"_cp, "5"}, {"ФФ"_cp, "Без номера"_cp}}});
     std::int32_t max = 3;
     EXPECT_TRUE(doc.FindNumMax(max));
     EXPECT_EQ(max, 17);
