@@ -63,8 +63,8 @@ EditorLayout layout() {
                          {{Label, "LabelSrok", 150, "с испытанием на срок"_cp},
                           {Edit, "EditSrok", 60, {}, "Испытательный срок"_cp},
                           {Label, "LabelSrokUnit", 80, "месяц (ев)"_cp}},
-                         {{Label, "LabelBasis", 120, "Основание:"_cp}},
-                         {{Label, "LabelNumDoc", 130, "Трудовой договор N "_cp},
+                         {{Label, "LabelBasis", 70, "Основание:"_cp},
+                          {Label, "LabelNumDoc", 130, "Трудовой договор N "_cp},
                           {Edit, "EditNumDoc", 100, {}, "Номер договора"_cp},
                           {Label, "LabelNumDocFrom", 18, "от"_cp},
                           {DateEdit, "EditNumDocDate", 90, {}, "Дата договора"_cp}}});
