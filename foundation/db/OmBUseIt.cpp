@@ -120,7 +120,10 @@ std::string TOmBUseIt::CodeNew(int Kind, TOmBase& Base) {
     std::string value;
     if (Base.RecordGo(SystemCount))
         while (Base.RecordNext())
-            if (Base.RecordValueRead(name, value) && CodeAccessible(value))
+            // Only codes with the prefix take its numbers; others (the root
+            // group's " ", an earlier year's cards) are open to the job but
+            // leave the numbers free.
+            if (Base.RecordValueRead(name, value) && value.starts_with(codePrefix_))
                 key.UsedAdd(std::string_view(value).substr(codePrefix_.size()));
     CodesReserve(Kind, key);
     return Base.Error().Ok() ? codePrefix_ + key.FreeGet() : std::string();

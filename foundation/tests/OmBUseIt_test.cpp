@@ -185,7 +185,8 @@ TEST_F(ItemTest, AnyCodeOpensOtherYearsItemsAndKeepsThePrefixForNewOnes) {
     schema.CodePrefixSet("2018");
     schema.AnyCodeSet(true);
     EXPECT_TRUE(schema.CodeAccessible("20171"));
-    append({{{"К"_cp, "20180"}}, {{"К"_cp, "20170"}}});
+    // Codes without the prefix, shorter or longer, take none of its numbers.
+    append({{{"К"_cp, "20180"}}, {{"К"_cp, "20171"}}, {{"К"_cp, " "}}, {{"К"_cp, "7"}}});
     EXPECT_EQ(codeNew(), "20181");
     schema.CodePrefixSet("2018");  // a new prefix closes the other codes again
     EXPECT_FALSE(schema.CodeAccessible("20171"));

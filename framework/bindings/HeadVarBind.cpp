@@ -18,13 +18,17 @@ void SystemModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view n
     missingTextSet(dll, name);
 }
 
-void BindingConfigure(const TTamo16& dll, const THeadVarItem& item) {
+void BindingLogConfigure(const TOmDllFrm& dll) {
     const TModuleWide& wide = ModuleWide();
     dll.LogPathSet(wide.LogFolder);
     dll.LogLevelSet(wide.LogLevel);
     dll.LogDefine();
     dll.LogEnable();
     dll.AppIconDefine(wide.AppIcon);
+}
+
+void BindingConfigure(const TTamo16& dll, const THeadVarItem& item) {
+    BindingLogConfigure(dll);
     dll.PathOmBaseSet(item.PathOmBase);
     dll.PathBDSet(item.PathBD);
     dll.PathSysSet(item.PathSys);

@@ -17,8 +17,12 @@ namespace fw {
 void ModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name);
 void SystemModulePlace(TOmDll& dll, const THeadVarItem& item, std::string_view name);
 
-// In order: the log folder, level, definition and enabling, the application
-// icon, the four base folders, the print program and the year.
+// The module's log as this module's (folder, level, definition, enabling)
+// and its application icon.
+void BindingLogConfigure(const TOmDllFrm& dll);
+
+// In order: the log and the icon as above, the four base folders, the print
+// program and the year.
 void BindingConfigure(const TTamo16& dll, const THeadVarItem& item);
 
 // The card index as a document module binds it at its first Alarm: looked

@@ -414,6 +414,7 @@ void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShow
     if (!schema->BaseControl(true, true, true)) return;
     view_->IndexCheck();
     om::LogWrite(1, "Подготовка БД "_cp + file + " к работе выполнена"_cp);
+    if (!BaseReady()) return;
     om::LogWrite(1, "Стартовое чтение картотеки..."_cp);
     chooser_->PathShow();
     {

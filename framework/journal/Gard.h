@@ -53,6 +53,11 @@ public:
     // allowed, nothing to pick.
     void RunMaximized(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShown);
 
+    // Called once the base is usable, before the open group is read; false
+    // ends the run without showing the window. The card index converts the
+    // year's cards here.
+    virtual bool BaseReady() { return true; }
+
     // Brings every command up to date with the selected row's kind (-1 for
     // none); Shortcuts gives the keys of the row commands.
     virtual void ControlsUpdate(int Kind, bool Shortcuts);

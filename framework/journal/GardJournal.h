@@ -27,6 +27,9 @@ using GardCellRead = std::function<std::string(om::TOmBase& Base)>;
 // The text a stored cell value is shown as (a stored "YYYYMMDD" shown as
 // DD.MM.YYYY while the column sorts by what is stored).
 using GardCellShow = std::function<std::string(const std::string& Stored)>;
+// The picture a stored cell value is shown with (-1: none), for a column of
+// marks.
+using GardCellIcon = std::function<int(const std::string& Stored)>;
 
 struct GardColumn {
     // Width, caption, sorting and totals; the key is the column's place and
@@ -37,6 +40,7 @@ struct GardColumn {
     // The record fields Read reads: what a check of a module's description
     // looks up in its dictionary.
     std::vector<std::string> Fields = {};
+    GardCellIcon Icon = nullptr;
 };
 
 struct GardJournal {

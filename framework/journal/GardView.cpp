@@ -57,6 +57,10 @@ void TGardView::SchemaSet(TGardUse* Schema) { rob_->Schema = Schema; }
 
 void TGardView::CellIconGet(int Key, int Row, int& Icon) {
     TOmBVisIt::CellIconGet(Key, Row, Icon);
+    if (const GardColumn* column = journalColumn(Key); column && column->Icon) {
+        Icon = column->Icon(CellGet(Key, Row));
+        return;
+    }
     if (Key != kKindColumn) return;
     const std::string kind = CellGet(kKindColumn, Row);
     const std::string state = CellGet(kStateColumn, Row);
@@ -71,11 +75,16 @@ void TGardView::CellIconGet(int Key, int Row, int& Icon) {
 
 void TGardView::CellText(int Key, int Row, const std::string& Default, std::string& Text) {
     Text.clear();
-    const int index = Key - 2;
-    if (index < 0 || index >= int(journal_.Columns.size())) return;
-    const GardCellShow& show = journal_.Columns[std::size_t(index)].Show;
+    const GardColumn* column = journalColumn(Key);
+    if (!column) return;
     const std::string stored = CellGet(Key, Row, Default);
-    Text = show ? show(stored) : stored;
+    Text = column->Show ? column->Show(stored) : stored;
+}
+
+const GardColumn* TGardView::journalColumn(int Key) const {
+    const int index = Key - 2;
+    if (index < 0 || index >= int(journal_.Columns.size())) return nullptr;
+    return &journal_.Columns[std::size_t(index)];
 }
 
 void TGardView::ListDblClick() {

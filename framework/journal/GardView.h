@@ -83,6 +83,8 @@ public:
     std::string YearText;
 
 private:
+    // The module's column of that key; none for the kind and state columns.
+    const GardColumn* journalColumn(int Key) const;
     bool rowShown(om::TOmBase& Base) const;
     bool itemFiltered(om::TOmBase& Base) const;
     void resultStore(int Kind, const std::string& Code);

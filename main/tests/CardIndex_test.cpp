@@ -128,18 +128,30 @@ TEST_F(CardIndex, EveryPressBindsAnew) {
     EXPECT_EQ(journal(), gen3Calls(2016) + gen3Calls(2016));
 }
 
-TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexModuleOfTheBuild) {
+// The card-index button of the years from 2016 opens the window of the
+// build's card index on the year's card base, converted once.
+TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexWindowOfTheBuild) {
     std::filesystem::copy_file(OM_ROST16A, tamo::Layout().PathDll + "Rost16a.so",
                                std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(tamo::CardIndexRun("2018"), tamo::CardIndexEnd::Done);
-    const std::string log = logText();
-    const std::string banner = "Rost16a: (0) " + std::string(20, '.') + " Версия=20180619\r\n"_cp;
-    const std::string window = "Rost16a: (0) Execute(0): окно картотеки не подключено\r\n"_cp;
-    const std::string closing = "Rost16a: (0) " + std::string(20, '~') + "\r\n";
-    ASSERT_NE(log.find(banner), std::string::npos);
-    EXPECT_GT(log.find(window), log.find(banner));
-    EXPECT_GT(log.find(closing), log.find(window));
-    EXPECT_TRUE(std::filesystem::is_directory(tamo::YearFolder(2018)));
+    std::filesystem::create_directories(tamo::Layout().PathCorix);
+    for (const char* name : {"Zami08a", "Gumo08a", "Yepo08a", "Xano10a"})
+        std::filesystem::copy_file(OM_CORIX_DIR + std::string(name) + ".so",
+                                   tamo::Layout().PathCorix + name + ".so",
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (int year : {2016, 2017, 2018}) {
+        SCOPED_TRACE(year);
+        const std::string folder = yearFolder(year);
+        tamo::YearMarkerWrite(folder, "Установка выполнена"_cp);
+        std::vector<std::string> shown;
+        ui::testing::onEveryModal([&shown](ui::Form& f) {
+            shown.push_back(f.name() + " " + f.caption());
+            return ui::mrCancel;
+        });
+        EXPECT_EQ(tamo::CardIndexRun(std::to_string(year)), tamo::CardIndexEnd::Done);
+        ui::testing::onEveryModal(nullptr);
+        EXPECT_EQ(shown, std::vector<std::string>{"FormGard Карточки (Версия 2018.06.19)"_cp});
+        EXPECT_TRUE(std::filesystem::exists(folder + "Main.OmB"));
+        EXPECT_TRUE(std::filesystem::exists(folder + "Modify03._OK"));
+    }
     EXPECT_EQ(journal(), "");  // no stand-in was asked
-    EXPECT_TRUE(ui::testing::unanswered().empty());
 }

@@ -3,6 +3,7 @@
 // not found stays unloaded and is reported only when a command needs it.
 // They are not activated here; every use brackets itself with the module's
 // Alarm and Retreat.
+#include "CardSchema.h"
 #include "HeadVar.h"
 #include "bindings/HeadVarBind.h"
 #include "host/DllDocum.h"
@@ -15,13 +16,8 @@ using om::operator""_cp;
 namespace {
 
 void schemasCreate(THeadVarItem& item) {
-    item.GardUse = std::make_unique<fw::TGardUse>(fw::CardScheme(fw::CardFields()));
+    item.GardUse = CardSchemaNew(item.Year, item.YearFolder + item.FileName + item.FileExt);
     item.GardUse->InstanceId = item.Id;
-    // New codes carry the year; cards taken over from earlier years keep
-    // theirs and stay editable.
-    item.GardUse->CodePrefixSet(fw::YearDigits(item.Year));
-    item.GardUse->AnyCodeSet(true);
-    item.GardUse->FileNameSet(item.YearFolder + item.FileName + item.FileExt);
     item.IniDUse = std::make_unique<fw::TIniDUse>();
     item.IniDUse->Key = "Настройки базы данных"_cp;
     item.IniDUse->FileNameSet(item.YearFolder + "Init.OmB");

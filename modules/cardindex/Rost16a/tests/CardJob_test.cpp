@@ -12,6 +12,7 @@
 #include "BaseCheck.h"
 #include "BaseRecords.h"
 #include "CardFixture.h"
+#include "InstanceFixture.h"
 #include "DayLog.h"
 #include "FileBytes.h"
 #include "Rost16a/HeadVar.h"
@@ -28,30 +29,17 @@ namespace {
 const std::string kGroup = "20171";
 const std::string kCard = "20172";
 
-class CardJobTest : public ::testing::Test {
+class CardJobTest : public instance_test::InstanceTest {
 protected:
-    TempFolder dir;
-    std::int32_t id = fw::HeadVarItemNew();
-    rost16a::THeadVarItem& item = *rost16a::HeadVarItemGet(id);
-    const std::string base = dir.path() + "Tamo/Data/2017/Main.OmB";
     rost16a::TGardRob rob;
 
     void SetUp() override {
-        ui::testing::reset();
-        fw::ModuleWide() = {};
-        item.PathOmBase = item.PathBD = item.PathSys = item.PathExp = dir.path();
-        item.Year = 2017;
-        setenv("TAMO_FIXTURE_JOURNAL", (dir.path() + "journal").c_str(), 1);
+        InstanceTest::SetUp();
         setenv("TAMO_FIXTURE_CARDBASE", base.c_str(), 1);
     }
     void TearDown() override {
         rob.Schema = nullptr;
-        EXPECT_TRUE(fw::HeadVarRetreat(id));
-        fw::HeadVarItemFree(id);
-        fw::ModuleWide() = {};
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
+        InstanceTest::TearDown();
     }
 
     // The instance activated with the witness modules in its Dll folder, and
@@ -60,20 +48,16 @@ protected:
         fs::create_directories(dir.path() + "Tamo/Dll");
         for (const std::string& name : witnesses)
             fs::copy_file(std::string(OM_WITNESS_DIR) + name + ".so", dir.path() + "Tamo/Dll/" + name + ".so");
-        ASSERT_TRUE(fw::HeadVarAlarm(id));
-        ASSERT_TRUE(item.GardUse->BaseControl(false, false, false));
+        InstanceTest::start({{{"Г"_cp, kGroup}, {"Н"_cp, "Отдел"_cp}, {"П"_cp, " "}, {"В"_cp, "1"}},
+                             card.empty() ? Props{{"К"_cp, kCard},
+                                                  {"П"_cp, kGroup},
+                                                  {"ФН"_cp, "7"},
+                                                  {"ФФ"_cp, "Иванов"_cp},
+                                                  {"ФИ"_cp, "Пётр"_cp},
+                                                  {"ФО"_cp, "Сергеевич"_cp}}
+                                          : card});
         rob.Schema = item.GardUse.get();
-        base_records::append(base, {{{"Г"_cp, kGroup}, {"Н"_cp, "Отдел"_cp}, {"П"_cp, " "}, {"В"_cp, "1"}},
-                                    card.empty() ? Props{{"К"_cp, kCard},
-                                                         {"П"_cp, kGroup},
-                                                         {"ФН"_cp, "7"},
-                                                         {"ФФ"_cp, "Иванов"_cp},
-                                                         {"ФИ"_cp, "Пётр"_cp},
-                                                         {"ФО"_cp, "Сергеевич"_cp}}
-                                                 : card});
     }
-    // The records after the dictionary: root, group, cards.
-    std::vector<Props> records() const { return base_records::readAfter(base, item.GardUse->SystemCount); }
     std::string claimOf(const std::string& group) const {
         for (const Props& r : records())
             if (!valuesOf(r, "Г"_cp).empty() && valuesOf(r, "Г"_cp)[0] == group) {
@@ -86,12 +70,6 @@ protected:
         answerBox("Да"_cp);
         int flags = 0;
         return rob.ItemDelete(kind, code, flags);
-    }
-    // What the witnesses noted since the last look.
-    std::string journal() const {
-        const std::string calls = fileBytes(dir.path() + "journal");
-        fs::remove(dir.path() + "journal");
-        return calls;
     }
     // What one witness notes when it is told of the card and does it.
     static std::string told(const std::string& module) {

@@ -159,11 +159,13 @@ TEST_F(CardIndexTest, ExportsRefuseAnUnknownIdOrAnInstanceNotYetActive) {
     EXPECT_FALSE(rost.Execute(""));  // before the first Alarm
     EXPECT_FALSE(rost.Retreat());
     ASSERT_TRUE(rost.Alarm());
-    EXPECT_FALSE(rost.Execute(""));  // the window is not in this build yet
+    // Active, the window runs: without its system modules it names the
+    // first missing one and is not shown, and the export is done all the same.
+    SeenBox box;
+    answerBox("Отмена"_cp, &box);
+    EXPECT_TRUE(rost.Execute(""));
+    EXPECT_EQ(box.text, "\rВыполнение невозможно!\rНеобходим модуль \"Zami08a.so\".\r\rОбратитесь к обслуживающему персоналу.\r"_cp);
     EXPECT_TRUE(rost.Retreat());
-    const auto lines = logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Execute(") != std::string::npos; }), 1);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Rost16a: (0) Execute(0): окно картотеки не подключено"_cp), lines.end());
 }
 
 TEST_F(CardIndexTest, ReturnedTextFitsItsCapacityOrIsRefusedWithTheBufferUntouched) {

@@ -1,0 +1,87 @@
+#include "CardJournal.h"
+
+#include "Rost16a/FormGardCard.h"
+#include "Rost16a/GardRob.h"
+#include "lists/ColumnPresets.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+namespace {
+
+fw::TOmColLiColumn toggled(fw::TOmColLiColumn c, fw::ColSortState state = fw::ColSortState::Off) {
+    return fw::Sorted(std::move(c), fw::ColSort::Toggle, state);
+}
+
+// The identity document as series and number.
+fw::GardColumn documentColumn() {
+    const std::string series = "ФМс"_cp, number = "ФМн"_cp;
+    return {fw::ColumnText("Документ"_cp, 20),
+            [series, number](om::TOmBase& Base) {
+                return om::StrTrim(om::StrTrim(Base.ValueGet(series, "")) + " " + Base.ValueGet(number, ""));
+            },
+            nullptr,
+            {series, number}};
+}
+
+// "1" when any of the variant's three names is filled in; shown as a mark.
+fw::GardColumn variantColumn(const std::string& Caption, std::vector<std::string> Fields) {
+    return {fw::ColumnFitted(Caption, Caption),
+            [Fields](om::TOmBase& Base) {
+                for (const std::string& field : Fields)
+                    if (!om::StrTrim(Base.ValueGet(field, "")).empty()) return std::string("1");
+                return std::string();
+            },
+            [](const std::string&) { return std::string(); },
+            Fields,
+            [](const std::string& Stored) { return Stored.empty() ? -1 : kVariantIcon; }};
+}
+
+// The person's number, names and birth date sort by a caption click; the
+// numbers and codes that identify a card are looked up, not sorted by.
+fw::GardJournal journalMake() {
+    using fw::FieldColumn;
+    fw::GardJournal journal;
+    journal.Columns = {
+        FieldColumn(toggled(fw::ColumnNumber("N", " 00000 ")), "ФН"_cp),
+        FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 30), fw::ColSortState::Ascending), "ФФ"_cp),
+        FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_cp),
+        FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_cp),
+        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_cp),
+        FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_cp),
+        FieldColumn(fw::ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_cp),
+        documentColumn(),
+        FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_cp),
+        variantColumn("! ФИО для ФНС"_cp, {"ФФф"_cp, "ФИф"_cp, "ФОф"_cp}),
+        variantColumn("! ФИО для ПФР"_cp, {"ФФп"_cp, "ФИп"_cp, "ФОп"_cp}),
+        fw::FillerColumn(),
+    };
+    journal.NameColumn = kColumnSurname;
+    journal.RobNew = [] { return std::unique_ptr<fw::TGardRob>(std::make_unique<TGardRob>()); };
+    journal.CardFormNew = [](ui::Component* Owner) -> fw::TFormGardRob* { return new TFormGardCard(Owner); };
+    return journal;
+}
+
+}  // namespace
+
+ui::Bitmap VariantPicture() {
+    constexpr int kSize = 16;
+    std::vector<ui::Color> pixels(kSize * kSize, ui::clOlive);
+    const ui::Color green = ui::rgb(0, 160, 0);
+    for (int i = 3; i < kSize - 3; ++i)
+        for (int w = 7; w <= 8; ++w) {
+            pixels[std::size_t(i * kSize + w)] = green;  // the upright
+            pixels[std::size_t(w * kSize + i)] = green;  // the bar
+        }
+    return ui::Bitmap::fromPixels(kSize, kSize, std::move(pixels));
+}
+
+const fw::GardJournal& CardJournal() {
+    static const fw::GardJournal journal = journalMake();
+    return journal;
+}
+
+}  // namespace rost16a
