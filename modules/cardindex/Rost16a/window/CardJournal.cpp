@@ -1,6 +1,6 @@
 #include "CardJournal.h"
 
-#include "Rost16a/FormGardCard.h"
+#include "Rost16a/editor/FormGardCard.h"
 #include "Rost16a/GardRob.h"
 #include "lists/ColumnPresets.h"
 #include "strings/OmSys.h"
