@@ -7,7 +7,6 @@
 #include "text/cp1251.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 using om::operator""_cp;
@@ -19,18 +18,6 @@ namespace {
 constexpr char kSep = '\\';
 constexpr int kItemHeight = 20;
 constexpr int kHeaderHeight = 21;
-
-// Long loops keep the window alive by time, not per row: on real windows
-// one pass of the message loop costs far more than a row's own work.
-constexpr auto kPumpEvery = std::chrono::milliseconds(50);
-
-void pump() {
-    static std::chrono::steady_clock::time_point last;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last < kPumpEvery) return;
-    last = now;
-    ui::application().processMessages();
-}
 
 // The data index after the last separator of a list item.
 int indexOfItem(std::string_view item) { return om::StrToIntLead(om::StrTrim(om::StrAfterLastChar(item, kSep))); }
@@ -493,7 +480,7 @@ void TOmColLi::RowSelect(int Row) {
             PositionSet(p);
             return;
         }
-        pump();
+        keepAlive();
     }
 }
 
@@ -626,7 +613,10 @@ void TOmColLi::HeaderSectionResize(ui::HeaderControl& Header, ui::HeaderSection&
     listBox_->invalidate();
 }
 
+// While the rows change (an update bracket, a sort) a row is not even read:
+// reading would sort the rows added so far in.
 void TOmColLi::ListDrawItem(ui::Canvas& Canvas, int Index, const ui::Rect& Rect, ui::OwnerDrawState) {
+    if (paintLock_ > 0) return;
     RowDraw(Canvas, listBox_->items()[Index], Rect);
 }
 
@@ -717,14 +707,14 @@ std::string TOmColLi::RowSortKey(int Row) const {
             if (c->SortState == ColSortState::Descending) rank = std::max(0, n - rank - 1);
             key += rankText(rank, rankDigits(n));
         }
-        pump();
     }
     return key;
 }
 
+// The gauge draws again only when what it shows changes.
 void TOmColLi::gaugeStep() {
     gaugeSort_->addProgress(1);
-    pump();
+    keepAlive();
 }
 
 void TOmColLi::RowsSort() {

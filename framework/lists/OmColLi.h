@@ -230,6 +230,9 @@ public:
 protected:
     // Descendants compare text keys with letter case (off by default).
     void setSortCaseSensitive(bool on) { sortCaseSensitive_ = on; }
+    // Called after each item of a loop over the rows (or the records behind
+    // them): the message loop runs a few times a second, not per item.
+    void keepAlive() const { pump_(); }
 
     // The chains: the event when assigned, else the operation.
     void doRowClick(int row);
@@ -281,6 +284,7 @@ private:
     int searchNest_ = 0;
     int searchColumnNo_ = -1;
     bool sortCaseSensitive_ = false;
+    mutable ui::PacedPump pump_;
 };
 
 }  // namespace fw

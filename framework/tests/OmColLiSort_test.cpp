@@ -1,5 +1,7 @@
 #include "ColLiFixture.h"
 
+#include <chrono>
+
 using namespace colli_test;
 namespace t = ui::testing;
 
@@ -160,6 +162,21 @@ TEST_F(ListTest, SortKeepsTheSelectedRowAndShowsTheGaugeOnlyWhileSorting) {
     EXPECT_FALSE(list->panelSort()->visible());
     EXPECT_EQ(list->gaugeSort()->maxValue(), 6);
     EXPECT_EQ(list->gaugeSort()->progress(), 6);
+}
+
+// The message loop runs by time during a sort, not after each row of each
+// of its passes: a pass of the message loop advances the test clock by a
+// step, and there is at most one per interval of the pacing.
+TEST_F(ListTest, SortLetsTheMessagesRunByTimeNotPerRow) {
+    defineColumns(*list, {sortable(3)});
+    for (int i = 0; i < 3000; ++i) addRow(*list, {std::to_string((i * 7919) % 3000)});
+    list->RowsSort();
+    const std::int64_t clockBefore = t::now();
+    const auto start = std::chrono::steady_clock::now();
+    clickCaption(*list, 0);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(t::now() - clockBefore, elapsed / ui::PacedPump::kEvery);
+    EXPECT_EQ(shown(*list, 0).front(), "0");
 }
 
 TEST_F(ListTest, RowsAddedAfterASortAreSelectedByTheirIndex) {

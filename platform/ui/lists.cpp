@@ -226,8 +226,15 @@ int ListBox::itemAtPos(Point p) const {
 
 int ListBox::visibleCount() const { return clientHeight() / itemHeight_; }
 
+// A window that has not yet heard of a change (the items shrank inside an
+// update bracket) may still ask for an item it saw before: it gets the
+// background only.
 void ListBox::drawItem(Canvas& c, int index, const Rect& r, OwnerDrawState s) {
     itemLookSet(c, *this, s);
+    if (index < 0 || index >= count()) {
+        c.fillRect(r);
+        return;
+    }
     if (style_ == lbOwnerDrawFixed && onDrawItem) {
         onDrawItem(c, index, r, s);
         return;

@@ -11,7 +11,6 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -130,10 +129,7 @@ public:
         timers_.erase(it);
     }
 
-    Size textExtent(const Font& f, std::string_view text) override {
-        QFontMetrics m(qfont(f));
-        return {m.horizontalAdvance(qtext(text)), m.height()};
-    }
+    Size textExtent(const Font& f, std::string_view text) override { return extentOf(f, text); }
 
     Size screenSize() override {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -299,6 +295,7 @@ BackendScope::~BackendScope() {
     if (!impl_) return;
     detail::switchBackend(nullptr);
     impl_->backend.reset();
+    qt::fontsForget();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     impl_->app.reset();
 }

@@ -8,11 +8,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
+#include <map>
+#include <tuple>
 
 namespace ui::qt {
 
-QString qtext(std::string_view cp1251) { return QString::fromStdString(om::cp1251ToUtf8(cp1251)); }
+// Every Windows-1251 byte is one UTF-16 unit.
+QString qtext(std::string_view cp1251) {
+    QString out(qsizetype(cp1251.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (char c : cp1251) *to++ = QChar(char16_t(om::codePointOfCp1251(static_cast<unsigned char>(c))));
+    return out;
+}
 
 std::string cptext(const QString& s) { return om::utf8ToCp1251(s.toStdString(), 0); }
 
@@ -45,25 +52,46 @@ QString mappedFamily(std::string_view name) {
     return installedOr(qtext(name), fallback);
 }
 
-// Asking the font database is a fontconfig look-up: paint asks for the
-// same few names again and again.
-const QString& cachedFamily(const std::string& name) {
-    static std::unordered_map<std::string, QString> families;
-    auto it = families.find(name);
-    if (it == families.end()) it = families.emplace(name, mappedFamily(name)).first;
-    return it->second;
-}
-
-}  // namespace
-
-QFont qfont(const Font& f) {
-    QFont q(cachedFamily(f.name));
+QFont madeFont(const Font& f) {
+    QFont q(mappedFamily(f.name));
     q.setPixelSize(std::max(1, f.pixelHeight()));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     return q;
 }
+
+// Fonts that draw alike (the colour is the pen's).
+struct DrawsAlike {
+    static auto tied(const Font& f) {
+        return std::make_tuple(std::string_view(f.name), f.pixelHeight(), f.bold, f.italic, f.underline);
+    }
+    bool operator()(const Font& a, const Font& b) const { return tied(a) < tied(b); }
+};
+
+}  // namespace
+
+// Making a font asks fontconfig for its family and the metrics measure it
+// afresh: paint asks for the same few fonts on every row, so each is made
+// once.
+static std::map<Font, ResolvedFont, DrawsAlike>& fontsMade() {
+    static std::map<Font, ResolvedFont, DrawsAlike> fonts;
+    return fonts;
+}
+
+const ResolvedFont& resolvedFont(const Font& f) {
+    auto& fonts = fontsMade();
+    auto it = fonts.find(f);
+    if (it == fonts.end()) {
+        QFont q = madeFont(f);
+        it = fonts.emplace(f, ResolvedFont{q, QFontMetrics(q)}).first;
+    }
+    return it->second;
+}
+
+void fontsForget() { fontsMade().clear(); }
+
+QFont qfont(const Font& f) { return resolvedFont(f).font; }
 
 QRect qrect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
@@ -140,26 +168,36 @@ void QtCanvas::line(Point from, Point to) {
     p_.drawLine(from.x, from.y, to.x - dx, to.y - dy);  // the end point stays out
 }
 
-void QtCanvas::textOut(int x, int y, std::string_view text) {
-    QFont f = qfont(font);
-    QFontMetrics m(f);
-    QString s = qtext(text);
+void QtCanvas::textOut(int x, int y, std::string_view text) { textDraw(x, y, qtext(text), resolvedFont(font)); }
+
+void QtCanvas::textDraw(int x, int y, const QString& s, const ResolvedFont& f) {
     if (brush.style == bsSolid)
-        p_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), qcolor(brush.color));
-    p_.setFont(f);
+        p_.fillRect(QRect(x, y, f.metrics.horizontalAdvance(s), f.metrics.height()), qcolor(brush.color));
+    p_.setFont(f.font);
     p_.setPen(qcolor(font.color));
-    p_.drawText(x, y + m.ascent(), s);
+    p_.drawText(x, y + f.metrics.ascent(), s);
 }
 
+// Most cells' texts fit: only one that does not needs the painter's state
+// saved for a clip.
 void QtCanvas::textRect(const Rect& clip, int x, int y, std::string_view text) {
+    const ResolvedFont& f = resolvedFont(font);
+    const QString s = qtext(text);
+    const QRect box(x, y, f.metrics.horizontalAdvance(s), f.metrics.height());
+    if (qrect(clip).contains(box)) {
+        textDraw(x, y, s, f);
+        return;
+    }
     p_.save();
     p_.setClipRect(qrect(clip), Qt::IntersectClip);
-    textOut(x, y, text);
+    textDraw(x, y, s, f);
     p_.restore();
 }
 
-Size QtCanvas::textExtent(std::string_view text) {
-    QFontMetrics m(qfont(font));
+Size QtCanvas::textExtent(std::string_view text) { return extentOf(font, text); }
+
+Size extentOf(const Font& font, std::string_view text) {
+    const QFontMetrics& m = resolvedFont(font).metrics;
     return {m.horizontalAdvance(qtext(text)), m.height()};
 }
 

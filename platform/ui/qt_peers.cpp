@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -493,24 +495,58 @@ private:
     bool drawn_ = false;
 };
 
+// The list box's texts as the view sees them. The row count is the one of
+// the last reset, so a view that paints while the texts change inside an
+// update bracket never asks past it; texts are made only for the rows shown.
+class ItemsModel final : public QAbstractListModel {
+public:
+    ItemsModel(ListBox& list, QObject* parent) : QAbstractListModel(parent), list_(&list) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!list_ || role != Qt::DisplayRole || index.row() >= list_->count()) return {};
+        return qtext(list_->items()[index.row()]);
+    }
+    void reset() {
+        beginResetModel();
+        rows_ = list_ ? list_->count() : 0;
+        endResetModel();
+    }
+    // The widget, and with it the model, outlives its peer by a turn of the
+    // event loop.
+    void forget() { list_ = nullptr; }
+
+private:
+    ListBox* list_;
+    int rows_ = 0;
+};
+
 class ListPeer final : public QtPeer {
 public:
-    explicit ListPeer(ListBox& l) : QtPeer(l, new QListWidget), list_(l) {
+    explicit ListPeer(ListBox& l) : QtPeer(l, new QListView), list_(l), model_(new ItemsModel(l, widget())) {
         auto* w = view();
+        w->setModel(model_);
         w->setUniformItemSizes(true);
+        w->setSelectionMode(QAbstractItemView::SingleSelection);
+        w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // as list boxes have none
-        QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
-            if (!syncing_ && row != list_.itemIndex()) list_.userSelect(row);
-        });
-        QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] { list_.dblClick(); });
+        QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, w,
+                         [this](const QModelIndex& current) {
+                             const int row = current.isValid() ? current.row() : -1;
+                             if (!syncing_ && row != list_.itemIndex()) list_.userSelect(row);
+                         });
+        QObject::connect(w, &QAbstractItemView::doubleClicked, w, [this] { list_.dblClick(); });
         init();
+    }
+    ~ListPeer() override {
+        if (model_) model_->forget();
     }
 
 protected:
     void syncOwn(Aspect a) override {
         if (a == Aspect::Style) restyle();
         if (a == Aspect::Items && !dirty_) {
-            // Many changes in a row rebuild once, when the event loop runs.
+            // Many changes in a row reset the view once, when the event loop runs.
             dirty_ = true;
             QWidget* key = widget();
             QMetaObject::invokeMethod(
@@ -527,14 +563,12 @@ protected:
     }
 
 private:
-    QListWidget* view() const { return static_cast<QListWidget*>(widget()); }
+    QListView* view() const { return static_cast<QListView*>(widget()); }
 
     void rebuild() {
         dirty_ = false;
         syncing_ = true;
-        auto* w = view();
-        w->clear();
-        for (const std::string& s : list_.items().list()) w->addItem(qtext(s));
+        model_->reset();
         syncing_ = false;
         select();
     }
@@ -542,10 +576,12 @@ private:
     void select() {
         syncing_ = true;
         auto* w = view();
-        w->setCurrentRow(list_.itemIndex());
-        if (list_.itemIndex() < 0) w->clearSelection();
-        if (QListWidgetItem* top = w->item(list_.topIndex())) w->scrollToItem(top, QAbstractItemView::PositionAtTop);
-        if (QListWidgetItem* current = w->currentItem()) w->scrollToItem(current);
+        const QModelIndex current = model_->index(list_.itemIndex(), 0);
+        w->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        if (!current.isValid()) w->clearSelection();
+        if (QModelIndex top = model_->index(list_.topIndex(), 0); top.isValid())
+            w->scrollTo(top, QAbstractItemView::PositionAtTop);
+        if (current.isValid()) w->scrollTo(current);
         syncing_ = false;
     }
 
@@ -568,6 +604,7 @@ private:
     }
 
     ListBox& list_;
+    QPointer<ItemsModel> model_;  // owned by the widget
     bool syncing_ = false;
     bool dirty_ = false;
     bool drawn_ = false;

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -36,6 +37,15 @@ QColor qcolor(Color c);
 // "MS Sans Serif" and "Arial" to Liberation Sans, "Times New Roman" to
 // Liberation Serif; DejaVu Sans stands in for anything missing.
 QFont qfont(const Font& f);
+// A font with its metrics, made once per description (name, size, style).
+struct ResolvedFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+const ResolvedFont& resolvedFont(const Font& f);
+Size extentOf(const Font& f, std::string_view text);
+// The fonts made go with the application that made them.
+void fontsForget();
 QRect qrect(const Rect& r);
 Rect rect(const QRect& r);
 // The bitmap's pixels, without its transparent colour when it has one.
@@ -55,6 +65,8 @@ public:
     void stretchDraw(const Rect& r, const Bitmap& b) override;
 
 private:
+    void textDraw(int x, int y, const QString& s, const ResolvedFont& f);
+
     QPainter& p_;
 };
 

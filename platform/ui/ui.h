@@ -37,6 +37,7 @@
 #include "label.h"
 #include "lists.h"
 #include "menus.h"
+#include "pacer.h"
 #include "scrollbox.h"
 #include "splitter.h"
 #include "timer.h"

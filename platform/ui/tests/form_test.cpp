@@ -6,6 +6,9 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace om;
 namespace t = ui::testing;
 
@@ -253,6 +256,22 @@ TEST_F(FormTest, WaitingPumpSleepsUntilTheNextTimer) {
     timer->setEnabled(false);
     ui::application().waitMessages(250);
     EXPECT_EQ(t::now(), 1250);
+}
+
+// A long loop lets the messages run by time: at most one pass (a step of the
+// test clock) per interval, however many items, and one as soon as an
+// interval has passed.
+TEST_F(FormTest, PacedPumpLetsTheMessagesRunByTime) {
+    ui::PacedPump pump;
+    const auto start = std::chrono::steady_clock::now();
+    int passes = 0;
+    for (int item = 0; item < 100000; ++item) passes += pump();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(passes, elapsed / ui::PacedPump::kEvery);
+    EXPECT_EQ(t::now(), passes);
+    std::this_thread::sleep_for(ui::PacedPump::kEvery);
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(t::now(), passes + 1);
 }
 
 TEST_F(FormTest, NestedModalFormIsAnsweredInOrder) {

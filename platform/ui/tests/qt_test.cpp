@@ -4,7 +4,9 @@
 #include "ui/qt_private.h"
 #include "ui/testing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -223,4 +225,76 @@ TEST_F(QtTest, FocusedButtonIsDrawnAsTheDefaultOne) {
     EXPECT_TRUE(cancel->isDefault());
     EXPECT_TRUE(cancel->window()->testAttribute(Qt::WA_KeyboardFocusChange));
     form.hide();
+}
+
+// A long list reaches the view as a count, not as a widget per row; the
+// selection goes both ways. Rows that went inside an update bracket are
+// not asked for while the view still counts them.
+TEST_F(QtTest, ListViewFollowsItsItemsAndSelection) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* list = form.add<ui::ListBox>("ListRows");
+    list->setBounds(0, 0, 300, 200);
+    list->setStyle(ui::lbOwnerDrawFixed);
+    list->setItemHeight(20);
+    bool pastTheEnd = false;
+    int drawn = 0;
+    list->onDrawItem = [&](ui::Canvas& c, int i, const ui::Rect& r, ui::OwnerDrawState) {
+        pastTheEnd = pastTheEnd || i >= list->count();
+        ++drawn;
+        c.fillRect(r);
+    };
+    list->items().beginUpdate();
+    for (int i = 0; i < 20000; ++i) list->items().add(std::to_string(i));
+    list->items().endUpdate();
+    form.show();
+    ui::application().processMessages();
+    auto* view = static_cast<QAbstractItemView*>(static_cast<ui::qt::QtPeer*>(list->peer())->widget());
+    EXPECT_EQ(view->model()->rowCount(), 20000);
+
+    list->setItemIndex(15000);
+    EXPECT_EQ(view->currentIndex().row(), 15000);
+    view->setCurrentIndex(view->model()->index(3, 0));  // as a click does
+    EXPECT_EQ(list->itemIndex(), 3);
+
+    list->items().beginUpdate();
+    list->items().clear();
+    for (int i = 0; i < 4; ++i) list->items().add(std::to_string(i));
+    drawn = 0;
+    view->viewport()->repaint();
+    EXPECT_GT(drawn, 0);
+    EXPECT_FALSE(pastTheEnd);
+    list->items().endUpdate();
+    ui::application().processMessages();
+    EXPECT_EQ(view->model()->rowCount(), 4);
+    form.hide();
+}
+
+// Fonts are made once per description: the colour is not part of it, the
+// name, size and style are.
+TEST_F(QtTest, FontsAreMadeOncePerDescription) {
+    ui::Font plain;
+    plain.name = "Arial";
+    ui::Font red = plain, bold = plain, bigger = plain, other = plain;
+    red.color = ui::clRed;
+    bold.bold = true;
+    bigger.size = 10;
+    other.name = "Times New Roman";
+    const ui::qt::ResolvedFont& made = ui::qt::resolvedFont(plain);
+    EXPECT_EQ(&ui::qt::resolvedFont(red), &made);
+    for (const ui::Font& f : {bold, bigger, other}) EXPECT_NE(&ui::qt::resolvedFont(f), &made) << f.name;
+    EXPECT_TRUE(ui::qt::resolvedFont(bold).font.bold());
+    EXPECT_EQ(ui::qt::resolvedFont(bigger).font.pixelSize(), bigger.pixelHeight());
+    EXPECT_EQ(made.metrics.height(), QFontMetrics(made.font).height());
+}
+
+// Every Windows-1251 byte reaches Qt as its character and comes back.
+TEST(QtText, EveryByteReachesQtAndComesBack) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string byte(1, char(b));
+        const QString q = ui::qt::qtext(byte);
+        EXPECT_EQ(q, QString::fromStdString(om::cp1251ToUtf8(byte))) << b;
+        EXPECT_EQ(ui::qt::cptext(q), byte) << b;
+    }
+    EXPECT_EQ(ui::qt::qtext("Ёлка №5"_cp), QString::fromUtf8("Ёлка №5"));
 }
