@@ -14,16 +14,15 @@
 // does. After the table come the ratios, per operation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "CardFile.h"
 #include "db/OmBase.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
@@ -32,39 +31,17 @@ using namespace om;
 
 namespace {
 
-constexpr int kFields = 40;  // the code and 39 more
+constexpr int kFields = bench::kCardFields;
 constexpr int kFinds = 1000;
 constexpr int kUpdates = 500;
 constexpr int kAppends = 500;
 constexpr int kSizes[] = {1000, 10000, 100000};
 
-const std::string& codeName() {
-    static const std::string name = "К"_cp;
-    return name;
-}
-
-// Two-letter field codes, as the cards use them.
-const std::vector<std::string>& fieldNames() {
-    static const std::vector<std::string> names = [] {
-        const std::string letters = "АБВГДЕЖЗИЛМНОПРСТУФХЦЧШЭЮЯ"_cp;
-        std::vector<std::string> out;
-        for (int i = 0; static_cast<int>(out.size()) < kFields - 1; ++i)
-            out.push_back(std::string{letters[i % letters.size()], letters[(i * 7 + 3) % letters.size()]});
-        return out;
-    }();
-    return names;
-}
-
-std::string codeOf(int card) { return std::to_string(1000000 + card); }
-
-std::string valueOf(int card, int field) {
-    static const std::vector<std::string> words = {"Иванов"_cp, "Петрова"_cp, "улица"_cp, "Садовая"_cp,
-                                                   "отдел"_cp,  "кадров"_cp,  "инженер"_cp, "20180619",
-                                                   "Москва"_cp, "приказ"_cp};
-    std::string v;
-    for (int w = 0; w < 1 + (card + field) % 3; ++w) v += (w ? " " : "") + words[(card * 31 + field * 7 + w) % words.size()];
-    return v;
-}
+using bench::cardFill;
+using bench::codeName;
+using bench::codeOf;
+using bench::fieldNames;
+using bench::valueOf;
 
 // One file set: the record database with its index, SQLite in its default
 // journal mode and in WAL mode, all holding the same cards.
@@ -83,21 +60,7 @@ struct Files {
     int liveCards() const { return longChain ? cards - cards / 10 : cards; }
 };
 
-const std::string& folder() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "om-bench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data())) + "/";
-    }();
-    return dir;
-}
-
 // ------------------------------------------------------------- record database
-
-void cardFill(TOmBase& base, int card) {
-    base.PropClear();
-    base.PropAdd(codeName(), codeOf(card));
-    for (int f = 0; f < kFields - 1; ++f) base.PropAdd(fieldNames()[f], valueOf(card, f));
-}
 
 // Written in one open; every tenth card then deleted in place; the index
 // built last, valid for the file's final stamp.
@@ -327,7 +290,7 @@ Files& files(int cards, bool longChain) {
         std::filesystem::remove(it->second.base.substr(0, it->second.base.size() - 4) + ".Omi");
         it = made.erase(it);
     }
-    const std::string stem = folder() + std::to_string(cards) + (longChain ? "long" : "empty");
+    const std::string stem = bench::tempFolder() + std::to_string(cards) + (longChain ? "long" : "empty");
     Files f{cards, longChain, stem + ".OmB", stem + ".sqlite", stem + "-wal.sqlite"};
     if (!oursBuild(f) || !sqliteBuild(f, f.journal, false) || !sqliteBuild(f, f.wal, true))
         std::fprintf(stderr, "building the files of %d cards failed\n", cards);
@@ -346,13 +309,7 @@ const std::string& sqlitePath(const Files& f, Side side) { return side == Side::
 
 void readWhole(benchmark::State& state, int cards, bool longChain) {
     const Files& f = files(cards, longChain);
-    std::vector<char> piece(1 << 20);
-    for (auto _ : state) {
-        std::ifstream in(f.base, std::ios::binary);
-        std::size_t bytes = 0;
-        while (in.read(piece.data(), piece.size()) || in.gcount() > 0) bytes += in.gcount();
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bench::fileReadWhole(f.base));
     state.counters["ops"] = 1;
 }
 
@@ -475,6 +432,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::filesystem::remove_all(folder());
+    std::filesystem::remove_all(bench::tempFolder());
     return 0;
 }
