@@ -701,7 +701,8 @@ std::string TOmColLi::RowSortKey(int Row) const {
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (!c->Sortable() || !c->StoresValues()) continue;
         if (c->SortState != ColSortState::Off) {
-            std::string value = Row >= 0 && Row < int(c->Values.size()) ? c->Values[std::size_t(Row)] : "";
+            const std::string_view value =
+                Row >= 0 && Row < int(c->Values.size()) ? std::string_view(c->Values[std::size_t(Row)]) : std::string_view();
             int n = c->Keys->count();
             int rank = c->Keys->rankOf(value, sortCaseSensitive_);
             if (c->SortState == ColSortState::Descending) rank = std::max(0, n - rank - 1);

@@ -88,9 +88,16 @@ int SortKeys::compare(const Key& a, const Key& b, bool ignoreCase) const {
     return om::compareRu(a.text, b.text, ignoreCase);
 }
 
-void SortKeys::add(std::string_view value) { pending_.push_back(keyOf(value)); }
+// Of equal keys the first one added stays: a value added again changes
+// nothing.
+void SortKeys::add(std::string_view value) {
+    if (added_.find(value) != added_.end()) return;
+    added_.emplace(value);
+    pending_.push_back(keyOf(value));
+}
 
 void SortKeys::clear() {
+    added_.clear();
     keys_.clear();
     pending_.clear();
     widestFraction_ = 0;

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ColumnKinds.h"
@@ -58,6 +59,13 @@ private:
     mutable std::vector<Key> keys_;     // sorted, no two equal
     mutable std::vector<Key> pending_;  // added since the last settle
     mutable int widestFraction_ = 0;    // kind 4
+    // Every value added, as written: a column repeats its values, and the
+    // key of a value added before is there already.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> added_;
 };
 
 // Digits of the highest rank of n keys: the width of a rank in a sort key.

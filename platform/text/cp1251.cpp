@@ -1,5 +1,7 @@
 #include "cp1251.h"
 
+#include <algorithm>
+
 namespace om {
 
 namespace {
@@ -28,7 +30,7 @@ constexpr CaseTables kCase;
 constexpr unsigned char kYoUpper = 0xA8, kYoLower = 0xB8, kIeUpper = 0xC5;
 
 // Primary weight: the letter (or digit, or symbol) without case; Ё weighs as Е.
-int primaryWeight(unsigned char b) {
+constexpr int primaryWeight(unsigned char b) {
     unsigned char u = kCase.upper[b];
     if (u == kYoUpper) u = kIeUpper;
     if (u >= '0' && u <= '9') return 0x200 + (u - '0');
@@ -37,6 +39,13 @@ int primaryWeight(unsigned char b) {
     if (kCase.lower[u] != u) return 0x500 + u;  // other Slavic letters, after Я
     return b;                                   // blanks, controls, punctuation
 }
+
+// Sorting compares the same texts again and again: the weights are looked up.
+constexpr std::array<int, 256> kPrimary = [] {
+    std::array<int, 256> weights{};
+    for (int b = 0; b < 256; ++b) weights[std::size_t(b)] = primaryWeight(static_cast<unsigned char>(b));
+    return weights;
+}();
 
 int secondaryWeight(unsigned char b) { return (b == kYoUpper || b == kYoLower) ? 1 : 0; }
 
@@ -131,7 +140,14 @@ bool isCyrillic(char c) {
 }
 
 int compareRu(std::string_view a, std::string_view b, bool ignoreCase) {
-    if (int d = compareBy(a, b, primaryWeight)) return d;
+    // Equal bytes weigh alike at every level: the texts compare as what
+    // follows their common beginning.
+    const std::size_t common = std::size_t(
+        std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(std::min(a.size(), b.size())), b.begin()).first -
+        a.begin());
+    a.remove_prefix(common);
+    b.remove_prefix(common);
+    if (int d = compareBy(a, b, [](unsigned char x) { return kPrimary[x]; })) return d;
     if (int d = compareBy(a, b, secondaryWeight)) return d;
     if (ignoreCase) return 0;
     if (int d = compareBy(a, b, tertiaryWeight)) return d;

@@ -47,3 +47,26 @@ TEST(Cp1251, RussianOrder) {
     EXPECT_GT(compareRu("Ель"_cp, "Ёлка"_cp, true), 0);  // Ё weighs as Е
     EXPECT_LT(compareRu("Ель"_cp, "Ёль"_cp, true), 0);   // and follows it only on a tie
 }
+
+// Texts that begin alike compare by what follows, at every level: letter,
+// Ё after Е, lower case before upper, then length.
+TEST(Cp1251, TextsThatBeginAlikeCompareByWhatFollows) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool ignoreCase;
+        int sign;
+    };
+    const Case cases[] = {
+        {"Петров Иван", "Петров Иван", false, 0},  {"Петров Ёж", "Петров Еж", true, 1},
+        {"Петров еж", "Петров Еж", false, -1},     {"Петров еж", "Петров Еж", true, 0},
+        {"Петров", "Петров Иван", true, -1},       {"Петров Ия", "Петров иван", true, 1},
+        {"\\0012\\3", "\\0012\\10", true, 1},
+    };
+    for (const Case& c : cases) {
+        const int d = compareRu(om::utf8ToCp1251(c.a), om::utf8ToCp1251(c.b), c.ignoreCase);
+        EXPECT_EQ((d > 0) - (d < 0), c.sign) << c.a << " | " << c.b;
+        const int back = compareRu(om::utf8ToCp1251(c.b), om::utf8ToCp1251(c.a), c.ignoreCase);
+        EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " | " << c.a;
+    }
+}
