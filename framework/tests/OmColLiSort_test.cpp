@@ -166,7 +166,8 @@ TEST_F(ListTest, SortKeepsTheSelectedRowAndShowsTheGaugeOnlyWhileSorting) {
 
 // The message loop runs by time during a sort, not after each row of each
 // of its passes: a pass of the message loop advances the test clock by a
-// step, and there is at most one per interval of the pacing.
+// step, and there is at most one per interval of the pacing (and one that
+// fell due while the rows were added).
 TEST_F(ListTest, SortLetsTheMessagesRunByTimeNotPerRow) {
     defineColumns(*list, {sortable(3)});
     for (int i = 0; i < 3000; ++i) addRow(*list, {std::to_string((i * 7919) % 3000)});
@@ -175,7 +176,7 @@ TEST_F(ListTest, SortLetsTheMessagesRunByTimeNotPerRow) {
     const auto start = std::chrono::steady_clock::now();
     clickCaption(*list, 0);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LE(t::now() - clockBefore, elapsed / ui::PacedPump::kEvery);
+    EXPECT_LE(t::now() - clockBefore, elapsed / ui::PacedPump::kEvery + 1);
     EXPECT_EQ(shown(*list, 0).front(), "0");
 }
 

@@ -262,8 +262,8 @@ TEST_F(FormTest, WaitingPumpSleepsUntilTheNextTimer) {
 // test clock) per interval, however many items, and one as soon as an
 // interval has passed.
 TEST_F(FormTest, PacedPumpLetsTheMessagesRunByTime) {
-    ui::PacedPump pump;
     const auto start = std::chrono::steady_clock::now();
+    ui::PacedPump pump;
     int passes = 0;
     for (int item = 0; item < 100000; ++item) passes += pump();
     const auto elapsed = std::chrono::steady_clock::now() - start;
