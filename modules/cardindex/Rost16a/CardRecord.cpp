@@ -208,6 +208,8 @@ const std::vector<fw::FieldBinding>& CardBindings() {
 
 const std::array<fw::Field, 21>& CardAddressFields() { return kAddress; }
 
+const std::array<fw::Field, 21>& CardActualAddressFields() { return kActualAddress; }
+
 const std::vector<fw::LineTable>& CardTables() {
     static const std::vector<fw::LineTable> tables = tablesMake();
     return tables;

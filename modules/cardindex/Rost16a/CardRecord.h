@@ -43,6 +43,8 @@ const std::vector<fw::LineTable>& CardTables();
 // The 21 parts of the address in Russia, in their one order (card,
 // settings record, address dialog).
 const std::array<fw::Field, 21>& CardAddressFields();
+// The 21 parts of the actual address, in the same order.
+const std::array<fw::Field, 21>& CardActualAddressFields();
 
 struct TCardData {
     fw::EditorData Editor;

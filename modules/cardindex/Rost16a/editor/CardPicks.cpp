@@ -23,9 +23,9 @@ std::string docBook(const THeadVarItem& item) { return item.SystemFolder + "Docu
 std::string yearStart(const THeadVarItem& item) { return om::IntToText(item.Year) + "0101"; }
 
 // The book's entry of Code valid on the first day of the working year.
-std::string docEntry(const THeadVarItem& item, const std::string& Code) {
+std::string bookEntry(const THeadVarItem& item, const std::string& Book, const std::string& Code) {
     std::string entry;
-    static_cast<void>(item.Xano10a->FindKOfPeriodKod(docBook(item), yearStart(item), Code, "", entry));
+    static_cast<void>(item.Xano10a->FindKOfPeriodKod(Book, yearStart(item), Code, "", entry));
     return entry;
 }
 
@@ -35,18 +35,22 @@ std::string countryName(const THeadVarItem* item, const std::string& Code) {
 
 }  // namespace
 
-void TFormGardCard::DocKindShow() {
-    const std::string code = kept(kDocKindField);
+std::string TFormGardCard::bookCodeText(const std::string& Book, const std::string& Code) const {
     std::string name;
-    if (const THeadVarItem* item = instance(); item && item->Xano10a && !code.empty())
-        name = item->Xano10a->FindNameOf(docBook(*item), docEntry(*item, code), "");
-    EditDoc->setText(CodeNameText(code, name));
+    if (const THeadVarItem* item = instance(); item && item->Xano10a && !Code.empty())
+        name = item->Xano10a->FindNameOf(Book, bookEntry(*item, Book, Code), "");
+    return CodeNameText(Code, name);
+}
+
+void TFormGardCard::DocKindShow() {
+    const THeadVarItem* item = instance();
+    EditDoc->setText(bookCodeText(item ? docBook(*item) : std::string(), kept(kDocKindField)));
 }
 
 void TFormGardCard::ButtonDocClick() {
     const THeadVarItem* item = instance();
     if (!item || !item->Xano10a) return;
-    std::string entry = docEntry(*item, kept(kDocKindField));
+    std::string entry = bookEntry(*item, docBook(*item), kept(kDocKindField));
     if (!item->Xano10a->ExecutePeriodK("", docBook(*item), entry, yearStart(*item))) return;
     const std::string code = item->Xano10a->FindKodOf(docBook(*item), entry, "");
     keptSet(kDocKindField, code);
@@ -79,15 +83,20 @@ void TFormGardCard::ButtonCitizenClick() {
     countryChoose("Гражданство"_cp, kCitizenshipField, &TFormGardCard::CitizenShow, ButtonARus);
 }
 
-void TFormGardCard::AddressShow() { EditARus->setText(AddressLine(address())); }
+void TFormGardCard::AddressShow() { EditARus->setText(AddressLine(address(CardAddressFields()))); }
+
+bool TFormGardCard::addressRun(const std::string& Caption, const std::array<fw::Field, 21>& Fields) {
+    const THeadVarItem* item = instance();
+    fw::TAddress parts = address(Fields);
+    if (!item || !item->Yepo08a ||
+        !item->Yepo08a->Execute(Caption, "Адрес в России"_cp, item->YearFolder + "Init.OmB", parts))
+        return false;
+    addressSet(Fields, parts);
+    return true;
+}
 
 void TFormGardCard::AddressEdit() {
-    const THeadVarItem* item = instance();
-    fw::TAddress parts = address();
-    if (!item || !item->Yepo08a ||
-        !item->Yepo08a->Execute("Адрес в России"_cp, "Адрес в России"_cp, item->YearFolder + "Init.OmB", parts))
-        return;
-    addressSet(parts);
+    if (!addressRun("Адрес в России"_cp, CardAddressFields())) return;
     AddressShow();
     ButtonAOtherCountry->setFocus();
 }

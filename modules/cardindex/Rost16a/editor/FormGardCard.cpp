@@ -32,6 +32,13 @@ TFormGardCard::TFormGardCard(ui::Component* Owner) : fw::TFormGardRob(Owner) {
     bottomPanelCreate();
     pagesCreate();
     mainTabCreate();
+    statusTabCreate();
+    noticeTabCreate();
+    pfrTabCreate();
+    contributionTabCreate();
+    serviceTabCreate();
+    invalidTabCreate();
+    specialTabCreate();
     mainTabWire();
     onActivate = [this] {
         PageControl->setActivePage(TabSheetMain);
@@ -86,11 +93,15 @@ void TFormGardCard::DataShow() {
     CitizenShow();
     AddressShow();
     OtherCountryShow();
+    ActualAddressShow();
+    CategoryShow();
+    for (auto [name, list] : lists()) list->LinesSet(Data.Editor.LinesOf(name));
 }
 
 void TFormGardCard::DataTake() {
     fw::EditorDataTake(Data.Editor, *this, CardBindings());
     Data.Editor.Values[std::string(kCodeControl)] = EditCode->text();
+    for (auto [name, list] : lists()) Data.Editor.Lines[std::string(name)] = list->Lines();
 }
 
 void TFormGardCard::BitBtnOKClick() {
@@ -133,16 +144,40 @@ void TFormGardCard::keptSet(std::string_view Field, std::string Value) {
     Data.Editor.Kept[std::string(Field)] = std::move(Value);
 }
 
-fw::TAddress TFormGardCard::address() const {
+fw::TAddress TFormGardCard::address(const std::array<fw::Field, 21>& Fields) const {
     fw::TAddress parts;
-    const auto& fields = CardAddressFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) parts[i] = kept(fields[i].text());
+    for (std::size_t i = 0; i < Fields.size(); ++i) parts[i] = kept(Fields[i].text());
     return parts;
 }
 
-void TFormGardCard::addressSet(const fw::TAddress& Address) {
-    const auto& fields = CardAddressFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) keptSet(fields[i].text(), Address[i]);
+void TFormGardCard::addressSet(const std::array<fw::Field, 21>& Fields, const fw::TAddress& Address) {
+    for (std::size_t i = 0; i < Fields.size(); ++i) keptSet(Fields[i].text(), Address[i]);
+}
+
+int TFormGardCard::year() const {
+    const THeadVarItem* item = instance();
+    return item ? item->Year : 0;
+}
+
+ui::Panel* TFormGardCard::headPanel(ui::WinControl* Tab, const char* Name, int Height) {
+    auto* panel = Tab->add<ui::Panel>(Name);
+    panel->setBounds(0, 0, Tab->clientWidth(), Height);
+    panel->setAlign(ui::alTop);
+    panel->setBevelOuter(ui::bvNone);
+    return panel;
+}
+
+ui::Panel* TFormGardCard::listPanel(ui::WinControl* Tab, std::string_view Name) {
+    auto* panel = Tab->add<ui::Panel>(std::string(Name));
+    panel->setAlign(ui::alClient);
+    panel->setBevelOuter(ui::bvNone);
+    return panel;
+}
+
+std::vector<std::pair<std::string_view, TCardList*>> TFormGardCard::lists() const {
+    return {{kStatusList, &StatusPeriods->List()},         {kContributionList, &ContributionPeriods->List()},
+            {kServiceList, &ServicePeriods->List()},       {kCategoryList, &CategoryPeriods->List()},
+            {kNoticeList, Notices.get()},                  {kInvalidList, Certificates.get()}};
 }
 
 }  // namespace rost16a

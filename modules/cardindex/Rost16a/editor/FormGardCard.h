@@ -9,10 +9,13 @@
 // The form previews the keys: "+" moves the focus instead of being typed.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Rost16a/CardRecord.h"
 #include "Rost16a/HeadVar.h"
+#include "CardList.h"
+#include "PeriodList.h"
 #include "journal/GardRob.h"
 
 namespace rost16a {
@@ -51,6 +54,19 @@ public:
     void InfoLabelsRefresh();
     // What "+" does from the focused control.
     void PlusKeyFocus();
+
+    // The other tabs: the actual address of the pension-fund tab, the
+    // category it keeps hidden, the notices and disability certificates.
+    void ActualAddressEdit();
+    void ActualAddressShow();
+    void BitBtnSpecialPFARusClearClick();
+    void CategoryShow();
+    void NoticeAdd();
+    void NoticeEdit();
+    void NoticeDelete();
+    void CertificateAdd();
+    void CertificateEdit();
+    void CertificateDelete();
 
     // Shows the tab that holds Control and focuses it.
     void FocusOn(ui::WinControl* Control);
@@ -109,8 +125,56 @@ public:
     ui::Edit* EditINNOther;
     ui::Label* LabelINNOtherInfo;
 
+    ui::Edit* EditJobName;
+    ui::Edit* EditJobDate;
+    ui::Label* LabelJobDateInfo;
+    ui::Edit* EditInvNum;
+    ui::Edit* EditInvDate;
+    ui::Label* LabelInvDateInfo;
+    ui::Edit* EditInvGrp;
+    ui::Edit* EditInvDate1;
+    ui::Label* LabelInvDate1Info;
+    ui::Edit* EditInvDate2;
+    ui::Label* LabelInvDate2Info;
+    ui::Edit* EditSpecialPFTel;
+    ui::Edit* EditSpecialPFBornTown;
+    ui::Edit* EditSpecialPFBornDistrict;
+    ui::Edit* EditSpecialPFBornRegion;
+    ui::Edit* EditSpecialPFBornCountry;
+    ui::Button* ButtonSpecialPFARus;
+    ui::Edit* EditSpecialPFARus;
+    ui::GlyphButton* BitBtnSpecialPFARusClear;
+    ui::Button* ButtonSpecialPFCategory;
+    ui::Edit* EditSpecialPFCategory;
+    ui::ComboBox* ComboBoxSpecialNL;
+
+    std::unique_ptr<TPeriodList> StatusPeriods;
+    std::unique_ptr<TPeriodList> ContributionPeriods;
+    std::unique_ptr<TPeriodList> ServicePeriods;
+    std::unique_ptr<TPeriodList> CategoryPeriods;
+    std::unique_ptr<TCardList> Notices;
+    std::unique_ptr<TCardList> Certificates;
+
 private:
     void pagesCreate();
+    void statusTabCreate();
+    void contributionTabCreate();
+    void serviceTabCreate();
+    void pfrTabCreate();
+    void categoryCreate(ui::WinControl* Tab);
+    void noticeTabCreate();
+    void invalidTabCreate();
+    void specialTabCreate();
+    // The lists by the names the data keeps their lines under.
+    std::vector<std::pair<std::string_view, TCardList*>> lists() const;
+    int year() const;
+    // A panel along the top of Tab for the controls above a list.
+    static ui::Panel* headPanel(ui::WinControl* Tab, const char* Name, int Height);
+    // The panel of a list, filling what Tab leaves free.
+    static ui::Panel* listPanel(ui::WinControl* Tab, std::string_view Name);
+    // A code of a reference book as a display shows it (CodeNameText), the
+    // entry valid on the first day of the working year.
+    std::string bookCodeText(const std::string& Book, const std::string& Code) const;
     void mainTabCreate();
     void mainTabWire();
     void bottomPanelCreate();
@@ -123,8 +187,10 @@ private:
     // on a choice the code is kept, Show runs and Next gets the focus.
     void countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),
                        ui::WinControl* Next);
-    fw::TAddress address() const;
-    void addressSet(const fw::TAddress& Address);
+    fw::TAddress address(const std::array<fw::Field, 21>& Fields) const;
+    void addressSet(const std::array<fw::Field, 21>& Fields, const fw::TAddress& Address);
+    // The address dialog over the parts kept in Fields; true when confirmed.
+    bool addressRun(const std::string& Caption, const std::array<fw::Field, 21>& Fields);
     void nameVariantEdit(const std::string& Caption, const std::string& Note, std::string_view Surname,
                          std::string_view Name, std::string_view Patronymic);
     void mainDataRemember();

@@ -41,7 +41,10 @@ void TFormGardCard::InfoLabelsRefresh() {
     LabelINNInfo->setCaption(InnInfoText(EditINN->text()));
     LabelPFNInfo->setCaption(SnilsInfoText(EditPFN->text()));
     LabelDateBornInfo->setCaption(DateInfoText(EditDateBorn->text()));
-    LabelDocDateInfo->setCaption(DateInfoText(EditDocDate->text()));
+    for (auto [edit, note] : {std::pair{EditDocDate, LabelDocDateInfo}, std::pair{EditJobDate, LabelJobDateInfo},
+                              std::pair{EditInvDate, LabelInvDateInfo}, std::pair{EditInvDate1, LabelInvDate1Info},
+                              std::pair{EditInvDate2, LabelInvDate2Info}})
+        note->setCaption(DateInfoText(edit->text()));
     LabelDocNumInfo->setCaption(DocNumInfoText(EditDocSer->text(), EditDocNum->text()));
     LabelINNOtherInfo->setCaption(om::IntToText(int(EditINNOther->text().size())));
 }

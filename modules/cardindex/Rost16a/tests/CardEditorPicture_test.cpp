@@ -75,6 +75,17 @@ void dialogsPictured(std::int32_t id) {
     pictured(*names);
 }
 
+// Every other tab of the editor as it shows the whole card.
+void tabsPictured(rost16a::TFormGardCard& editor) {
+    for (ui::TabSheet* tab : {editor.TabSheetStatus, editor.TabSheetFNS, editor.TabSheetPFR, editor.TabSheetNBF,
+                              editor.TabSheetStaj, editor.TabSheetInv, editor.TabSheetSpecial}) {
+        editor.PageControl->setActivePage(tab);
+        settle();
+        EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-" + tab->name())));
+        EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{}) << tab->name();
+    }
+}
+
 [[nodiscard]] bool activate(fw::TCorixDll& dll, const rost16a::THeadVarItem& item) {
     if (!dll.LoadQuiet()) return false;
     dll.PathSystemSet(item.SystemFolder);
@@ -93,6 +104,20 @@ void wholeCardFill(om::PropList& card) {
         {"РИ", "119002"},        {"РР", "77"},          {"РРН", "МОСКВА"},     {"РРС", "Г"},
         {"РУ", "0002"},          {"РУН", "АРБАТ"},      {"РУС", "УЛ"},         {"РД", "10"},
         {"РО", "2"},             {"РК", "15"},          {"ЖС", "643"},         {"ЖА", "МОСКВА, АРБАТ, 10-15"},
+        {"ФС1", "20170101"},     {"ФС2", "20170531"},   {"ФСк", "1"},          {"ФС1", "20170601"},
+        {"ФС2", ""},             {"ФСк", "7"},          {"УВЕт", "1"},         {"УВЕф", "7701"},
+        {"УВЕн", "12"},          {"УВЕд", "20170110"},  {"УВЕт", "3"},         {"УВЕф", "7703"},
+        {"УВЕн", "9"},           {"УВЕд", "20170120"},  {"ПТел", "8-495-123-45-67"}, {"ПМПН", "МОСКВА"},
+        {"ПМСН", "РОССИЯ"},      {"ПРС", "643"},        {"ПРСН", "РОССИЯ"},    {"ПРИ", "119002"},
+        {"ПРУН", "АРБАТ"},       {"ПРУС", "УЛ"},        {"ПРД", "12"},         {"фВ1", "20170101"},
+        {"фВ2", ""},             {"фВк", "НР"},         {"фВп", "1"},          {"фВм", "2"},
+        {"фВс", "3"},            {"ДН", "БУХГАЛТЕР"},   {"ДД", "20170110"},    {"С1", "20170110"},
+        {"С2", ""},              {"СТ", "РКС"},         {"СО", ""},            {"СС", ""},
+        {"СС1", ""},             {"СС2", ""},           {"ССп", ""},           {"СД", ""},
+        {"СД1", ""},             {"СД2", ""},           {"СДс", ""},           {"СДк", ""},
+        {"ИН", "МСЭ-2011 1234567"}, {"ИД", "20160105"}, {"ИГ", "2"},           {"ИДН", "20160101"},
+        {"ИДК", "20170101"},     {"иН", "МСЭ-2011 1234567"}, {"иД", "20160105"}, {"иГ", "2"},
+        {"иДН", "20160101"},     {"иДК", "20170101"},   {"ЫВУ", "1"},
     };
     for (const auto& [code, value] : fields) card.PropAdd(om::utf8ToCp1251(code), om::utf8ToCp1251(value));
 }
@@ -124,6 +149,8 @@ TEST(CardEditorPictureTest, WholeCardOverTheShippedModules) {
         EXPECT_EQ(editor->EditARus->text(), "РОССИЯ, 119002, МОСКВА Г, АРБАТ УЛ, Д. 10, КОРП. 2, КВ. 15"_cp);
         EXPECT_TRUE(ui::testing::savePicture(*editor, picturePath("TFormGardCard")));
         EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{});
+        EXPECT_EQ(editor->EditSpecialPFARus->text(), "РОССИЯ, 119002, АРБАТ УЛ, Д. 12"_cp);
+        tabsPictured(*editor);
         editor->hide();
         if (std::getenv("OM_CARD_EDITOR_LIVE")) editor->showModal();
     }

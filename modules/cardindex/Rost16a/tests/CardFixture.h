@@ -67,14 +67,16 @@ inline bool isDateCode(const std::string& code) {
 }
 
 // Three rows of a group, its columns one after the other as the record
-// writer groups them; the second row has only its first cell.
+// writer groups them; the first row has only its first cell, so that the
+// rows stand in the order the editor's lists sort them (an empty date
+// first).
 inline void groupAdd(Props& card, const std::vector<std::string>& group) {
     for (std::size_t c = 0; c < group.size(); ++c) {
         const bool date = isDateCode(group[c]);
         for (int row = 0; row < 3; ++row) {
             const std::string r = std::to_string(row + 1);
             const std::string cell = date ? "201" + r + "0" + r + "0" + r : "р"_cp + r + " " + group[c];
-            card.emplace_back(group[c], row == 1 && c > 0 ? " " : cell);
+            card.emplace_back(group[c], row == 0 && c > 0 ? " " : cell);
         }
     }
 }

@@ -50,8 +50,8 @@ TEST(CardRecord, FullCardSurvivesTheEditorDataByteForByte) {
     EXPECT_EQ(data.Editor.KeptValue("ПРК"_cp), "знач ПРК"_cp);
     EXPECT_EQ(data.Editor.Value("EditCode"), "20172");
     EXPECT_EQ(data.Editor.LinesOf(kInvalidList),
-              (std::vector<fw::Line>{{"р1 иН"_cp, "20110101", "р1 иГ"_cp, "20110101", "20110101"},
-                                     {"р2 иН"_cp, "", "", "", ""},
+              (std::vector<fw::Line>{{"р1 иН"_cp, "", "", "", ""},
+                                     {"р2 иН"_cp, "20120202", "р2 иГ"_cp, "20120202", "20120202"},
                                      {"р3 иН"_cp, "20130303", "р3 иГ"_cp, "20130303", "20130303"}}));
 }
 

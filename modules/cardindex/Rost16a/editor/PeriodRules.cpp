@@ -1,0 +1,90 @@
+#include "PeriodRules.h"
+
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr const char* kOpenEnd = "99999999";
+
+std::string yearStart(int Year) { return om::IntToText(Year) + "0101"; }
+
+// The day after Bound when d has reached it; an empty or invalid bound
+// leaves d as it is.
+void passBound(std::string& d, const std::string& Bound) {
+    if (Bound.empty() || d > Bound) return;
+    if (std::string next = om::YMDAddDays(Bound, 1, ""); !next.empty()) d = next;
+}
+
+std::string shown(const std::string& Date) { return om::YMDToDMYPlain(Date); }
+
+// " \"code\"" after a period of a coded list, closing with Tail.
+std::string coded(const PeriodWords& Words, const std::string& Code, const char* Tail) {
+    return Words.Coded ? " \"" + Code + "\"" + Tail : std::string(Tail);
+}
+
+}  // namespace
+
+std::string PeriodStartOrYearStart(const std::string& Start, int Year) {
+    return Start.empty() ? yearStart(Year) : Start;
+}
+
+std::string PeriodEndOrOpen(const std::string& End) { return End.empty() ? kOpenEnd : End; }
+
+bool PeriodsOverlap(const PeriodBounds& New, const PeriodBounds& Existing, int Year) {
+    const std::string ns = PeriodStartOrYearStart(New.Start, Year), ne = PeriodEndOrOpen(New.End);
+    const std::string xs = PeriodStartOrYearStart(Existing.Start, Year), xe = PeriodEndOrOpen(Existing.End);
+    auto within = [](const std::string& d, const std::string& from, const std::string& to) {
+        return from <= d && d <= to;
+    };
+    return within(ns, xs, xe) || within(ne, xs, xe) || within(xs, ns, ne) || within(xe, ns, ne);
+}
+
+std::string PeriodDefaultStart(const std::vector<PeriodBounds>& Periods, int Year) {
+    std::string d = yearStart(Year);
+    for (const PeriodBounds& p : Periods) {
+        passBound(d, p.End);
+        passBound(d, p.Start);
+    }
+    return d;
+}
+
+std::string PeriodClosingDay(const PeriodBounds& New, int Year) {
+    const std::string start = PeriodStartOrYearStart(New.Start, Year);
+    const std::string before = om::YMDSubDays(start, 1, "");
+    return before.empty() ? start : before;
+}
+
+bool PeriodClosable(const PeriodBounds& Existing, const std::string& Closing) {
+    return Existing.End.empty() && Existing.Start <= Closing;
+}
+
+std::string PeriodOpenText(const PeriodWords& Words, const PeriodShown& Open, const std::string& Closing) {
+    const std::string start = shown(Open.Bounds.Start);
+    // "???" "?)" apart: "??)" would read as a trigraph.
+    return Words.OpenFound + start + "-??.??.???" "?)" + coded(Words, Open.Code, ".\r") +
+           "\rОткрытый период нужно закрыть!\r"_cp + "\r\"Выполнить\" - открытый период будет ЗАКРЫТ:"_cp + "\r(" +
+           start + "-" + shown(Closing) + ")" + coded(Words, Open.Code, ".\r") +
+           "\r\"Вернуться\" - период останется без изменений,"_cp +
+           "\rбудет осуществлен возврат к редактированию периода."_cp + "\r";
+}
+
+std::string PeriodOverlapText(const PeriodWords& Words, const PeriodShown& Existing, const PeriodShown& New) {
+    return "\rСохраняемый период пересекается с уже существующим:\r\rСуществующий ("_cp +
+           shown(Existing.Bounds.Start) + "-" + shown(Existing.Bounds.End) + ")" + coded(Words, Existing.Code, "") +
+           "\rСохраняемый ("_cp + shown(New.Bounds.Start) + "-" + shown(New.Bounds.End) + ")" +
+           coded(Words, New.Code, ".") + "\r";
+}
+
+std::string PeriodRemovalText(const PeriodWords& Words, const PeriodShown& Period) {
+    if (!Words.Coded) return Words.Removal;
+    return Words.Removal + "(" + shown(Period.Bounds.Start) + "-" + shown(Period.Bounds.End) + ")" +
+           coded(Words, Period.Code, "\r");
+}
+
+}  // namespace rost16a

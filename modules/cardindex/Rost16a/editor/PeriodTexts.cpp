@@ -1,0 +1,34 @@
+#include "PeriodTexts.h"
+
+#include <array>
+
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cpv;
+
+std::string StatusShown(const std::string& Code) {
+    static constexpr std::array<std::string_view, 6> names = {
+        " - Резидент"_cpv,
+        " - Нерезидент"_cpv,
+        " - Нерезидент-высококвалифицированный специалист"_cpv,
+        " - Нерезидент (добровольное переселение / член экипажа)"_cpv,
+        " - Нерезидент-беженец (временное убежище)"_cpv,
+        " - Иностранный гражданин (труд по патенту)"_cpv,
+    };
+    if (Code.empty()) return {};
+    const int status = om::StrToIntLead(Code);
+    const bool known = status >= 1 && status <= int(names.size());
+    return Code + std::string(known ? names[std::size_t(status - 1)] : " - === НЕИЗВЕСТНО ==="_cpv);
+}
+
+std::string SignShown(const std::string& Sign) {
+    if (Sign.empty()) return {};
+    if (Sign == "1") return std::string("Да"_cpv);
+    if (Sign == "2") return std::string("Нет"_cpv);
+    return "?";
+}
+
+}  // namespace rost16a

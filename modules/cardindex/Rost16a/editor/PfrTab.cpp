@@ -1,0 +1,125 @@
+// The pension-fund tab: phones, place of birth and the actual address, and
+// the category with its periods, which the tab keeps hidden so that a card
+// carries them through every edit unchanged.
+#include "CardInfo.h"
+#include "FormCtgrCard.h"
+#include "FormGardCard.h"
+#include "lists/ColumnPresets.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+using om::operator""_cpv;
+
+namespace {
+
+constexpr std::size_t kCategoryCode = 2;
+constexpr std::string_view kCategoryField = "ПКат"_cpv;
+
+CardListLook categoryLook() {
+    return {{PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код категории"_cp, 10)},
+            {kPeriodStart, kPeriodEnd, kCategoryCode},
+            3,
+            PeriodLess,
+            [](std::size_t Value, const std::string& Stored) {
+                return Value == kCategoryCode ? Stored : DateCut(Stored);
+            }};
+}
+
+void neverShown(ui::Control* Control) {
+    Control->setVisible(false);
+    Control->setEnabled(false);
+}
+
+}  // namespace
+
+void TFormGardCard::pfrTabCreate() {
+    auto* box = TabSheetPFR->add<ui::GroupBox>("GroupBoxSpecialPF");
+    box->setCaption(" &2. Для ПФ РФ "_cp);
+    box->setBounds(8, 8, TabSheetPFR->clientWidth() - 16, 250);
+    ControlRows r(box, box->clientWidth() - 8, 20);
+    EditSpecialPFTel =
+        r.Edit("EditSpecialPFTel", "Телефоны физического лица (домашний, рабочий и пр.)"_cp, 0, 150);
+    r.Caption("LabelSpecialPFTel", "Телефоны"_cp, 0, 8, EditSpecialPFTel);
+    auto* born = box->add<ui::Label>("LabelSpecialPFBorn");  // heads the four fields below
+    born->setBounds(8, r.Top(1) + 4, 10, 17);
+    born->setAutoSize(true);
+    born->setCaption("Место рождения:"_cp);
+    struct Row {
+        ui::Edit*& Edit;
+        const char* Name;
+        const char* Label;
+        std::string Caption;
+        std::string Hint;
+    };
+    const Row rows[] = {
+        {EditSpecialPFBornTown, "EditSpecialPFBornTown", "LabelSpecialPFBornTown", "Населенный пункт"_cp,
+         "Населенный пункт (город, село, деревня, ...) места рождения физического лица"_cp},
+        {EditSpecialPFBornDistrict, "EditSpecialPFBornDistrict", "LabelSpecialPFBornDistrict", "Район"_cp,
+         "Район места рождения физического лица"_cp},
+        {EditSpecialPFBornRegion, "EditSpecialPFBornRegion", "LabelSpecialPFBornRegion", "Регион"_cp,
+         "Регион (область, край, респ., ...) места рождения физического лица"_cp},
+        {EditSpecialPFBornCountry, "EditSpecialPFBornCountry", "LabelSpecialPFBornCountry", "Страна"_cp,
+         "Страна места рождения физического лица"_cp},
+    };
+    int row = 2;
+    for (const Row& field : rows) {
+        field.Edit = r.Edit(field.Name, field.Hint, row, 150);
+        r.Caption(field.Label, field.Caption, row++, 24, field.Edit);
+    }
+    const std::string actualHint = "Фактический адрес места жительства физического лица"_cp;
+    ButtonSpecialPFARus = r.Button("ButtonSpecialPFARus", "&4. Фактический адрес"_cp, actualHint, row, 8, 136);
+    EditSpecialPFARus = r.Display("EditSpecialPFARus", actualHint, row, 150);
+    EditSpecialPFARus->setWidth(EditSpecialPFARus->width() - 30);
+    BitBtnSpecialPFARusClear = r.GlyphButton("BitBtnSpecialPFARusClear", "X", "Стереть фактический адрес"_cp, row,
+                                             r.Right() - 25, 25);
+    ButtonSpecialPFARus->onClick = [this] { ActualAddressEdit(); };
+    BitBtnSpecialPFARusClear->onClick = [this] { BitBtnSpecialPFARusClearClick(); };
+    categoryCreate(TabSheetPFR);
+}
+
+void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
+    ControlRows r(Tab, Tab->clientWidth() - 8, 270);
+    ButtonSpecialPFCategory = r.Button("ButtonSpecialPFCategory", "&3. Категория"_cp,
+                                       "Выбор категории физического лица из справочника"_cp, 0, 8, 136);
+    EditSpecialPFCategory = r.Display("EditSpecialPFCategory", "Категория физического лица"_cp, 0, 150);
+    auto* host = Tab->add<ui::Panel>(std::string(kCategoryList));
+    host->setBounds(8, r.Top(1), Tab->clientWidth() - 16, 150);
+    host->setBevelOuter(ui::bvNone);
+    CategoryPeriods = std::make_unique<TPeriodList>(
+        host, categoryLook(),
+        PeriodListKind{{"\rОбнаружен открытый период действия категории:\r("_cp,
+                        "\rУдалить запись о категории?\r"_cp, true},
+                       kCategoryCode,
+                       {kCategoryCode}},
+        [this] { return year(); },
+        [this](fw::Line& Period) {
+            auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
+            return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
+        });
+    for (ui::Control* control : {static_cast<ui::Control*>(ButtonSpecialPFCategory),
+                                 static_cast<ui::Control*>(EditSpecialPFCategory), static_cast<ui::Control*>(host)})
+        neverShown(control);
+}
+
+void TFormGardCard::CategoryShow() {
+    const THeadVarItem* item = instance();
+    EditSpecialPFCategory->setText(
+        bookCodeText(item ? item->SystemFolder + "Category.OmB" : std::string(), kept(kCategoryField)));
+}
+
+void TFormGardCard::ActualAddressShow() {
+    EditSpecialPFARus->setText(AddressLine(address(CardActualAddressFields())));
+}
+
+void TFormGardCard::ActualAddressEdit() {
+    if (addressRun("Адрес фактический"_cp, CardActualAddressFields())) ActualAddressShow();
+}
+
+void TFormGardCard::BitBtnSpecialPFARusClearClick() {
+    addressSet(CardActualAddressFields(), fw::TAddress{});
+    ActualAddressShow();
+}
+
+}  // namespace rost16a
