@@ -46,10 +46,8 @@ void TFormGardCard::contributionTabCreate() {
             return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kContributionCode],
                                       Period[kPension], Period[kMedical], Period[kSocial]);
         });
-    ControlRows(head, head->clientWidth() - 8)
-        .Caption("LabelNBFvPeriods",
-                 " &5. Периоды действия \"Кода взносов во внебюджетные фонды\": "_cp, 0, 8,
-                 ContributionPeriods->List().Master().list().listBox());
+    listCaption(head, "LabelNBFvPeriods", " &5. Периоды действия \"Кода взносов во внебюджетные фонды\": "_cp,
+                ContributionPeriods->List());
 }
 
 }  // namespace rost16a

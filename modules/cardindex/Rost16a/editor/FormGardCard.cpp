@@ -167,6 +167,14 @@ ui::Panel* TFormGardCard::headPanel(ui::WinControl* Tab, const char* Name, int H
     return panel;
 }
 
+void TFormGardCard::listCaption(ui::Panel* Head, const char* Name, const std::string& Text, TCardList& List) {
+    auto* label = Head->add<ui::Label>(Name);
+    label->setBounds(8, 8, 10, 17);
+    label->setAutoSize(true);
+    label->setCaption(Text);
+    label->setFocusControl(List.Master().list().listBox());
+}
+
 ui::Panel* TFormGardCard::listPanel(ui::WinControl* Tab, std::string_view Name) {
     auto* panel = Tab->add<ui::Panel>(std::string(Name));
     panel->setAlign(ui::alClient);

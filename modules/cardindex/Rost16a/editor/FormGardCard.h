@@ -170,6 +170,8 @@ private:
     int year() const;
     // A panel along the top of Tab for the controls above a list.
     static ui::Panel* headPanel(ui::WinControl* Tab, const char* Name, int Height);
+    // The caption on Head that focuses List.
+    static void listCaption(ui::Panel* Head, const char* Name, const std::string& Text, TCardList& List);
     // The panel of a list, filling what Tab leaves free.
     static ui::Panel* listPanel(ui::WinControl* Tab, std::string_view Name);
     // A code of a reference book as a display shows it (CodeNameText), the

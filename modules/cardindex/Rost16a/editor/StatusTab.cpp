@@ -38,9 +38,7 @@ void TFormGardCard::statusTabCreate() {
             auto dialog = om::CloneFormCreate<TFormStatus>(nullptr, InstanceId);
             return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kStatusCode]);
         });
-    ControlRows(head, head->clientWidth() - 8)
-        .Caption("LabelStatusPeriods", " &5. Периоды действия \"Статуса\": "_cp, 0, 8,
-                 StatusPeriods->List().Master().list().listBox());
+    listCaption(head, "LabelStatusPeriods", " &5. Периоды действия \"Статуса\": "_cp, StatusPeriods->List());
 }
 
 }  // namespace rost16a
