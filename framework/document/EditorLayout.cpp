@@ -22,6 +22,7 @@ int heightOf(const EditorControl& c) {
             return 120;
         case EditorControlKind::Label:
         case EditorControlKind::Check:
+        case EditorControlKind::Radio:
             return 17;
         default:
             return 21;
@@ -46,6 +47,11 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
             auto* check = sheet.add<ui::CheckBox>(c.Name);
             check->setCaption(c.Caption);
             return check;
+        }
+        case EditorControlKind::Radio: {
+            auto* radio = sheet.add<ui::RadioButton>(c.Name);
+            radio->setCaption(c.Caption);
+            return radio;
         }
         case EditorControlKind::Button: {
             auto* button = sheet.add<ui::Button>(c.Name);

@@ -13,13 +13,13 @@ class WinControl;
 
 namespace fw {
 
-enum class EditorControlKind { Label, Edit, DateEdit, NumberEdit, ReadOnlyEdit, Combo, Check, Button, Panel };
+enum class EditorControlKind { Label, Edit, DateEdit, NumberEdit, ReadOnlyEdit, Combo, Check, Radio, Button, Panel };
 
 struct EditorControl {
     EditorControlKind Kind;
     std::string Name;
     int Width;
-    std::string Caption = {};  // label, button, check box
+    std::string Caption = {};  // label, button, check box, radio button
     std::string Hint = {};
     std::vector<std::string> Items = {};  // combo box
     int Height = 0;                       // 0: the kind's own

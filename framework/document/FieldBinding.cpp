@@ -74,6 +74,7 @@ FieldBinding BindComboNumber(Field Code, std::string Control) {
     return {BindKind::ComboNumber, Code, std::move(Control)};
 }
 FieldBinding BindCheck(Field Code, std::string Control) { return {BindKind::Check, Code, std::move(Control)}; }
+FieldBinding BindChoice(Field Code, std::string Control) { return {BindKind::Choice, Code, std::move(Control)}; }
 FieldBinding BindKept(Field Code) { return {BindKind::Kept, Code, {}}; }
 FieldBinding BindYearOfDate(Field Code, std::string DateControl) {
     return {BindKind::YearOfDate, Code, std::move(DateControl)};
@@ -88,6 +89,7 @@ bool BindingFits(const FieldBinding& Binding, const ui::Component* Control) {
     if (Binding.Kind == BindKind::Kept) return true;
     if (isEditKind(Binding.Kind)) return dynamic_cast<const ui::CustomEdit*>(Control) != nullptr;
     if (Binding.Kind == BindKind::Check) return dynamic_cast<const ui::CheckBox*>(Control) != nullptr;
+    if (Binding.Kind == BindKind::Choice) return dynamic_cast<const ui::RadioButton*>(Control) != nullptr;
     return dynamic_cast<const ui::ComboBox*>(Control) != nullptr;
 }
 
@@ -109,6 +111,8 @@ std::string BindingValueOf(const FieldBinding& Binding, const std::string& Store
         }
         case BindKind::Check:
             return !om::StrTrim(Stored).empty() && Stored != "0" ? "1" : "";
+        case BindKind::Choice:
+            return om::StrToIntLead(Stored) != 0 ? "1" : "0";
         default:
             return Stored;
     }
@@ -133,6 +137,8 @@ std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Valu
             return om::IntToText(om::StrToIntLead(text) + 1);
         case BindKind::Check:
             return text == "1" ? "1" : "";
+        case BindKind::Choice:
+            return text == "1" ? "1" : "0";
         default:
             return text;
     }
@@ -141,6 +147,7 @@ std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Valu
 std::string ControlValue(const FieldBinding& Binding, const ui::Component& Control) {
     if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) return edit->text();
     if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "1" : "";
+    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&Control)) return radio->checked() ? "1" : "0";
     if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control))
         return isIndexKind(Binding.Kind) ? om::IntToText(combo->itemIndex()) : codeOfItem(combo->text());
     return {};
@@ -151,6 +158,8 @@ void ControlValueSet(const FieldBinding& Binding, ui::Component& Control, const 
         if (Binding.Kind != BindKind::YearOfDate) edit->setText(Value);
     } else if (auto* check = dynamic_cast<ui::CheckBox*>(&Control)) {
         check->setChecked(Value == "1");
+    } else if (auto* radio = dynamic_cast<ui::RadioButton*>(&Control)) {
+        radio->setChecked(Value == "1");
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&Control)) {
         const int index = isIndexKind(Binding.Kind) ? om::StrToIntLead(Value) : comboIndexOfCode(*combo, Value);
         combo->setItemIndex(index >= 0 && index < combo->items().size() ? index : -1);
@@ -169,6 +178,7 @@ std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
     if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) return om::StrTrim(edit->text());
     if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control)) return om::StrTrim(combo->text());
     if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "X" : "";
+    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&Control)) return radio->checked() ? "1" : "0";
     return {};
 }
 

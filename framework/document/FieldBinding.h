@@ -19,13 +19,16 @@
 //   ComboNumber the combo item one below the stored number ("1" when there
 //               is none); saves the item's number plus one
 //   Check       a check box: "1" when checked, no field otherwise
+//   Choice      a radio button: "1" when checked, "0" otherwise, always
+//               stored; checked when the stored number is not 0
 //   Kept        a value the editor keeps without a control (a card
 //               reference set by a pick)
 //   YearOfDate  the year of another Date binding's control, on save only
 //
 // Between the record and a control stands the binding's value: an edit's
 // text, a combo box's item index (ComboIndex, ComboNumber) or item code
-// (ComboCode), "1" or "" for a check box. An editor's data (EditorData.h)
+// (ComboCode), "1" or "" for a check box,
+// "1" or "0" for a radio button. An editor's data (EditorData.h)
 // holds these values, so a record can be mapped before or without a window.
 #pragma once
 
@@ -37,7 +40,7 @@
 
 namespace fw {
 
-enum class BindKind { Text, Date, DateKept, Number, Money, ComboCode, ComboIndex, ComboNumber, Check, Kept, YearOfDate };
+enum class BindKind { Text, Date, DateKept, Number, Money, ComboCode, ComboIndex, ComboNumber, Check, Choice, Kept, YearOfDate };
 
 struct FieldBinding {
     BindKind Kind;
@@ -54,6 +57,7 @@ FieldBinding BindComboCode(Field Code, std::string Control);
 FieldBinding BindComboIndex(Field Code, std::string Control);
 FieldBinding BindComboNumber(Field Code, std::string Control);
 FieldBinding BindCheck(Field Code, std::string Control);
+FieldBinding BindChoice(Field Code, std::string Control);
 FieldBinding BindKept(Field Code);
 FieldBinding BindYearOfDate(Field Code, std::string DateControl);
 

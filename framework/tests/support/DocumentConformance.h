@@ -47,6 +47,7 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
         case fw::BindKind::Money:
             return "1234.50";
         case fw::BindKind::Check:
+        case fw::BindKind::Choice:
             return "1";
         case fw::BindKind::Kept:
             return "\\ \\12";

@@ -64,6 +64,18 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, kCentre);
 }
 
+std::vector<PrintRow> ValueLine(int Width, Field Code, const std::string& Caption) {
+    return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
+            {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
+}
+
+PrintTable EmployeeBox(PrintText Name) {
+    const PrintVAlign centre = PrintVAlign::Centre;
+    return {{{{EmptyCell(7996, pbRight), BoxedText(1701, "Табельный номер"_cp)}, 0, centre},
+             {{{7996, {{std::move(Name), kBold}}, pbBottom | pbRight, kCentre}, BoxedValue(1701, "ФН"_fld)}, 0, centre},
+             {{CaptionUnderLine(7996, "фамилия, имя, отчество"_cp), EmptyCell(1701, pbTop)}, 0, centre}}};
+}
+
 PrintTable SignatureBlock(const std::array<int, 6>& W) {
     return {{{{TextCell(W[0], "Руководитель организации"_cp), ValueOnLine(W[1], ValueOf("РД"_fld)), EmptyCell(W[2]),
                EmptyCell(W[3], pbBottom), EmptyCell(W[4]), ValueOnLine(W[5], ValueOf("РП"_fld))}},

@@ -40,6 +40,14 @@ fw::PrintCell BoxedValue(int Width, fw::Field Code);
 // A value on a line (bold, centred, ruled under) and the caption under it.
 fw::PrintCell ValueOnLine(int Width, fw::PrintText What);
 fw::PrintCell CaptionUnderLine(int Width, const std::string& Caption);
+// A value on a line of the page's width over its caption ("\n" breaks it),
+// vertically centred.
+std::vector<fw::PrintRow> ValueLine(int Width, fw::Field Code, const std::string& Caption);
+
+// The employee under "Табельный номер" in cells of 7996 and 1701: the name
+// Name on a line ruled right and under, the personnel number boxed, and
+// "фамилия, имя, отчество" under the line.
+fw::PrintTable EmployeeBox(fw::PrintText Name);
 
 // "Руководитель организации", the head's post РД over "должность", the
 // signature line over "личная подпись", the head's name РП over
