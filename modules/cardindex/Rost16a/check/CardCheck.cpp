@@ -19,6 +19,17 @@ struct CodeTarget {
     std::string_view control;
 };
 
+// The tab of a control, for a control the editor has not made.
+struct TabOf {
+    std::string_view control;
+    std::string_view tab;
+};
+constexpr std::array<TabOf, 5> kTabs = {{{kServiceList, "TabSheetStaj"},
+                                        {kStatusList, "TabSheetStatus"},
+                                        {kContributionList, "TabSheetNBF"},
+                                        {"EditJobDate", "TabSheetSpecial"},
+                                        {"EditInvDate", "TabSheetInv"}}};
+
 constexpr std::array<CodeTarget, 32> kTargets = {{
     {true, 1, "EditName"},           {true, 2, "EditName1"},        {true, 3, "EditNumber"},
     {true, 4, kServiceList},         {true, 5, kServiceList},       {true, 6, "EditDateBorn"},
@@ -45,8 +56,12 @@ void trimmedShow(TFormGardCard& editor) {
 }
 
 void turnTo(TFormGardCard& editor, bool error, int code) {
-    auto* control = dynamic_cast<ui::WinControl*>(editor.findComponent(CardCheckControl(error, code)));
-    if (control && control->visible()) editor.FocusOn(control);
+    const std::string name = CardCheckControl(error, code);
+    if (auto* control = dynamic_cast<ui::WinControl*>(editor.findComponent(name))) return editor.FocusOn(control);
+    for (const TabOf& t : kTabs)
+        if (name.starts_with(t.control))
+            if (auto* sheet = dynamic_cast<ui::TabSheet*>(editor.findComponent(t.tab)))
+                editor.PageControl->setActivePage(sheet);
 }
 
 }  // namespace

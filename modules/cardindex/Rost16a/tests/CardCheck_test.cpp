@@ -30,7 +30,7 @@ public:
     std::optional<std::string> ContributionPeriods(const std::string& Code) const override {
         if (!answers) return std::nullopt;
         // НР valid over two adjacent periods, ВЖ only from 2021.
-        if (Code == "НР"_cp) return "||\t20100101\t20191231|\t20200101\t20291231";
+        if (Code == "НР"_cp) return "||\t20100101\t20191231|\t20200101\t";
         if (Code == "ВЖ"_cp) return "||\t20210101\t";
         return "";
     }

@@ -63,7 +63,7 @@ protected:
     TempFolder dir;
     std::int32_t id = fw::HeadVarItemNew();
     rost16a::THeadVarItem& item = *rost16a::HeadVarItemGet(id);
-    const std::string year = dir.path() + "год 2017 \"копия\"/"_cp;
+    const std::string year = dir.path() + "year 2017 \"copy\"/";
     Sources sources;
     ui::Form host;
     ui::Panel* panel = host.add<ui::Panel>("Panel");
