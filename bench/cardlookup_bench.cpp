@@ -10,15 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "CardBase.h"
+#include "RatioReporter.h"
 #include "bindings/Rost16a.h"
 #include "db/OmBase.h"
-#include "db/OmIndUs.h"
 #include "journal/GardUse.h"
 #include "text/cp1251.h"
 
@@ -27,30 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCards = 10000;
-constexpr int kYear = 2017;
-
-std::string codeOf(int card) { return std::to_string(kYear * 100000 + card); }
-
-// A card as the card index keeps it: names, numbers, a post and periods.
-void cardFill(om::TOmBase& base, int card) {
-    base.PropClear();
-    base.PropAdd(om::kCodeField, codeOf(card));
-    base.PropAdd("ФН"_cp, std::to_string(card + 1));
-    base.PropAdd("ФФ"_cp, "Фамилия"_cp + std::to_string(card));
-    base.PropAdd("ФИ"_cp, "Имя"_cp);
-    base.PropAdd("ФО"_cp, "Отчество"_cp);
-    base.PropAdd("ФДр"_cp, "19800102");
-    base.PropAdd("ДН"_cp, "Инженер"_cp);
-    base.PropAdd("ФПФН"_cp, "112-233-445 95");
-    for (const char* first : {"20170101", "20180101"}) {
-        base.PropAdd("ПКа"_cp, "01");
-        base.PropAdd("ПК1"_cp, first);
-        base.PropAdd("ПК2"_cp, " ");
-        base.PropAdd("С1"_cp, first);
-        base.PropAdd("С2"_cp, " ");
-    }
-}
+using bench_cards::codeOf;
+using bench_cards::kCards;
+using bench_cards::kYear;
 
 struct CardIndex {
     std::string root;
@@ -78,22 +56,7 @@ struct CardIndex {
         fs::remove_all(root);
     }
 
-    void cardsWrite() const {
-        fw::TGardUse schema(fw::CardScheme(fw::CardFields()));
-        schema.FileNameSet(file);
-        if (!schema.BaseControl(false, false, false)) std::abort();
-        om::TOmBase base;
-        base.FileNameSet(file);
-        if (!base.BaseOpen()) std::abort();
-        for (int card = 0; card < kCards; ++card) {
-            cardFill(base, card);
-            if (!base.RecordAppend()) std::abort();
-        }
-        om::TOmIndUs index;
-        index.FileNameSet(file);
-        if (!base.RecordGo(schema.SystemCount) || !index.IndxBuild(&base)) std::abort();
-        base.BaseClose();
-    }
+    void cardsWrite() const { bench_cards::cardsWrite(file); }
 };
 
 CardIndex& cardIndex() {
@@ -133,30 +96,6 @@ void WalkFind(benchmark::State& state) {
     }
 }
 
-class PerCallReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) {
-                std::string name = run.benchmark_name();
-                perCall_[name.substr(0, name.find('/'))] = run.real_accumulated_time / double(run.iterations);
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double own = perCall_["OwnFind"];
-        std::printf("\n%-12s %12s %10s\n", "per call", "us", "/OwnFind");
-        for (const char* name : {"FindNameOfK", "OwnFind", "WalkFind"}) {
-            const double us = perCall_[name] * 1e6;
-            std::printf("%-12s %12.2f %10.2f\n", name, us, own > 0 ? perCall_[name] / own : 0.0);
-        }
-    }
-
-private:
-    std::map<std::string, double> perCall_;
-};
-
 }  // namespace
 
 BENCHMARK(FindNameOfK)->Iterations(kCards);
@@ -166,7 +105,7 @@ BENCHMARK(WalkFind)->Iterations(100);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     cardIndex();
-    PerCallReporter reporter;
+    RatioReporter reporter({"FindNameOfK", "OwnFind", "WalkFind"}, "OwnFind", "per call", "us", 1e6);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

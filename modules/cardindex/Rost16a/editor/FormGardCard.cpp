@@ -1,6 +1,7 @@
 #include "FormGardCard.h"
 
 #include "CardInfo.h"
+#include "Rost16a/check/CardCheck.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
@@ -108,6 +109,8 @@ void TFormGardCard::BitBtnOKClick() {
     DataTake();
     fw::TFormGardRob::BitBtnOKClick();
 }
+
+bool TFormGardCard::EditorCheck() { return CardCheck(*this, *CardCheckSourcesOf(instance())); }
 
 void TFormGardCard::FocusOn(ui::WinControl* Control) {
     if (!Control) return;

@@ -38,6 +38,8 @@ public:
     // Takes the controls into the data, runs the card check and closes
     // with OK when it passes.
     void BitBtnOKClick();
+    // The card check (check/CardCheck.h) on the data just taken.
+    bool EditorCheck() override;
 
     // The main tab's handlers.
     void EditNumberExit();

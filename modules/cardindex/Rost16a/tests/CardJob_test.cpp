@@ -204,8 +204,12 @@ TEST_F(CardJobTest, ShownAndSilentEditsSaveAlike) {
     start({}, card);
     card[0].second = twin;
     base_records::append(base, {card});
+    // The card check has tests of its own; here it lets every card pass.
+    struct UncheckedEditor : rost16a::TFormGardCard {
+        bool EditorCheck() override { return true; }
+    };
     auto edit = [&](const std::string& code, bool shown) {
-        rost16a::TFormGardCard editor;
+        UncheckedEditor editor;
         editor.SchemaSet(item.GardUse.get());
         std::string edited = code;
         int flags = 0;

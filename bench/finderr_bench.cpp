@@ -1,0 +1,121 @@
+// The whole-index check on a card index of 10,000 cards, headless, every
+// kind ticked, without the reference-book and address modules (each card's
+// contribution rows are then "not checked"), next to a plain read of every
+// card through the schema, the least such a run must do.
+//   FindErrRun   one run of "Выполнить" over the card-index list
+//   ReadAll      ItemRecordGet of every listed card
+// After the table: milliseconds per run and the ratio to the plain read.
+// Before timing, a run's gauge must reach the list's rows and a run stopped
+// at the 100th card must end there; otherwise the program aborts.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "CardBase.h"
+#include "RatioReporter.h"
+#include "Rost16a/HeadVar.h"
+#include "Rost16a/check/FormFindErr.h"
+#include "plugin/HeadVar.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Index {
+    std::string root;
+    std::int32_t id = fw::HeadVarItemNew();
+    rost16a::THeadVarItem& item = *rost16a::HeadVarItemGet(id);
+    ui::Form host;
+    ui::Panel* panel = host.add<ui::Panel>("Panel");
+    fw::TOmBVisIt list{panel};
+
+    Index() {
+        char pattern[] = "/tmp/finderr_benchXXXXXX";
+        root = std::string(mkdtemp(pattern)) + "/";
+        item.YearFolder = root;
+        bench_cards::cardsWrite(root + "Main.OmB");
+        item.GardUse = std::make_unique<fw::TGardUse>(fw::CardScheme(fw::CardFields()));
+        item.GardUse->FileNameSet(root + "Main.OmB");
+        for (int card = 0; card < bench_cards::kCards; ++card) list.itemCode().ItemAdd(0, bench_cards::codeOf(card));
+    }
+    ~Index() {
+        fw::HeadVarItemFree(id);
+        fs::remove_all(root);
+    }
+};
+
+Index& index() {
+    static Index i;
+    return i;
+}
+
+std::unique_ptr<rost16a::TFormFindErr> formOf(Index& i) {
+    auto form = rost16a::FindErrCreate(nullptr, i.id);
+    form->ListView = &i.list;
+    return form;
+}
+
+// No modules, as in the runs timed; the address test of the card Stop names
+// presses "Стоп" (0: never).
+class Sources : public rost16a::CardCheckSources {
+public:
+    std::string DocKindName(const std::string&) const override { return {}; }
+    std::string CountryName(const std::string&) const override { return {}; }
+    std::optional<std::vector<std::string>> AddressFaults(const fw::TAddress&) const override {
+        if (++asked == Stop && Form) Form->BitBtnStop->click();
+        return std::nullopt;
+    }
+    std::optional<std::string> ContributionPeriods(const std::string&) const override { return std::nullopt; }
+    std::vector<rost16a::StoredCard> Cards() const override { return {}; }
+
+    int Stop = 0;
+    rost16a::TFormFindErr* Form = nullptr;
+    mutable int asked = 0;
+};
+
+void runsChecked() {
+    auto form = formOf(index());
+    Sources sources;
+    form->Sources = &sources;
+    form->BitBtnOK->click();
+    if (form->Gauge1->progress() != bench_cards::kCards) std::abort();
+    sources.asked = 0;
+    sources.Stop = 100;
+    sources.Form = form.get();
+    form->BitBtnOK->click();
+    if (form->Gauge1->progress() != 100) std::abort();
+}
+
+void FindErrRun(benchmark::State& state) {
+    auto form = formOf(index());
+    Sources sources;
+    form->Sources = &sources;
+    for (auto _ : state) form->BitBtnOK->click();
+}
+
+void ReadAll(benchmark::State& state) {
+    Index& i = index();
+    for (auto _ : state) {
+        om::TOmBase record;
+        for (int row = 0; row < i.list.itemCode().Count(); ++row) {
+            int kind = -1;
+            std::string code;
+            benchmark::DoNotOptimize(i.list.itemCode().ItemGet(row, kind, code) &&
+                                     i.item.GardUse->ItemRecordGet(kind, code, record));
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(FindErrRun)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAll)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    runsChecked();
+    RatioReporter reporter({"FindErrRun", "ReadAll"}, "ReadAll", "per run", "ms", 1e3);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The card check's sources in a running card index: the reference books and
+// the address module of the instance, and its card base.
+#include "CardCheck.h"
+#include "Rost16a/HeadVar.h"
+#include "Rost16a/lookup/CardLines.h"
+#include "db/OmBase.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/application.h"
+
+namespace rost16a {
+
+using om::operator""_cpv;
+
+namespace {
+
+class InstanceSources : public CardCheckSources {
+public:
+    explicit InstanceSources(const THeadVarItem* Item) : item_(Item) {}
+
+    std::string DocKindName(const std::string& Code) const override {
+        if (!item_ || !item_->Xano10a) return {};
+        const std::string book = item_->SystemFolder + "DocumFNS.OmB";
+        std::string entry;
+        if (!item_->Xano10a->FindKOfPeriodKod(book, om::IntToText(item_->Year) + "0101", Code, "", entry)) return {};
+        return item_->Xano10a->FindNameOf(book, entry, "");
+    }
+
+    std::string CountryName(const std::string& Code) const override {
+        return item_ && item_->Yepo08a ? item_->Yepo08a->CountryNameOfKod(Code, "") : std::string();
+    }
+
+    std::optional<std::vector<std::string>> AddressFaults(const fw::TAddress& Address) const override {
+        if (!item_ || !item_->Yepo08a) return std::nullopt;
+        // Without the export the module gives no fault lines either.
+        std::vector<std::string> faults;
+        if (item_->Yepo08a->Verify(faults, Address)) faults.clear();
+        return faults;
+    }
+
+    std::optional<std::string> ContributionPeriods(const std::string& Code) const override {
+        std::string periods;
+        if (!item_ || !item_->Xano10a || !item_->Xano10a->NBFvQPeriodKod(Code, periods)) return std::nullopt;
+        return periods;
+    }
+
+    std::vector<StoredCard> Cards() const override {
+        std::vector<StoredCard> cards;
+        if (!item_ || !item_->GardUse || item_->GardUse->FileName().empty()) return cards;
+        om::TOmBase base;
+        base.FileNameSet(item_->GardUse->FileName());
+        if (!base.BaseOpen()) return cards;
+        std::string code;
+        if (base.RecordGo(item_->GardUse->SystemCount))
+            while (base.RecordNext()) {
+                if (base.RecordValueRead(kCardCode, code) && base.RecordRead()) cards.push_back(StoredCardOf(base));
+                ui::application().processMessages();
+            }
+        base.BaseClose();
+        return cards;
+    }
+
+private:
+    const THeadVarItem* item_;
+};
+
+}  // namespace
+
+StoredCard StoredCardOf(const om::PropList& Record) {
+    auto v = [&Record](std::string_view field) { return CardValue(Record, field, ""); };
+    return {v(kCardCode),     v("ФН"_cpv),  v("ФФ"_cpv),  v("ФИ"_cpv),   v("ФО"_cpv),  v(kBirthDate),
+            v("ФМ"_cpv),      v("ФМс"_cpv), v("ФМн"_cpv), v("ФИНН"_cpv), v("ФПФН"_cpv)};
+}
+
+std::unique_ptr<CardCheckSources> CardCheckSourcesOf(const THeadVarItem* Item) {
+    return std::make_unique<InstanceSources>(Item);
+}
+
+}  // namespace rost16a

@@ -1,0 +1,86 @@
+#include "CheckRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code) {
+    std::string end = om::StrTrim(End);
+    return {om::StrTrim(Start), end.empty() ? std::string(kOpenEnd) : end, om::StrTrim(Code)};
+}
+
+bool PeriodOpen(const CheckPeriod& Period) { return Period.End == kOpenEnd; }
+
+bool PeriodWrong(const CheckPeriod& Period) { return Period.Start > Period.End; }
+
+bool PeriodsOverlap(const CheckPeriod& A, const CheckPeriod& B) { return A.Start <= B.End && B.Start <= A.End; }
+
+int OpenCount(const std::vector<CheckPeriod>& Periods) {
+    return int(std::count_if(Periods.begin(), Periods.end(), PeriodOpen));
+}
+
+std::string PeriodText(const CheckPeriod& Period) {
+    return om::YMDToDMY(Period.Start, Period.Start) + "-" + om::YMDToDMY(Period.End, "");
+}
+
+namespace {
+
+bool digitsOnly(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int numberOf(std::string_view text) { return digitsOnly(text) ? om::StrToIntLead(text) : 0; }
+
+int monthLength(int month, int year) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year > 0 && (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0));
+    if (month < 1 || month > 12) return 31;  // the day is judged alone then
+    return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+}  // namespace
+
+std::string DateFaults(std::string_view Text) {
+    if (Text.size() != 10) return "неверен формат записи!"_cp;
+    const int day = numberOf(Text.substr(0, 2));
+    const int month = numberOf(Text.substr(3, 2));
+    const int year = numberOf(Text.substr(6, 4));
+    std::string faults;
+    if (day < 1 || day > monthLength(month, year)) faults += "неверно указан день!"_cp;
+    if (month < 1 || month > 12) faults += "неверно указан месяц!"_cp;
+    if (year < 1) faults += "неверно указан год!"_cp;
+    return faults;
+}
+
+bool SeriesTwoPairsCheck(std::string_view Series, std::string_view Number) {
+    return Series.size() == 5 && digitsOnly(Series.substr(0, 2)) && Series[2] == ' ' &&
+           digitsOnly(Series.substr(3, 2)) && Number.size() == 6 && digitsOnly(Number);
+}
+
+StatusVerdict OpenStatusVerdict(std::string_view Code, int Status) {
+    const int code = numberOf(om::StrTrim(Code));
+    if (code == 1 || code == 2) return code == Status ? StatusVerdict::Agrees : StatusVerdict::Contradicts;
+    if (code >= 3 && code <= 6) return Status == 2 ? StatusVerdict::NonResidentSpecial : StatusVerdict::Contradicts;
+    return StatusVerdict::NoCode;
+}
+
+ValidityVerdict ValidityVerdictOf(int Relation) {
+    switch (Relation) {
+        case 1: return ValidityVerdict::Within;
+        case 2:
+        case 3:
+        case 4: return ValidityVerdict::Partly;
+        case 5:
+        case 6: return ValidityVerdict::Outside;
+        default: return ValidityVerdict::NotChecked;
+    }
+}
+
+}  // namespace rost16a

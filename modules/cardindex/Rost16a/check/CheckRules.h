@@ -1,0 +1,48 @@
+// The rules the card check on save and the whole-index check share: period
+// rows and their overlaps, the date and document forms, the verdict on the
+// open tax status and on a contribution code's validity.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rost16a {
+
+// A row of a period list as the checks see it: trimmed YYYYMMDD texts, an
+// empty end replaced by the open end.
+struct CheckPeriod {
+    std::string Start;
+    std::string End;
+    std::string Code;
+};
+inline constexpr std::string_view kOpenEnd = "99999999";
+
+CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code = {});
+bool PeriodOpen(const CheckPeriod& Period);
+bool PeriodWrong(const CheckPeriod& Period);  // starts after its end
+// Bounds inclusive, texts compared character by character.
+bool PeriodsOverlap(const CheckPeriod& A, const CheckPeriod& B);
+int OpenCount(const std::vector<CheckPeriod>& Periods);
+// "DD.MM.YYYY-DD.MM.YYYY": a start that is no date as stored, an end that is
+// no date (the open end too) empty.
+std::string PeriodText(const CheckPeriod& Period);
+
+// Why a DD.MM.YYYY text is no valid date, the reasons one after the other
+// ("неверен формат записи!" for a wrong length, else the day, month and
+// year that fail); empty for a valid date.
+std::string DateFaults(std::string_view Text);
+
+// The series two groups of two digits with one blank between, the number
+// exactly six digits.
+bool SeriesTwoPairsCheck(std::string_view Series, std::string_view Number);
+
+// The open tax status Code against the status of the main data.
+enum class StatusVerdict { Agrees, Contradicts, NonResidentSpecial, NoCode };
+StatusVerdict OpenStatusVerdict(std::string_view Code, int Status);
+
+// A contribution code's period against its validity (PeriodRelation).
+enum class ValidityVerdict { Within, NotChecked, Partly, Outside };
+ValidityVerdict ValidityVerdictOf(int Relation);
+
+}  // namespace rost16a

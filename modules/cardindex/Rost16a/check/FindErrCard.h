@@ -1,0 +1,57 @@
+// The tests the whole-index check runs on each stored card: the kinds the
+// user ticked, in their fixed order, with the check's own texts. Each text
+// begins with "? " for an error or "- " for a warning; the fault lines of
+// the address check are findings of their own, "  - " and the fault. The
+// duplicate test compares a card with the cards passed before it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CardCheck.h"
+#include "db/PropList.h"
+
+namespace rost16a {
+
+struct FindErrKinds {
+    bool FioBad = true;
+    bool Inn = true;
+    bool InnBad = true;
+    bool Pfn = true;
+    bool PfnBad = true;
+    bool Doc = true;
+    bool Addr = true;
+    bool StagNull = true;
+    bool Stag = true;
+    bool Status = true;
+    bool NBFv = true;
+    bool Double = true;
+};
+
+class FindErrCard {
+public:
+    FindErrCard(const FindErrKinds& Kinds, const CardCheckSources& Sources) : kinds_(Kinds), sources_(Sources) {}
+
+    std::vector<std::string> Findings(om::PropList& Card);
+
+private:
+    void names(const om::PropList& card);
+    void identityNumbers(const om::PropList& card);
+    void document(const om::PropList& card);
+    void address(const om::PropList& card);
+    void servicePeriods(om::PropList& card);
+    void statusPeriods(om::PropList& card);
+    void contributionPeriods(om::PropList& card);
+    void duplicates(const StoredCard& card);
+
+    const FindErrKinds& kinds_;
+    const CardCheckSources& sources_;
+    std::vector<StoredCard> passed_;
+    std::vector<std::string> found_;
+};
+
+// The first character of Value that is neither "-" nor of code 128 to 255,
+// counted from 1; 0 when there is none.
+int BadCharPos(std::string_view Value);
+
+}  // namespace rost16a

@@ -1,0 +1,210 @@
+#include "FormFindErr.h"
+
+#include "Rost16a/HeadVar.h"
+#include "document/DocumentPrint.h"
+#include "files/OmFile.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+#include "ui/application.h"
+
+namespace rost16a {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr int kMemberKind = 0;
+
+struct KindBox {
+    ui::CheckBox* TFormFindErr::*box;
+    const char* name;
+    const char* caption;  // UTF-8
+    bool enabled;
+    const char* logged;  // UTF-8; null for none
+    bool FindErrKinds::*kind;
+};
+
+const KindBox kKindBoxes[] = {
+    {&TFormFindErr::CheckBoxINN, "CheckBoxINN", "Отсутствие ИНН", true, "  - Отсутствие ИНН", &FindErrKinds::Inn},
+    {&TFormFindErr::CheckBoxINNBad, "CheckBoxINNBad", "Неправильный ИНН", true, "  - Неправильный ИНН",
+     &FindErrKinds::InnBad},
+    {&TFormFindErr::CheckBoxPFN, "CheckBoxPFN", "Отсутствие СНИЛС", true, "  - Отсутствие ПФН", &FindErrKinds::Pfn},
+    {&TFormFindErr::CheckBoxPFNBad, "CheckBoxPFNBad", "Неправильный СНИЛС", true, "  - Неправильный ПФН",
+     &FindErrKinds::PfnBad},
+    {&TFormFindErr::CheckBoxCtgr, "CheckBoxCtgr", "Отсутствие категории", false, nullptr, nullptr},
+    {&TFormFindErr::CheckBoxCtgrBad, "CheckBoxCtgrBad", "Несуществующая категория", false, nullptr, nullptr},
+    {&TFormFindErr::CheckBoxFIOBad, "CheckBoxFIOBad", "Недопустимые символы в ФИО", true,
+     "  - Недопустимые символы в ФИО", &FindErrKinds::FioBad},
+    {&TFormFindErr::CheckBoxStagNull, "CheckBoxStagNull", "Нет записи о стаже", true, "  - Нет записи о стаже",
+     &FindErrKinds::StagNull},
+    {&TFormFindErr::CheckBoxStag, "CheckBoxStag", "Ошибки в стаже", true, "  - Ошибки в стаже", &FindErrKinds::Stag},
+    {&TFormFindErr::CheckBoxDoc, "CheckBoxDoc", "Ошибки в документе", true, "  - Ошибки в документе",
+     &FindErrKinds::Doc},
+    {&TFormFindErr::CheckBoxAddr, "CheckBoxAddr", "Ошибки в адресе", true, "  - Ошибки в адресе", &FindErrKinds::Addr},
+    {&TFormFindErr::CheckBoxDouble, "CheckBoxDouble", "Дубликаты", true, "  - Дубликаты", &FindErrKinds::Double},
+    {&TFormFindErr::CheckBoxStatus, "CheckBoxStatus", "Ошибки в статусе", true, "  - Ошибки в статусе",
+     &FindErrKinds::Status},
+    {&TFormFindErr::CheckBoxCategory, "CheckBoxCategory", "Ошибки в ПФР \"Категории\"", false, nullptr, nullptr},
+    {&TFormFindErr::CheckBoxNBFv, "CheckBoxNBFv", "Коды взносов внеб.фондов", true, "  - Коды взносов внеб.фондов",
+     &FindErrKinds::NBFv},
+};
+
+}  // namespace
+
+TFormFindErr::TFormFindErr(ui::Component* Owner) : om::TOmFormMain(Owner) {
+    setName("FormFindErr");
+    setCaption("Проверка картотеки на наличие ошибок"_cp);
+    setPosition(ui::poScreenCenter);
+    setClientSize(640, 520);
+    bottomCreate();
+    kindsCreate();
+    progressCreate();
+    MemoErr = add<ui::Memo>("MemoErr");
+    MemoErr->setAlign(ui::alClient);
+    MemoErr->setScrollBars(ui::ssBoth);
+    MemoErr->setReadOnly(true);
+    setActiveControl(BitBtnOK);
+}
+
+void TFormFindErr::kindsCreate() {
+    GroupBoxKinds = add<ui::GroupBox>("GroupBoxKinds");
+    GroupBoxKinds->setCaption(" &1. Разрешенные сообщения "_cp);
+    GroupBoxKinds->setAlign(ui::alTop);
+    GroupBoxKinds->setBounds(0, 0, clientWidth(), 200);
+    int i = 0;
+    for (const KindBox& k : kKindBoxes) {
+        auto* box = GroupBoxKinds->add<ui::CheckBox>(k.name);
+        box->setBounds(12 + (i % 3) * 205, 20 + (i / 3) * 26, 200, 20);
+        box->setCaption(om::utf8ToCp1251(k.caption));
+        box->setChecked(k.enabled);
+        box->setEnabled(k.enabled);
+        this->*k.box = box;
+        ++i;
+    }
+    BitBtnOK = GroupBoxKinds->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK->setBounds(12, 160, 120, 27);
+    BitBtnOK->setCaption("Выполнить"_cp);
+    BitBtnOK->setDefault(true);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+}
+
+void TFormFindErr::progressCreate() {
+    PanelProgress = add<ui::Panel>("PanelProgress");
+    PanelProgress->setAlign(ui::alBottom);
+    PanelProgress->setBounds(0, 0, clientWidth(), 37);
+    PanelProgress->setVisible(false);
+    PanelProgress->setEnabled(false);
+    Gauge1 = PanelProgress->add<ui::Gauge>("Gauge1");
+    Gauge1->setBounds(8, 8, clientWidth() - 150, 21);
+    BitBtnStop = PanelProgress->add<ui::GlyphButton>("BitBtnStop");
+    BitBtnStop->setBounds(clientWidth() - 128, 6, 120, 25);
+    BitBtnStop->setCaption("Стоп"_cp);
+    BitBtnStop->onClick = [this] { BitBtnStopClick(); };
+}
+
+void TFormFindErr::bottomCreate() {
+    auto* panel = add<ui::Panel>("PanelDown");
+    panel->setAlign(ui::alBottom);
+    panel->setBounds(0, 0, clientWidth(), 37);
+    BitBtnPrn = panel->add<ui::GlyphButton>("BitBtnPrn");
+    BitBtnPrn->setBounds(clientWidth() - 256, 6, 120, 25);
+    BitBtnPrn->setCaption("Печать"_cp);
+    BitBtnPrn->onClick = [this] { BitBtnPrnClick(); };
+    BitBtnCancel = panel->add<ui::GlyphButton>("BitBtnCancel");
+    BitBtnCancel->setBounds(clientWidth() - 128, 6, 120, 25);
+    BitBtnCancel->setCaption("Выход"_cp);
+    BitBtnCancel->setCancel(true);
+    BitBtnCancel->setModalResult(ui::mrCancel);
+}
+
+FindErrKinds TFormFindErr::Kinds() const {
+    FindErrKinds kinds;
+    for (const KindBox& k : kKindBoxes)
+        if (k.kind) kinds.*k.kind = (this->*k.box)->checked();
+    return kinds;
+}
+
+void TFormFindErr::running(bool On) {
+    BitBtnOK->setEnabled(!On);
+    BitBtnCancel->setEnabled(!On);
+    BitBtnCancel->setCancel(!On);
+    BitBtnStop->setCancel(On);
+    PanelProgress->setVisible(On);
+    PanelProgress->setEnabled(On);
+    GroupBoxKinds->setEnabled(!On);
+}
+
+void TFormFindErr::kindsLog() const {
+    om::LogWrite(0, "  Разрешенные сообщения:"_cp);
+    for (const KindBox& k : kKindBoxes)
+        if (k.logged && (this->*k.box)->checked()) om::LogWrite(0, om::utf8ToCp1251(k.logged));
+    om::LogWrite(0, "  ......................");
+}
+
+void TFormFindErr::messageAdd(std::string& Heading, const std::string& Text) {
+    if (!Heading.empty()) {
+        om::LogWrite(0, "  " + Heading);
+        MemoErr->lines().add(Heading);
+        Heading.clear();
+    }
+    om::LogWrite(0, "  - " + Text);
+    MemoErr->lines().add("  " + Text);
+}
+
+void TFormFindErr::cardsTest(FindErrCard& Tests) {
+    THeadVarItem* item = HeadVarItemGet(InstanceId);
+    fw::TGardUse* cards = item ? item->GardUse.get() : nullptr;
+    const int rows = ListView ? ListView->itemCode().Count() : 0;
+    Gauge1->setMaxValue(rows);
+    Gauge1->setProgress(0);
+    om::TOmBase record;
+    for (int row = 0; row < rows && !Stop; ++row) {
+        int kind = -1;
+        std::string code;
+        if (cards && ListView->itemCode().ItemGet(row, kind, code) && kind == kMemberKind &&
+            cards->ItemRecordGet(kind, code, record)) {
+            const StoredCard card = StoredCardOf(record);
+            std::string heading = "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
+            for (const std::string& text : Tests.Findings(record)) messageAdd(heading, text);
+        }
+        Gauge1->addProgress(1);
+        ui::application().processMessages();
+    }
+}
+
+void TFormFindErr::BitBtnOKClick() {
+    running(true);
+    // The window is usable again however the run ends.
+    struct Restore {
+        TFormFindErr& form;
+        ~Restore() { form.running(false); }
+    } restore{*this};
+    MemoErr->lines().clear();
+    kindsLog();
+    Stop = false;
+    const FindErrKinds kinds = Kinds();
+    std::unique_ptr<CardCheckSources> own;
+    if (!Sources) own = CardCheckSourcesOf(HeadVarItemGet(InstanceId));
+    FindErrCard tests(kinds, Sources ? *Sources : *own);
+    cardsTest(tests);
+    if (MemoErr->lines().empty()) {
+        om::LogWrite(0, "  Нет сообщений!"_cp);
+        MemoErr->lines().add("Нет сообщений!"_cp);
+    }
+    om::LogWrite(0, "  ::::::::::::::::::::::");
+}
+
+void TFormFindErr::BitBtnPrnClick() {
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+    if (!item) return;
+    std::string text;
+    for (int i = 0; i < MemoErr->lines().size(); ++i) text += MemoErr->lines()[i] + "\r\n";
+    const std::string file = item->YearFolder + "FindErr.txt";
+    if (fw::PrintFileWrite(file, text)) fw::PrintFileOpen(item->PrnApp, file);
+}
+
+std::unique_ptr<TFormFindErr> FindErrCreate(ui::Component* Owner, int InstanceId) {
+    return om::CloneFormCreate<TFormFindErr>(Owner, InstanceId);
+}
+
+}  // namespace rost16a

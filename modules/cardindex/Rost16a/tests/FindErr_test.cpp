@@ -1,0 +1,226 @@
+// The whole-index check over a small stored index: the exact FindErr.txt it
+// saves, the print program that gets the file as one argument, Stop, and
+// the kinds the user leaves unticked.
+#include "Rost16a/check/FormFindErr.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "AnswerBox.h"
+#include "FileAppears.h"
+#include "FileBytes.h"
+#include "Rost16a/HeadVar.h"
+#include "TempFolder.h"
+#include "db/OmBase.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+using Props = std::vector<std::pair<std::string, std::string>>;
+
+class Sources : public rost16a::CardCheckSources {
+public:
+    std::string DocKindName(const std::string&) const override { return {}; }
+    std::string CountryName(const std::string&) const override { return {}; }
+    std::optional<std::vector<std::string>> AddressFaults(const fw::TAddress& Address) const override {
+        if (Address[fw::afStreet].empty()) return std::vector<std::string>{"Не указана улица"_cp};
+        return std::vector<std::string>{};
+    }
+    std::optional<std::string> ContributionPeriods(const std::string& Code) const override {
+        if (Code == "СТОП"_cp && onStop) onStop();
+        return std::string("||\t20100101\t20191231|\t20200101\t");
+    }
+    std::vector<rost16a::StoredCard> Cards() const override { return {}; }
+    std::function<void()> onStop;
+};
+
+// A card without findings; each test card changes some of it.
+Props soundCard(const std::string& code, const std::string& number) {
+    return {{"К"_cp, code},         {"ФН"_cp, number},       {"ФФ"_cp, "ИВАНОВ"_cp},   {"ФИ"_cp, "ИВАН"_cp},
+            {"ФО"_cp, "ИВАНОВИЧ"_cp}, {"ФИНН"_cp, "500100732259"}, {"ФПФН"_cp, "112-233-445 95"},
+            {"ФМ"_cp, "21"},         {"ФМс"_cp, "45 01"},     {"ФМн"_cp, "12345" + number},
+            {"РУН"_cp, "ЛЕНИНА"_cp},  {"С1"_cp, "20100101"},   {"С2"_cp, " "},          {"ФС"_cp, "1"},
+            {"ФСк"_cp, "1"},         {"ФС1"_cp, "20200101"},  {"ФС2"_cp, " "},          {"фВк"_cp, "НР"_cp},
+            {"фВ1"_cp, "20200101"},  {"фВ2"_cp, " "}};
+}
+
+void set(Props& card, const std::string& field, const std::string& value) {
+    for (auto& [name, v] : card)
+        if (name == field) v = value;
+}
+
+void drop(Props& card, const std::string& field) {
+    std::erase_if(card, [&field](const auto& p) { return p.first == field; });
+}
+
+class FindErrTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    std::int32_t id = fw::HeadVarItemNew();
+    rost16a::THeadVarItem& item = *rost16a::HeadVarItemGet(id);
+    const std::string year = dir.path() + "year 2017 \"copy\"/";
+    Sources sources;
+    ui::Form host;
+    ui::Panel* panel = host.add<ui::Panel>("Panel");
+    fw::TOmBVisIt list{panel};
+    std::unique_ptr<rost16a::TFormFindErr> form;
+
+    void SetUp() override {
+        ui::testing::reset();
+        std::filesystem::create_directories(year);
+        item.YearFolder = year;
+        item.GardUse = std::make_unique<fw::TGardUse>(fw::CardScheme(fw::CardFields()));
+        item.GardUse->FileNameSet(year + "Main.OmB");
+        ASSERT_TRUE(item.GardUse->BaseControl(false, false, false));
+        form = rost16a::FindErrCreate(nullptr, id);
+        form->ListView = &list;
+        form->Sources = &sources;
+    }
+    void TearDown() override {
+        form.reset();
+        fw::HeadVarItemFree(id);
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+    }
+
+    // The cards in the base and in the list, in this order; a group row first.
+    void cardsStore(const std::vector<Props>& cards) {
+        om::TOmBase base;
+        base.FileNameSet(item.GardUse->FileName());
+        ASSERT_TRUE(base.BaseOpen());
+        list.itemCode().ItemAdd(1, "1");
+        for (const Props& card : cards) {
+            base.PropClear();
+            for (const auto& [name, value] : card) base.PropAdd(name, value);
+            ASSERT_TRUE(base.RecordAppend());
+            list.itemCode().ItemAdd(0, card.front().second);
+        }
+        om::TOmIndUs index;
+        index.FileNameSet(item.GardUse->FileName());
+        ASSERT_TRUE(base.RecordGo(item.GardUse->SystemCount) && index.IndxBuild(&base));
+        base.BaseClose();
+    }
+
+    std::vector<std::string> report() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < form->MemoErr->lines().size(); ++i) lines.push_back(form->MemoErr->lines()[i]);
+        return lines;
+    }
+};
+
+std::vector<Props> fixtureIndex() {
+    Props first = soundCard("201700001", "1");
+    Props twin = soundCard("201700002", "2");  // the same names as the first
+    drop(twin, "ФИНН"_cp);
+    set(twin, "ФПФН"_cp, "112-233");
+    set(twin, "ФМ"_cp, "");
+    drop(twin, "С1"_cp);
+    drop(twin, "С2"_cp);
+    drop(twin, "РУН"_cp);
+    set(twin, "фВ1"_cp, "20200301");
+    set(twin, "фВ2"_cp, "20200101");
+    Props odd = soundCard("201700003", "3");
+    set(odd, "ФФ"_cp, "ВАН ДЕР"_cp);
+    set(odd, "ФИ"_cp, "АННА-МАРИЯ"_cp);
+    set(odd, "ФИНН"_cp, "771234567859");
+    set(odd, "ФПФН"_cp, "123-456-789 64");
+    set(odd, "ФС"_cp, "2");
+    set(odd, "ФСк"_cp, "4");
+    set(odd, "ФМ"_cp, "10");
+    set(odd, "ФМс"_cp, "");
+    odd.insert(odd.end(), {{"С1"_cp, "20150101"}, {"С2"_cp, " "}, {"фВк"_cp, "ВЖ"_cp}, {"фВ1"_cp, "20090101"},
+                           {"фВ2"_cp, "20091231"}});
+    return {first, twin, odd};
+}
+
+TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
+    cardsStore(fixtureIndex());
+    form->BitBtnOK->click();
+    const std::vector<std::string> expected = {
+        "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+        "  - ИНН не указан"_cp,
+        "  ? Неправильный ПФН (112-233): Неверная длина"_cp,
+        "  ? Документ не выбран из справочника (нет кода документа)"_cp,
+        "  - Недочеты в Адресе:"_cp,
+        "    - Не указана улица"_cp,
+        "  - Нет записи о стаже"_cp,
+        "  - \"Код взносов внебюджетных фондов\" (Открытый) НЕ указан"_cp,
+        "  ? Неверный период \"Кода взносов внебюджетных фондов\": \"НР\" (01.03.2020-01.01.2020)"_cp,
+        "  - \"Код взносов во внебюджетные фонды\"=\"НР\" (01.03.2020-01.01.2020) НЕ ПРОВЕРЕН (-1)"_cp,
+        "  - Совпадение по ФИО с карточкой: (1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+        "(3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp,
+        "  - Недопустимый символ в Фамилии (ВАН ДЕР): \" \" (Код: 32) в позиции 4"_cp,
+        "  - Серия документа не указана"_cp,
+        "  ? Открытых стажей (у которых не указан конец периода): 2"_cp,
+        "  ? Пересекающиеся стажи: (01.01.2010-) и (01.01.2015-)"_cp,
+        "  - \"Статус НДФЛ\" (Открытый) не совпадает с полем \"Статус\": 4 и 2"_cp,
+        "  - \"Код взносов во внебюджетные фонды\"=\"ВЖ\" НЕ ДЕЙСТВУЕТ в периоде (01.01.2009-31.12.2009)"_cp,
+    };
+    EXPECT_EQ(report(), expected);
+    EXPECT_EQ(form->Gauge1->progress(), 4);
+    EXPECT_FALSE(form->PanelProgress->visible());
+    EXPECT_TRUE(form->BitBtnCancel->enabled() && form->BitBtnCancel->cancel());
+
+    // The print program gets the file as its one argument.
+    const std::string record = dir.path() + "args";
+    const std::string program = dir.path() + "print program";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << record << ".part\" && mv \"" << record
+               << ".part\" \"" << record << "\"\n";
+    }
+    ::chmod(program.c_str(), 0755);
+    item.PrnApp = program;
+    form->BitBtnPrn->click();
+    std::string bytes;
+    for (const std::string& line : expected) bytes += line + "\r\n";
+    EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
+    ASSERT_TRUE(fileAppears(record));
+    EXPECT_EQ(fileBytes(record), "1|" + year + "FindErr.txt");
+}
+
+TEST_F(FindErrTest, OnlyGroupsOrNothingTickedGiveNoMessages) {
+    cardsStore({});
+    form->BitBtnOK->click();
+    EXPECT_EQ(report(), std::vector<std::string>{"Нет сообщений!"_cp});
+
+    cardsStore(fixtureIndex());
+    for (ui::Component* c : form->GroupBoxKinds->components())
+        if (auto* box = dynamic_cast<ui::CheckBox*>(c)) box->setChecked(false);
+    form->BitBtnOK->click();
+    EXPECT_EQ(report(), std::vector<std::string>{"Нет сообщений!"_cp});
+}
+
+TEST_F(FindErrTest, StopKeepsTheFindingsSoFarAndPrintSavesThem) {
+    std::vector<Props> cards = fixtureIndex();
+    set(cards[1], "фВк"_cp, "СТОП"_cp);  // "Стоп" is pressed while the second card is tested
+    cardsStore(cards);
+    sources.onStop = [this] { form->BitBtnStop->click(); };
+    form->BitBtnOK->click();
+    const std::vector<std::string> lines = report();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
+    EXPECT_EQ(form->Gauge1->progress(), 3);  // the group row and two cards
+    form->BitBtnPrn->click();  // no print program: xdg-open, whose failure is not reported
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
+}
+
+TEST_F(FindErrTest, AReportThatCannotBeWrittenOpensNothing) {
+    cardsStore({});
+    form->BitBtnOK->click();
+    std::filesystem::create_directories(year + "FindErr.txt");  // a folder in the file's place
+    item.PrnApp = dir.path() + "never started";
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
+    form->BitBtnPrn->click();
+    EXPECT_NE(seen.text.find("Ошибка создания файла"_cp), std::string::npos);
+}
+
+}  // namespace
