@@ -190,8 +190,9 @@ TEST_F(FindErrTest, OnlyGroupsOrNothingTickedGiveNoMessages) {
     EXPECT_EQ(report(), std::vector<std::string>{"Нет сообщений!"_cp});
 
     cardsStore(fixtureIndex());
-    for (ui::Component* c : form->GroupBoxKinds->components())
-        if (auto* box = dynamic_cast<ui::CheckBox*>(c)) box->setChecked(false);
+    for (ui::Component* c : form->components())
+        if (auto* box = dynamic_cast<ui::CheckBox*>(c); box && box->parent() == form->GroupBoxKinds)
+            box->setChecked(false);
     form->BitBtnOK->click();
     EXPECT_EQ(report(), std::vector<std::string>{"Нет сообщений!"_cp});
 }
