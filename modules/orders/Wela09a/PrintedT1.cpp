@@ -41,11 +41,6 @@ PrintTable datesBox() {
               kMiddle}}};
 }
 
-// A value on the width of the page over its caption.
-std::vector<PrintRow> fullLine(Field code, const std::string& caption) {
-    return {{{ValueOnLine(9697, ValueOf(code))}, 0, kMiddle}, {{CaptionUnderLine(9697, caption)}, 0, kMiddle}};
-}
-
 PrintTable employeeTable() {
     std::vector<PrintRow> rows{
         {{EmptyCell(6578, pbRight), text(1418, "Табельный номер"_cp, pbAll), EmptyCell(1701, pbLeft)}, 0, kMiddle},
@@ -59,7 +54,7 @@ PrintTable employeeTable() {
              {"ПР"_fld, "должность (специальность, профессия), разряд, класс (категория)"_cp},
              {"КР"_fld, "квалификация"_cp},
              {"УП"_fld, "условия приема на работу, характер работы"_cp}})
-        for (PrintRow& row : fullLine(code, caption)) rows.push_back(std::move(row));
+        for (PrintRow& row : ValueOverCaption(9697, code, caption)) rows.push_back(std::move(row));
     return {rows};
 }
 
