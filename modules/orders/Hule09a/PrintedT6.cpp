@@ -87,7 +87,7 @@ PrintForm PrintedT6() {
              CodeBox("0301005"), gap, gap, numberBox(), gap, gap, EmployeeBox("Предоставить отпуск"_cp, {}), gap,
              placeTable(), gap, gap, gap, workingPeriod(), gap,
              daysRow("А."_cp, " Ежегодный основной оплачиваемый отпуск на"_cp, "ОО"_fld), gap,
-             datesRow("ОН"_fld, "ОК"_fld), gap, PrintParagraph{{{Fixed("и/или")}}, kLeft}, gap, otherKind(), gap,
+             datesRow("ОН"_fld, "ОК"_fld), gap, PrintParagraph{{{Fixed("и/или"_cp)}}, kLeft}, gap, otherKind(), gap,
              daysRow({}, "на"_cp, "ДО"_fld), gap, datesRow("Дн"_fld, "Дк"_fld), gap, gap,
              daysRow("В."_cp, " Всего отпуск на"_cp, "ВД"_fld), gap, datesRow("В1"_fld, "В2"_fld), gap, gap, gap, gap,
              gap, SignatureBlock({2821, 1318, 239, 2551, 258, 2523}), gap, gap,

@@ -74,7 +74,7 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(om::cp1251ToUtf8(rowText(t.Rows[i])), rows[i]) << i;
     EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
               "Унифицированная форма N Т-6\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
-              "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+              "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
 }
 
 // Each value bold in its cell as typed, trimmed; day counts and leave dates
@@ -120,7 +120,7 @@ TEST_F(PrintedT6Test, ValuesStandBoldInTheirCells) {
     EXPECT_EQ(t.Rows[15][0].Bold, "А."_cp);
     const std::string period = "с \"01\" Июля 2023 г.  по \"30\" Июня 2024 г."_cp;
     EXPECT_NE(om::cp1251ToUtf8(t.Outside).find(om::cp1251ToUtf8("за период работы "_cp + period)), std::string::npos);
-    EXPECT_NE(rtf().find("\\b\\ul " + period), std::string::npos);
+    EXPECT_NE(rtf().find("\\b\\ul \r\n" + period + "\r\n"), std::string::npos);
 }
 
 TEST_F(PrintedT6Test, HeaderIsTheTemplates) {
