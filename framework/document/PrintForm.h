@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -129,11 +130,38 @@ struct PrintPage {
 // its colour table, its style sheet with the "ConsPlus" paragraph styles
 // that the body's paragraphs take, its generator and version, and its view.
 // Without a FontBase the header is the short one of three fonts.
+struct PrintTime {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+};
+
+// The template's own information: its title (fixed text), empty author,
+// operator and company, the times and statistics it was saved with, and
+// no protection.
+struct PrintInfo {
+    std::string Title;
+    PrintTime Created;
+    PrintTime Revised;
+    int Edits = 0;
+    int Minutes = 0;
+    int Words = 0;
+    int Characters = 0;
+    int CharactersWithSpaces = 0;
+};
+
 struct PrintOffice {
     int FontBase = 0;
     std::string Generator = {};
     int InfoVersion = 0;
     int Zoom = 100;
+    // The later word processor's words: the right-to-left defaults and the
+    // XML-namespace table.
+    bool RightToLeft = false;
+    // Without it the information holds the version number only.
+    std::optional<PrintInfo> Info = std::nullopt;
 };
 
 struct PrintForm {

@@ -1,7 +1,9 @@
 #include "RtfOffice.h"
 
 #include <array>
+#include <cstdio>
 
+#include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
 
 namespace fw {
@@ -127,7 +129,44 @@ std::string section(const PrintPage& page) {
     return out;
 }
 
+std::string time(std::string_view word, const PrintTime& t) {
+    return "{\\" + std::string(word) + "\\yr" + n(t.Year) + "\\mo" + n(t.Month) + "\\dy" + n(t.Day) + "\\hr" +
+           n(t.Hour) + "\\min" + n(t.Minute) + "}";
+}
+
+std::string info(const PrintOffice& office) {
+    std::string out = "{\\info";
+    if (const auto& i = office.Info) {
+        out += "{\\title " + RtfFixedText(i->Title) + "}{\\author }{\\operator }" + time("creatim", i->Created) +
+               time("revtim", i->Revised) + "{\\version" + n(i->Edits) + "}{\\edmins" + n(i->Minutes) +
+               "}{\\nofpages1}{\\nofwords" + n(i->Words) + "}{\\nofchars" + n(i->Characters) +
+               "}{\\*\\company }{\\nofcharsws" + n(i->CharactersWithSpaces) + "}";
+    }
+    out += "{\\vern" + n(office.InfoVersion) + "}";
+    if (office.Info) out += "{\\*\\password 00000000}";
+    return out + "}";
+}
+
 }  // namespace
+
+std::string RtfFixedText(std::string_view Text) {
+    std::string out;
+    for (char c : Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\line ";
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (b >= 0x80) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", b);
+            out += hex;
+        } else {
+            out += om::RtfText(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
 
 std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
     std::string out;
@@ -135,14 +174,17 @@ std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
         out += text;
         out += kEnd;
     };
-    line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0\\deflang1049"
-         "\\deflangfe1049");
+    line(std::string("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0"
+                     "\\deflang1049\\deflangfe1049") +
+         (Office.RightToLeft ? "\\adeflang1025\\adeff0" : ""));
     line(fontTable(Office.FontBase));
     line(colourTable());
     line(styleSheet());
     line("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
     line("{\\*\\generator " + Office.Generator + ";}");
-    line("{\\info{\\vern" + n(Office.InfoVersion) + "}}");
+    line(info(Office));
+    if (Office.RightToLeft)
+        line("{\\*\\xmlnstbl {\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}}");
     line(settings(Page, Office));
     line(section(Page));
     return out;

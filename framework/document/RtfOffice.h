@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "PrintForm.h"
 
@@ -13,6 +14,10 @@ namespace fw {
 inline constexpr std::string_view kOfficeParagraphStyle = "\\s15\\fi0";
 // The table style of the body's rows under that header.
 inline constexpr std::string_view kOfficeTableStyle = "\\ts17";
+
+// Fixed text of a form: bytes above 127 as \'xx, line breaks as \line, tabs
+// as \tab.
+std::string RtfFixedText(std::string_view Text);
 
 // Lines ending in CR LF.
 std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office);

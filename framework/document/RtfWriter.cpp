@@ -1,7 +1,5 @@
 #include "RtfWriter.h"
 
-#include <cstdio>
-
 #include "RtfOffice.h"
 #include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
@@ -14,24 +12,6 @@ constexpr std::string_view kEnd = "\r\n";
 constexpr int kCellGap = 57;
 
 std::string n(int value) { return om::IntToText(value); }
-
-// Fixed text: bytes above 127 as \'xx, line breaks as \line.
-std::string fixedText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\line ";
-        } else if (b >= 0x80) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\'%02x", b);
-            out += hex;
-        } else {
-            out += om::RtfText(std::string_view(&c, 1));
-        }
-    }
-    return out;
-}
 
 std::string_view alignWord(PrintAlign align) {
     switch (align) {
@@ -116,7 +96,7 @@ private:
     std::string text(const PrintText& what, int lineNo) const {
         switch (what.From) {
             case PrintText::Source::Fixed:
-                return fixedText(what.Text);
+                return RtfFixedText(what.Text);
             case PrintText::Source::Field:
                 return om::RtfText(om::StrTrim(values_.Value(what.Text)));
             case PrintText::Source::Computed:

@@ -97,6 +97,8 @@ inline RtfTables rtfTables(std::string_view rtf) {
             row.clear();
             inTable = false;
         } else if (word == "par" && !inTable) out.Outside += '\n';
+        else if (word == "line") put('\n');
+        else if (word == "tab") put('\t');
     }
     out.Balanced = out.Balanced && bold.size() == 1;
     return out;

@@ -1,5 +1,7 @@
 #include "OrderModule.h"
 
+#include <algorithm>
+
 #include "OrderNumber.h"
 #include "document/DocumentHead.h"
 #include "document/FormDocument.h"
@@ -33,6 +35,18 @@ std::vector<GardColumn> columns(const OrderKind& kind) {
     return Joined(Joined(head, EmployeeColumns(kind.SurnameWeight)), {kind.Column, FillerColumn()});
 }
 
+std::vector<DictionaryEntry> dictionary(const std::vector<DictionaryEntry>& own) {
+    std::vector<DictionaryEntry> rows = OrderDictionary();
+    for (const DictionaryEntry& entry : own) {
+        auto common = std::find_if(rows.begin(), rows.end(), [&](const DictionaryEntry& row) {
+            return row.Code.code() == entry.Code.code();
+        });
+        if (common != rows.end()) common->Caption = entry.Caption;
+        else rows.push_back(entry);
+    }
+    return rows;
+}
+
 EditorHook activated(EditorHook own) {
     return [own](TFormDocument& editor) {
         if (auto* number = dynamic_cast<ui::WinControl*>(editor.findComponent(kNumberEdit)))
@@ -58,6 +72,12 @@ const om::WordForms& OrderWords() {
     return words;
 }
 
+GardColumn OrderPeriodColumn(Field First, Field Last) {
+    TOmColLiColumn look = ColumnText("Период"_cp, 20, " 00.00.0000-00.00.0000 ");
+    look.CellAlign = ColAlign::Centre;
+    return PeriodColumn(look, First, Last);
+}
+
 DocumentModule OrderModuleOf(OrderKind Kind) {
     std::vector<EditorAction> actions{{std::string(kNumberButton), OrderNumberNext}};
     return {
@@ -65,7 +85,7 @@ DocumentModule OrderModuleOf(OrderKind Kind) {
         .Version = Kind.Version,
         .FilePrefix = Kind.Prefix,
         .Title = std::move(Kind.Title),
-        .Dictionary = Joined(OrderDictionary(), Kind.Dictionary),
+        .Dictionary = dictionary(Kind.Dictionary),
         .Words = OrderWords(),
         .Columns = columns(Kind),
         .NameColumn = 5,

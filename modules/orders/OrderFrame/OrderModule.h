@@ -25,7 +25,9 @@ struct OrderKind {
     int SurnameWeight = 30;
     // The journal's column 8.
     fw::GardColumn Column;
-    // The order's own rows, after the common ones, in the system record's order.
+    // The order's own rows, after the common ones, in the system record's
+    // order; a row whose code is a common one's gives that row its caption
+    // in its place instead (the leave order's ОН is its leave's start).
     std::vector<fw::DictionaryEntry> Dictionary;
     // The order's own fields, in the order they are saved.
     std::vector<fw::FieldBinding> Bindings;
@@ -44,6 +46,9 @@ std::vector<fw::DictionaryEntry> OrderDictionary();
 const om::WordForms& OrderWords();
 
 fw::DocumentModule OrderModuleOf(OrderKind Kind);
+
+// The journal's column "Период": First and Last as DD.MM.YYYY joined by "-".
+fw::GardColumn OrderPeriodColumn(fw::Field First, fw::Field Last);
 
 // The editor's number edit, its button and the head's controls.
 inline constexpr std::string_view kNumberEdit = "EditNum";

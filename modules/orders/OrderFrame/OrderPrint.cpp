@@ -64,16 +64,9 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, kCentre);
 }
 
-std::vector<PrintRow> ValueLine(int Width, Field Code, const std::string& Caption) {
+std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption) {
     return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
             {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
-}
-
-PrintTable EmployeeBox(PrintText Name) {
-    const PrintVAlign centre = PrintVAlign::Centre;
-    return {{{{EmptyCell(7996, pbRight), BoxedText(1701, "Табельный номер"_cp)}, 0, centre},
-             {{{7996, {{std::move(Name), kBold}}, pbBottom | pbRight, kCentre}, BoxedValue(1701, "ФН"_fld)}, 0, centre},
-             {{CaptionUnderLine(7996, "фамилия, имя, отчество"_cp), EmptyCell(1701, pbTop)}, 0, centre}}};
 }
 
 PrintTable SignatureBlock(const std::array<int, 6>& W) {
@@ -84,16 +77,27 @@ PrintTable SignatureBlock(const std::array<int, 6>& W) {
                CaptionUnderLine(W[5], "расшифровка подписи"_cp)}}}};
 }
 
-PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption) {
-    PrintRow first{{TextCell(W[0], "С приказом (распоряжением) "_cp), EmptyCell(W[1], pbBottom), EmptyCell(W[2]),
-                    ValueOnLine(W[3], ValueOf(Date))}};
-    PrintRow second{{TextCell(W[0], "работник ознакомлен"_cp), CaptionUnderLine(W[1], "личная подпись"_cp),
-                     EmptyCell(W[2]), CaptionUnderLine(W[3], DateCaption)}};
+PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption,
+                             PrintFont CaptionFont) {
+    PrintRow first{{TextCell(W[0], "С приказом (распоряжением) "_cp, pbNone, PrintAlign::Left, CaptionFont),
+                    EmptyCell(W[1], pbBottom), EmptyCell(W[2]), ValueOnLine(W[3], ValueOf(Date))}};
+    PrintRow second{{TextCell(W[0], "работник ознакомлен"_cp, pbNone, PrintAlign::Left, CaptionFont),
+                     TextCell(W[1], "личная подпись"_cp, pbTop, kCentre, CaptionFont), EmptyCell(W[2]),
+                     CaptionUnderLine(W[3], DateCaption)}};
     if (W.size() > 4) {
         first.Cells.push_back(EmptyCell(W[4]));
         second.Cells.push_back(EmptyCell(W[4]));
     }
     return {{first, second}};
+}
+
+PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd) {
+    const PrintVAlign centre = PrintVAlign::Centre;
+    PrintCell name{7996, {{EmployeeFullName(), kBold}}, pbBottom | pbRight, kCentre};
+    if (!NameEnd.empty()) name.Runs.push_back({Fixed(NameEnd), kBold});
+    return {{{{TextCell(7996, Caption, pbRight), BoxedText(1701, "Табельный номер"_cp)}, 0, centre},
+             {{std::move(name), BoxedValue(1701, "ФН"_fld)}, 0, centre},
+             {{TextCell(7996, "фамилия, имя, отчество"_cp, pbTop, kCentre), EmptyCell(1701, pbTop)}, 0, centre}}};
 }
 
 PrintText EmployeeFullName() {

@@ -40,14 +40,9 @@ fw::PrintCell BoxedValue(int Width, fw::Field Code);
 // A value on a line (bold, centred, ruled under) and the caption under it.
 fw::PrintCell ValueOnLine(int Width, fw::PrintText What);
 fw::PrintCell CaptionUnderLine(int Width, const std::string& Caption);
-// A value on a line of the page's width over its caption ("\n" breaks it),
+// The two rows of a value on a line of one cell over its caption,
 // vertically centred.
-std::vector<fw::PrintRow> ValueLine(int Width, fw::Field Code, const std::string& Caption);
-
-// The employee under "Табельный номер" in cells of 7996 and 1701: the name
-// Name on a line ruled right and under, the personnel number boxed, and
-// "фамилия, имя, отчество" under the line.
-fw::PrintTable EmployeeBox(fw::PrintText Name);
+std::vector<fw::PrintRow> ValueOverCaption(int Width, fw::Field Code, const std::string& Caption);
 
 // "Руководитель организации", the head's post РД over "должность", the
 // signature line over "личная подпись", the head's name РП over
@@ -57,8 +52,14 @@ fw::PrintTable SignatureBlock(const std::array<int, 6>& Widths);
 // "С приказом (распоряжением) " over "работник ознакомлен", the employee's
 // signature line over "личная подпись", a gap, the date of acquaintance
 // Date on a line (captioned DateCaption, which may be empty); a fifth,
-// empty cell when Widths has five.
-fw::PrintTable AcquaintanceBlock(const std::vector<int>& Widths, fw::Field Date, const std::string& DateCaption);
+// empty cell when Widths has five. The employee's captions in CaptionFont.
+fw::PrintTable AcquaintanceBlock(const std::vector<int>& Widths, fw::Field Date, const std::string& DateCaption,
+                                 fw::PrintFont CaptionFont = fw::kPlain);
+
+// The employee's box, two columns: Caption over the full name (ended with
+// NameEnd), "Табельный номер" over the personnel number in a box, then
+// "фамилия, имя, отчество"; vertically centred.
+fw::PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd);
 
 // The employee's surname, first name and patronymic, joined by one blank
 // each (an empty part keeps its blanks).

@@ -46,20 +46,20 @@ PrintTable choiceTable() {
 }
 
 PrintTable postTable() {
-    std::vector<PrintRow> rows = ValueLine(9697, "СП"_fld, "структурное подразделение"_cp);
-    for (PrintRow& row : ValueLine(9697, "ДН"_fld,
+    std::vector<PrintRow> rows = ValueOverCaption(9697, "СП"_fld, "структурное подразделение"_cp);
+    for (PrintRow& row : ValueOverCaption(9697, "ДН"_fld,
                                    "должность (специальность, профессия), разряд, \nкласс (категория) квалификации"_cp))
         rows.push_back(std::move(row));
     return {rows};
 }
 
 PrintTable groundTable() {
-    return {ValueLine(9697, "ПО"_fld, "основание прекращения (расторжения) трудового договора (увольнения)"_cp)};
+    return {ValueOverCaption(9697, "ПО"_fld, "основание прекращения (расторжения) трудового договора (увольнения)"_cp)};
 }
 
 PrintTable basisTable() {
     std::vector<PrintRow> rows =
-        ValueLine(9689, "ПД"_fld, "заявление работника, служебная записка, медицинское заключение и т.д."_cp);
+        ValueOverCaption(9689, "ПД"_fld, "заявление работника, служебная записка, медицинское заключение и т.д."_cp);
     for (PrintRow& row : rows) row.VAlign = PrintVAlign::Top;
     return {rows};
 }
@@ -76,7 +76,7 @@ PrintForm PrintedT8() {
     const PrintParagraph gap;
     std::vector<PrintBlock> blocks = FormHeader("8");
     for (PrintBlock block : std::vector<PrintBlock>{
-             CodeBox("0301006"), gap, gap, numberBox(), gap, choiceTable(), gap, gap, EmployeeBox(EmployeeFullName()),
+             CodeBox("0301006"), gap, gap, numberBox(), gap, choiceTable(), gap, gap, EmployeeBox({}, {}),
              gap, postTable(), gap, groundTable(), gap,
              PrintParagraph{{{Fixed("Основание (документ, номер, дата):"_cp)}}, kJustified}, basisTable(), gap, gap,
              gap, gap, gap, gap, SignatureBlock({2726, 1290, 225, 2326, 241, 2892}), gap, gap,

@@ -75,11 +75,6 @@ EditorLayout layout() {
     return {.Width = 640, .Height = 540, .Minimum = true, .Rows = std::move(rows)};
 }
 
-TOmColLiColumn centred(TOmColLiColumn column) {
-    column.CellAlign = ColAlign::Centre;
-    return column;
-}
-
 // Each time the editor is active again (after the card picker, say), every
 // weekday label shows its date's weekday, or "ДД.ММ.ГГГГ" for no date.
 void activated(TFormDocument& editor) { editor.WeekdaysRefresh(); }
@@ -92,7 +87,7 @@ const DocumentModule& Hiring() {
         .Version = "20170918",
         .Prefix = "Prin",
         .Title = "Приказы о приеме работника на работу"_cp,
-        .Column = PeriodColumn(centred(ColumnText("Период"_cp, 20, " 00.00.0000-00.00.0000 ")), "Д1"_fld, "Д2"_fld),
+        .Column = orders::OrderPeriodColumn("Д1"_fld, "Д2"_fld),
         .Dictionary = kDictionary,
         .Bindings = kBindings,
         .Editor = layout(),

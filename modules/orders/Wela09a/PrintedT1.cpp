@@ -54,7 +54,7 @@ PrintTable employeeTable() {
              {"ПР"_fld, "должность (специальность, профессия), разряд, класс (категория)"_cp},
              {"КР"_fld, "квалификация"_cp},
              {"УП"_fld, "условия приема на работу, характер работы"_cp}})
-        for (PrintRow& row : ValueLine(9697, code, caption)) rows.push_back(std::move(row));
+        for (PrintRow& row : ValueOverCaption(9697, code, caption)) rows.push_back(std::move(row));
     return {rows};
 }
 
