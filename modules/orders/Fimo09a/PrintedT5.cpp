@@ -11,10 +11,6 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr PrintAlign kCentre = PrintAlign::Centre;
-constexpr PrintAlign kLeft = PrintAlign::Left;
-constexpr PrintAlign kJustified = PrintAlign::Justified;
-constexpr PrintVAlign kMiddle = PrintVAlign::Centre;
 constexpr int kPlaceCaption = 2325;  // the first column of the place tables
 constexpr PrintFont kSmall{.Size = 16};
 
@@ -120,19 +116,15 @@ PrintForm PrintedT5() {
              AcquaintanceBlock({2892, 1701, 567, 1701, 2835}, "ДП"_fld, {}, kSmall)})
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(),
-            .Office = {.FontBase = 177,
-                       .Generator = "Microsoft Word 11.0.0000",
-                       .InfoVersion = 24613,
-                       .Zoom = 117,
-                       .RightToLeft = true,
-                       .Info = PrintInfo{.Title = "Унифицированная форма N Т-5"_cp,
-                                         .Created = {2009, 2, 2, 10, 22},
-                                         .Revised = {2009, 3, 3, 18, 17},
-                                         .Edits = 15,
-                                         .Minutes = 154,
-                                         .Words = 195,
-                                         .Characters = 1118,
-                                         .CharactersWithSpaces = 1311}},
+            .Office = LaterFormOffice(177, true,
+                                      PrintInfo{.Title = "Унифицированная форма N Т-5"_cp,
+                                                .Created = {2009, 2, 2, 10, 22},
+                                                .Revised = {2009, 3, 3, 18, 17},
+                                                .Edits = 15,
+                                                .Minutes = 154,
+                                                .Words = 195,
+                                                .Characters = 1118,
+                                                .CharactersWithSpaces = 1311}),
             .Blocks = std::move(blocks)};
 }
 

@@ -14,10 +14,6 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr PrintAlign kCentre = PrintAlign::Centre;
-constexpr PrintAlign kLeft = PrintAlign::Left;
-constexpr PrintVAlign kMiddle = PrintVAlign::Centre;
-
 PrintTable numberBox() {
     std::vector<PrintRow> rows = NumberBox(2, "МН"_fld, "МД"_fld);
     // Under the number and date only their boxes' bottom lines.
@@ -94,19 +90,15 @@ PrintForm PrintedT6() {
              AcquaintanceBlock({3029, 2825, 236, 3629}, "Од"_fld, "дата "_cp)})
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(),
-            .Office = {.FontBase = 37,
-                       .Generator = "Microsoft Word 11.0.0000",
-                       .InfoVersion = 24613,
-                       .Zoom = 117,
-                       .RightToLeft = true,
-                       .Info = PrintInfo{.Title = "Унифицированная форма N Т-6"_cp,
-                                         .Created = {2009, 3, 4, 19, 9},
-                                         .Revised = {2009, 3, 4, 19, 19},
-                                         .Edits = 4,
-                                         .Minutes = 5,
-                                         .Words = 179,
-                                         .Characters = 1025,
-                                         .CharactersWithSpaces = 1202}},
+            .Office = LaterFormOffice(37, true,
+                                      PrintInfo{.Title = "Унифицированная форма N Т-6"_cp,
+                                                .Created = {2009, 3, 4, 19, 9},
+                                                .Revised = {2009, 3, 4, 19, 19},
+                                                .Edits = 4,
+                                                .Minutes = 5,
+                                                .Words = 179,
+                                                .Characters = 1025,
+                                                .CharactersWithSpaces = 1202}),
             .Blocks = std::move(blocks)};
 }
 

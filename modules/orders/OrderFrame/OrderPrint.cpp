@@ -9,11 +9,18 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr PrintAlign kCentre = PrintAlign::Centre;
-
 PrintParagraph rightAligned(const std::string& text) { return {{{Fixed(text)}}, PrintAlign::Right}; }
 
 }  // namespace
+
+PrintOffice LaterFormOffice(int FontBase, bool RightToLeft, std::optional<PrintInfo> Info) {
+    return {.FontBase = FontBase,
+            .Generator = "Microsoft Word 11.0.0000",
+            .InfoVersion = 24613,
+            .Zoom = 117,
+            .RightToLeft = RightToLeft,
+            .Info = std::move(Info)};
+}
 
 PrintCell EmptyCell(int Width, unsigned Borders) { return TextCell(Width, {}, Borders, kCentre); }
 

@@ -6,12 +6,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/PrintForm.h"
 
 namespace orders {
+
+// The alignments the order forms name most, in short.
+constexpr fw::PrintAlign kCentre = fw::PrintAlign::Centre;
+constexpr fw::PrintAlign kLeft = fw::PrintAlign::Left;
+constexpr fw::PrintAlign kJustified = fw::PrintAlign::Justified;
+constexpr fw::PrintVAlign kMiddle = fw::PrintVAlign::Centre;
+
+// The word processor's header of the forms T-5 onwards; each form adds its
+// own font base and, where it has them, its right-to-left words and
+// document information.
+fw::PrintOffice LaterFormOffice(int FontBase, bool RightToLeft = false,
+                                std::optional<fw::PrintInfo> Info = std::nullopt);
 
 // The page of every order: A4 portrait, margins 1134 left and right, 567 top,
 // 1134 bottom.

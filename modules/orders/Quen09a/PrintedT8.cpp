@@ -12,10 +12,6 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr PrintAlign kCentre = PrintAlign::Centre;
-constexpr PrintAlign kLeft = PrintAlign::Left;
-constexpr PrintAlign kJustified = PrintAlign::Justified;
-
 bool dismisses(const PrintValues& v) { return v.Value("ПТ"_cp) == "1"; }
 
 // Only the chosen type's value is printed; the other cell stays empty.
@@ -83,7 +79,7 @@ PrintForm PrintedT8() {
              AcquaintanceBlock({2958, 2759, 231, 3742}, "Б1"_fld, {}), gap, gap, opinionTable(), gap})
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(1247),
-            .Office = {.FontBase = 37, .Generator = "Microsoft Word 11.0.0000", .InfoVersion = 24613, .Zoom = 117},
+            .Office = LaterFormOffice(37),
             .Blocks = std::move(blocks)};
 }
 

@@ -11,11 +11,6 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr PrintAlign kCentre = PrintAlign::Centre;
-constexpr PrintAlign kLeft = PrintAlign::Left;
-constexpr PrintAlign kJustified = PrintAlign::Justified;
-constexpr PrintVAlign kMiddle = PrintVAlign::Centre;
-
 PrintCell text(int width, const std::string& caption, unsigned borders = pbNone, PrintAlign align = kCentre) {
     return TextCell(width, caption, borders, align);
 }
