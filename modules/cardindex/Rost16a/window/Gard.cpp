@@ -1,6 +1,7 @@
 #include "Gard.h"
 
 #include "CardJournal.h"
+#include "Rost16a/check/FormFindErr.h"
 #include "commands/CommandBar.h"
 #include "commands/GardPictures.h"
 #include "strings/OmSys.h"
@@ -33,8 +34,15 @@ void popupUnder(ui::PopupMenu& menu, const ui::Control& control) {
 
 }  // namespace
 
+// Each service command's window, registered here as it is built.
 TServiceWindows& ServiceWindows() {
-    static TServiceWindows windows;
+    static TServiceWindows windows = [] {
+        TServiceWindows w;
+        w.FindErr = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
+            return FindErrCreate(&Window, Window.InstanceId);
+        };
+        return w;
+    }();
     return windows;
 }
 
