@@ -1,7 +1,9 @@
 #include "Gard.h"
 
 #include "CardJournal.h"
+#include "Rost16a/bulk/FormBulkSet.h"
 #include "Rost16a/check/FormFindErr.h"
+#include "Rost16a/otheryear/OtherYear.h"
 #include "commands/CommandBar.h"
 #include "commands/GardPictures.h"
 #include "strings/OmSys.h"
@@ -34,6 +36,22 @@ void popupUnder(ui::PopupMenu& menu, const ui::Control& control) {
 
 }  // namespace
 
+namespace {
+
+// A bulk setter's dialog, its list on the window's working year.
+ServiceWindowMake BulkWindow(std::unique_ptr<TFormBulkSet> (*Create)(int)) {
+    return [Create](TFormGard& Window) -> std::unique_ptr<ui::Form> {
+        std::unique_ptr<TFormBulkSet> form = Create(Window.InstanceId);
+        const THeadVarItem* item = Window.Item();
+        form->View().YearText = fw::YearDigits(item ? item->Year : 0);
+        form->View().YearOn = true;
+        form->CheckBoxYearClick();
+        return form;
+    };
+}
+
+}  // namespace
+
 // Each service command's window, registered here as it is built.
 TServiceWindows& ServiceWindows() {
     static TServiceWindows windows = [] {
@@ -41,6 +59,15 @@ TServiceWindows& ServiceWindows() {
         w.FindErr = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
             return FindErrCreate(&Window, Window.InstanceId);
         };
+        // A command of its own, with no window to show afterwards.
+        w.OtherYear = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
+            OtherYearAdd(Window);
+            return nullptr;
+        };
+        w.SetStag = BulkWindow(StagSetCreate);
+        w.SetNBFv = BulkWindow(NBFvSetCreate);
+        w.SetCategory = BulkWindow(CtgrSetCreate);
+        w.SetStatus = BulkWindow(StatSetCreate);
         return w;
     }();
     return windows;
