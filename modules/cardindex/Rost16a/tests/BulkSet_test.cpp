@@ -249,4 +249,20 @@ TEST_F(BulkSetTest, PreventionFollowsTheFirstDefinitionThenTheUser) {
     EXPECT_EQ(form->MemoPeriod->lines()[1], "Код: (2)"_cp);
 }
 
+// The service-period module does not confirm (here it cannot even be
+// called): the period defined before and its memo stay.
+TEST_F(BulkSetTest, UnconfirmedServicePeriodKeepsTheDefinition) {
+    start({});
+    open(rost16a::StagSetCreate);
+    form->PeriodTake({"20170301", "", "РКС"_cp, "", "ДЕТИ"_cp, "", "", "", "", "", "", "", ""});
+    const std::string memo = form->MemoPeriod->text();
+    EXPECT_EQ(form->MemoPeriod->lines()[0], "Период: 01.03.2017-"_cp);
+    EXPECT_EQ(form->MemoPeriod->lines()[1], "Территориальные условия: РКС Ососбые условия: "_cp);
+    form->PeriodButtonClick();
+    EXPECT_TRUE(form->PeriodDefined);
+    EXPECT_EQ(form->Period[0], "20170301");
+    EXPECT_EQ(form->MemoPeriod->text(), memo);
+    EXPECT_TRUE(form->BitBtnPeriod->enabled());
+}
+
 }  // namespace

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "InstanceFixture.h"
+#include "Rost16a/CardSchema.h"
+#include "Rost16a/otheryear/CardPicker.h"
 #include "Rost16a/otheryear/FormImpY.h"
+#include "journal/Gard.h"
 #include "Rost16a/window/Gard.h"
 #include "journal/GardView.h"
 
 using namespace instance_test;
+using om::operator""_cpv;
 
 namespace {
 
@@ -138,6 +142,37 @@ TEST_F(OtherYearTest, YearPickerOffersTheFoldersThatBeginWithADigit) {
     std::string year = "2017";
     EXPECT_TRUE(rost16a::ImpYExecute(id, "", year));
     EXPECT_EQ(year, "2015");
+}
+
+// The card picker shows the other year's cards; "Да" on a card reads its
+// record. A year folder without a card base is refused and stays without.
+TEST_F(OtherYearTest, CardPickerReadsTheChosenCardOfTheOtherYear) {
+    open({});
+    const std::string other = item.DataRoot + "2016/Main.OmB";
+    fs::create_directories(item.DataRoot + "2016");
+    ASSERT_TRUE(rost16a::CardSchemaNew(2016, other)->BaseControl(false, false, false));
+    base_records::append(other, {group("16001", "Цех"_cp), card("16005", "41", "Петров"_cp)});
+    DayLog log(dir.path() + "log/", "Rost16a: ", 0);
+    ui::testing::onModal([](ui::Form& f) {
+        auto& picker = dynamic_cast<fw::TFormGard&>(f);
+        EXPECT_EQ(picker.caption(), "Карточки"_cp);
+        fw::TGardView& view = picker.View();
+        view.RowSelect(view.itemCode().ItemFind(fw::kItemKind, "16005"));
+        view.ClickNotify();
+        picker.MenuFileOKClick();
+        return ui::mrNone;
+    });
+    om::TOmBase record;
+    ASSERT_TRUE(rost16a::ImpoExecute(id, "", "2016", record));
+    EXPECT_EQ(record.ValueGet("ФФ"_cpv, ""), "Петров"_cp);
+    const auto lines = log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Rost16a: (0) - Выбрана карточка: (41) Петров Иван  (К=16005)"_cp),
+              lines.end());
+
+    fs::create_directories(item.DataRoot + "2015");
+    answerBoxExpect("Внимание!"_cp, "\rНет картотеки за 2015 год!\r"_cp, "Отмена"_cp);
+    EXPECT_FALSE(rost16a::ImpoExecute(id, "", "2015", record));
+    EXPECT_FALSE(fs::exists(item.DataRoot + "2015/Main.OmB"));
 }
 
 }  // namespace
