@@ -10,6 +10,7 @@
 
 #include "InstanceFixture.h"
 #include "Rost16a/bulk/BulkMember.h"
+#include "Rost16a/window/Gard.h"
 
 using namespace instance_test;
 
@@ -263,6 +264,26 @@ TEST_F(BulkSetTest, UnconfirmedServicePeriodKeepsTheDefinition) {
     EXPECT_EQ(form->Period[0], "20170301");
     EXPECT_EQ(form->MemoPeriod->text(), memo);
     EXPECT_TRUE(form->BitBtnPeriod->enabled());
+}
+
+// The card-index window opens each setter on its working year.
+TEST_F(BulkSetTest, WindowOpensTheSettersForItsYear) {
+    start({card("20172", "1", "Антонов"_cp)});
+    markersPlace();
+    std::unique_ptr<rost16a::TFormGard> window = rost16a::GardFormCreate(id);
+    window->View().PickMode = false;  // as the window runs for the card index itself
+    for (ui::MenuItem* item : {window->MenuServSetStag, window->MenuServSetNBFv, window->MenuServSetCategory,
+                               window->MenuServSetStatus}) {
+        ui::testing::onModal([](ui::Form& f) {
+            auto& set = dynamic_cast<rost16a::TFormBulkSet&>(f);
+            EXPECT_EQ(set.caption(), set.Member().Caption);
+            EXPECT_EQ(set.GroupBoxFilter->caption(),
+                      " &2. В списке показывать только карточки, отвечающие условиям (для 2017 года): "_cp);
+            EXPECT_EQ(set.View().rowCount(), 1);
+            return int(ui::mrCancel);
+        });
+        item->click();
+    }
 }
 
 }  // namespace
