@@ -1,7 +1,9 @@
 #include "RtfOffice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
@@ -47,7 +49,9 @@ std::string font(int number, const Face& face, int charset, std::string_view suf
     return out + std::string(face.Name) + std::string(suffix) + ";}";
 }
 
-std::string fontTable(int base) {
+}  // namespace
+
+std::string RtfOfficeFontTable(int base) {
     std::string out = "{\\fonttbl";
     for (std::size_t f = 0; f < kFaces.size(); ++f) out += font(int(f), kFaces[f], 204, "", true);
     for (std::size_t f = 0; f < kFaces.size(); ++f)
@@ -55,7 +59,7 @@ std::string fontTable(int base) {
     return out + "}";
 }
 
-std::string colourTable() {
+std::string RtfOfficeColourTable(std::size_t Count) {
     constexpr std::array<std::array<int, 3>, 17> colours{{{0, 0, 0},
                                                           {0, 0, 255},
                                                           {0, 255, 255},
@@ -74,9 +78,12 @@ std::string colourTable() {
                                                           {192, 192, 192},
                                                           {255, 255, 255}}};
     std::string out = "{\\colortbl;";
-    for (const auto& c : colours) out += "\\red" + n(c[0]) + "\\green" + n(c[1]) + "\\blue" + n(c[2]) + ";";
+    for (const auto& c : std::span(colours).first(std::min(Count, colours.size())))
+        out += "\\red" + n(c[0]) + "\\green" + n(c[1]) + "\\blue" + n(c[2]) + ";";
     return out + "}";
 }
+
+namespace {
 
 constexpr std::string_view kTablePadding =
     "\\trftsWidthB3\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3\\tscellwidthfts0\\tsvertalt"
@@ -115,6 +122,12 @@ std::string section(const PrintPage& page) {
     std::string out = "\\sectd ";
     if (page.Landscape) out += "\\lndscpsxn";
     out += "\\psz9\\linex0\\headery397\\footery397\\colsx708\\endnhere\\sectlinegrid360\\sectdefaultcl ";
+    return out + RtfOutlineLevels();
+}
+
+}  // namespace
+
+std::string RtfOutlineLevels() {
     const std::array<std::string_view, 9> levels{
         "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}",
         "{\\*\\pnseclvl2\\pnucltr\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}",
@@ -125,9 +138,12 @@ std::string section(const PrintPage& page) {
         "{\\*\\pnseclvl7\\pnlcrm\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
         "{\\*\\pnseclvl8\\pnlcltr\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}",
         "{\\*\\pnseclvl9\\pnlcrm\\pnstart1\\pnindent720\\pnhang {\\pntxtb (}{\\pntxta )}}"};
+    std::string out;
     for (std::string_view level : levels) out += level;
     return out;
 }
+
+namespace {
 
 std::string time(std::string_view word, const PrintTime& t) {
     return "{\\" + std::string(word) + "\\yr" + n(t.Year) + "\\mo" + n(t.Month) + "\\dy" + n(t.Day) + "\\hr" +
@@ -177,8 +193,8 @@ std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
     line(std::string("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0"
                      "\\deflang1049\\deflangfe1049") +
          (Office.RightToLeft ? "\\adeflang1025\\adeff0" : ""));
-    line(fontTable(Office.FontBase));
-    line(colourTable());
+    line(RtfOfficeFontTable(Office.FontBase));
+    line(RtfOfficeColourTable());
     line(styleSheet());
     line("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
     line("{\\*\\generator " + Office.Generator + ";}");

@@ -3,6 +3,7 @@
 // and with the section's start.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ inline constexpr std::string_view kOfficeTableStyle = "\\ts17";
 // Fixed text of a form: bytes above 127 as \'xx, line breaks as \line, tabs
 // as \tab.
 std::string RtfFixedText(std::string_view Text);
+
+// The word processor's full font table: the three faces in code page 1251
+// as f0 to f2, and in the eight other charsets numbered from Base (Times New
+// Roman from Base, Arial from Base + 10, Courier New from Base + 20).
+std::string RtfOfficeFontTable(int Base);
+// The automatic colour and the first Count of the word processor's colours.
+std::string RtfOfficeColourTable(std::size_t Count = 17);
+// The section's default outline-numbering levels 1 to 9.
+std::string RtfOutlineLevels();
 
 // Lines ending in CR LF.
 std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office);

@@ -4,6 +4,8 @@
 #include "Rost16a/bulk/FormBulkSet.h"
 #include "Rost16a/check/FormFindErr.h"
 #include "Rost16a/otheryear/OtherYear.h"
+#include "Rost16a/print/FormPrnList.h"
+#include "Rost16a/print/PrnMIR.h"
 #include "commands/CommandBar.h"
 #include "commands/GardPictures.h"
 #include "strings/OmSys.h"
@@ -68,6 +70,15 @@ TServiceWindows& ServiceWindows() {
         w.SetNBFv = BulkWindow(NBFvSetCreate);
         w.SetCategory = BulkWindow(CtgrSetCreate);
         w.SetStatus = BulkWindow(StatSetCreate);
+        w.PrnList = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
+            auto dialog = PrnListCreate(Window.InstanceId);
+            dialog->ListView = &Window.View();
+            return dialog;
+        };
+        w.PrnSBMIR = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
+            MirListPrint(Window);
+            return nullptr;
+        };
         return w;
     }();
     return windows;

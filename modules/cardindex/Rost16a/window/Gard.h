@@ -65,6 +65,7 @@ public:
     ui::GlyphButton *BitBtnOtherYear, *BitBtnFindErr, *BitBtnSet, *BitBtnDoc;
     ui::Panel *PanelFIOforFNSPFR, *PanelARus, *PanelARus1, *PanelARus2;
     ui::Label *LabelFIOforFNS, *LabelFIOforPFR;
+    ui::Label* LabelProgress;
     ui::Edit *EditARusCntr, *EditARusRegn, *EditARusCity, *EditARusStrt, *EditARusPost, *EditARusDist,
         *EditARusTown, *EditARusHous, *EditARusBldn, *EditARusFlat;
 

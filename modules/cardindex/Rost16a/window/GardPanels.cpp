@@ -88,6 +88,12 @@ void TFormGard::panelsBuild() {
         label->setVisible(false);
     }
     PanelFIOforFNSPFR->setVisible(false);
+
+    // The bank list's progress, shown while it prints.
+    LabelProgress = PanelResult->add<ui::Label>("LabelProgress");
+    LabelProgress->setBounds(8, 10, 200, 16);
+    LabelProgress->setVisible(false);
+    LabelProgress->setEnabled(false);
 }
 
 void TFormGard::PanelARusResize() { PanelARus1->setWidth(PanelARus->width() / 2); }
