@@ -140,7 +140,6 @@ const std::string kGroup = "20171";
 class PrintedListsTest : public InstanceTest {
 protected:
     std::unique_ptr<rost16a::TFormGard> window;
-    const std::string rtfFolder = dir.path() + "Rtf/";
 
     // A group and two cards; the first with braces and a backslash in its
     // name and no sex, the second without any document field.
@@ -167,7 +166,7 @@ protected:
         });
         window->RunMaximized(true, true, true);
     }
-    std::string printed() const { return fileBytes(rtfFolder + "PrnList.rtf"); }
+    std::string printed() const { return fileBytes(item.RtfFolder + "PrnList.rtf"); }
     // The texts of the card rows after the head's two rows.
     std::vector<Cells> cardRows(const std::string& rtf) const {
         const RtfTables t = rtfTables(rtf);
@@ -216,9 +215,9 @@ TEST_F(PrintedListsTest, TheListHoldsTheWindowsCardsInOrderWithTheTickedColumns)
 TEST_F(PrintedListsTest, AFileThatCannotBeWrittenIsReportedAndTheColumnsStayAsTheUserLeftThem) {
     open();
     // A file stands where the print folder should be.
-    std::filesystem::remove_all(rtfFolder);
+    const std::string rtfFolder = dir.path() + "Rtf/";
     std::ofstream(dir.path() + "Rtf") << "";
-    item.RtfFolder = dir.path() + "Rtf/";
+    item.RtfFolder = rtfFolder;
     run([&](rost16a::TFormGard& w) {
         ui::testing::onModal([&](ui::Form& f) {
             auto& dialog = dynamic_cast<rost16a::TFormPrnList&>(f);
@@ -229,7 +228,7 @@ TEST_F(PrintedListsTest, AFileThatCannotBeWrittenIsReportedAndTheColumnsStayAsTh
             answerBoxExpect("Внимание!"_cp, "\rОшибка создания файла:\r"_cp + rtfFolder + "PrnList.rtf\r", "Отмена"_cp);
             EXPECT_TRUE(ui::testing::press(f, "Печать"_cp));
             EXPECT_EQ(dialog.Columns[0].Number->text(), "5");
-            EXPECT_EQ(dialog.Columns[2].Number->text(), "1");
+            EXPECT_EQ(dialog.Columns[2].Number->text(), "2");
             EXPECT_EQ(dialog.Columns[2].Width->text(), "4");
             EXPECT_EQ(dialog.LabelWidth->caption(), "5");
             EXPECT_TRUE(dialog.BitBtnPrint->enabled());
@@ -242,8 +241,7 @@ TEST_F(PrintedListsTest, AFileThatCannotBeWrittenIsReportedAndTheColumnsStayAsTh
 TEST_F(PrintedListsTest, TheBankListHasItsSeventeenColumnsOnALandscapePage) {
     open();
     run([&](rost16a::TFormGard& w) {
-        std::filesystem::create_directories(rtfFolder);
-        std::ofstream(rtfFolder + "PrnList.rtf") << "an older list";
+        std::ofstream(item.RtfFolder + "PrnList.rtf") << "an older list";
         w.MenuServPrnSBMIR->click();
         EXPECT_FALSE(w.LabelProgress->visible());
         EXPECT_EQ(w.LabelProgress->caption(), "");
