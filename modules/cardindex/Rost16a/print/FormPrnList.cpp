@@ -40,8 +40,8 @@ const ColumnKind kColumnKinds[] = {
 constexpr int kColumnCount = int(std::size(kColumnKinds));
 constexpr int kNumberMax = 99;
 
-constexpr int kRowTop = 20, kRowHeight = 24, kGroupTop = 8;
-constexpr int kGroupHeight = kRowTop + kColumnCount * kRowHeight + 26;
+constexpr int kRowTop = 20, kRowHeight = 22, kGroupTop = 8;
+constexpr int kGroupHeight = kRowTop + kColumnCount * kRowHeight + 24;
 
 // An edit's text as a whole number: read as a number and rounded; empty
 // gives 0.

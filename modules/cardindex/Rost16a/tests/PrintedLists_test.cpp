@@ -78,6 +78,7 @@ protected:
 };
 
 TEST_F(PrnListDialogTest, ATickedColumnTakesTheFirstFreeNumberAndItsDefaults) {
+    EXPECT_EQ(ui::testing::layoutFaults(*form), std::vector<std::string>{});
     EXPECT_FALSE(form->BitBtnPrint->enabled());
     EXPECT_FALSE(column("Npp").Number->enabled());
 
