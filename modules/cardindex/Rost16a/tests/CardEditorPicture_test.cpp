@@ -2,7 +2,8 @@
 // system folder and the reference-book and address modules, saved as a
 // picture to look at (build/pictures). Under CTest the Qt backend draws
 // offscreen; under Xvfb it draws on that display, and with
-// OM_CARD_EDITOR_LIVE set the editor then stays open for a person.
+// OM_CARD_EDITOR_LIVE set the editor then stays open for a person. The
+// printed card list's dialog is pictured the same way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "Rost16a/editor/FormNBFvCard.h"
 #include "Rost16a/editor/FormStatus.h"
 #include "Rost16a/editor/FormUvedCard.h"
+#include "Rost16a/print/FormPrnList.h"
 #include "TempFolder.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -159,6 +161,16 @@ TEST(CardEditorPictureTest, WholeCardOverTheShippedModules) {
     EXPECT_TRUE(item.Yepo08a->Retreat());
     EXPECT_TRUE(fw::HeadVarRetreat(id));
     fw::HeadVarItemFree(id);
+}
+
+// The printed card list's dialog, with some columns ticked.
+TEST(CardEditorPictureTest, PrintedListDialog) {
+    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
+    auto dialog = rost16a::PrnListCreate(-1);
+    for (std::size_t i : {0u, 2u, 3u, 9u}) dialog->Columns[i].Box->setChecked(true);
+    dialog->Columns[9].Width->setText("12");
+    pictured(*dialog);
 }
 
 }  // namespace
