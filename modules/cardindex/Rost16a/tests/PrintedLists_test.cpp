@@ -181,6 +181,7 @@ protected:
 TEST_F(PrintedListsTest, TheListHoldsTheWindowsCardsInOrderWithTheTickedColumns) {
     open();
     rost16a::TFormPrnList* dialog = nullptr;
+    std::vector<std::string> progress;
     run([&](rost16a::TFormGard& w) {
         ui::testing::onModal([&](ui::Form& f) {
             dialog = dynamic_cast<rost16a::TFormPrnList*>(&f);
@@ -188,6 +189,13 @@ TEST_F(PrintedListsTest, TheListHoldsTheWindowsCardsInOrderWithTheTickedColumns)
             if (!dialog) return ui::mrCancel;
             for (const auto& c : dialog->Columns)
                 if (c.Box->name() != "CheckBoxTN" && c.Box->name() != "CheckBoxJob") c.Box->setChecked(true);
+            // The progress as each turn of the message loop finds it.
+            ui::Timer watch(nullptr);
+            watch.setInterval(1);
+            watch.onTimer = [&] {
+                const std::string& shown = dialog->LabelProgress->caption();
+                if (!shown.empty() && (progress.empty() || progress.back() != shown)) progress.push_back(shown);
+            };
             EXPECT_TRUE(ui::testing::press(f, "Печать"_cp));
             EXPECT_EQ(dialog->LabelProgress->caption(), "");
             EXPECT_TRUE(dialog->BitBtnPrint->enabled());
@@ -196,6 +204,8 @@ TEST_F(PrintedListsTest, TheListHoldsTheWindowsCardsInOrderWithTheTickedColumns)
         w.MenuServPrnList->click();
     });
     ASSERT_TRUE(dialog);
+    // The group's row counts too.
+    EXPECT_EQ(progress, (std::vector<std::string>{"1 / 3", "2 / 3", "3 / 3"}));
     const std::string rtf = printed();
     EXPECT_TRUE(landscape(rtf));  // 24 cm
     const RtfTables t = rtfTables(rtf);
