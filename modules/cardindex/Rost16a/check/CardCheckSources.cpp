@@ -1,5 +1,7 @@
 // The card check's sources in a running card index: the reference books and
 // the address module of the instance, and its card base.
+#include <map>
+
 #include "CardCheck.h"
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/lookup/CardLines.h"
@@ -38,10 +40,12 @@ public:
         return faults;
     }
 
+    // The module reads its book for each question: each code is asked once
+    // for the sources' life (one check).
     std::optional<std::string> ContributionPeriods(const std::string& Code) const override {
-        std::string periods;
-        if (!item_ || !item_->Xano10a || !item_->Xano10a->NBFvQPeriodKod(Code, periods)) return std::nullopt;
-        return periods;
+        auto [known, fresh] = contributions_.try_emplace(Code);
+        if (fresh) known->second = contributionPeriodsAsk(Code);
+        return known->second;
     }
 
     std::vector<StoredCard> Cards() const override {
@@ -61,7 +65,14 @@ public:
     }
 
 private:
+    std::optional<std::string> contributionPeriodsAsk(const std::string& Code) const {
+        std::string periods;
+        if (!item_ || !item_->Xano10a || !item_->Xano10a->NBFvQPeriodKod(Code, periods)) return std::nullopt;
+        return periods;
+    }
+
     const THeadVarItem* item_;
+    mutable std::map<std::string, std::optional<std::string>> contributions_;
 };
 
 }  // namespace

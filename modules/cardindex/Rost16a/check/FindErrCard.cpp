@@ -171,28 +171,26 @@ void FindErrCard::contributionPeriods(om::PropList& card) {
 }
 
 void FindErrCard::duplicates(const StoredCard& card) {
-    for (const StoredCard& earlier : passed_) {
-        const bool name = card.Surname == earlier.Surname && card.Name == earlier.Name &&
-                          card.Patronymic == earlier.Patronymic;
-        const bool inn = card.Inn == earlier.Inn, snils = card.Snils == earlier.Snils;
-        const bool doc = card.DocKind == earlier.DocKind && card.DocSeries == earlier.DocSeries &&
-                         card.DocNumber == earlier.DocNumber;
-        const std::string with = " с карточкой: "_cp + heading(earlier);
+    if (const StoredCard* earlier = passed_.Coinciding(card)) {
+        const bool name = card.Surname == earlier->Surname && card.Name == earlier->Name &&
+                          card.Patronymic == earlier->Patronymic;
+        const bool inn = card.Inn == earlier->Inn, snils = card.Snils == earlier->Snils;
+        const bool doc = card.DocKind == earlier->DocKind && card.DocSeries == earlier->DocSeries &&
+                         card.DocNumber == earlier->DocNumber;
+        const std::string with = " с карточкой: "_cp + heading(*earlier);
         if (name && inn && snils && doc) {
             found_.push_back("- Дублирование"_cp + with);
             found_.push_back("  Совпадение по ФИО, ИНН, ПФН и Документу"_cp);
-            break;
+        } else {
+            if (name && !(card.Surname + card.Name + card.Patronymic).empty())
+                found_.push_back("- Совпадение по ФИО"_cp + with);
+            if (inn && !card.Inn.empty()) found_.push_back("- Совпадение по ИНН"_cp + with);
+            if (snils && !card.Snils.empty()) found_.push_back("- Совпадение по ПФН"_cp + with);
+            if (doc && !(card.DocKind + card.DocSeries + card.DocNumber).empty())
+                found_.push_back("- Совпадение по Документу"_cp + with);
         }
-        const std::size_t before = found_.size();
-        if (name && !(card.Surname + card.Name + card.Patronymic).empty())
-            found_.push_back("- Совпадение по ФИО"_cp + with);
-        if (inn && !card.Inn.empty()) found_.push_back("- Совпадение по ИНН"_cp + with);
-        if (snils && !card.Snils.empty()) found_.push_back("- Совпадение по ПФН"_cp + with);
-        if (doc && !(card.DocKind + card.DocSeries + card.DocNumber).empty())
-            found_.push_back("- Совпадение по Документу"_cp + with);
-        if (found_.size() != before) break;
     }
-    passed_.push_back(card);
+    passed_.Add(card);
 }
 
 }  // namespace rost16a

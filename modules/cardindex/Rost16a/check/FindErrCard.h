@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CardCheck.h"
+#include "PassedCards.h"
 #include "db/PropList.h"
 
 namespace rost16a {
@@ -46,7 +47,7 @@ private:
 
     const FindErrKinds& kinds_;
     const CardCheckSources& sources_;
-    std::vector<StoredCard> passed_;
+    PassedCards passed_;
     std::vector<std::string> found_;
 };
 

@@ -174,12 +174,18 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
 
 void TFormFindErr::BitBtnOKClick() {
     running(true);
-    // The window is usable again however the run ends.
+    MemoErr->lines().clear();
+    // The report is shown once at the end of the run: shown line by line, a
+    // memo joins its whole text again for every line. The window is usable
+    // again however the run ends.
+    MemoErr->lines().beginUpdate();
     struct Restore {
         TFormFindErr& form;
-        ~Restore() { form.running(false); }
+        ~Restore() {
+            form.MemoErr->lines().endUpdate();
+            form.running(false);
+        }
     } restore{*this};
-    MemoErr->lines().clear();
     kindsLog();
     Stop = false;
     const FindErrKinds kinds = Kinds();

@@ -12,6 +12,7 @@
 #include "FileAppears.h"
 #include "FileBytes.h"
 #include "Rost16a/HeadVar.h"
+#include "Rost16a/check/FindErrCard.h"
 #include "TempFolder.h"
 #include "db/OmBase.h"
 #include "db/OmIndUs.h"
@@ -136,6 +137,64 @@ std::vector<Props> fixtureIndex() {
     odd.insert(odd.end(), {{"С1"_cp, "20150101"}, {"С2"_cp, " "}, {"фВк"_cp, "ВЖ"_cp}, {"фВ1"_cp, "20090101"},
                            {"фВ2"_cp, "20091231"}});
     return {first, twin, odd};
+}
+
+// The duplicate test alone: a card is compared with the earliest card passed
+// that coincides with it in anything, and with that one only.
+TEST(FindErrDuplicatesTest, EarliestCoincidingCardIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<Props> cards;  // the findings are the last card's
+        std::vector<std::string> findings;
+    };
+    auto c = [](const std::string& number, const std::string& surname, const std::string& name, Props more = {}) {
+        Props p = {{"ФН"_cp, number}, {"ФФ"_cp, surname}, {"ФИ"_cp, name}};
+        p.insert(p.end(), more.begin(), more.end());
+        return p;
+    };
+    const Props inn = {{"ФИНН"_cp, "500100732259"}}, snils = {{"ФПФН"_cp, "112-233-445 95"}};
+    const Props doc = {{"ФМ"_cp, "21"}, {"ФМс"_cp, "45 01"}, {"ФМн"_cp, "123456"}};
+    Props whole = inn;
+    whole.insert(whole.end(), snils.begin(), snils.end());
+    whole.insert(whole.end(), doc.begin(), doc.end());
+    Props withInn = doc;
+    withInn.insert(withInn.end(), inn.begin(), inn.end());
+    const Case cases[] = {
+        {"the earlier of two coinciding cards, though the later one shares more",
+         {c("1", "А"_cp, "Б"_cp, inn), c("2", "В"_cp, "Г"_cp, snils), c("3", "В"_cp, "Г"_cp, inn)},
+         {"- Совпадение по ИНН с карточкой: (1) А Б "_cp}},
+        {"every kind that holds, in order",
+         {c("1", "А"_cp, "Б"_cp, doc), c("2", "А"_cp, "Б"_cp, withInn)},
+         {"- Совпадение по ФИО с карточкой: (1) А Б "_cp, "- Совпадение по Документу с карточкой: (1) А Б "_cp}},
+        {"all the same", {c("1", "А"_cp, "Б"_cp, whole), c("2", "А"_cp, "Б"_cp, whole)},
+         {"- Дублирование с карточкой: (1) А Б "_cp, "  Совпадение по ФИО, ИНН, ПФН и Документу"_cp}},
+        {"all empty is all the same", {c("1", "", ""), c("2", "", "")},
+         {"- Дублирование с карточкой: (1)   "_cp, "  Совпадение по ФИО, ИНН, ПФН и Документу"_cp}},
+        {"empty numbers and documents coincide in nothing", {c("1", "А"_cp, ""), c("2", "В"_cp, "")}, {}},
+        {"the same letters split otherwise", {c("1", "АБ"_cp, "В"_cp), c("2", "А"_cp, "БВ"_cp)}, {}},
+        {"a card already reported still counts", {c("1", "Х"_cp, "", snils), c("2", "А"_cp, "", snils),
+                                                   c("3", "А"_cp, "")},
+         {"- Совпадение по ФИО с карточкой: (2) А  "_cp}},
+    };
+    Sources sources;
+    rost16a::FindErrKinds kinds;
+    for (bool rost16a::FindErrKinds::*kind :
+         {&rost16a::FindErrKinds::FioBad, &rost16a::FindErrKinds::Inn, &rost16a::FindErrKinds::InnBad,
+          &rost16a::FindErrKinds::Pfn, &rost16a::FindErrKinds::PfnBad, &rost16a::FindErrKinds::Doc,
+          &rost16a::FindErrKinds::Addr, &rost16a::FindErrKinds::StagNull, &rost16a::FindErrKinds::Stag,
+          &rost16a::FindErrKinds::Status, &rost16a::FindErrKinds::NBFv})
+        kinds.*kind = false;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        rost16a::FindErrCard tests(kinds, sources);
+        std::vector<std::string> last;
+        for (const Props& card : k.cards) {
+            om::PropList record;
+            for (const auto& [name, value] : card) record.PropAdd(name, value);
+            last = tests.Findings(record);
+        }
+        EXPECT_EQ(last, k.findings);
+    }
 }
 
 TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {

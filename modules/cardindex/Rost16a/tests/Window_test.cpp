@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Rost16a/check/FormFindErr.h"
 #include "Rost16a/window/CardJournal.h"
 #include "Rost16a/window/GardExecute.h"
 #include "InstanceFixture.h"
+#include "ui/timer.h"
 
 using namespace instance_test;
 
@@ -181,6 +183,53 @@ TEST_F(WindowTest, DocumentCommandOpensTheJournalOfTheSelectedEmployee) {
         EXPECT_EQ(box.text,
                   "\rВыполнение невозможно!\rНеобходим модуль \"Bena09a.so\".\r\rОбратитесь к обслуживающему персоналу.\r"_cp);
         EXPECT_TRUE(w.enabled());
+    });
+}
+
+// "Проверка..." opens the whole-index check on the window's own list; "Стоп"
+// pressed while it runs ends the run after the current card.
+TEST_F(WindowTest, CheckCommandTestsTheWindowsListAndStops) {
+    std::vector<Props> more;
+    for (int n = 0; n < 6; ++n) more.push_back(card("2018" + std::to_string(n), std::to_string(10 + n), "Петров"_cp));
+    open(more);
+    run(false, [&](rost16a::TFormGard& w) {
+        const int rows = w.View().itemCode().Count();
+        ASSERT_GE(rows, 7);
+        int progressAtStop = -1;
+        ui::testing::onModal([&](ui::Form& f) {
+            auto* check = dynamic_cast<rost16a::TFormFindErr*>(&f);
+            EXPECT_TRUE(check);
+            if (!check) return ui::mrCancel;
+            EXPECT_EQ(check->InstanceId, id);
+            EXPECT_EQ(check->ListView, &w.View());
+            // Each card passed lets the clock move a step.
+            ui::Timer stopper(nullptr);
+            stopper.setInterval(4);
+            stopper.onTimer = [&] {
+                stopper.setEnabled(false);
+                progressAtStop = check->Gauge1->progress();
+                EXPECT_TRUE(ui::testing::press(f, "Стоп"_cp));
+            };
+            EXPECT_TRUE(ui::testing::press(f, "Выполнить"_cp));
+            EXPECT_GT(progressAtStop, 0);
+            EXPECT_EQ(check->Gauge1->progress(), progressAtStop);
+            EXPECT_LT(progressAtStop, rows);
+            EXPECT_EQ(check->Gauge1->maxValue(), rows);
+            // Every card lacks its taxpayer number: one heading a card read.
+            int cardsRead = 0, headings = 0;
+            for (int row = 0; row < check->Gauge1->progress(); ++row) {
+                int kind = -1;
+                std::string code;
+                cardsRead += w.View().itemCode().ItemGet(row, kind, code) && kind == 0;
+            }
+            for (int i = 0; i < check->MemoErr->lines().size(); ++i) headings += check->MemoErr->lines()[i][0] == '(';
+            EXPECT_EQ(headings, cardsRead);
+            EXPECT_TRUE(check->BitBtnOK->enabled());
+            return ui::mrCancel;
+        });
+        ASSERT_TRUE(w.MenuServFindErr->enabled());
+        w.MenuServFindErr->click();
+        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
     });
 }
 

@@ -59,7 +59,9 @@ TServiceWindows& ServiceWindows() {
     static TServiceWindows windows = [] {
         TServiceWindows w;
         w.FindErr = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {
-            return FindErrCreate(&Window, Window.InstanceId);
+            auto check = FindErrCreate(&Window, Window.InstanceId);
+            check->ListView = &Window.View();
+            return check;
         };
         // A command of its own, with no window to show afterwards.
         w.OtherYear = [](TFormGard& Window) -> std::unique_ptr<ui::Form> {

@@ -1,0 +1,56 @@
+#include "PassedCards.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+namespace rost16a {
+
+namespace {
+
+// Lengths in front keep ("a", "bc") and ("ab", "c") apart. Empty when every
+// field is.
+std::string keyOf(std::initializer_list<const std::string*> fields) {
+    std::string key;
+    bool any = false;
+    for (const std::string* f : fields) {
+        key += std::to_string(f->size()) + ':' + *f;
+        any = any || !f->empty();
+    }
+    return any ? key : std::string();
+}
+
+std::string namesKey(const StoredCard& c) { return keyOf({&c.Surname, &c.Name, &c.Patronymic}); }
+std::string docKey(const StoredCard& c) { return keyOf({&c.DocKind, &c.DocSeries, &c.DocNumber}); }
+// Held also when every field is empty: two such cards are duplicates.
+std::string wholeKey(const StoredCard& c) {
+    return "=" + keyOf({&c.Surname, &c.Name, &c.Patronymic, &c.Inn, &c.Snils, &c.DocKind, &c.DocSeries,
+                        &c.DocNumber});
+}
+
+}  // namespace
+
+const StoredCard* PassedCards::Coinciding(const StoredCard& Card) const {
+    std::optional<std::size_t> first;
+    auto look = [&first](const Firsts& firsts, const std::string& key) {
+        if (key.empty()) return;
+        if (auto it = firsts.find(key); it != firsts.end()) first = std::min(first.value_or(it->second), it->second);
+    };
+    look(whole_, wholeKey(Card));
+    look(names_, namesKey(Card));
+    look(inn_, Card.Inn);
+    look(snils_, Card.Snils);
+    look(doc_, docKey(Card));
+    return first ? &cards_[*first] : nullptr;
+}
+
+void PassedCards::Add(const StoredCard& Card) {
+    const std::size_t at = cards_.size();
+    cards_.push_back(Card);
+    for (auto [firsts, key] : {std::pair{&whole_, wholeKey(Card)}, std::pair{&names_, namesKey(Card)},
+                               std::pair{&inn_, Card.Inn}, std::pair{&snils_, Card.Snils},
+                               std::pair{&doc_, docKey(Card)}})
+        if (!key.empty()) firsts->emplace(std::move(key), at);
+}
+
+}  // namespace rost16a
