@@ -117,14 +117,13 @@ PrintForm PrintedT5() {
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(),
             .Office = LaterFormOffice(177, true,
-                                      PrintInfo{.Title = "Унифицированная форма N Т-5"_cp,
-                                                .Created = {2009, 2, 2, 10, 22},
-                                                .Revised = {2009, 3, 3, 18, 17},
-                                                .Edits = 15,
-                                                .Minutes = 154,
-                                                .Words = 195,
-                                                .Characters = 1118,
-                                                .CharactersWithSpaces = 1311}),
+                                      FormInfo("5", {.Created = {2009, 2, 2, 10, 22},
+                                                     .Revised = {2009, 3, 3, 18, 17},
+                                                     .Edits = 15,
+                                                     .Minutes = 154,
+                                                     .Words = 195,
+                                                     .Characters = 1118,
+                                                     .CharactersWithSpaces = 1311})),
             .Blocks = std::move(blocks)};
 }
 

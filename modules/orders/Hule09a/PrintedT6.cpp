@@ -15,12 +15,7 @@ using om::operator""_cp;
 namespace {
 
 PrintTable numberBox() {
-    std::vector<PrintRow> rows = NumberBox(2, "МН"_fld, "МД"_fld);
-    // Under the number and date only their boxes' bottom lines.
-    std::vector<PrintCell>& under = rows[2].Cells;
-    under[1].Borders = pbNone;
-    under[2].Borders = under[3].Borders = pbTop;
-    under[4].Borders = pbNone;
+    std::vector<PrintRow> rows = NumberBoxOverLines("МН"_fld, "МД"_fld);
     rows.push_back(TitleRow("о предоставлении отпуска работнику"_cp));
     return {rows};
 }
@@ -91,14 +86,13 @@ PrintForm PrintedT6() {
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(),
             .Office = LaterFormOffice(37, true,
-                                      PrintInfo{.Title = "Унифицированная форма N Т-6"_cp,
-                                                .Created = {2009, 3, 4, 19, 9},
-                                                .Revised = {2009, 3, 4, 19, 19},
-                                                .Edits = 4,
-                                                .Minutes = 5,
-                                                .Words = 179,
-                                                .Characters = 1025,
-                                                .CharactersWithSpaces = 1202}),
+                                      FormInfo("6", {.Created = {2009, 3, 4, 19, 9},
+                                                     .Revised = {2009, 3, 4, 19, 19},
+                                                     .Edits = 4,
+                                                     .Minutes = 5,
+                                                     .Words = 179,
+                                                     .Characters = 1025,
+                                                     .CharactersWithSpaces = 1202})),
             .Blocks = std::move(blocks)};
 }
 

@@ -44,6 +44,8 @@ std::vector<fw::EditorRow> HeadRows(const std::string& FioHint) {
              {Label, "LabelRuk2", kHeadEditWidth, "расшифровка подписи"_cp}}};
 }
 
+void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase&) { Editor.WeekdaysRefresh(); }
+
 fw::EditorRow CaptionedEdit(const std::string& LabelName, const std::string& Caption, const std::string& EditName,
                             const std::string& Hint) {
     return {{Label, LabelName, kCaptionWidth, Caption}, {Edit, EditName, kRowWidth - kCaptionWidth - kGap, {}, Hint}};

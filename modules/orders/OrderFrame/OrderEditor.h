@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/EditorLayout.h"
+#include "document/FormDocument.h"
 
 namespace orders {
 
@@ -20,6 +21,10 @@ std::vector<fw::EditorRow> EmployeeRows();
 // BitBtnRuk "&3. Руководитель", EditRukJob, EditRukFIO (hinted FioHint),
 // then "должность" and "расшифровка подписи" under them.
 std::vector<fw::EditorRow> HeadRows(const std::string& FioHint);
+
+// The loading hook of the orders whose weekday labels show, once loaded,
+// the weekday of every date or "ДД.ММ.ГГГГ", never the layout's "___".
+void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase& Base);
 
 // A caption and an edit as wide as the rest of the row.
 fw::EditorRow CaptionedEdit(const std::string& LabelName, const std::string& Caption, const std::string& EditName,

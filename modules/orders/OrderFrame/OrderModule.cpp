@@ -72,8 +72,10 @@ const om::WordForms& OrderWords() {
     return words;
 }
 
-GardColumn OrderPeriodColumn(Field First, Field Last) {
-    TOmColLiColumn look = ColumnText("Период"_cp, 20, " 00.00.0000-00.00.0000 ");
+GardColumn OrderPeriodColumn(Field First, Field Last) { return OrderPeriodColumn(First, Last, "Период"_cp); }
+
+GardColumn OrderPeriodColumn(Field First, Field Last, std::string Caption) {
+    TOmColLiColumn look = ColumnText(std::move(Caption), 20, " 00.00.0000-00.00.0000 ");
     look.CellAlign = ColAlign::Centre;
     return PeriodColumn(look, First, Last);
 }

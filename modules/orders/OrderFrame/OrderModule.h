@@ -47,8 +47,10 @@ const om::WordForms& OrderWords();
 
 fw::DocumentModule OrderModuleOf(OrderKind Kind);
 
-// The journal's column "Период": First and Last as DD.MM.YYYY joined by "-".
+// The journal's column "Период" (or Caption): First and Last as DD.MM.YYYY
+// joined by "-".
 fw::GardColumn OrderPeriodColumn(fw::Field First, fw::Field Last);
+fw::GardColumn OrderPeriodColumn(fw::Field First, fw::Field Last, std::string Caption);
 
 // The editor's number edit, its button and the head's controls.
 inline constexpr std::string_view kNumberEdit = "EditNum";

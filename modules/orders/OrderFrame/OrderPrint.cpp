@@ -28,9 +28,16 @@ PrintCell BoxedValue(int Width, Field Code) { return ValueCell(Width, Code, pbAl
 
 PrintPage OrderPage(int MarginRight) { return {.MarginRight = MarginRight}; }
 
+std::string FormName(const std::string& FormNumber) { return "Унифицированная форма N Т-"_cp + FormNumber; }
+
 std::vector<PrintBlock> FormHeader(const std::string& FormNumber) {
-    return {rightAligned("Унифицированная форма N Т-"_cp + FormNumber), rightAligned("Утверждена Постановлением"_cp),
+    return {rightAligned(FormName(FormNumber)), rightAligned("Утверждена Постановлением"_cp),
             rightAligned("Госкомстата России от 05.01.2004 N 1"_cp)};
+}
+
+PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats) {
+    Stats.Title = FormName(FormNumber);
+    return Stats;
 }
 
 PrintTable CodeBox(const std::string& Okud) {
@@ -59,6 +66,15 @@ std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
              centre},
             row(2, "ПРИКАЗ"_cp),
             row(3, "(распоряжение)"_cp)};
+}
+
+std::vector<PrintRow> NumberBoxOverLines(Field Number, Field Date) {
+    std::vector<PrintRow> rows = NumberBox(2, Number, Date);
+    std::vector<PrintCell>& under = rows[2].Cells;
+    under[1].Borders = pbNone;
+    under[2].Borders = under[3].Borders = pbTop;
+    under[4].Borders = pbNone;
+    return rows;
 }
 
 PrintRow TitleRow(const std::string& Title) {
@@ -98,9 +114,11 @@ PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::s
     return {{first, second}};
 }
 
-PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd) {
+PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd, const std::string& NameStart) {
     const PrintVAlign centre = PrintVAlign::Centre;
-    PrintCell name{7996, {{EmployeeFullName(), kBold}}, pbBottom | pbRight, kCentre};
+    PrintCell name{7996, {}, pbBottom | pbRight, kCentre};
+    if (!NameStart.empty()) name.Runs.push_back({Fixed(NameStart), kBold});
+    name.Runs.push_back({EmployeeFullName(), kBold});
     if (!NameEnd.empty()) name.Runs.push_back({Fixed(NameEnd), kBold});
     return {{{{TextCell(7996, Caption, pbRight), BoxedText(1701, "Табельный номер"_cp)}, 0, centre},
              {{std::move(name), BoxedValue(1701, "ФН"_fld)}, 0, centre},

@@ -30,9 +30,15 @@ fw::PrintOffice LaterFormOffice(int FontBase, bool RightToLeft = false,
 // 1134 bottom.
 fw::PrintPage OrderPage(int MarginRight = 1134);
 
-// "Унифицированная форма N Т-" FormNumber, "Утверждена Постановлением",
-// "Госкомстата России от 05.01.2004 N 1", right-aligned.
+// "Унифицированная форма N Т-" FormNumber: the form's name line, which is
+// also the title of its template's information.
+std::string FormName(const std::string& FormNumber);
+// The form's name line, "Утверждена Постановлением", "Госкомстата России
+// от 05.01.2004 N 1", right-aligned.
 std::vector<fw::PrintBlock> FormHeader(const std::string& FormNumber);
+// The template's information (Stats) of the form FormNumber, titled by its
+// name line.
+fw::PrintInfo FormInfo(const std::string& FormNumber, fw::PrintInfo Stats);
 
 // "Код", "Форма по ОКУД" Okud, "по ОКПО" (empty), and the line of the
 // organisation's name over "наименование организации".
@@ -42,6 +48,9 @@ fw::PrintTable CodeBox(const std::string& Okud);
 // date; "ПРИКАЗ" in row 2, "(распоряжение)" in row 3, the number and date
 // in row ValuesRow (2 or 3) and empty boxes in the other.
 std::vector<fw::PrintRow> NumberBox(int ValuesRow, fw::Field Number, fw::Field Date);
+// The number box with the number and date in row 2 and, in row 3, only the
+// lines under their boxes.
+std::vector<fw::PrintRow> NumberBoxOverLines(fw::Field Number, fw::Field Date);
 // The order's title, bold and centred.
 fw::PrintRow TitleRow(const std::string& Title);
 
@@ -69,10 +78,12 @@ fw::PrintTable SignatureBlock(const std::array<int, 6>& Widths);
 fw::PrintTable AcquaintanceBlock(const std::vector<int>& Widths, fw::Field Date, const std::string& DateCaption,
                                  fw::PrintFont CaptionFont = fw::kPlain);
 
-// The employee's box, two columns: Caption over the full name (ended with
-// NameEnd), "Табельный номер" over the personnel number in a box, then
-// "фамилия, имя, отчество"; vertically centred.
-fw::PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd);
+// The employee's box, two columns: Caption over the full name (between
+// NameStart and NameEnd, in bold as the name), "Табельный номер" over the
+// personnel number in a box, then "фамилия, имя, отчество"; vertically
+// centred.
+fw::PrintTable EmployeeBox(const std::string& Caption, const std::string& NameEnd,
+                           const std::string& NameStart = {});
 
 // The employee's surname, first name and patronymic, joined by one blank
 // each (an empty part keeps its blanks).
