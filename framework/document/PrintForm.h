@@ -142,7 +142,7 @@ struct PrintTime {
 // operator and company, the times and statistics it was saved with, and
 // no protection.
 struct PrintInfo {
-    std::string Title;
+    std::string Title = {};
     PrintTime Created;
     PrintTime Revised;
     int Edits = 0;

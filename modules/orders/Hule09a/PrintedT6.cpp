@@ -20,11 +20,6 @@ PrintTable numberBox() {
     return {rows};
 }
 
-PrintTable placeTable() {
-    return {Joined(ValueOverCaption(9697, "Сп"_fld, "структурное подразделение"_cp),
-                   ValueOverCaption(9697, "Дз"_fld, "должность (специальность, профессия)"_cp))};
-}
-
 PrintParagraph workingPeriod() {
     return {{{Fixed("за период работы "_cp)},
              {Computed([](const PrintValues& v) {
@@ -76,7 +71,7 @@ PrintForm PrintedT6() {
     std::vector<PrintBlock> blocks = FormHeader("6");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301005"), gap, gap, numberBox(), gap, gap, EmployeeBox("Предоставить отпуск"_cp, {}), gap,
-             placeTable(), gap, gap, gap, workingPeriod(), gap,
+             DepartmentAndPost("Сп"_fld, "Дз"_fld), gap, gap, gap, workingPeriod(), gap,
              daysRow("А."_cp, " Ежегодный основной оплачиваемый отпуск на"_cp, "ОО"_fld), gap,
              datesRow("ОН"_fld, "ОК"_fld), gap, PrintParagraph{{{Fixed("и/или"_cp)}}, kLeft}, gap, otherKind(), gap,
              daysRow({}, "на"_cp, "ДО"_fld), gap, datesRow("Дн"_fld, "Дк"_fld), gap, gap,

@@ -1,5 +1,6 @@
 #include "OrderPrint.h"
 
+#include "document/DocumentHead.h"
 #include "text/cp1251.h"
 
 namespace orders {
@@ -90,6 +91,11 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
 std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption) {
     return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
             {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
+}
+
+PrintTable DepartmentAndPost(Field Dep, Field Job) {
+    return {Joined(ValueOverCaption(9697, Dep, "структурное подразделение"_cp),
+                   ValueOverCaption(9697, Job, "должность (специальность, профессия)"_cp))};
 }
 
 PrintTable SignatureBlock(const std::array<int, 6>& W) {

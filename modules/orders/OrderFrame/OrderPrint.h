@@ -66,6 +66,10 @@ fw::PrintCell CaptionUnderLine(int Width, const std::string& Caption);
 // vertically centred.
 std::vector<fw::PrintRow> ValueOverCaption(int Width, fw::Field Code, const std::string& Caption);
 
+// The department Dep over "структурное подразделение" and the post Job
+// over "должность (специальность, профессия)", across the page.
+fw::PrintTable DepartmentAndPost(fw::Field Dep, fw::Field Job);
+
 // "Руководитель организации", the head's post РД over "должность", the
 // signature line over "личная подпись", the head's name РП over
 // "расшифровка подписи", with gaps between.

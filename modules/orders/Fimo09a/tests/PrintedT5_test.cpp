@@ -2,45 +2,19 @@
 // form, the cells of every row, and which texts are bold.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "Fimo09a/Transfer.h"
-#include "RtfCells.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
+#include "PrintedOrder.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedT5Test : public ::testing::Test {
-protected:
-    void SetUp() override { ui::testing::reset(); }
-
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(fimo09a::Transfer(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    std::string rtf() { return fw::RtfDocument(fimo09a::Transfer().Print, *editor); }
-    RtfTables printed() { return rtfTables(rtf()); }
-    // Every text of a row, joined by "|".
-    static std::string rowText(const std::vector<RtfCell>& row) {
-        std::string text;
-        for (const RtfCell& cell : row) text += cell.Text + "|";
-        return text;
-    }
-};
+using PrintedT5Test = PrintedOrderTest<fimo09a::Transfer>;
 
 // An editor with every edit empty still prints the whole form: every
 // caption in its cell, the name cell with its three blanks, the basis line.
 TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
-    const RtfTables t = printed();
-    ASSERT_TRUE(t.Balanced);
     const std::vector<std::string> rows{
         "||Код|",
         "|Форма по ОКУД|0301004|",
@@ -79,11 +53,9 @@ TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
         "С приказом (распоряжением) |||||",
         "работник ознакомлен|личная подпись||||",
     };
-    ASSERT_EQ(t.Rows.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(om::cp1251ToUtf8(rowText(t.Rows[i])), rows[i]) << i;
-    EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
-              "Унифицированная форма N Т-5\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
-              "\n\n\n\n\t\t\n\n\n\n\nОснование:\nИзменение к трудовому договору от  г. № ; или\n\n\n\n\n");
+    expectForm(printed(), rows,
+               "Унифицированная форма N Т-5\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
+               "\n\n\n\n\t\t\n\n\n\n\nОснование:\nИзменение к трудовому договору от  г. № ; или\n\n\n\n\n");
 }
 
 // Each value stands bold in its cell as typed (trimmed): amounts with a

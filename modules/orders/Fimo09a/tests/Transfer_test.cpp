@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "Fimo09a/Transfer.h"
-#include "TempFolder.h"
+#include "OrderJournal.h"
 #include "db/OmBase.h"
 #include "document/FormDocument.h"
-#include "host/DllDocum.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using Props = OrderJournalTest::Props;
 
 std::string textOf(ui::Component* control) {
     if (auto* edit = dynamic_cast<ui::CustomEdit*>(control)) return edit->text();
@@ -44,60 +43,13 @@ TEST(TransferEditor, LoadingShowsTheWeekdaysButTheAmendments) {
     for (const auto& [name, shown] : expected) EXPECT_EQ(textOf(editor->findComponent(name)), shown) << name;
 }
 
-class TransferTest : public ::testing::Test {
-protected:
-    TempFolder dir;
-    fw::TDllDocum doc;
-
-    void SetUp() override {
-        ui::testing::reset();
-        doc.Candidates = {OM_MODULE_FILE};
-        ASSERT_TRUE(doc.LoadQuiet());
-        doc.PathOmBaseSet(OM_FIXTURE_DIR);
-        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
-            (doc.*set)(dir.path());
-        doc.YearSet(2017);
-        ASSERT_TRUE(doc.Alarm());
-    }
-    void TearDown() override {
-        doc.Retreat();
-        doc.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-    static void set(ui::Form& f, const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    // The properties of the journal's orders, in file order.
-    std::vector<Props> orders() {
-        std::vector<Props> all;
-        om::TOmBase b;
-        b.FileNameSet(dir.path() + "Tamo/Data/2017/Pere.OmB");
-        EXPECT_TRUE(b.BaseOpen());
-        if (b.RecordGo(1))
-            while (b.RecordNext() && b.RecordRead()) {
-                if (b.ValueGet("К"_cp, "").empty()) continue;
-                Props props;
-                for (bool on = b.PropFirst(); on; on = b.PropNext()) props.emplace_back(b.PropName(), b.PropValue());
-                all.push_back(props);
-            }
-        b.BaseClose();
-        return all;
-    }
-};
+using TransferTest = OrderJournalTest;
 
 // The employee pick fills the previous post only; the record holds the
 // common fields, then the order's own in their order; an empty edit (the
 // end of a permanent transfer) stores nothing.
 TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
-    ui::testing::onModal([](ui::Form& f) {
-        if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
-        return ui::mrCancel;
-    });
-    ui::testing::onModal([](ui::Form& f) {
+    addOrder([](ui::Form& f) {
         EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
         for (const char* untouched : {"EditDep", "EditDep1", "EditJob1", "EditOklad", "EditNad"})
@@ -113,11 +65,9 @@ TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    ASSERT_TRUE(doc.Execute("", "", 2017));
-    const std::vector<Props> saved = orders();
+    const std::vector<Props> saved = orders("Pere.OmB");
     ASSERT_EQ(saved.size(), 1u);
-    Props own(saved[0].begin(), saved[0].end());
-    std::erase_if(own, [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp || p.first == "З"_cp; });
+    const Props own = fieldsOf(saved[0]);
     const Props expected{{"МГ"_cp, "2017"},          {"МН"_cp, "42"},
                          {"МД"_cp, "20170301"},      {"ФК"_cp, "\\ \\12"},
                          {"ФН"_cp, "0012"},          {"ФФ"_cp, "Иванов"_cp},

@@ -2,44 +2,19 @@
 // form, the cells of every row, and which texts are bold.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "Hule09a/Leave.h"
-#include "RtfCells.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
+#include "PrintedOrder.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedT6Test : public ::testing::Test {
-protected:
-    void SetUp() override { ui::testing::reset(); }
-
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(hule09a::Leave(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    std::string rtf() { return fw::RtfDocument(hule09a::Leave().Print, *editor); }
-    RtfTables printed() { return rtfTables(rtf()); }
-    static std::string rowText(const std::vector<RtfCell>& row) {
-        std::string text;
-        for (const RtfCell& cell : row) text += cell.Text + "|";
-        return text;
-    }
-};
+using PrintedT6Test = PrintedOrderTest<hule09a::Leave>;
 
 // An editor with every edit empty still prints the whole form; the working
 // period then reads "г. г.".
 TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
-    const RtfTables t = printed();
-    ASSERT_TRUE(t.Balanced);
     const std::vector<std::string> rows{
         "||Код|",
         "|Форма по ОКУД|0301005|",
@@ -70,11 +45,9 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
         "С приказом (распоряжением) ||||",
         "работник ознакомлен|личная подпись||дата |",
     };
-    ASSERT_EQ(t.Rows.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(om::cp1251ToUtf8(rowText(t.Rows[i])), rows[i]) << i;
-    EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
-              "Унифицированная форма N Т-6\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
-              "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+    expectForm(printed(), rows,
+               "Унифицированная форма N Т-6\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
+               "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
 }
 
 // Each value bold in its cell as typed, trimmed; day counts and leave dates

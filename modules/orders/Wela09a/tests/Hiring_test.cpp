@@ -7,77 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "OrderJournal.h"
 #include "Wela09a/Hiring.h"
-#include "db/OmBase.h"
 #include "document/FormDocument.h"
-#include "host/DllDocum.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using Props = OrderJournalTest::Props;
 
-class HiringTest : public ::testing::Test {
-protected:
-    TempFolder dir;
-    fw::TDllDocum doc;
-
-    void SetUp() override {
-        ui::testing::reset();
-        doc.Candidates = {OM_MODULE_FILE};
-        ASSERT_TRUE(doc.LoadQuiet());
-        doc.PathOmBaseSet(OM_FIXTURE_DIR);
-        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
-            (doc.*set)(dir.path());
-        doc.YearSet(2017);
-        ASSERT_TRUE(doc.Alarm());
-    }
-    void TearDown() override {
-        doc.Retreat();
-        doc.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-
-    // A new order in the journal of 2017, edited by Edit, which answers.
-    void addOrder(std::function<int(ui::Form&)> edit) {
-        ui::testing::onModal([](ui::Form& f) {
-            if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
-            return ui::mrCancel;
-        });
-        ui::testing::onModal(std::move(edit));
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
-    static void set(ui::Form& f, const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    static std::string text(ui::Form& f, const char* control) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
-        return edit ? edit->text() : "?";
-    }
-    // The properties of the journal's orders, in file order.
-    std::vector<Props> orders() {
-        std::vector<Props> all;
-        om::TOmBase b;
-        b.FileNameSet(dir.path() + "Tamo/Data/2017/Prin.OmB");
-        EXPECT_TRUE(b.BaseOpen());
-        if (b.RecordGo(1))
-            while (b.RecordNext() && b.RecordRead()) {
-                if (b.ValueGet("К"_cp, "").empty()) continue;
-                Props props;
-                for (bool on = b.PropFirst(); on; on = b.PropNext()) props.emplace_back(b.PropName(), b.PropValue());
-                all.push_back(props);
-            }
-        b.BaseClose();
-        return all;
-    }
-};
+using HiringTest = OrderJournalTest;
 
 // Picks, the next common number and typed fields make the record: the
 // common fields in their order, then the order's own; an empty edit
@@ -99,10 +40,9 @@ TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = orders();
+    const std::vector<Props> saved = orders("Prin.OmB");
     ASSERT_EQ(saved.size(), 1u);
-    Props own(saved[0].begin(), saved[0].end());
-    std::erase_if(own, [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp || p.first == "З"_cp; });
+    const Props own = fieldsOf(saved[0]);
     const Props expected{{"МГ"_cp, "2017"},
                          {"МН"_cp, "42"},
                          {"МД"_cp, "20170301"},
@@ -138,7 +78,7 @@ TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
         return ui::mrCancel;
     });
     EXPECT_EQ(refusal, "Внимание!:\rГод не может отличаться от 2017!\r");
-    EXPECT_TRUE(orders().empty());
+    EXPECT_TRUE(orders("Prin.OmB").empty());
 }
 
 // Each time the editor becomes active the number is the active control
