@@ -13,6 +13,7 @@ constexpr int kCaptionWidth = 120;
 constexpr int kRowWidth = 610;
 constexpr int kGap = 6;  // between the controls of a row (EditorLayout)
 constexpr int kHeadEditWidth = 220;
+constexpr int kSheetWidth = 580;
 
 }  // namespace
 
@@ -45,6 +46,11 @@ std::vector<fw::EditorRow> HeadRows(const std::string& FioHint) {
 }
 
 void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase&) { Editor.WeekdaysRefresh(); }
+
+std::vector<fw::EditorRow> EditOverCaption(const std::string& EditName, const std::string& Hint,
+                                           const std::string& LabelName, const std::string& Caption) {
+    return {{{Edit, EditName, kSheetWidth, {}, Hint}}, {{Label, LabelName, kSheetWidth, Caption}}};
+}
 
 fw::EditorRow CaptionedEdit(const std::string& LabelName, const std::string& Caption, const std::string& EditName,
                             const std::string& Hint) {

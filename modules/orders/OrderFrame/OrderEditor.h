@@ -26,6 +26,10 @@ std::vector<fw::EditorRow> HeadRows(const std::string& FioHint);
 // the weekday of every date or "ДД.ММ.ГГГГ", never the layout's "___".
 void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase& Base);
 
+// An edit across the sheet and, in the row under it, its caption.
+std::vector<fw::EditorRow> EditOverCaption(const std::string& EditName, const std::string& Hint,
+                                           const std::string& LabelName, const std::string& Caption);
+
 // A caption and an edit as wide as the rest of the row.
 fw::EditorRow CaptionedEdit(const std::string& LabelName, const std::string& Caption, const std::string& EditName,
                             const std::string& Hint);

@@ -46,12 +46,6 @@ const orders::DayRow kTrip{"ButtonSroki", "ButtonSroki1", "ButtonSrok", "EditSro
 
 constexpr int kWide = 580;
 
-// An edit across the sheet with its caption under it.
-std::vector<EditorRow> editOverCaption(const std::string& edit, const std::string& hint, const std::string& label,
-                                       const std::string& caption) {
-    return {{{Edit, edit, kWide, {}, hint}}, {{Label, label, kWide, caption}}};
-}
-
 EditorRow dayCountRow() {
     return {{Label, "LabelSrok", 60, "сроком "_cp},
             {Button, kTrip.CountButton, 30, "на"_cp, "Расчет срока командировки"_cp},
@@ -69,12 +63,12 @@ EditorRow datesRow() {
 EditorLayout layout() {
     std::vector<EditorRow> rows{orders::OrderNumberRow(kDateEdit, "Дата составления приказа"_cp)};
     rows = Joined(rows, orders::EmployeeRows());
-    rows = Joined(rows, editOverCaption("EditDep", "Структурное подразделение"_cp, "LabelDep",
-                                        "структурное подразделение"_cp));
-    rows = Joined(rows, editOverCaption("EditJob", "Должность (специальность, профессия)"_cp, "LabelJob",
-                                        "должность (специальность, профессия)"_cp));
-    rows = Joined(rows, editOverCaption("EditCity", "Место назначения (страна, город, организация)"_cp, "LabelCity",
-                                        "место назначения (страна, город, организация)"_cp));
+    rows = Joined(rows, orders::EditOverCaption("EditDep", "Структурное подразделение"_cp, "LabelDep",
+                                                "структурное подразделение"_cp));
+    rows = Joined(rows, orders::EditOverCaption("EditJob", "Должность (специальность, профессия)"_cp, "LabelJob",
+                                                "должность (специальность, профессия)"_cp));
+    rows = Joined(rows, orders::EditOverCaption("EditCity", "Место назначения (страна, город, организация)"_cp,
+                                                "LabelCity", "место назначения (страна, город, организация)"_cp));
     rows = Joined(rows, {dayCountRow(), datesRow(),
                          orders::CaptionedEdit("LabelCel", "С целью"_cp, "EditCel", "Цель командировки"_cp),
                          orders::CaptionedEdit("LabelFinans", "Командировка за счет средств"_cp, "EditFinans",

@@ -1,0 +1,126 @@
+// The award order's editor and record: the weekdays shown once an order is
+// loaded, the journal's column "Сумма", what a saved order holds, and the
+// sum in words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "DayLog.h"
+#include "OrderJournal.h"
+#include "TempFolder.h"
+#include "Tuvo09a/Award.h"
+#include "db/OmBase.h"
+#include "document/FormDocument.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+using Props = OrderJournalTest::Props;
+
+// Both weekday labels show a weekday or "ДД.ММ.ГГГГ" once an order is loaded.
+TEST(AwardEditor, LoadingShowsBothWeekdays) {
+    ui::testing::reset();
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(tuvo09a::Award(), nullptr));
+    auto label = [&](const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); };
+    EXPECT_EQ(label("LabelPriDateInfo"), "___");
+    om::TOmBase saved;
+    saved.ValueSet("МД"_cp, "20240410");
+    editor->Load(saved);
+    EXPECT_EQ(label("LabelDocDateInfo"), "Среда"_cp);
+    EXPECT_EQ(label("LabelPriDateInfo"), "ДД.ММ.ГГГГ"_cp);
+}
+
+// The column "Сумма" shows the sum as stored, unformatted, right-aligned.
+TEST(AwardJournal, SumColumnShowsTheSumAsStored) {
+    const auto& columns = tuvo09a::Award().Columns;
+    auto sum = std::find_if(columns.begin(), columns.end(),
+                            [](const fw::GardColumn& c) { return c.Column.Caption == "Сумма"_cp; });
+    ASSERT_NE(sum, columns.end());
+    EXPECT_EQ(sum->Column.CellAlign, fw::ColAlign::Right);
+    for (const char* stored : {"1500,50", "1 500.5", "", "премия 12345678901234"}) {
+        om::TOmBase order;
+        if (*stored) order.ValueSet("ПС"_cp, om::utf8ToCp1251(stored));
+        EXPECT_EQ(sum->Read(order), om::utf8ToCp1251(stored));
+    }
+}
+
+using AwardTest = OrderJournalTest;
+
+// The record holds the common fields, then the award's own in their order;
+// the sum trimmed but as typed; no sum, no field.
+TEST_F(AwardTest, SavedOrdersHoldTheSumAsTyped) {
+    const struct {
+        const char *number, *typed;
+    } cases[] = {{"42", " 1500,50 "}, {"43", ""}};
+    for (const auto& c : cases) {
+        addOrder([c](ui::Form& f) {
+            set(f, "EditNum", c.number);
+            EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
+            set(f, "EditDocDate", "01.03.2017");
+            set(f, "EditMotiv", "за успехи в работе"_cp);
+            set(f, "EditVid", "премия"_cp);
+            set(f, "EditSum", c.typed);
+            set(f, "EditPriDate", "02.03.2017");
+            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+            return ui::mrNone;
+        });
+    }
+    const std::vector<Props> saved = orders("Nagr.OmB");
+    ASSERT_EQ(saved.size(), 2u);
+    Props expected{{"МГ"_cp, "2017"},
+                   {"МН"_cp, "42"},
+                   {"МД"_cp, "20170301"},
+                   {"ФК"_cp, "\\ \\12"},
+                   {"ФН"_cp, "0012"},
+                   {"ФФ"_cp, "Иванов"_cp},
+                   {"ФИ"_cp, "Пётр"_cp},
+                   {"ФО"_cp, "Сергеевич"_cp},
+                   {"ДН"_cp, "Инженер"_cp},
+                   {"ПМ"_cp, "за успехи в работе"_cp},
+                   {"ПВ"_cp, "премия"_cp},
+                   {"ПС"_cp, "1500,50"},
+                   {"РО"_cp, "20170302"}};
+    EXPECT_EQ(fieldsOf(saved[0]), expected);
+    std::erase_if(expected, [](const auto& p) { return p.first == "ПС"_cp; });
+    expected[1].second = "43";
+    EXPECT_EQ(fieldsOf(saved[1]), expected);
+}
+
+// The sum in words of its absolute value, with "," or "." as the point and
+// blanks anywhere; an empty sum is zero roubles.
+TEST(AwardSumInWords, WordsTheTypedSum) {
+    const struct {
+        const char* typed;
+        const char* words;
+    } cases[] = {
+        {"1500.5", "Одна тысяча пятьсот рублей 50 копеек"},
+        {"2001.01", "Две тысячи один рубль 01 копейка"},
+        {"21000", "Двадцать одна тысяча рублей 00 копеек"},
+        {"3.14", "Три рубля 14 копеек"},
+        {"", "Ноль рублей 00 копеек"},
+        {"1500,50", "Одна тысяча пятьсот рублей 50 копеек"},
+        {" 1 500,50 ", "Одна тысяча пятьсот рублей 50 копеек"},
+        {"-3.14", "Три рубля 14 копеек"},
+        {"0,01", "Ноль рублей 01 копейка"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(om::cp1251ToUtf8(tuvo09a::SumInWords(c.typed)), c.words) << c.typed;
+}
+
+// A sum that is no number is not worded as some other amount: no words,
+// and the log says why.
+TEST(AwardSumInWords, NoNumberNoWords) {
+    TempFolder logs;
+    DayLog log(logs.path(), "Tuvo09a: ");
+    for (const char* typed : {"abc", "1500 руб.", "1.5e3", "1,500.50"})
+        EXPECT_EQ(tuvo09a::SumInWords(om::utf8ToCp1251(typed)), "") << typed;
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(om::cp1251ToUtf8(lines[1]),
+              "Tuvo09a: (0) - Сумма поощрения не является числом, прописью не выводится: \"1500 руб.\"");
+}
+
+}  // namespace
