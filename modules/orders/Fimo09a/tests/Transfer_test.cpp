@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Fimo09a/Transfer.h"
-#include "OrderJournal.h"
+#include "OrderJournalTest.h"
 #include "db/OmBase.h"
 #include "document/FormDocument.h"
 #include "text/cp1251.h"

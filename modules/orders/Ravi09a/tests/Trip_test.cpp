@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "OrderJournal.h"
+#include "OrderJournalTest.h"
 #include "Ravi09a/Trip.h"
 #include "db/OmBase.h"
 #include "document/FormDocument.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "DayLog.h"
-#include "OrderJournal.h"
+#include "OrderJournalTest.h"
 #include "TempFolder.h"
 #include "Tuvo09a/Award.h"
 #include "db/OmBase.h"

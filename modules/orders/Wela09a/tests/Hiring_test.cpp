@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "OrderJournal.h"
+#include "OrderJournalTest.h"
 #include "Wela09a/Hiring.h"
 #include "document/FormDocument.h"
 #include "text/cp1251.h"
