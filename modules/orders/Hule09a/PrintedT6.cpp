@@ -14,12 +14,6 @@ using om::operator""_cp;
 
 namespace {
 
-PrintTable numberBox() {
-    std::vector<PrintRow> rows = NumberBoxOverLines("МН"_fld, "МД"_fld);
-    rows.push_back(TitleRow("о предоставлении отпуска работнику"_cp));
-    return {rows};
-}
-
 PrintParagraph workingPeriod() {
     return {{{Fixed("за период работы "_cp)},
              {Computed([](const PrintValues& v) {
@@ -70,7 +64,8 @@ PrintForm PrintedT6() {
     const PrintParagraph gap;
     std::vector<PrintBlock> blocks = FormHeader("6");
     for (PrintBlock block : std::vector<PrintBlock>{
-             CodeBox("0301005"), gap, gap, numberBox(), gap, gap, EmployeeBox("Предоставить отпуск"_cp, {}), gap,
+             CodeBox("0301005"), gap, gap, NumberBoxOverLines("о предоставлении отпуска работнику"_cp), gap, gap,
+             EmployeeBox("Предоставить отпуск"_cp, {}), gap,
              DepartmentAndPost("Сп"_fld, "Дз"_fld), gap, gap, gap, workingPeriod(), gap,
              daysRow("А."_cp, " Ежегодный основной оплачиваемый отпуск на"_cp, "ОО"_fld), gap,
              datesRow("ОН"_fld, "ОК"_fld), gap, PrintParagraph{{{Fixed("и/или"_cp)}}, kLeft}, gap, otherKind(), gap,

@@ -69,13 +69,14 @@ std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
             row(3, "(распоряжение)"_cp)};
 }
 
-std::vector<PrintRow> NumberBoxOverLines(Field Number, Field Date) {
-    std::vector<PrintRow> rows = NumberBox(2, Number, Date);
+PrintTable NumberBoxOverLines(const std::string& Title) {
+    std::vector<PrintRow> rows = NumberBox(2, "МН"_fld, "МД"_fld);
     std::vector<PrintCell>& under = rows[2].Cells;
     under[1].Borders = pbNone;
     under[2].Borders = under[3].Borders = pbTop;
     under[4].Borders = pbNone;
-    return rows;
+    rows.push_back(TitleRow(Title));
+    return {rows};
 }
 
 PrintRow TitleRow(const std::string& Title) {

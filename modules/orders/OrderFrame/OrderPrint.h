@@ -48,9 +48,9 @@ fw::PrintTable CodeBox(const std::string& Okud);
 // date; "ПРИКАЗ" in row 2, "(распоряжение)" in row 3, the number and date
 // in row ValuesRow (2 or 3) and empty boxes in the other.
 std::vector<fw::PrintRow> NumberBox(int ValuesRow, fw::Field Number, fw::Field Date);
-// The number box with the number and date in row 2 and, in row 3, only the
-// lines under their boxes.
-std::vector<fw::PrintRow> NumberBoxOverLines(fw::Field Number, fw::Field Date);
+// The number box with the order's number and date (МН, МД) in row 2 and, in
+// row 3, only the lines under their boxes; then the title row of Title.
+fw::PrintTable NumberBoxOverLines(const std::string& Title);
 // The order's title, bold and centred.
 fw::PrintRow TitleRow(const std::string& Title);
 

@@ -13,12 +13,6 @@ using om::operator""_cp;
 
 namespace {
 
-PrintTable numberBox() {
-    std::vector<PrintRow> rows = NumberBoxOverLines("МН"_fld, "МД"_fld);
-    rows.push_back(TitleRow("о направлении работника в командировку"_cp));
-    return {rows};
-}
-
 PrintTable destination() {
     return {ValueOverCaption(9697, "Мн"_fld, "место назначения (страна, город, организация)"_cp)};
 }
@@ -48,11 +42,10 @@ PrintTable captionedLine(int CaptionWidth, int LineWidth, const std::string& Cap
 
 PrintForm PrintedT9() {
     const PrintParagraph gap;
-    std::vector<PrintBlock> blocks = FormHeader("9");
-    blocks = Joined(
-        blocks,
+    std::vector<PrintBlock> blocks = Joined(
+        FormHeader("9"),
         std::vector<PrintBlock>{
-            CodeBox("0301022"), gap, gap, numberBox(), gap, gap,
+            CodeBox("0301022"), gap, gap, NumberBoxOverLines("о направлении работника в командировку"_cp), gap, gap,
             EmployeeBox("Направить в командировку"_cp, {}, "  "), gap, DepartmentAndPost("СП"_fld, "ДН"_fld), gap,
             destination(), gap, dayCount(), gap, dates(), gap, purpose(), gap, gap,
             captionedLine(3041, 6655, "Командировка за счет средств"_cp, "КФ"_fld,

@@ -13,12 +13,6 @@ using om::operator""_cp;
 
 namespace {
 
-PrintTable numberBox() {
-    std::vector<PrintRow> rows = NumberBoxOverLines("МН"_fld, "МД"_fld);
-    rows.push_back(TitleRow("о поощрении работника"_cp));
-    return {rows};
-}
-
 PrintCell valueLeft(int Width, PrintText What) { return {Width, {{std::move(What), kBold}}, pbBottom, kLeft}; }
 
 PrintTable sum() {
@@ -49,7 +43,8 @@ PrintForm PrintedT11() {
         .Blocks = Joined(
             FormHeader("11"),
             std::vector<PrintBlock>{
-                CodeBox("0301026"), gap, gap, numberBox(), gap, gap, EmployeeBox({}, "  "), gap,
+                CodeBox("0301026"), gap, gap, NumberBoxOverLines("о поощрении работника"_cp), gap, gap,
+                EmployeeBox({}, "  "), gap,
                 DepartmentAndPost("СП"_fld, "ДН"_fld), gap,
                 PrintTable{ValueOverCaption(9697, "ПМ"_fld, "мотив поощрения"_cp)}, gap, gap, gap,
                 PrintTable{ValueOverCaption(

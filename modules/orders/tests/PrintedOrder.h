@@ -36,6 +36,29 @@ protected:
         for (const RtfCell& cell : row) text += cell.Text + "|";
         return text;
     }
+    // The rows of a form (as rowText, in UTF-8): the code box with Okud, the
+    // number box, the title row of Title, the form's own Body, the signature
+    // block and the acquaintance block with its date captioned DateCaption
+    // (and a fifth, empty cell when FifthCell).
+    static std::vector<std::string> formRows(const std::string& Okud, const std::string& Title,
+                                             const std::vector<std::string>& Body, const std::string& DateCaption,
+                                             bool FifthCell = false) {
+        const std::string fifth = FifthCell ? "|" : "";
+        std::vector<std::string> rows{"||Код|",
+                                      "|Форма по ОКУД|" + Okud + "|",
+                                      "|по ОКПО||",
+                                      "наименование организации|||",
+                                      "||Номер документа|Дата составления||",
+                                      "|ПРИКАЗ||||",
+                                      "|(распоряжение)||||",
+                                      Title + "||"};
+        rows.insert(rows.end(), Body.begin(), Body.end());
+        rows.push_back("Руководитель организации||||||");
+        rows.push_back("|должность||личная подпись||расшифровка подписи|");
+        rows.push_back("С приказом (распоряжением) ||||" + fifth);
+        rows.push_back("работник ознакомлен|личная подпись||" + DateCaption + "|" + fifth);
+        return rows;
+    }
     // The form's rows (as rowText, in UTF-8) and its text outside tables.
     static void expectForm(const RtfTables& t, const std::vector<std::string>& rows, const std::string& outside) {
         ASSERT_TRUE(t.Balanced);

@@ -15,15 +15,7 @@ using PrintedT5Test = PrintedOrderTest<fimo09a::Transfer>;
 // An editor with every edit empty still prints the whole form: every
 // caption in its cell, the name cell with its three blanks, the basis line.
 TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
-    const std::vector<std::string> rows{
-        "||Код|",
-        "|Форма по ОКУД|0301004|",
-        "|по ОКПО||",
-        "наименование организации|||",
-        "||Номер документа|Дата составления||",
-        "|ПРИКАЗ||||",
-        "|(распоряжение)||||",
-        "о переводе работника на другую работу||",
+    const std::vector<std::string> body{
         "||Дата ||",
         "Перевести на другую работу|с|||",
         "|по|||",
@@ -48,12 +40,8 @@ TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
         "||цифрами|||",
         "другой документ||",
         "|документ (заявление, медицинское заключение и пр.)|",
-        "Руководитель организации||||||",
-        "|должность||личная подпись||расшифровка подписи|",
-        "С приказом (распоряжением) |||||",
-        "работник ознакомлен|личная подпись||||",
     };
-    expectForm(printed(), rows,
+    expectForm(printed(), formRows("0301004", "о переводе работника на другую работу", body, "", true),
                "Унифицированная форма N Т-5\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\t\t\n\n\n\n\nОснование:\nИзменение к трудовому договору от  г. № ; или\n\n\n\n\n");
 }

@@ -15,15 +15,7 @@ using PrintedT6Test = PrintedOrderTest<hule09a::Leave>;
 // An editor with every edit empty still prints the whole form; the working
 // period then reads "г. г.".
 TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
-    const std::vector<std::string> rows{
-        "||Код|",
-        "|Форма по ОКУД|0301005|",
-        "|по ОКПО||",
-        "наименование организации|||",
-        "||Номер документа|Дата составления||",
-        "|ПРИКАЗ||||",
-        "|(распоряжение)||||",
-        "о предоставлении отпуска работнику||",
+    const std::vector<std::string> body{
         "Предоставить отпуск|Табельный номер|",
         "  ||",
         "фамилия, имя, отчество||",
@@ -40,12 +32,8 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
         "с||по||",
         "В. Всего отпуск на||календарных дней|",
         "с||по||",
-        "Руководитель организации||||||",
-        "|должность||личная подпись||расшифровка подписи|",
-        "С приказом (распоряжением) ||||",
-        "работник ознакомлен|личная подпись||дата |",
     };
-    expectForm(printed(), rows,
+    expectForm(printed(), formRows("0301005", "о предоставлении отпуска работнику", body, "дата "),
                "Унифицированная форма N Т-6\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
 }

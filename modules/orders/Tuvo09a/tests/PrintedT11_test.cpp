@@ -17,15 +17,7 @@ using PrintedT11Test = PrintedOrderTest<tuvo09a::Award>;
 // caption in its cell, the name line with only its blanks, zero roubles
 // in words and an empty figures line.
 TEST_F(PrintedT11Test, EmptyOrderPrintsTheWholeForm) {
-    const std::vector<std::string> rows{
-        "||Код|",
-        "|Форма по ОКУД|0301026|",
-        "|по ОКПО||",
-        "наименование организации|||",
-        "||Номер документа|Дата составления||",
-        "|ПРИКАЗ||||",
-        "|(распоряжение)||||",
-        "о поощрении работника||",
+    const std::vector<std::string> body{
         "|Табельный номер|",
         "    ||",
         "фамилия, имя, отчество||",
@@ -42,12 +34,8 @@ TEST_F(PrintedT11Test, EmptyOrderPrintsTheWholeForm) {
         "||",
         "|цифрами|",
         "|",
-        "Руководитель организации||||||",
-        "|должность||личная подпись||расшифровка подписи|",
-        "С приказом (распоряжением) ||||",
-        "работник ознакомлен|личная подпись||дата |",
     };
-    expectForm(printed(), rows,
+    expectForm(printed(), formRows("0301026", "о поощрении работника", body, "дата "),
                "Унифицированная форма N Т-11\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\n\n\n\n\n\n\n\nОснование: представление\n\n\n\n\n\n");
 }
