@@ -22,6 +22,14 @@ protected:
 
     std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(Module(), nullptr)};
 
+    // A value typed into Control, and the cell where the form prints it.
+    struct Placed {
+        const char* Control;
+        std::string Typed;
+        std::size_t Row, Cell;
+        std::string Printed;
+    };
+
     void set(const char* control, const std::string& text) {
         auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
         ASSERT_TRUE(edit) << control;
@@ -36,6 +44,21 @@ protected:
         for (const RtfCell& cell : row) text += cell.Text + "|";
         return text;
     }
+    // Types every value, then prints the form of Rows rows; each value stands
+    // bold in its cell.
+    RtfTables printedPlaced(const std::vector<Placed>& Values, std::size_t Rows) {
+        for (const Placed& v : Values) set(v.Control, v.Typed);
+        const RtfTables t = printed();
+        EXPECT_EQ(t.Rows.size(), Rows);
+        if (t.Rows.size() != Rows) return t;
+        for (const Placed& v : Values) {
+            const RtfCell& cell = t.Rows[v.Row][v.Cell];
+            EXPECT_EQ(cell.Text, v.Printed) << v.Control;
+            EXPECT_EQ(cell.Bold, v.Printed) << v.Control;
+        }
+        return t;
+    }
+
     // The rows of a form (as rowText, in UTF-8): the code box with Okud, the
     // number box, the title row of Title, the form's own Body, the signature
     // block and the acquaintance block with its date captioned DateCaption

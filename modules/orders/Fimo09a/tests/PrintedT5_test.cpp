@@ -49,12 +49,7 @@ TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
 // Each value stands bold in its cell as typed (trimmed): amounts with a
 // comma or a point, dates unconverted, "\", "{" and "}" as they are.
 TEST_F(PrintedT5Test, ValuesStandBoldInTheirCells) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<Placed> cases{
         {"EditNum", " 17/2 ", 5, 2, "17/2"},
         {"EditDocDate", "01.03.2024", 5, 3, "01.03.2024"},
         {"EditDocDate1", "04.03.2024", 9, 2, "04.03.2024"},
@@ -73,16 +68,10 @@ TEST_F(PrintedT5Test, ValuesStandBoldInTheirCells) {
         {"EditRukFIO", "Петров П. П."_cp, 32, 5, "Петров П. П."_cp},
         {"EditOzn", "05.03.2024", 34, 3, "05.03.2024"},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
     set("EditName0", "Иванов"_cp);
     set("EditName2", "Сергеевич"_cp);
-    const RtfTables t = printed();
+    const RtfTables t = printedPlaced(cases, 36u);
     ASSERT_EQ(t.Rows.size(), 36u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
     // An empty first name leaves two blanks; the cell ends with one more.
     EXPECT_EQ(t.Rows[12][0].Text, "Иванов  Сергеевич "_cp);
     EXPECT_EQ(t.Rows[5][1].Bold, "ПРИКАЗ"_cp);

@@ -41,12 +41,7 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
 // Each value bold in its cell as typed, trimmed; day counts and leave dates
 // unchecked; the working period bold in words.
 TEST_F(PrintedT6Test, ValuesStandBoldInTheirCells) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<Placed> cases{
         {"EditNum", "15", 5, 2, "15"},
         {"EditDocDate", "20.06.2024", 5, 3, "20.06.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -63,19 +58,13 @@ TEST_F(PrintedT6Test, ValuesStandBoldInTheirCells) {
         {"EditRukFIO", "Петров П. П."_cp, 24, 5, "Петров П. П."_cp},
         {"EditOznDocDate1", "21.06.2024", 26, 3, "21.06.2024"},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
     set("EditName0", "Иванов"_cp);
     set("EditName2", "Сергеевич"_cp);
     set("EditDop1", "учебный"_cp);
     set("EditPriDocDate1", "01.07.2023");
     set("EditPriDocDate2", "30.06.2024");
-    const RtfTables t = printed();
+    const RtfTables t = printedPlaced(cases, 28u);
     ASSERT_EQ(t.Rows.size(), 28u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
     EXPECT_EQ(t.Rows[9][0].Text, "Иванов  Сергеевич"_cp);
     EXPECT_EQ(t.Rows[17][0].Bold, "Б.учебный"_cp);
     EXPECT_EQ(t.Rows[15][0].Bold, "А."_cp);

@@ -43,12 +43,7 @@ TEST_F(PrintedT9Test, EmptyOrderPrintsTheWholeForm) {
 // disagrees with the dates, a text that is no date, "\", "{" and "}" as
 // they are.
 TEST_F(PrintedT9Test, ValuesStandBoldInTheirCells) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<Placed> cases{
         {"EditNum", " 15 ", 5, 2, "15"},
         {"EditNDocDate", "01.04.2024", 5, 3, "01.04.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -65,14 +60,8 @@ TEST_F(PrintedT9Test, ValuesStandBoldInTheirCells) {
         {"EditRukFIO", "Петров П. П."_cp, 24, 5, "Петров П. П."_cp},
         {"EditOznDate", "02.04.2024", 26, 3, "02.04.2024"},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
-    const RtfTables t = printed();
+    const RtfTables t = printedPlaced(cases, 28u);
     ASSERT_EQ(t.Rows.size(), 28u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
     EXPECT_EQ(t.Rows[5][1].Bold, "ПРИКАЗ"_cp);
     EXPECT_EQ(t.Rows[8][0].Bold, "");
 }

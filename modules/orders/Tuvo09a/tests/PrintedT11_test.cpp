@@ -43,12 +43,7 @@ TEST_F(PrintedT11Test, EmptyOrderPrintsTheWholeForm) {
 // Each value stands bold in its cell as typed, trimmed; the sum in words
 // and in figures each on its own line.
 TEST_F(PrintedT11Test, ValuesStandBoldInTheirCells) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<Placed> cases{
         {"EditNum", "15", 5, 2, "15"},
         {"EditDocDate", "31.02.2024", 5, 3, "31.02.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -61,16 +56,10 @@ TEST_F(PrintedT11Test, ValuesStandBoldInTheirCells) {
         {"EditRukFIO", "Петров П. П."_cp, 24, 5, "Петров П. П."_cp},
         {"EditPriDate", "02.04.2024", 26, 3, "02.04.2024"},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
     set("EditName0", "Иванов"_cp);
     set("EditName1", "Пётр"_cp);
-    const RtfTables t = printed();
+    const RtfTables t = printedPlaced(cases, 28u);
     ASSERT_EQ(t.Rows.size(), 28u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
     EXPECT_EQ(t.Rows[9][0].Text, "Иванов Пётр   "_cp);
     EXPECT_EQ(t.Rows[19][1].Bold, "Одна тысяча пятьсот рублей 50 копеек"_cp);
 }
