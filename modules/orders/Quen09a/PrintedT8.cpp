@@ -79,7 +79,14 @@ PrintForm PrintedT8() {
              AcquaintanceBlock({2958, 2759, 231, 3742}, "Б1"_fld, {}), gap, gap, opinionTable(), gap})
         blocks.push_back(std::move(block));
     return {.Page = OrderPage(1247),
-            .Office = LaterFormOffice(37),
+            .Office = LaterFormOffice(37, true,
+                                      FormInfo("8", {.Created = {2009, 3, 4, 19, 14},
+                                                     .Revised = {2009, 3, 4, 19, 18},
+                                                     .Edits = 4,
+                                                     .Minutes = 2,
+                                                     .Words = 172,
+                                                     .Characters = 985,
+                                                     .CharactersWithSpaces = 1155})),
             .Blocks = std::move(blocks)};
 }
 

@@ -129,4 +129,14 @@ TEST_F(DismissalTest, PrintsOnlyTheChosenValue) {
     EXPECT_EQ(printed().Rows[8][1].Text, " от "_cp);
 }
 
+// The later forms' header with the T-8 template's information and margin.
+TEST_F(DismissalTest, HeaderIsTheTemplates) {
+    const std::string text = fw::RtfDocument(quen09a::Dismissal().Print, *editor);
+    for (const char* word : {"\\adeflang1025\\adeff0", "\\margr1247",
+                             "{\\creatim\\yr2009\\mo3\\dy4\\hr19\\min14}{\\revtim\\yr2009\\mo3\\dy4\\hr19\\min18}"
+                             "{\\version4}{\\edmins2}{\\nofpages1}{\\nofwords172}{\\nofchars985}",
+                             "\\'d2-8}", "{\\*\\xmlnstbl "})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
 }  // namespace
