@@ -1,20 +1,16 @@
 #include "OldPackage.h"
 
 #include "TamoVar.h"
-#include "os/files.h"
+#include "oldpackage/OldPackageFolder.h"
 #include "text/cp1251.h"
 
 namespace tamo {
 
 using om::operator""_cp;
 
-std::string RostumFolder() { return Layout().PathSys + "Rostum/"; }
+std::string RostumFolder() { return fw::OldPackageFolderIn(Layout().PathSys); }
 
-std::string RostumFilePath(std::string_view Name) {
-    const std::string folder = RostumFolder();
-    const auto found = os::findFileNoCase(folder, Name);
-    return found ? folder + *found : std::string();
-}
+std::string RostumFilePath(std::string_view Name) { return fw::OldPackageFilePath(RostumFolder(), Name); }
 
 bool RostumIniExists() { return !RostumFilePath("Rostum.ini").empty(); }
 

@@ -7,13 +7,13 @@
 #include "dbf/OzBase.h"
 #include "files/OmDir.h"
 #include "files/OmFile.h"
+#include "oldpackage/SyncCod.h"
 #include "os/files.h"
 #include "os/folder_tree.h"
 #include "os/local_time.h"
-#include "os/wildcard.h"
+#include "prompt/UserPrompt.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
-#include "ui/application.h"
 
 namespace tamo {
 
@@ -23,13 +23,10 @@ namespace {
 
 constexpr std::string_view kIni = "Rostum.ini";
 constexpr std::string_view kArchive = "Rostum.dba";
-constexpr std::string_view kSync = "Sync.cod";
 constexpr std::string_view kYear = "YEAR";
 constexpr std::string_view kBackupFolder = "RostumBak";
 
-void letMessagesRun() { ui::application().processMessages(); }
-
-bool live(const om::TOzBase& table) { return table.Flag == ' '; }
+bool live(const om::TOzBase& table) { return fw::OldRecordLive(table); }
 
 void missingLog(const std::string& path) { om::LogWrite(0, "- Нет файла "_cp + om::StrQuoted(path)); }
 
@@ -40,32 +37,7 @@ std::string extChange(const std::string& name, const std::string& ext) {
     return name.substr(0, name.rfind('.')) + "." + ext;
 }
 
-// A part of a file name from Sync.cod must not lead out of the folder.
-bool namePartSafe(std::string_view part) {
-    return part.find_first_of("/\\") == std::string_view::npos && part.find("..") == std::string_view::npos;
-}
-
-using TableWork = std::function<bool(om::TOzBase& Table)>;
-
-// Opens the table, works on it and closes it; an error flag left on the
-// table fails too.
-bool tableRun(const std::string& path, const TableWork& work) {
-    om::TOzBase table;
-    table.FileNameSet(path);
-    if (!table.Open()) return false;
-    const bool worked = work(table);
-    return table.Close() && worked;
-}
-
-// Reads every record from the first; Visit returns false to stop with a
-// failure, as does a record that cannot be reached or read.
-bool recordsVisit(om::TOzBase& table, const std::function<bool(int N)>& visit) {
-    for (int n = 1; n <= table.RecordCount; ++n) {
-        if (!table.RecordGo(n) || !table.RecordRead() || !visit(n)) return false;
-        letMessagesRun();
-    }
-    return true;
-}
+using TableWork = fw::OldTableWork;
 
 bool recordDelete(om::TOzBase& table, int n) {
     if (table.RecordDelete()) return true;
@@ -75,7 +47,7 @@ bool recordDelete(om::TOzBase& table, int n) {
 
 TableWork yearWrite(const std::string& year) {
     return [year](om::TOzBase& table) {
-        return recordsVisit(table, [&](int) {
+        return fw::OldRecordsVisit(table, [&](int) {
             if (!live(table)) return true;
             table.ValueSet(table.FieldIndex(kYear), year);
             return table.RecordWrite();
@@ -147,9 +119,7 @@ bool partnerOpen(const om::TOzBase& table, const std::string& ext, om::TOzBase& 
 // mask, until one fails.
 bool maskRun(const std::string& mask, const TableWork& work) {
     const std::string folder = RostumFolder();
-    std::vector<std::string> names;
-    for (const os::FolderEntry& e : os::listFolder(folder))
-        if (!e.isFolder && os::wildcardMatch(mask, e.name)) names.push_back(e.name);
+    const std::vector<std::string> names = fw::OldMaskFiles(folder, mask);
     if (names.empty()) om::LogWrite(0, "  Нет файлов "_cp + om::StrQuoted(folder + mask));
     for (const std::string& name : names) {
         const std::string path = folder + name;
@@ -158,9 +128,9 @@ bool maskRun(const std::string& mask, const TableWork& work) {
             return false;
         }
         om::LogWrite(0, "  " + om::StrQuoted(path) + "...");
-        const bool ok = tableRun(path, work);
+        const bool ok = fw::OldTableRun(path, work);
         om::LogWrite(0, "  " + om::StrQuoted(path) + " завершено"_cp);
-        letMessagesRun();
+        om::LetMessagesRun();
         if (!ok) return false;
     }
     return true;
@@ -170,7 +140,7 @@ bool maskRun(const std::string& mask, const TableWork& work) {
 
 bool RecordsDeleteByYear(const std::string& mask, const std::string& year) {
     return maskRun(mask, [&](om::TOzBase& table) {
-        return recordsVisit(table, [&](int n) {
+        return fw::OldRecordsVisit(table, [&](int n) {
             return !live(table) || table.ValueGetByName(kYear) != year || recordDelete(table, n);
         });
     });
@@ -180,7 +150,7 @@ bool RecordsDeleteAll(const std::string& mask) {
     return maskRun(mask, [](om::TOzBase& table) {
         for (int n = 1; n <= table.RecordCount; ++n) {
             if (!table.RecordGo(n) || !recordDelete(table, n)) return false;
-            letMessagesRun();
+            om::LetMessagesRun();
         }
         return true;
     });
@@ -196,7 +166,7 @@ bool RecordsAppendFromWorking(const std::string& mask, const std::string& workin
         if (!partnerOpen(archive, workingExt, working)) return false;
         TSlots slots(archive);
         const bool ok =
-            recordsVisit(working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
+            fw::OldRecordsVisit(working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
         return working.Close() && ok;
     });
 }
@@ -208,7 +178,7 @@ bool RecordsRestoreFromArchive(const std::string& mask, const std::string& archi
         om::TOzBase archive;
         if (!partnerOpen(working, archiveExt, archive)) return false;
         TSlots slots(working);
-        const bool ok = recordsVisit(archive, [&](int n) {
+        const bool ok = fw::OldRecordsVisit(archive, [&](int n) {
             if (!live(archive) || archive.ValueGetByName(kYear) != year) return true;
             if (!recordCopy(working, slots, archive, "0")) return false;
             if (archive.RecordDelete()) return true;
@@ -219,44 +189,27 @@ bool RecordsRestoreFromArchive(const std::string& mask, const std::string& archi
     });
 }
 
-// One step of Sync.cod: the column that marks its rows, the extension that
-// makes a row's mask and the one of the partner tables (null: none).
+// One step of Sync.cod: its columns, the status text (also the start
+// line, after "- ") and the end line.
 struct TSyncStep {
-    const char* Column;
-    const char* MaskExt;
-    const char* PartnerExt;
-    std::string Status;  // also the start line, after "- "
+    fw::TSyncColumns Columns;
+    std::string Status;
     std::string End;
 };
 
-struct TSyncRow {
-    std::string Mask;
-    std::string PartnerExt;
-};
-
-using RowWork = std::function<bool(const TSyncRow& Row)>;
-
-bool syncRowRun(const om::TOzBase& sync, const TSyncStep& step, const RowWork& work) {
-    const TSyncRow row{sync.ValueGetByName("FILENAME") + sync.ValueGetByName(step.MaskExt),
-                       step.PartnerExt ? sync.ValueGetByName(step.PartnerExt) : std::string()};
-    if (namePartSafe(row.Mask) && namePartSafe(row.PartnerExt)) return work(row);
-    const std::string partner = row.PartnerExt.empty() ? std::string() : " (" + row.PartnerExt + ")";
-    om::LogWrite(0, "  Маска "_cp + om::StrQuoted(row.Mask) + partner +
-                        " выходит за папку \"Rostum\": строка Sync.cod пропущена"_cp);
-    return true;
-}
+using RowWork = std::function<bool(const fw::TSyncRow& Row)>;
 
 bool syncRowsRun(const TSyncStep& step, const RowWork& work) {
-    const std::string path = RostumFilePath(kSync);
-    if (path.empty()) {
-        missingLog(RostumFolder() + std::string(kSync));
+    std::vector<fw::TSyncRow> rows;
+    const fw::OldTableRead read = fw::SyncRowsRead(RostumFolder(), step.Columns, rows);
+    if (read == fw::OldTableRead::Missing) {
+        missingLog(RostumFolder() + std::string(fw::kSyncCod));
         return true;
     }
-    return tableRun(path, [&](om::TOzBase& sync) {
-        return recordsVisit(sync, [&](int) {
-            return !live(sync) || sync.ValueGetByName(step.Column).empty() || syncRowRun(sync, step, work);
-        });
-    });
+    if (read == fw::OldTableRead::Failed) return false;
+    for (const fw::TSyncRow& row : rows)
+        if (!work(row)) return false;
+    return true;
 }
 
 bool syncRun(const TRostum::StatusShow& status, const TSyncStep& step, const RowWork& work) {
@@ -272,11 +225,11 @@ bool syncRun(const TRostum::StatusShow& status, const TSyncStep& step, const Row
 TableRead liveRecordsRead(std::string_view name, const std::function<bool(const om::TOzBase&)>& visit) {
     const std::string path = RostumFilePath(name);
     if (path.empty()) return TableRead::Missing;
-    const bool ok = tableRun(path, [&](om::TOzBase& table) {
+    const bool ok = fw::OldTableRun(path, [&](om::TOzBase& table) {
         for (int n = 1; n <= table.RecordCount; ++n) {
             if (!table.RecordGo(n) || !table.RecordRead()) return false;
             if (live(table) && !visit(table)) return true;
-            letMessagesRun();
+            om::LetMessagesRun();
         }
         return true;
     });
@@ -333,39 +286,39 @@ bool TRostum::RostumIniYearWrite(const std::string& Year) {
     status_(what + "...");
     const std::string path = RostumFilePath(kIni);
     if (path.empty()) missingLog(RostumFolder() + std::string(kIni));
-    const bool ok = !path.empty() && tableRun(path, yearWrite(Year));
+    const bool ok = !path.empty() && fw::OldTableRun(path, yearWrite(Year));
     om::LogWrite(0, what + " завершена"_cp);
     return ok;
 }
 
 bool TRostum::ArchiveYearDelete(const std::string& Year) {
     const std::string what = "Удаление "_cp + Year + " года из архива"_cp;
-    return syncRun(status_, {"YARCDEL", "FILEARC", nullptr, what + "...", "- " + what + " завершено"_cp},
-                   [&](const TSyncRow& row) { return RecordsDeleteByYear(row.Mask, Year); });
+    return syncRun(status_, {{"YARCDEL", "FILEARC", {}}, what + "...", "- " + what + " завершено"_cp},
+                   [&](const fw::TSyncRow& row) { return RecordsDeleteByYear(row.Mask, Year); });
 }
 
 bool TRostum::ArchiveYearAppend(const std::string& Year) {
     const std::string what = "Добавление "_cp + Year + " года в архив"_cp;
-    return syncRun(status_, {"YARCAPP", "FILEARC", "FILEEXT", what + "...", "- " + what + " завершено"_cp},
-                   [&](const TSyncRow& row) { return RecordsAppendFromWorking(row.Mask, row.PartnerExt, Year); });
+    return syncRun(status_, {{"YARCAPP", "FILEARC", "FILEEXT"}, what + "...", "- " + what + " завершено"_cp},
+                   [&](const fw::TSyncRow& row) { return RecordsAppendFromWorking(row.Mask, row.PartnerExt, Year); });
 }
 
 bool TRostum::WorkingTablesClear() {
     const std::string what = "Инициализация БД (удаление всех записей)"_cp;
-    return syncRun(status_, {"YEARDEL", "FILEEXT", nullptr, what + "...", "- " + what + " завершена"_cp},
-                   [](const TSyncRow& row) { return RecordsDeleteAll(row.Mask); });
+    return syncRun(status_, {{"YEARDEL", "FILEEXT", {}}, what + "...", "- " + what + " завершена"_cp},
+                   [](const fw::TSyncRow& row) { return RecordsDeleteAll(row.Mask); });
 }
 
 bool TRostum::WorkingYearSet(const std::string& Year) {
     const std::string what = "Запись "_cp + Year + " года в ini-файлы"_cp;
-    return syncRun(status_, {"YEARSET", "FILEEXT", nullptr, what + "...", "- " + what + " завершена"_cp},
-                   [&](const TSyncRow& row) { return YearFieldWrite(row.Mask, Year); });
+    return syncRun(status_, {{"YEARSET", "FILEEXT", {}}, what + "...", "- " + what + " завершена"_cp},
+                   [&](const fw::TSyncRow& row) { return YearFieldWrite(row.Mask, Year); });
 }
 
 bool TRostum::ArchiveYearSelect(const std::string& Year) {
     const std::string what = "Выбор "_cp + Year + " года из архива"_cp;
-    return syncRun(status_, {"YEARARC", "FILEEXT", "FILEARC", what + "...", "- " + what + " завершен"_cp},
-                   [&](const TSyncRow& row) {
+    return syncRun(status_, {{"YEARARC", "FILEEXT", "FILEARC"}, what + "...", "- " + what + " завершен"_cp},
+                   [&](const fw::TSyncRow& row) {
                        return RecordsDeleteAll(row.Mask) && RecordsRestoreFromArchive(row.Mask, row.PartnerExt, Year);
                    });
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "OldPackage.h"
+#include "oldpackage/OldTables.h"
 
 namespace tamo {
 
@@ -27,7 +28,7 @@ namespace tamo {
 // when the copy fails. True when every file was copied.
 bool RostumBackup(std::string& Folder);
 
-enum class TableRead { Done, Missing, Failed };
+using TableRead = fw::OldTableRead;
 
 class TRostum {
 public:

@@ -3,62 +3,10 @@
 // the package's year and archive tables, and its list Sync.cod.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "dbf/OzBase.h"
-#include "text/cp1251.h"
-
-struct DbfRow {
-    bool deleted = false;
-    std::vector<std::string> values;  // in field order, Windows-1251
-    friend bool operator==(const DbfRow&, const DbfRow&) = default;
-};
-
-inline void PrintTo(const DbfRow& row, std::ostream* out) {
-    *out << (row.deleted ? "*" : " ") << "[";
-    for (const std::string& v : row.values) *out << "\"" << om::cp1251ToUtf8(v) << "\" ";
-    *out << "]";
-}
-
-inline DbfRow live(std::vector<std::string> values) { return {false, std::move(values)}; }
-inline DbfRow gone(std::vector<std::string> values) { return {true, std::move(values)}; }
-
-inline void dbfWrite(const std::string& path, const std::vector<om::TOzField>& fields,
-                     const std::vector<DbfRow>& rows) {
-    om::TOzBase table;
-    table.FileNameSet(path);
-    ASSERT_TRUE(table.TableCreate(fields)) << path;
-    ASSERT_TRUE(table.Open());
-    for (const DbfRow& row : rows) {
-        ASSERT_TRUE(table.RecordGoAppend(table.RecordCount + 1));
-        table.ValuesClear();
-        for (std::size_t k = 0; k < row.values.size(); ++k) table.ValueSet(int(k) + 1, row.values[k]);
-        ASSERT_TRUE(table.RecordWrite());
-        if (row.deleted) {
-            ASSERT_TRUE(table.RecordDelete());
-        }
-    }
-    ASSERT_TRUE(table.Close());
-}
-
-// Every record, deleted ones included.
-inline std::vector<DbfRow> dbfRead(const std::string& path) {
-    om::TOzBase table;
-    table.FileNameSet(path);
-    std::vector<DbfRow> rows;
-    EXPECT_TRUE(table.Open()) << path;
-    for (int n = 1; n <= table.RecordCount && table.RecordGo(n) && table.RecordRead(); ++n) {
-        DbfRow row{table.Flag != ' ', {}};
-        for (int k = 1; k <= table.FieldCount(); ++k) row.values.push_back(table.ValueGet(k));
-        rows.push_back(std::move(row));
-    }
-    table.Close();
-    return rows;
-}
+#include "DbfTables.h"
 
 // A person table: the working table's field order.
 inline const std::vector<om::TOzField>& personFields() {

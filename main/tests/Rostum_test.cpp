@@ -208,23 +208,9 @@ TEST_F(Rostum, WrittenTablesReadInDbfread) {
     ASSERT_TRUE(rostum.ArchiveYearAppend("2012"));
     ASSERT_TRUE(rostum.ArchiveYearSelect("2012"));
 
-    const char* reader = R"(
-import sys
-try:
-    import dbfread
-except ImportError:
-    sys.exit(77)
-for name in sys.argv[1:]:
-    table = dbfread.DBF(name, encoding='cp866', char_decode_errors='strict')
-    print(' '.join(table.field_names), len(list(table.deleted)))
-    for record in table:
-        print('|'.join(record.values()))
-)";
-    const auto run = programRun({"/usr/bin/python3", "-c", reader, folder() + "PERS.ARC", folder() + "PERS.DBF"});
-    if (!run || run->exitCode == 77)
-        GTEST_SKIP() << "python3-dbfread is not installed; the tables were not cross-checked";
-    ASSERT_EQ(run->exitCode, 0) << run->output;
-    EXPECT_EQ(om::utf8ToCp1251(run->output),
+    const auto text = dbfreadText({folder() + "PERS.ARC", folder() + "PERS.DBF"});
+    if (!text) GTEST_SKIP() << "python3-dbfread is not installed; the tables were not cross-checked";
+    EXPECT_EQ(*text,
               "YEAR CODE NAME SURNAME NOTE 2\n"
               "CODE SURNAME NAME NAME2 YEAR 0\n"
               "001|Ёлкин|Пётр||0\n"
