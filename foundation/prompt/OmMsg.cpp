@@ -83,6 +83,11 @@ int MessageRetryAbortTimed(const std::string& Caption, const std::string& Text,
     return ask({BoxKind::RetryAbort, Caption, Text, RetryCaption, AbortCaption, IntervalMs, TimerResult});
 }
 
+int MessageOKTimed(const std::string& Caption, const std::string& Text, const std::string& ButtonCaption,
+                   int IntervalMs) {
+    return ask({BoxKind::OK, Caption, Text, ButtonCaption, {}, IntervalMs, 1});
+}
+
 void InfoShow(const std::string& Caption, const std::string& ButtonCaption,
               const std::vector<std::string>& Lines) {
     if (installed) installed->info(Caption, {}, ButtonCaption, Lines);

@@ -35,6 +35,10 @@ int MessageRetryAbort(const std::string& Caption, const std::string& Text, const
 int MessageRetryAbortTimed(const std::string& Caption, const std::string& Text,
                            const std::string& RetryCaption, const std::string& AbortCaption, int IntervalMs,
                            int TimerResult);
+// A warning that does not hold up the work it reports on: one OK button,
+// and the box closes by itself after IntervalMs.
+int MessageOKTimed(const std::string& Caption, const std::string& Text, const std::string& ButtonCaption,
+                   int IntervalMs);
 
 // A list of lines (a check report, a list of problems) in a larger window.
 // InfoShow offers one button; InfoAsk two, and returns 1 for the first and 2
