@@ -108,8 +108,8 @@ const fw::LineTable& serviceTable() {
     throw std::logic_error("the card has no service periods");
 }
 
-// One period into the current record.
-void periodFill(om::TOzBase& table, const std::string& number, const fw::Line& period) {
+// One period into the current record, live.
+void OldBasesPeriodsWrite(om::TOzBase& table, const std::string& number, const fw::Line& period) {
     const fw::LineTable& columns = serviceTable();
     table.Flag = ' ';
     fieldSet(table, fw::kOldKeyField, number);
@@ -131,7 +131,7 @@ void periodsWrite(const om::PropList& card, om::TOzBase& table, const std::strin
     for (int n = 1; n <= table.RecordCount && table.RecordGo(n); ++n) {
         if (!table.RecordRead() || table.ValueGetByName(fw::kOldKeyField) != number) continue;
         if (k < periods.size()) {
-            periodFill(table, number, periods[k++]);
+            OldBasesPeriodsWrite(table, number, periods[k++]);
             recordWrite(table, path, report);
         } else if (fw::OldRecordLive(table) && !table.RecordDelete()) {
             OldLog("- "_cp + om::StrQuoted(path) + ": удаление ("_cp + om::IntToText(n) + ") НЕ выполнено"_cp);
@@ -144,7 +144,7 @@ void periodsWrite(const om::PropList& card, om::TOzBase& table, const std::strin
             return;
         }
         table.ValuesClear();
-        periodFill(table, number, periods[k]);
+        OldBasesPeriodsWrite(table, number, periods[k]);
         recordWrite(table, path, report);
     }
 }

@@ -127,7 +127,7 @@ bool OldBasesRenumber(const TOldBases& Bases, const std::string& Old, const std:
     return true;
 }
 
-void OldBasesDelete(const TOldBases& Bases, const std::string& Number, TOldReport& Report) {
+void OldBasesItemDeleting(const TOldBases& Bases, const std::string& Number, TOldReport& Report) {
     if (!Bases.Sync) {
         OldLog("- Удаление из старых БД отключено"_cp);
         return;

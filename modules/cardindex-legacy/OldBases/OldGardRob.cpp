@@ -69,7 +69,7 @@ void TGardRob::ItemDeleteStart(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) 
     const std::optional<std::string> number = std::exchange(deletedNumber_, std::nullopt);
     if (Kind != fw::kItemKind || !number || !ItemRemoved()) return;
     TOldReport report;
-    OldBasesDelete(bases_, *number, report);
+    OldBasesItemDeleting(bases_, *number, report);
     warnOnFailure(report, "Карточка удалена"_cp);
 }
 

@@ -42,7 +42,7 @@ void OldBasesCodeChange(const std::string& Folder, const std::string& Mask, cons
 
 // The deleted card's records marked deleted in Rostum.dbf and the CARDDEL
 // groups.
-void OldBasesDelete(const TOldBases& Bases, const std::string& Number, TOldReport& Report);
+void OldBasesItemDeleting(const TOldBases& Bases, const std::string& Number, TOldReport& Report);
 // Every live record with that CODE marked deleted in every file that
 // matches Mask.
 void OldBasesCodeDelete(const std::string& Folder, const std::string& Mask, const std::string& Number,
