@@ -2,6 +2,9 @@
 // and the abbreviations of the address classifier.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "AnswerBox.h"
 #include "DbfTables.h"
 #include "FileBytes.h"
 #include "OldBases/Abbreviations.h"
@@ -110,6 +113,21 @@ TEST(OldPackageFolder, FilesAreFoundInAnyLetterCase) {
     fileWrite(dir.path() + "ROSTUM.DBF", "");
     EXPECT_EQ(fw::OldPackageFilePath(dir.path(), "Rostum.dbf"), dir.path() + "ROSTUM.DBF");
     EXPECT_EQ(fw::OldPackageFilePath(dir.path(), "Period.dbf"), "");
+}
+
+// Rostum and Main beside the system folder, each made after the question.
+TEST(OldPackageFolder, BothFoldersAreMadeWhenTheUserAgrees) {
+    ui::testing::reset();
+    TempFolder dir;
+    std::filesystem::create_directories(dir.path() + "Main");
+    answerBox("Создать"_cp);
+    EXPECT_TRUE(fw::OldPackageFoldersEnsure(dir.path() + "System/"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "Rostum"));
+    std::filesystem::remove(dir.path() + "Rostum");
+    answerBox("Отмена"_cp);
+    EXPECT_FALSE(fw::OldPackageFoldersEnsure(dir.path() + "System/"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "Rostum"));
+    expectEveryBoxAnswered();
 }
 
 // SocrBase.dbf: two kinds share a code, so the first record of the code

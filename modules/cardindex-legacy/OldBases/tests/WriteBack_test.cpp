@@ -312,6 +312,28 @@ TEST_F(WriteBack, DeletionMarksTheCardsRecordsInEveryFileOfTheGroup) {
               lines.end());
 }
 
+// A table that is not one: its own box, then the write goes on with the
+// next table, and the user hears once that the package is behind.
+TEST_F(WriteBack, TableThatDoesNotOpenIsPassedAfterItsBoxWithOneWarning) {
+    dbfWrite(folder + "Rostum.dbf", personFields(), {person("7", "Сидорова"_cp)});
+    fileWrite(folder + "Period.dbf", "not a table");
+    base_records::append(base, {cardProps("7", {2000})});
+    answerBoxExpect("", "не является Базой Данных!"_cp, "Отмена"_cp);
+    SeenBox warning;
+    answerBoxByTimer(&warning);
+
+    ASSERT_TRUE(edit());
+
+    EXPECT_EQ(dbfRead(folder + "Rostum.dbf").at(0).values[1], "Иванова"_cp);
+    EXPECT_EQ(fileBytes(folder + "Period.dbf"), "not a table");
+    const std::vector<std::string> lines = bridgeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "- \"" + folder + "Period.dbf\" завершено"_cp), lines.end());
+    EXPECT_EQ(lines.back(), "- Запись в старые БД завершена"_cp);
+    EXPECT_EQ(warning.text,
+              "\rКарточка сохранена, но в таблицы пакета \"Окладия\"\rизменения записаны НЕ полностью.\r"
+              "Подробности в журнале.\r"_cp);
+}
+
 // With the switch off, or for a card without a number, or when the save
 // does not happen, every file of the package stays as it was.
 class Untouched : public WriteBack {
