@@ -165,8 +165,8 @@ bool RecordsAppendFromWorking(const std::string& mask, const std::string& workin
         om::TOzBase working;
         if (!partnerOpen(archive, workingExt, working)) return false;
         TSlots slots(archive);
-        const bool ok =
-            fw::OldRecordsVisit(working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
+        const bool ok = fw::OldRecordsVisit(
+            working, [&](int) { return !live(working) || recordCopy(archive, slots, working, year); });
         return working.Close() && ok;
     });
 }

@@ -69,18 +69,18 @@ const std::array<TOldField, 54>& RostumFields() {
 const std::array<TOldField, 14>& PeriodFields() {
     static constexpr std::array<TOldField, 14> fields = {{
         {"CODE", "ФН"_cpv, {}, OldWrite::Same},
-        {"FIRST", "С1"_cpv, {}, OldWrite::PeriodDate},
-        {"LAST", "С2"_cpv, {}, OldWrite::PeriodDate},
+        {"FIRST", "С1"_cpv, {}, OldWrite::PeriodDate, OldRead::PeriodDate},
+        {"LAST", "С2"_cpv, {}, OldWrite::PeriodDate, OldRead::PeriodDate},
         {"TERRITOR", "СТ"_cpv, {}, OldWrite::Same},
         {"WORK", "СО"_cpv, {}, OldWrite::Same},
         {"LENBASE", "СС"_cpv, {}, OldWrite::Same},
-        {"LENMONTH", "СС1"_cpv, {}, OldWrite::Same},
-        {"LENDAY", "СС2"_cpv, {}, OldWrite::Same},
+        {"LENMONTH", "СС1"_cpv, {}, OldWrite::Same, OldRead::Count},
+        {"LENDAY", "СС2"_cpv, {}, OldWrite::Same, OldRead::Count},
         {"LENOTHER", "ССп"_cpv, {}, OldWrite::Same},
         {"LONGBASE", "СД"_cpv, {}, OldWrite::Same},
-        {"LONGMONTH", "СД1"_cpv, {}, OldWrite::Same},
-        {"LONGDAY", "СД2"_cpv, {}, OldWrite::Same},
-        {"LONGSTAV", "СДс"_cpv, {}, OldWrite::Same},
+        {"LONGMONTH", "СД1"_cpv, {}, OldWrite::Same, OldRead::Count},
+        {"LONGDAY", "СД2"_cpv, {}, OldWrite::Same, OldRead::Count},
+        {"LONGSTAV", "СДс"_cpv, {}, OldWrite::Same, OldRead::Rate},
         {"POSCODE", "СДк"_cpv, {}, OldWrite::Same},
     }};
     return fields;

@@ -31,11 +31,20 @@ enum class OldWrite {
     Taxation,     // OldTaxationOf
 };
 
+// How a period's text becomes the card's value (the card fill).
+enum class OldRead {
+    Same,        // unchanged
+    PeriodDate,  // PeriodDateOfOld
+    Count,       // PeriodCountOfOld
+    Rate,        // PeriodRateOfOld
+};
+
 struct TOldField {
     std::string_view Name;
     std::string_view Card;   // the card field the value comes from
     std::string_view Card2;  // a second one (the abbreviation, the term's end)
     OldWrite Write = OldWrite::Same;
+    OldRead Read = OldRead::Same;  // Period.dbf only
 };
 
 const std::array<TOldField, 54>& RostumFields();

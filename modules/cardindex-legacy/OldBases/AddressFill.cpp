@@ -19,7 +19,9 @@ public:
         CodeOfFieldIgnoresCase = true;
         if (yepo08a::TableExists(File)) FileNameSet(File);  // a missing table finds nothing, without a box
     }
-    std::string CodeOfName(const std::string& Name) { return Name.empty() ? std::string() : CodeOfField("NAME", Name, ""); }
+    std::string CodeOfName(const std::string& Name) {
+        return Name.empty() ? std::string() : CodeOfField("NAME", Name, "");
+    }
 };
 
 class TResolver {
@@ -58,14 +60,21 @@ private:
         for (int l = yepo08a::lvRegion; l < level; ++l) joined += part(kOwn[l - yepo08a::lvRegion]);
         return joined;
     }
+    // The reader on its level's table; false when the table is not there,
+    // which then finds nothing, without a box.
+    bool readerSet(yepo08a::TADR_Use& reader) const {
+        const std::string file = levelFile(reader.Level);
+        if (!yepo08a::TableExists(file)) return false;
+        reader.FileNameSet(file);
+        return true;
+    }
     // Name and abbreviation of the level's object of the joined code.
     void nameAndKind(yepo08a::TLevel level, const std::string& own) {
         yepo08a::TADR_Use reader(level);
-        const std::string file = levelFile(level);
-        if (yepo08a::TableExists(file)) reader.FileNameSet(file);
+        const bool there = readerSet(reader);
         const std::string joined = joinedAbove(level) + p_[own];
-        p_[own + "Н"_cp] = reader.FileName.empty() ? std::string() : reader.FieldOfCode(joined, "NAME", "");
-        p_[own + "С"_cp] = reader.FileName.empty() ? std::string() : reader.FieldOfCode(joined, "SOCR", "");
+        p_[own + "Н"_cp] = there ? reader.FieldOfCode(joined, "NAME", "") : std::string();
+        p_[own + "С"_cp] = there ? reader.FieldOfCode(joined, "SOCR", "") : std::string();
     }
     void region(const std::string& name) {
         p_["РН"_cp] = name;
@@ -90,11 +99,9 @@ private:
         p_[own + "Н"_cp] = name;
         p_[own + "С"_cp] = AbbrOfFullName(bases_.ARusFolder, kind);
         yepo08a::TADR_Use reader(level);
-        const std::string file = levelFile(level);
-        if (yepo08a::TableExists(file)) reader.FileNameSet(file);
-        const std::string code = reader.FileName.empty() ? std::string()
-                                                         : reader.CodeOfNameSocr(joinedAbove(level), om::upperText(name),
-                                                                                 p_[own + "С"_cp], "");
+        const std::string code = readerSet(reader) ? reader.CodeOfNameSocr(joinedAbove(level), om::upperText(name),
+                                                                             p_[own + "С"_cp], "")
+                                                   : std::string();
         p_[own] = fw::ClassifierCodeOf(code, yepo08a::LevelWidth(level));
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AddressFill.h"
+#include "CardPeriods.h"
 #include "OldLog.h"
 #include "Rost16a/CardRecord.h"
 #include "Rost16a/editor/FormGardCard.h"
@@ -116,38 +117,35 @@ private:
 
     // The employee's live periods in file order, as the card stores them.
     void periods() {
-        const fw::LineTable* table = nullptr;
-        for (const fw::LineTable& t : rost16a::CardTables())
-            if (t.Name == rost16a::kServiceList) table = &t;
         std::vector<fw::Line> lines;
         const std::string number = in("CODE");
         fw::OldTableRun(bases_.Folder + std::string(fw::kPeriodDbf), [&](om::TOzBase& periods) {
             for (int n = 1; n <= periods.RecordCount && periods.RecordGo(n); ++n)
                 if (periods.RecordRead() && fw::OldRecordLive(periods) &&
                     periods.ValueGetByName(fw::kOldKeyField) == number)
-                    lines.push_back(period(*table, periods));
+                    lines.push_back(period(periods));
             return true;
         });
         card_.Data.Editor.Lines[std::string(rost16a::kServiceList)] = std::move(lines);
     }
 
-    static fw::Line period(const fw::LineTable& table, const om::TOzBase& record) {
+    static fw::Line period(const om::TOzBase& record) {
         fw::Line line;
-        for (const fw::LineColumn& column : table.Columns) {
-            const auto& fields = fw::PeriodFields();
-            const auto field = std::find_if(fields.begin(), fields.end(),
-                                            [&](const fw::TOldField& f) { return f.Card == column.Code.code(); });
-            line.push_back(field == fields.end() ? std::string() : periodValue(*field, record));
+        for (const fw::LineColumn& column : CardServiceTable().Columns) {
+            const fw::TOldField* field = PeriodFieldOf(column);
+            line.push_back(field ? periodValue(*field, record) : std::string());
         }
         return line;
     }
 
     static std::string periodValue(const fw::TOldField& field, const om::TOzBase& record) {
         const std::string v = record.ValueGetByName(field.Name);
-        if (field.Write == fw::OldWrite::PeriodDate) return fw::PeriodDateOfOld(v);
-        if (field.Name == "LENMONTH" || field.Name == "LENDAY" || field.Name == "LONGMONTH" || field.Name == "LONGDAY")
-            return fw::PeriodCountOfOld(v);
-        if (field.Name == "LONGSTAV") return fw::PeriodRateOfOld(v);
+        switch (field.Read) {
+            case fw::OldRead::Same: return v;
+            case fw::OldRead::PeriodDate: return fw::PeriodDateOfOld(v);
+            case fw::OldRead::Count: return fw::PeriodCountOfOld(v);
+            case fw::OldRead::Rate: return fw::PeriodRateOfOld(v);
+        }
         return v;
     }
 

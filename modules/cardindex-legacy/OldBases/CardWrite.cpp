@@ -1,6 +1,6 @@
 #include "Abbreviations.h"
+#include "CardPeriods.h"
 #include "OldLog.h"
-#include "Rost16a/CardRecord.h"
 #include "WriteBack.h"
 #include "oldpackage/OldFields.h"
 #include "oldpackage/OldPackageFolder.h"
@@ -9,8 +9,6 @@
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
-
-#include <stdexcept>
 
 namespace oldbases {
 
@@ -102,23 +100,15 @@ void personWrite(const TOldBases& bases, const om::PropList& card, om::TOzBase& 
     recordWrite(table, path, report);
 }
 
-const fw::LineTable& serviceTable() {
-    for (const fw::LineTable& table : rost16a::CardTables())
-        if (table.Name == rost16a::kServiceList) return table;
-    throw std::logic_error("the card has no service periods");
-}
-
 // One period into the current record, live.
 void OldBasesPeriodsWrite(om::TOzBase& table, const std::string& number, const fw::Line& period) {
-    const fw::LineTable& columns = serviceTable();
+    const std::vector<fw::LineColumn>& columns = CardServiceTable().Columns;
     table.Flag = ' ';
     fieldSet(table, fw::kOldKeyField, number);
-    for (const fw::TOldField& field : fw::PeriodFields()) {
-        for (std::size_t c = 0; c < columns.Columns.size() && c < period.size(); ++c) {
-            if (columns.Columns[c].Code.code() != field.Card) continue;
-            const std::string& v = period[c];
-            fieldSet(table, field.Name, field.Write == fw::OldWrite::PeriodDate ? fw::OldDateOf(v) : v);
-        }
+    for (std::size_t c = 0; c < columns.size() && c < period.size(); ++c) {
+        const fw::TOldField* field = PeriodFieldOf(columns[c]);
+        if (!field) continue;
+        fieldSet(table, field->Name, field->Write == fw::OldWrite::PeriodDate ? fw::OldDateOf(period[c]) : period[c]);
     }
 }
 
@@ -126,7 +116,7 @@ void OldBasesPeriodsWrite(om::TOzBase& table, const std::string& number, const f
 // those left over are marked deleted and missing ones appended.
 void periodsWrite(const om::PropList& card, om::TOzBase& table, const std::string& path, TOldReport& report) {
     const std::string number = numberOf(card);
-    const std::vector<fw::Line> periods = fw::LinesRead(card, serviceTable());
+    const std::vector<fw::Line> periods = fw::LinesRead(card, CardServiceTable());
     std::size_t k = 0;
     for (int n = 1; n <= table.RecordCount && table.RecordGo(n); ++n) {
         if (!table.RecordRead() || table.ValueGetByName(fw::kOldKeyField) != number) continue;

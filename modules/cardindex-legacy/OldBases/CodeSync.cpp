@@ -122,7 +122,8 @@ bool OldBasesRenumber(const TOldBases& Bases, const std::string& Old, const std:
         return false;
     }
     OldLog(renumberLine(Old, New, "..."));
-    groupsRun(Bases, "CARDEDIT", [&](const std::string& mask) { OldBasesCodeChange(Bases.Folder, mask, now, old, Report); });
+    groupsRun(Bases, "CARDEDIT",
+              [&](const std::string& mask) { OldBasesCodeChange(Bases.Folder, mask, now, old, Report); });
     OldLog(renumberLine(Old, New, " завершено"_cp));
     return true;
 }
@@ -138,7 +139,8 @@ void OldBasesItemDeleting(const TOldBases& Bases, const std::string& Number, TOl
         return;
     }
     OldLog("- Удаление из старых БД..."_cp);
-    groupsRun(Bases, "CARDDEL", [&](const std::string& mask) { OldBasesCodeDelete(Bases.Folder, mask, number, Report); });
+    groupsRun(Bases, "CARDDEL",
+              [&](const std::string& mask) { OldBasesCodeDelete(Bases.Folder, mask, number, Report); });
     OldLog("- Удаление из старых БД завершено"_cp);
 }
 

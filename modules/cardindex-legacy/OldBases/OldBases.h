@@ -1,15 +1,18 @@
 // What the bridge to the older payroll package needs of the card-index
 // instance it works for: the package's folder, the synchronisation switch,
-// the folders of the books it reads, the working year, and the look-ups of
+// the folders of the books it reads, and the look-ups of
 // the code books that each older build makes through its own modules.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "plugin/HeadVar.h"
+
 namespace oldbases {
 
-// A look-up that is not set, or finds nothing, gives the empty text.
+// A look-up that is not set, or finds nothing, gives the empty text; so
+// does an empty key (OldBookFind).
 struct TOldBooks {
     using Find = std::function<std::string(const std::string& Key)>;
     Find DocumentName;  // Document.cod: the kind's name of a code
@@ -25,9 +28,12 @@ struct TOldBases {
     bool Sync = true;          // the synchronisation switch
     std::string SystemFolder;  // Region.cod
     std::string ARusFolder;    // the address classifier with SocrBase.dbf
-    int Year = 0;              // the working year
     TOldBooks Books;
 };
+
+// The folders of an instance whose folders are made: the
+// package's folder beside its system folder.
+void OldBasesPlaceSet(TOldBases& Bases, const fw::THeadVarItem& Item);
 
 std::string OldBookFind(const TOldBooks::Find& Find, const std::string& Key);
 

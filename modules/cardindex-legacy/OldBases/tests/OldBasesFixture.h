@@ -76,7 +76,6 @@ protected:
         bases.Folder = folder;
         bases.SystemFolder = dir.path() + "System/";
         bases.ARusFolder = dir.path() + "ARus/";
-        bases.Year = 2014;
         ASSERT_TRUE(schema->BaseControl(false, false, false));
         rob.Schema = schema.get();
         log = std::make_unique<DayLog>(dir.path() + "log/", "", 0);
