@@ -320,5 +320,24 @@ inline constexpr Export<ExecuteFn> Execute{"Execute"};
 inline constexpr Export<ExecuteFn> ExecuteSimple{"ExecuteSimple"};
 }  // namespace gumo07a
 
+// The card add of an outside program into the older card-index builds: tab
+// number, surname, first name, patronymic, birth date, the invalidity
+// document's number, date, group, start and end; the key buffer (1024 bytes,
+// no capacity) receives the new card's code. The build for 2007 takes the
+// instance id first, the first-generation build none.
+namespace tirvel {
+using AddFn = bool(Id, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text, Buf);
+using AddGen1Fn = bool(Text, Text, Text, Text, Text, Text, Text, Text, Text, Text, Buf);
+inline constexpr Export<AddFn> AddFromTirvel{"AddFromTirvel"};
+inline constexpr Export<AddGen1Fn> AddFromTirvelGen1{"AddFromTirvel"};
+}  // namespace tirvel
+
+// The folder setters of the first-generation card-index build: module-wide,
+// the year as text.
+namespace rost06a {
+inline constexpr Export<ProcStr> PathDataSet{"PathDataSet"};
+inline constexpr Export<ProcStr> YearSet{"YearSet"};
+}  // namespace rost06a
+
 }  // namespace exports
 }  // namespace fw
