@@ -45,6 +45,13 @@ void launch(const std::string& build, const std::string& yearText, int year) {
     dll->Candidates = fw::ModuleCandidates(L.PathApp, build);
     dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(build));
     if (dll->LoadShow()) {
+        // A build without its window opens nothing: say so, as for a missing one.
+        if (!dll->ProcExists("Execute")) {
+            dll->MissingShow();
+            dll->Unload();
+            om::LogWrite(0, work + " завершена"_cp);
+            return;
+        }
         ModuleLogSetup(*dll);
         configure(*dll, year);
         if (dll->Alarm()) {

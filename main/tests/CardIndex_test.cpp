@@ -106,6 +106,19 @@ TEST_F(CardIndex, MissingModuleIsNamed) {
     EXPECT_NE(logText().find("Работа с картотекой отдела кадров (Rost16a) \"2016\" завершена"_cp), std::string::npos);
 }
 
+// A build that has no window yet is named as missing rather than opening
+// nothing in silence.
+TEST_F(CardIndex, BuildWithoutItsWindowIsNamedAsMissing) {
+    std::filesystem::copy_file(TAMO_FIXTURE_DIR "WindowLess.so", tamo::Layout().PathDll + "Rost07a.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    SeenBox box;
+    answerBox("Отмена"_cp, &box);
+    EXPECT_EQ(tamo::CardIndexRun("2007"), tamo::CardIndexEnd::Done);
+    EXPECT_EQ(box.text, "\rВыполнение невозможно!\rНеобходим модуль \"Rost07a.so\".\r\rОбратитесь к обслуживающему персоналу.\r"_cp);
+    EXPECT_EQ(journal().find("Alarm"), std::string::npos);
+    EXPECT_NE(logText().find("Работа с картотекой отдела кадров (Rost07a) \"2007\" завершена"_cp), std::string::npos);
+}
+
 TEST_F(CardIndex, ModuleInItsOwnFolderIsFound) {
     std::filesystem::remove(tamo::Layout().PathDll + "Rost16a.so");
     modulePlace("Rost16a", "Dll/Rost16a/");
