@@ -69,6 +69,11 @@ THeadVarItem* HeadVarItemActive(std::int32_t id) {
 
 std::string YearDigits(std::int32_t Year) { return om::StrPadLeft(om::IntToText(Year), '0', 4); }
 
+void HeadVarTextSet(std::int32_t id, const char* text, std::string THeadVarItem::*field) {
+    THeadVarItem* item = HeadVarItemGet(id);
+    if (item && text) item->*field = text;
+}
+
 bool HeadVarFoldersMakeStd(std::int32_t id) {
     THeadVarItem* item = HeadVarItemGet(id);
     if (!item) return false;

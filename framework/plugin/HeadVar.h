@@ -76,6 +76,10 @@ THeadVarItem* HeadVarItemFind(std::int32_t id);
 THeadVarItem* HeadVarItemGet(std::int32_t id);     // none for -1
 THeadVarItem* HeadVarItemActive(std::int32_t id);  // only while its objects exist (after Alarm)
 
+// Sets a text field of the instance (a folder the host hands over); nothing
+// for an unknown id or no text.
+void HeadVarTextSet(std::int32_t id, const char* text, std::string THeadVarItem::*field);
+
 // The module's own record type, or none.
 template <typename T>
 T* HeadVarItemGetAs(std::int32_t id) {

@@ -1,6 +1,8 @@
 // The generic exports of the third protocol generation, the same in every
 // module that links them in; the module only describes itself
-// (PluginModule). Each export runs guarded: no exception leaves the module,
+// (PluginModule). The folder and year setters lie apart (FolderExports.cpp),
+// since the card-index builds of the second generation take theirs in
+// another form. Each export runs guarded: no exception leaves the module,
 // and an id that names no instance changes nothing.
 #include <cstdint>
 #include <string>
@@ -19,19 +21,13 @@ using om::operator""_cp;
 
 namespace {
 
-// Sets a text field of the instance.
-void fieldSet(std::int32_t id, const char* text, std::string fw::THeadVarItem::*field) {
-    fw::THeadVarItem* item = fw::HeadVarItemGet(id);
-    if (item && text) item->*field = text;
-}
-
 // A file name part may not lead out of the folder it is joined to.
 bool fileNamePartSafe(std::string_view text) {
     return text.find_first_of("/\\") == std::string_view::npos && text.find("..") == std::string_view::npos;
 }
 
 void fileNamePartSet(std::int32_t id, const char* text, std::string fw::THeadVarItem::*field) {
-    if (text && fileNamePartSafe(text)) fieldSet(id, text, field);
+    if (text && fileNamePartSafe(text)) fw::HeadVarTextSet(id, text, field);
 }
 
 using Module = fw::ModuleExports<&fw::PluginModule>;
@@ -66,24 +62,8 @@ OM_EXPORT_API bool Alarm(std::int32_t id) { return Instances::Alarm(id); }
 
 OM_EXPORT_API bool Retreat(std::int32_t id) { return Instances::Retreat(id); }
 
-OM_EXPORT_API void PathOmBaseSet(std::int32_t id, const char* path) {
-    fw::ExportGuard("PathOmBaseSet", [&] { fieldSet(id, path, &fw::THeadVarItem::PathOmBase); });
-}
-
-OM_EXPORT_API void PathBDSet(std::int32_t id, const char* path) {
-    fw::ExportGuard("PathBDSet", [&] { fieldSet(id, path, &fw::THeadVarItem::PathBD); });
-}
-
-OM_EXPORT_API void PathSysSet(std::int32_t id, const char* path) {
-    fw::ExportGuard("PathSysSet", [&] { fieldSet(id, path, &fw::THeadVarItem::PathSys); });
-}
-
-OM_EXPORT_API void PathExpSet(std::int32_t id, const char* path) {
-    fw::ExportGuard("PathExpSet", [&] { fieldSet(id, path, &fw::THeadVarItem::PathExp); });
-}
-
 OM_EXPORT_API void PrnAppSet(std::int32_t id, const char* program) {
-    fw::ExportGuard("PrnAppSet", [&] { fieldSet(id, program, &fw::THeadVarItem::PrnApp); });
+    fw::ExportGuard("PrnAppSet", [&] { fw::HeadVarTextSet(id, program, &fw::THeadVarItem::PrnApp); });
 }
 
 OM_EXPORT_API void FileNameSet(std::int32_t id, const char* name) {
@@ -102,13 +82,6 @@ OM_EXPORT_API void FileNameGet(std::int32_t id, char* buffer, std::int32_t* leng
     });
 }
 
-OM_EXPORT_API void YearSet(std::int32_t id, std::int32_t year) {
-    fw::ExportGuard("YearSet", [&] {
-        fw::THeadVarItem* item = fw::HeadVarItemGet(id);
-        if (item && year >= 1 && year <= 9999) item->Year = year;
-    });
-}
-
 namespace {
 
 namespace ex = fw::exports;
@@ -120,14 +93,9 @@ static_assert(fw::declaredAs(ex::LogEnable, &LogEnable));
 static_assert(fw::declaredAs(ex::LogDisable, &LogDisable));
 static_assert(fw::declaredAs(ex::Alarm, &Alarm));
 static_assert(fw::declaredAs(ex::Retreat, &Retreat));
-static_assert(fw::declaredAs(ex::PathOmBaseSet, &PathOmBaseSet));
-static_assert(fw::declaredAs(ex::PathBDSet, &PathBDSet));
-static_assert(fw::declaredAs(ex::PathSysSet, &PathSysSet));
-static_assert(fw::declaredAs(ex::PathExpSet, &PathExpSet));
 static_assert(fw::declaredAs(ex::PrnAppSet, &PrnAppSet));
 static_assert(fw::declaredAs(ex::FileNameSet, &FileNameSet));
 static_assert(fw::declaredAs(ex::FileExtSet, &FileExtSet));
 static_assert(fw::declaredAs(ex::FileNameGet, &FileNameGet));
-static_assert(fw::declaredAs(ex::YearSet, &YearSet));
 
 }  // namespace

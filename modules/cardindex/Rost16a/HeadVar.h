@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@
 #include "plugin/HeadVar.h"
 
 namespace rost16a {
+
+class TFormGard;
+
+// A system module of the card-index window's run: its log line, and what it
+// is handed (after the log and the icon) before its Alarm.
+struct TRunModule {
+    fw::TOmDllFrm* Dll;
+    std::string Line;
+    std::function<void()> Configure;
+};
 
 struct THeadVarItem : fw::THeadVarItem {
     std::unique_ptr<fw::TGardUse> GardUse;  // the cards and groups of the year
@@ -42,6 +53,13 @@ struct THeadVarItem : fw::THeadVarItem {
     // The last data set of QKDataset2NBF16Calculate, fetched by the caller
     // once it has asked for its length.
     std::string Dataset2;
+
+    // What a build of the card index varies in its window: the system
+    // modules of a run in their order, what the window adds once made, and
+    // what its commands do beyond the card index's own.
+    virtual std::vector<TRunModule> RunModules();
+    virtual void GardFormAdapt(TFormGard&) {}
+    virtual void GardControlsUpdate(TFormGard&, bool /*ServicesOn*/) {}
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

@@ -218,6 +218,7 @@ void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
     MenuServSet->setEnabled(on && setters);
     BitBtnSet->setEnabled(on && setters);
     servicesUpdate(on);
+    if (THeadVarItem* item = Item()) item->GardControlsUpdate(*this, on);
 
     const bool card = w && Kind == fw::kItemKind;
     MainMenuDoc->setEnabled(card);
@@ -283,6 +284,7 @@ std::unique_ptr<TFormGard> GardFormCreate(std::int32_t Id) {
     if (THeadVarItem* item = form->Item()) {
         form->SchemaSet(item->GardUse.get());
         form->View().YearFilterSet(item->Year);
+        item->GardFormAdapt(*form);
     }
     return form;
 }

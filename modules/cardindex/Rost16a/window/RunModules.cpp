@@ -8,10 +8,32 @@ namespace rost16a {
 
 using om::operator""_cp;
 
+std::vector<TRunModule> THeadVarItem::RunModules() {
+    const std::string yearStart = fw::YearDigits(Year) + "0101";
+    // Every module but the category one works on the address classifier and
+    // the system modules too.
+    auto classifierConfigure = [this](const fw::TCorixDll& dll) {
+        dll.PathSystemSet(SystemFolder);
+        dll.PathARusSet(ARusFolder);
+        dll.PathCorixSet(CorixFolder);
+    };
+    return {
+        {Zami08a.get(), "- Категории"_cp, [this] { Zami08a->PathSystemSet(SystemFolder); }},
+        {Gumo08a.get(), "- Стаж"_cp,
+         [this, yearStart] {
+             Gumo08a->PathSystemSet(SystemFolder);
+             Gumo08a->PathCorixSet(CorixFolder);
+             Gumo08a->PeriodSet(yearStart);
+         }},
+        {Yepo08a.get(), "- Адрес в России"_cp, [this, classifierConfigure] { classifierConfigure(*Yepo08a); }},
+        {Xano10a.get(), "- OmB-Справочники"_cp, [this, classifierConfigure] { classifierConfigure(*Xano10a); }},
+    };
+}
+
 TRunModules::~TRunModules() {
     if (active_) {
         om::LogWrite(1, "Выгрузка модулей..."_cp);
-        for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) it->dll->Retreat();
+        for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) it->Dll->Retreat();
     }
     release();
 }
@@ -19,8 +41,8 @@ TRunModules::~TRunModules() {
 void TRunModules::release() {
     if (loaded_.empty()) return;
     for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
-        fw::BindingRelease(*it->dll);
-        om::LogWrite(1, it->line);
+        fw::BindingRelease(*it->Dll);
+        om::LogWrite(1, it->Line);
     }
     loaded_.clear();
     active_ = false;
@@ -29,38 +51,22 @@ void TRunModules::release() {
 
 bool TRunModules::Load() {
     om::LogWrite(1, "Загрузка модулей..."_cp);
-    const std::pair<fw::TCorixDll*, std::string> modules[] = {
-        {item_.Zami08a.get(), "- Категории"_cp},
-        {item_.Gumo08a.get(), "- Стаж"_cp},
-        {item_.Yepo08a.get(), "- Адрес в России"_cp},
-        {item_.Xano10a.get(), "- OmB-Справочники"_cp},
-    };
-    for (const auto& [dll, line] : modules) {
-        if (!dll || !dll->LoadShow()) {
+    for (TRunModule& module : item_.RunModules()) {
+        if (!module.Dll || !module.Dll->LoadShow()) {
             release();
             return false;
         }
-        loaded_.push_back({dll, line});
-        om::LogWrite(1, line);
+        om::LogWrite(1, module.Line);
+        loaded_.push_back(std::move(module));
     }
     return true;
 }
 
 void TRunModules::Activate() {
-    const std::string yearStart = fw::YearDigits(item_.Year) + "0101";
-    for (const Loaded& module : loaded_) {
-        fw::TCorixDll& dll = *module.dll;
-        fw::BindingLogConfigure(dll);
-        dll.PathSystemSet(item_.SystemFolder);
-        // The category module takes only the system folder.
-        if (&dll == item_.Gumo08a.get()) {
-            dll.PathCorixSet(item_.CorixFolder);
-            item_.Gumo08a->PeriodSet(yearStart);
-        } else if (&dll != item_.Zami08a.get()) {
-            dll.PathARusSet(item_.ARusFolder);
-            dll.PathCorixSet(item_.CorixFolder);
-        }
-        static_cast<void>(dll.Alarm());
+    for (const TRunModule& module : loaded_) {
+        fw::BindingLogConfigure(*module.Dll);
+        if (module.Configure) module.Configure();
+        static_cast<void>(module.Dll->Alarm());
     }
     active_ = true;
     om::LogWrite(1, "Загрузка модулей завершена"_cp);

@@ -1,7 +1,7 @@
-// The four system modules a run of the card-index window needs (categories,
-// service periods, addresses, reference books): loaded with the
-// missing-module box, configured and activated for the run, and released
-// in reverse order when it ends, however it ends.
+// The system modules a run of the card-index window needs (the instance's
+// RunModules: categories, service periods, addresses, reference books):
+// loaded with the missing-module box, configured and activated for the run,
+// and released in reverse order when it ends, however it ends.
 #pragma once
 
 #include <string>
@@ -22,19 +22,15 @@ public:
     // Loads them in order; false at the first that is missing (its binding
     // has shown its box), after releasing those already loaded.
     [[nodiscard]] bool Load();
-    // Configures each with the card index's log, icon and folders and
-    // activates it; their answers are not looked at.
+    // Configures each with the card index's log and icon and its own
+    // settings, and activates it; their answers are not looked at.
     void Activate();
 
 private:
-    struct Loaded {
-        fw::TCorixDll* dll;
-        std::string line;  // its log line
-    };
     void release();
 
     THeadVarItem& item_;
-    std::vector<Loaded> loaded_;
+    std::vector<TRunModule> loaded_;
     bool active_ = false;
 };
 

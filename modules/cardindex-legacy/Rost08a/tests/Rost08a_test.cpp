@@ -1,0 +1,226 @@
+// The build of 2008 to 2015 in the test program itself: an instance set up
+// with the second generation's folders, its window's run with the five
+// system modules (stand-ins recording their calls in a journal file), and
+// the window's commands on the older package.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AnswerBox.h"
+#include "DayLog.h"
+#include "FileBytes.h"
+#include "Rost08a/HeadVar.h"
+#include "Rost08a/OldCommands.h"
+#include "Rost16a/window/Gard.h"
+#include "Rost16a/window/RunModules.h"
+#include "TempFolder.h"
+#include "journal/GardUse.h"
+#include "plugin/ModuleWide.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kSystemModules = {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"};
+
+class Rost08aTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    std::int32_t id = fw::HeadVarItemNew();
+    rost08a::THeadVarItem& item = *rost08a::HeadVarItemGet(id);
+
+    void SetUp() override {
+        ui::testing::reset();
+        fw::ModuleWide() = {};
+        setenv("TAMO_FIXTURE_JOURNAL", (dir.path() + "journal").c_str(), 1);
+        for (const char* folder : {"Tamo/Data", "Tamo/Rtf", "System/ARus", "Corix", "Rostum", "Main"})
+            fs::create_directories(dir.path() + folder);
+        for (const std::string& name : kSystemModules)
+            fs::copy_file(std::string(OM_SYSTEM_DIR) + name + ".so", dir.path() + "Corix/" + name + ".so");
+        // As the host hands them: one folder without its final separator.
+        item.ProgramFolder = dir.path() + "Tamo";
+        item.SystemFolder = dir.path() + "System/";
+        item.ARusFolder = dir.path() + "System/ARus/";
+        item.CorixFolder = dir.path() + "Corix/";
+        item.DataRoot = dir.path() + "Tamo/Data/";
+        item.RtfFolder = dir.path() + "Tamo/Rtf/";
+        item.Year = 2012;
+    }
+    void TearDown() override {
+        window.reset();
+        EXPECT_TRUE(fw::HeadVarRetreat(id));
+        fw::HeadVarItemFree(id);
+        fw::ModuleWide() = {};
+        expectEveryBoxAnswered();
+        ui::testing::reset();
+    }
+
+    std::string journal() const {
+        std::string calls = fileBytes(dir.path() + "journal");
+        fs::remove(dir.path() + "journal");
+        return calls;
+    }
+    // The log lines without their time and level.
+    static std::vector<std::string> texts(const DayLog& log) {
+        std::vector<std::string> seen;
+        for (const std::string& line : log.lines()) seen.push_back(line.substr(line.find(") ") + 2));
+        return seen;
+    }
+
+    std::unique_ptr<rost16a::TFormGard> window;
+    void windowOpen(int year) {
+        item.Year = year;
+        ASSERT_TRUE(fw::HeadVarAlarm(id));
+        window = rost16a::GardFormCreate(id);
+        window->View().PickMode = false;  // browsing, as the window's run sets it
+        window->ControlsUpdate(fw::kItemKind, false);
+    }
+    ui::MenuItem& menuItem(const char* name) const {
+        return *dynamic_cast<ui::MenuItem*>(window->findComponent(name));
+    }
+};
+
+TEST_F(Rost08aTest, FirstAlarmDerivesTheFoldersAndFindsTheOldPackage) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    const std::string root = dir.path();
+    EXPECT_EQ(item.ProgramFolder, root + "Tamo/");
+    EXPECT_EQ(item.DllFolder, root + "Tamo/Dll/");
+    EXPECT_EQ(item.YearFolder, root + "Tamo/Data/2012/");
+    EXPECT_TRUE(fs::is_directory(item.YearFolder));
+    EXPECT_EQ(item.LocalData, root + "Tamo/Data/");
+    // The roots the document modules are handed.
+    EXPECT_EQ(item.PathOmBase, root);
+    EXPECT_EQ(item.PathBD, root);
+    EXPECT_EQ(item.PathSys, root);
+    EXPECT_EQ(item.PathExp, root);
+    EXPECT_EQ(item.Bases.Folder, root + "Rostum/");
+    EXPECT_TRUE(item.Bases.Sync);
+    ASSERT_TRUE(item.Fero08a);
+    EXPECT_EQ(item.Fero08a->Candidates.front(), root + "Corix/Fero08a.so");
+}
+
+TEST_F(Rost08aTest, RunLoadsTheFiveModulesInOrderAndReleasesThemInReverse) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    DayLog log(dir.path() + "log/", "Rost08a: ", 1);
+    journal();
+    {
+        rost16a::TRunModules modules(item);
+        ASSERT_TRUE(modules.Load());
+        modules.Activate();
+        const std::string system = item.SystemFolder, arus = item.ARusFolder, corix = item.CorixFolder;
+        EXPECT_EQ(journal(), "Zami08a.PathSystemSet(" + system + ");Zami08a.Alarm;Fero08a.Alarm;" +
+                                 "Gumo08a.PathSystemSet(" + system + ");Gumo08a.PathCorixSet(" + corix +
+                                 ");Gumo08a.PeriodSet(20120101);Gumo08a.Alarm;" + "Yepo08a.PathSystemSet(" + system +
+                                 ");Yepo08a.PathARusSet(" + arus + ");Yepo08a.PathCorixSet(" + corix +
+                                 ");Yepo08a.Alarm;" + "Xano10a.PathSystemSet(" + system + ");Xano10a.PathARusSet(" +
+                                 arus + ");Xano10a.PathCorixSet(" + corix + ");Xano10a.Alarm;");
+    }
+    EXPECT_EQ(journal(), "Xano10a.Retreat;Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
+                         "Xano10a.LogDisable;Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;"
+                         "Zami08a.LogDisable;");
+    const std::vector<std::string> expected = {
+        "Загрузка модулей..."_cp, "- Категории"_cp, "- DBF-Справочники"_cp, "- Стаж"_cp, "- Адрес в России"_cp,
+        "- OmB-Справочники"_cp, "Загрузка модулей завершена"_cp, "Выгрузка модулей..."_cp, "- OmB-Справочники"_cp,
+        "- Адрес в России"_cp, "- Стаж"_cp, "- DBF-Справочники"_cp, "- Категории"_cp,
+        "Выгрузка модулей завершена"_cp};
+    EXPECT_EQ(texts(log), expected);
+}
+
+TEST_F(Rost08aTest, MissingModuleEndsTheRunAfterReleasingThoseLoaded) {
+    fs::remove(dir.path() + "Corix/Gumo08a.so");
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    DayLog log(dir.path() + "log/", "Rost08a: ", 1);
+    journal();
+    SeenBox box;
+    answerBox("Отмена"_cp, &box);
+    rost16a::TRunModules modules(item);
+    EXPECT_FALSE(modules.Load());
+    EXPECT_NE(box.text.find("Gumo08a"), std::string::npos);
+    EXPECT_EQ(journal(), "Fero08a.LogDisable;Zami08a.LogDisable;");
+    const std::vector<std::string> expected = {"Загрузка модулей..."_cp, "- Категории"_cp,
+                                               "- DBF-Справочники"_cp,   "- DBF-Справочники"_cp,
+                                               "- Категории"_cp,         "Выгрузка модулей завершена"_cp};
+    EXPECT_EQ(texts(log), expected);
+}
+
+TEST_F(Rost08aTest, ServiceMenuHasTheOldPackageCommandsAndNoBankList) {
+    windowOpen(2012);
+    std::vector<std::string> names;
+    for (const ui::MenuItem* i : window->MenuServ->items()) names.push_back(i->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"MenuServFindErr", "MenuServSet", "MenuServPrnList", "MenuServCopyOld",
+                                               "MenuServ01", "MenuServSyncOld", "MenuServDelEnable",
+                                               "MenuServARusEnable"}));
+    EXPECT_EQ(menuItem("MenuServCopyOld").caption(), "Резервное копирование БД старых программ..."_cp);
+    EXPECT_EQ(menuItem("MenuServSyncOld").caption(), "Синхронизация с БД старых программ"_cp);
+    EXPECT_TRUE(menuItem("MenuServCopyOld").enabled());
+}
+
+// From 2015 the switch is held off, whatever it was.
+TEST_F(Rost08aTest, SwitchFollowsTheWorkingYear) {
+    struct Case {
+        int year;
+        bool enabled, on;
+    };
+    for (const Case c : {Case{2008, true, true}, Case{2014, true, true}, Case{2015, false, false}}) {
+        SCOPED_TRACE(c.year);
+        windowOpen(c.year);
+        item.Bases.Sync = true;
+        window->ControlsUpdate(fw::kItemKind, false);
+        const ui::MenuItem& sync = menuItem("MenuServSyncOld");
+        EXPECT_EQ(sync.enabled(), c.enabled);
+        EXPECT_EQ(sync.checked(), c.on);
+        EXPECT_EQ(item.Bases.Sync, c.on);
+        window.reset();
+        ASSERT_TRUE(fw::HeadVarRetreat(id));
+    }
+    ASSERT_TRUE(fw::HeadVarAlarm(id));  // for the tear-down
+}
+
+TEST_F(Rost08aTest, UntickingTheSwitchAsksFirst) {
+    struct Case {
+        bool ticked;
+        const char* answer;  // none: no question
+        bool on;
+    };
+    for (const Case c : {Case{true, "Снять отметку", false}, Case{true, "Оставить", true}, Case{false, nullptr, true}}) {
+        SCOPED_TRACE(c.answer ? c.answer : "ticking");
+        windowOpen(2012);
+        ui::MenuItem& sync = menuItem("MenuServSyncOld");
+        sync.setChecked(c.ticked);
+        if (c.answer)
+            answerBoxExpect("Внимание!"_cp, "Отметка снимается только перед удалением"_cp, om::utf8ToCp1251(c.answer));
+        sync.click();
+        expectEveryBoxAnswered();
+        EXPECT_EQ(sync.checked(), c.on);
+        EXPECT_EQ(item.Bases.Sync, c.on);
+        window.reset();
+        ASSERT_TRUE(fw::HeadVarRetreat(id));
+    }
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+}
+
+// A disabled item changes nothing, but the switch still takes its state.
+TEST_F(Rost08aTest, DisabledSwitchItemOnlyHandsItsStateOver) {
+    windowOpen(2012);
+    ui::MenuItem& sync = menuItem("MenuServSyncOld");
+    sync.setEnabled(false);
+    item.Bases.Sync = false;
+    rost08a::SyncOldClick(item, sync);
+    EXPECT_TRUE(sync.checked());
+    EXPECT_TRUE(item.Bases.Sync);
+}
+
+TEST_F(Rost08aTest, BackupCommandAsksBeforeCopyingThePackagesTables) {
+    windowOpen(2012);
+    answerBoxExpect("Внимание!"_cp, "старой программы \"Фаюлия\""_cp, "Нет"_cp);
+    menuItem("MenuServCopyOld").click();
+    EXPECT_TRUE(fs::is_empty(dir.path() + "Rostum"));
+}
+
+}  // namespace
