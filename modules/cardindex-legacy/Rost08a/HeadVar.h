@@ -26,6 +26,11 @@ struct THeadVarItem : rost16a::THeadVarItem {
     // The old-package commands of the window.
     void GardFormAdapt(rost16a::TFormGard& Window) override;
     void GardControlsUpdate(rost16a::TFormGard& Window, bool ServicesOn) override;
+    // The card has no name variants and its contribution codes are not
+    // tested against the book; its category periods are.
+    rost16a::CardCheckRules CheckRules() const override {
+        return {.NameVariants = false, .ContributionValidity = false, .CategoryPeriods = true};
+    }
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

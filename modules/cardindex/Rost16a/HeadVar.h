@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bindings/DocModules.h"
+#include "check/CheckRules.h"
 #include "bindings/Gumo08a.h"
 #include "bindings/Xano10a.h"
 #include "bindings/Yepo08a.h"
@@ -54,12 +55,13 @@ struct THeadVarItem : fw::THeadVarItem {
     // once it has asked for its length.
     std::string Dataset2;
 
-    // What a build of the card index varies in its window: the system
-    // modules of a run in their order, what the window adds once made, and
-    // what its commands do beyond the card index's own.
+    // What a build of the card index varies: the system modules of the
+    // window's run in their order, what the window adds once made, what its
+    // commands do beyond the card index's own, and its card check's tests.
     virtual std::vector<TRunModule> RunModules();
     virtual void GardFormAdapt(TFormGard&) {}
     virtual void GardControlsUpdate(TFormGard&, bool /*ServicesOn*/) {}
+    virtual CardCheckRules CheckRules() const { return {}; }
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

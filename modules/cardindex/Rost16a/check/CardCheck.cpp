@@ -24,13 +24,14 @@ struct TabOf {
     std::string_view control;
     std::string_view tab;
 };
-constexpr std::array<TabOf, 5> kTabs = {{{kServiceList, "TabSheetStaj"},
+constexpr std::array<TabOf, 6> kTabs = {{{kServiceList, "TabSheetStaj"},
                                         {kStatusList, "TabSheetStatus"},
+                                        {kCategoryList, "TabSheetPFR"},
                                         {kContributionList, "TabSheetNBF"},
                                         {"EditJobDate", "TabSheetSpecial"},
                                         {"EditInvDate", "TabSheetInv"}}};
 
-constexpr std::array<CodeTarget, 32> kTargets = {{
+constexpr std::array<CodeTarget, 34> kTargets = {{
     {true, 1, "EditName"},           {true, 2, "EditName1"},        {true, 3, "EditNumber"},
     {true, 4, kServiceList},         {true, 5, kServiceList},       {true, 6, "EditDateBorn"},
     {true, 7, "EditDocDate"},        {true, 8, "EditJobDate"},      {true, 101, "EditInvDate"},
@@ -42,6 +43,7 @@ constexpr std::array<CodeTarget, 32> kTargets = {{
     {false, 11, "ButtonFIOforFNS"},  {false, 12, "ButtonFIOforPFR"}, {false, 101, "EditInvDate"},
     {false, 102, "EditInvDate1"},    {false, 103, "EditInvDate2"},  {false, 200, "EditName"},
     {false, 300, kStatusList},       {false, 320, kContributionList},
+    {true, 310, kCategoryList},      {false, 310, kCategoryList},
 }};
 
 // The edits the check trims, shown trimmed whether or not the card is saved.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CheckRules.h"
 #include "bindings/Yepo08a.h"
 #include "db/PropList.h"
 #include "document/EditorData.h"
@@ -45,10 +46,12 @@ public:
     virtual std::optional<std::string> ContributionPeriods(const std::string& Code) const = 0;
     // Every card of the base in file order; empty when it cannot be opened.
     virtual std::vector<StoredCard> Cards() const = 0;
+
+    CardCheckRules Rules;  // the build's
 };
 
-// The sources of the instance's modules and card base; without an instance
-// every source is empty.
+// The sources of the instance's modules and card base, with its build's
+// rules; without an instance every source is empty.
 std::unique_ptr<CardCheckSources> CardCheckSourcesOf(const THeadVarItem* Item);
 
 struct CardCheckResult {

@@ -84,7 +84,9 @@ StoredCard StoredCardOf(const om::PropList& Record) {
 }
 
 std::unique_ptr<CardCheckSources> CardCheckSourcesOf(const THeadVarItem* Item) {
-    return std::make_unique<InstanceSources>(Item);
+    auto sources = std::make_unique<InstanceSources>(Item);
+    if (Item) sources->Rules = Item->CheckRules();
+    return sources;
 }
 
 }  // namespace rost16a

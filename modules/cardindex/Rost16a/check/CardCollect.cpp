@@ -33,7 +33,7 @@ public:
         for (const char* edit : {"EditNumber", "EditName", "EditName1", "EditName2"}) trim(edit);
         number();
         names();
-        nameVariants();
+        if (sources_.Rules.NameVariants) nameVariants();
         identityNumbers();
         birthDate();
         document();
@@ -44,6 +44,7 @@ public:
         duplicates();
         servicePeriods();
         statusPeriods();
+        if (sources_.Rules.CategoryPeriods) categoryPeriods();
         contributionPeriods();
         return std::move(result_);
     }
@@ -82,6 +83,7 @@ private:
     void duplicates();
     void servicePeriods();
     void statusPeriods();
+    void categoryPeriods();
     void contributionPeriods();
     void contributionValidity(const CheckPeriod& period);
     std::vector<CheckPeriod> periods(std::string_view table, std::size_t code, bool onlyWithData) const;
@@ -310,7 +312,28 @@ void Collector::contributionPeriods() {
     overlapsReport(rows, [this](const std::string& pair) {
         warning(320, "Пересекающиеся периоды \"Кода взносов во внебюджетные фонды\": "_cp + pair);
     });
-    for (const CheckPeriod& row : rows) contributionValidity(row);
+    if (sources_.Rules.ContributionValidity)
+        for (const CheckPeriod& row : rows) contributionValidity(row);
+}
+
+// The category periods against the card's category field: the one open
+// period must carry the field's category.
+void Collector::categoryPeriods() {
+    const std::vector<CheckPeriod> rows = periods(kCategoryList, 2, true);
+    if (rows.empty()) return error(310, "ПФР \"Категория\" НЕ указана"_cp);
+    const int open = OpenCount(rows);
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
+    if (open == 0 || last->Code.empty())
+        warning(310, "ПФР \"Категория\" (Открытая) НЕ указана"_cp);
+    else if (const std::string field = om::StrTrim(kept("ПКат"_cpv)); open == 1 && last->Code != field)
+        error(310, "ПФР \"Категория\" (Открытая) не совпадает с полем \"Категория\": "_cp + last->Code + " и "_cp + field);
+    else if (open > 1)
+        warning(310, "ПФР \"Категорий\" (Открытых, у которых не указан конец периода): "_cp + om::IntToText(open));
+    for (const CheckPeriod& row : rows)
+        if (PeriodWrong(row)) error(310, "Неверный период ПФР \"Категории\": ("_cp + PeriodText(row) + ")");
+    overlapsReport(rows, [this](const std::string& pair) {
+        warning(310, "Пересекающиеся периоды ПФР \"Категории\": "_cp + pair);
+    });
 }
 
 void Collector::contributionValidity(const CheckPeriod& row) {

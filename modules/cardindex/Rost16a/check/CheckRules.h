@@ -9,6 +9,13 @@
 
 namespace rost16a {
 
+// Which tests a build's card check runs beside those every build has.
+struct CardCheckRules {
+    bool NameVariants = true;          // the names for the tax service and the pension fund
+    bool ContributionValidity = true;  // each contribution code valid over its period
+    bool CategoryPeriods = false;      // the category periods against the category field
+};
+
 // A row of a period list as the checks see it: trimmed YYYYMMDD texts, an
 // empty end replaced by the open end.
 struct CheckPeriod {
