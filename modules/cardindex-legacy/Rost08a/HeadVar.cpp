@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "OldBases/OldGardRob.h"
 #include "bindings/HeadVarBind.h"
 #include "files/OmDir.h"
 #include "oldpackage/OldPackageFolder.h"
@@ -62,17 +63,40 @@ bool HeadVarFoldersMake(std::int32_t id) {
     return true;
 }
 
+namespace {
+
+// The names the write-back gives the package, from the modules of the
+// window's run.
+void booksSet(THeadVarItem& item) {
+    oldbases::TOldBooks& books = item.Bases.Books;
+    books.DocumentName = [&item](const std::string& Code) {
+        return item.Fero08a->DocumentCODFindName(item.SystemFolder + "Document.cod", Code, "");
+    };
+    books.CountryName = [&item](const std::string& Code) { return item.Yepo08a->CountryNameOfKod(Code, ""); };
+    books.CategoryName = [&item](const std::string& Code) { return item.Zami08a->FindNameOf(Code, ""); };
+}
+
+}  // namespace
+
 bool HeadVarObjectsCreate(std::int32_t id) {
     THeadVarItem* item = HeadVarItemGet(id);
     if (!item || !rost16a::HeadVarObjectsCreate(id)) return false;
     item->Fero08a = std::make_unique<fw::TDllFero08a>();
     fw::SystemModulePlace(*item->Fero08a, *item, "Fero08a");
+    booksSet(*item);
     return true;
 }
 
 bool HeadVarObjectsFree(std::int32_t id) {
-    if (THeadVarItem* item = HeadVarItemGet(id)) item->Fero08a.reset();
+    if (THeadVarItem* item = HeadVarItemGet(id)) {
+        item->Bases.Books = {};
+        item->Fero08a.reset();
+    }
     return rost16a::HeadVarObjectsFree(id);
+}
+
+std::unique_ptr<rost16a::TGardRob> THeadVarItem::CardRobNew() {
+    return std::make_unique<oldbases::TGardRob>(Bases);
 }
 
 std::vector<rost16a::TRunModule> THeadVarItem::RunModules() {

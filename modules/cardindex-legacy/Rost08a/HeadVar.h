@@ -31,6 +31,8 @@ struct THeadVarItem : rost16a::THeadVarItem {
     rost16a::CardCheckRules CheckRules() const override {
         return {.NameVariants = false, .ContributionValidity = false, .CategoryPeriods = true};
     }
+    // The card index's job, mirrored into the package's tables.
+    std::unique_ptr<rost16a::TGardRob> CardRobNew() override;
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

@@ -1,8 +1,21 @@
 #include "HeadVar.h"
 
+#include "GardRob.h"
+#include "window/CardJournal.h"
+
 namespace rost16a {
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew() { return std::make_unique<THeadVarItem>(); }
+
+std::unique_ptr<TGardRob> THeadVarItem::CardRobNew() { return std::make_unique<TGardRob>(); }
+
+const fw::GardJournal& THeadVarItem::Journal() {
+    if (!journal_) {
+        journal_ = std::make_unique<fw::GardJournal>(CardJournal());
+        journal_->RobNew = [this] { return std::unique_ptr<fw::TGardRob>(CardRobNew()); };
+    }
+    return *journal_;
+}
 
 THeadVarItem* HeadVarItemGet(std::int32_t id) { return fw::HeadVarItemGetAs<THeadVarItem>(id); }
 

@@ -25,12 +25,14 @@
 #include "bindings/Xano10a.h"
 #include "bindings/Yepo08a.h"
 #include "bindings/Zami08a.h"
+#include "journal/GardJournal.h"
 #include "journal/GardUse.h"
 #include "plugin/HeadVar.h"
 
 namespace rost16a {
 
 class TFormGard;
+class TGardRob;
 
 // A system module of the card-index window's run: its log line, and what it
 // is handed (after the log and the icon) before its Alarm.
@@ -57,11 +59,21 @@ struct THeadVarItem : fw::THeadVarItem {
 
     // What a build of the card index varies: the system modules of the
     // window's run in their order, what the window adds once made, what its
-    // commands do beyond the card index's own, and its card check's tests.
+    // commands do beyond the card index's own, its card check's tests and its
+    // card job.
     virtual std::vector<TRunModule> RunModules();
     virtual void GardFormAdapt(TFormGard&) {}
     virtual void GardControlsUpdate(TFormGard&, bool /*ServicesOn*/) {}
     virtual CardCheckRules CheckRules() const { return {}; }
+    // The card job of the instance's windows.
+    virtual std::unique_ptr<TGardRob> CardRobNew();
+
+    // The card list of the instance's windows: the card index's, its job
+    // made by CardRobNew.
+    const fw::GardJournal& Journal();
+
+private:
+    std::unique_ptr<fw::GardJournal> journal_;
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnswerBox.h"
+#include "OldBases/OldGardRob.h"
 #include "DayLog.h"
 #include "FileBytes.h"
 #include "Rost08a/HeadVar.h"
@@ -214,6 +215,20 @@ TEST_F(Rost08aTest, DisabledSwitchItemOnlyHandsItsStateOver) {
     rost08a::SyncOldClick(item, sync);
     EXPECT_TRUE(sync.checked());
     EXPECT_TRUE(item.Bases.Sync);
+}
+
+// Cards saved and deleted in the window reach the package through the job;
+// the job follows the instance's switch.
+TEST_F(Rost08aTest, WindowsCardJobWritesBackUnderTheInstancesSwitch) {
+    windowOpen(2015);
+    auto* rob = dynamic_cast<oldbases::TGardRob*>(&window->View().Rob());
+    ASSERT_NE(rob, nullptr);
+    DayLog log(dir.path() + "log/", "Rost08a: ", 0);
+    oldbases::TOldReport report;
+    om::PropList card;
+    card.ValueSet("ФН"_cp, "15");
+    oldbases::OldBasesCardWrite(item.Bases, card, report);
+    EXPECT_EQ(texts(log), std::vector<std::string>{"- Запись в старые БД отключена"_cp});
 }
 
 TEST_F(Rost08aTest, BackupCommandAsksBeforeCopyingThePackagesTables) {

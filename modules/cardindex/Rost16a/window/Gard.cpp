@@ -86,7 +86,7 @@ TServiceWindows& ServiceWindows() {
     return windows;
 }
 
-TFormGard::TFormGard(ui::Component* Owner) : fw::TFormGard(Owner, CardJournal()) {
+TFormGard::TFormGard(ui::Component* Owner, const fw::GardJournal& Journal) : fw::TFormGard(Owner, Journal) {
     setClientSize(640, 440);
     for (auto picture : {fw::GardPicture::Import, fw::GardPicture::Item}) {
         ImageListMenu->add(fw::GardPictureGet(picture));
@@ -278,7 +278,8 @@ void TFormGard::BitBtnDocClick() { popupUnder(*PopupDoc, *BitBtnDoc); }
 void TFormGard::BitBtnSetClick() { popupUnder(*PopupMenuSet, *BitBtnSet); }
 
 std::unique_ptr<TFormGard> GardFormCreate(std::int32_t Id) {
-    auto form = std::make_unique<TFormGard>();
+    THeadVarItem* instance = HeadVarItemActive(Id);
+    auto form = std::make_unique<TFormGard>(nullptr, instance ? instance->Journal() : CardJournal());
     form->InstanceId = Id;
     form->View().InstanceId = Id;
     if (THeadVarItem* item = form->Item()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CardJournal.h"
 #include "Rost16a/HeadVar.h"
 #include "journal/Gard.h"
 
@@ -33,7 +34,7 @@ TServiceWindows& ServiceWindows();
 
 class TFormGard : public fw::TFormGard {
 public:
-    explicit TFormGard(ui::Component* Owner = nullptr);
+    explicit TFormGard(ui::Component* Owner = nullptr, const fw::GardJournal& Journal = CardJournal());
 
     // The instance the window works for (set by GardFormCreate).
     THeadVarItem* Item() const;
