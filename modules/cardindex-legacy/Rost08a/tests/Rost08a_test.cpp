@@ -15,6 +15,7 @@
 #include "FileBytes.h"
 #include "Rost08a/HeadVar.h"
 #include "Rost08a/OldCommands.h"
+#include "Rost16a/bulk/FormBulkSet.h"
 #include "Rost16a/window/Gard.h"
 #include "Rost16a/window/RunModules.h"
 #include "TempFolder.h"
@@ -229,6 +230,17 @@ TEST_F(Rost08aTest, WindowsCardJobWritesBackUnderTheInstancesSwitch) {
     card.ValueSet("ФН"_cp, "15");
     oldbases::OldBasesCardWrite(item.Bases, card, report);
     EXPECT_EQ(texts(log), std::vector<std::string>{"- Запись в старые БД отключена"_cp});
+}
+
+// The common-data setters write their cards through the same job, so the
+// package follows them too.
+TEST_F(Rost08aTest, BulkSettersWriteThroughTheWriteBackJob) {
+    windowOpen(2012);
+    for (const rost16a::BulkMember* member : {&rost16a::StagMember(), &rost16a::NBFvMember()}) {
+        const auto form = rost16a::BulkSetCreate(id, *member);
+        EXPECT_NE(dynamic_cast<oldbases::TGardRob*>(&form->View().Rob()), nullptr);
+        EXPECT_EQ(form->View().Rob().Schema, item.GardUse.get());
+    }
 }
 
 TEST_F(Rost08aTest, BackupCommandAsksBeforeCopyingThePackagesTables) {

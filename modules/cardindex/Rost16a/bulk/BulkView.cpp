@@ -20,11 +20,16 @@ fw::TOmColLiColumn nameColumn(std::string Caption, int Weight) {
 }  // namespace
 
 TBulkView::TBulkView(ui::WinControl* Host, const BulkMember& Member) : fw::TOmBVisIt(Host), member_(Member) {
-    rob_.View = this;
-    Job = &rob_;
+    RobSet(std::make_unique<TGardRob>());
 }
 
-TBulkView::~TBulkView() { rob_.Schema = nullptr; }
+TBulkView::~TBulkView() { rob_->Schema = nullptr; }
+
+void TBulkView::RobSet(std::unique_ptr<TGardRob> Rob) {
+    rob_ = std::move(Rob);
+    rob_->View = this;
+    Job = rob_.get();
+}
 
 void TBulkView::ColumnsDefine() {
     fw::TOmColLiColumn mark = fw::ColumnIcon(-1);

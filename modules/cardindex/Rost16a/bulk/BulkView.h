@@ -36,11 +36,14 @@ public:
     int FilterMode = 0;  // 0 no period of the kind, 1 exactly one, 2 several
     std::string YearText;
     bool YearOn = false;
-    TGardRob& Rob() { return rob_; }
+    TGardRob& Rob() { return *rob_; }
+    // The build's card job in place of the card index's own, so that a
+    // build's hooks (a write-back) run for the cards the setter writes.
+    void RobSet(std::unique_ptr<TGardRob> Rob);
 
 private:
     const BulkMember& member_;
-    TGardRob rob_;
+    std::unique_ptr<TGardRob> rob_;
 };
 
 }  // namespace rost16a

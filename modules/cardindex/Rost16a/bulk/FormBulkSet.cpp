@@ -474,7 +474,10 @@ int TFormBulkSet::sisterAppend(TFormGardCard& Editor, TCardList& List, fw::Line 
 std::unique_ptr<TFormBulkSet> BulkSetCreate(int Instance, const BulkMember& Member) {
     auto form = std::make_unique<TFormBulkSet>(nullptr, Member);
     form->InstanceId = Instance;
-    if (THeadVarItem* item = HeadVarItemGet(Instance)) form->View().Rob().Schema = item->GardUse.get();
+    if (THeadVarItem* item = HeadVarItemGet(Instance)) {
+        form->View().RobSet(item->CardRobNew());
+        form->View().Rob().Schema = item->GardUse.get();
+    }
     return form;
 }
 
