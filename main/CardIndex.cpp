@@ -46,7 +46,7 @@ void launch(const std::string& build, const std::string& yearText, int year) {
     dll->MissingText = fw::MissingTextOf(fw::ModuleFileName(build));
     if (dll->LoadShow()) {
         // A build without its window opens nothing: say so, as for a missing one.
-        if (!dll->ProcExists("Execute")) {
+        if (!dll->ProcExists(fw::exports::cardindex::Execute.Name)) {
             dll->MissingShow();
             dll->Unload();
             om::LogWrite(0, work + " завершена"_cp);

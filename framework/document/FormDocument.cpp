@@ -76,11 +76,23 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     BitBtnPrint->setVisible(!Module.Print.empty());
 }
 
+namespace {
+
+// A date edit's change handler is what shows its weekday.
+void weekdayRefresh(ui::Component* Control) {
+    if (auto* edit = dynamic_cast<ui::Edit*>(Control); edit && edit->onChange) edit->onChange();
+}
+
+}  // namespace
+
 void TFormDocument::WeekdaysRefresh() {
     if (!module_) return;
     for (const FieldBinding& binding : module_->Bindings)
-        if (binding.Kind == BindKind::Date || binding.Kind == BindKind::DateKept)
-            if (auto* edit = dynamic_cast<ui::Edit*>(ControlOf(binding)); edit && edit->onChange) edit->onChange();
+        if (binding.Kind == BindKind::Date || binding.Kind == BindKind::DateKept) weekdayRefresh(ControlOf(binding));
+}
+
+void TFormDocument::WeekdaysRefresh(std::initializer_list<std::string_view> DateEdits) {
+    for (std::string_view name : DateEdits) weekdayRefresh(findComponent(name));
 }
 
 ui::Component* TFormDocument::ControlOf(const FieldBinding& Binding) const {

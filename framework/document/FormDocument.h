@@ -7,6 +7,7 @@
 // as they stand, saved or not.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     TLineList* LinesOf(std::string_view Table) const;
     // Every date edit's weekday label shows the weekday of its date now.
     void WeekdaysRefresh();
+    // Only these date edits' labels (a form whose other labels follow only
+    // their edits' changes).
+    void WeekdaysRefresh(std::initializer_list<std::string_view> DateEdits);
 
     // The year of the document's date (МД) against the journal's year, then
     // the module's own check.

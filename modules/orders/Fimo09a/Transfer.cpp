@@ -98,8 +98,7 @@ EditorLayout layout() {
 // acquaintance dates show their dates (or "ДД.ММ.ГГГГ"); the amendment's
 // label follows only its edit's changes.
 void loaded(TFormDocument& editor, om::TOmBase&) {
-    for (const char* name : {"EditDocDate", "EditDocDate1", "EditDocDate2", "EditOzn"})
-        if (auto* edit = dynamic_cast<ui::Edit*>(editor.findComponent(name)); edit && edit->onChange) edit->onChange();
+    editor.WeekdaysRefresh({"EditDocDate", "EditDocDate1", "EditDocDate2", "EditOzn"});
 }
 
 }  // namespace
