@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "AnswerBox.h"
 #include "LaunchTest.h"
 #include "main/Years.h"
 #include "text/cp1251.h"
+#include "ui/testing.h"
 
 using om::operator""_cp;
 
@@ -141,30 +147,59 @@ TEST_F(CardIndex, EveryPressBindsAnew) {
     EXPECT_EQ(journal(), gen3Calls(2016) + gen3Calls(2016));
 }
 
+namespace {
+
+// The build's module file in the program's Dll folder, and the system
+// modules of its window's run in their folder.
+void buildPlace(const char* build, const std::string& file, std::initializer_list<const char*> systemModules) {
+    const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(file, tamo::Layout().PathDll + build + ".so", overwrite);
+    std::filesystem::create_directories(tamo::Layout().PathCorix);
+    for (const char* name : systemModules)
+        std::filesystem::copy_file(OM_CORIX_DIR + std::string(name) + ".so", tamo::Layout().PathCorix + name + ".so",
+                                   overwrite);
+}
+
+// The windows a run shows, each cancelled.
+class WindowsSeen {
+public:
+    WindowsSeen() {
+        ui::testing::onEveryModal([this](ui::Form& f) {
+            shown.push_back(f.name() + " " + f.caption());
+            return ui::mrCancel;
+        });
+    }
+    ~WindowsSeen() { ui::testing::onEveryModal(nullptr); }
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
 // The card-index button of the years from 2016 opens the window of the
 // build's card index on the year's card base, converted once.
 TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexWindowOfTheBuild) {
-    std::filesystem::copy_file(OM_ROST16A, tamo::Layout().PathDll + "Rost16a.so",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::create_directories(tamo::Layout().PathCorix);
-    for (const char* name : {"Zami08a", "Gumo08a", "Yepo08a", "Xano10a"})
-        std::filesystem::copy_file(OM_CORIX_DIR + std::string(name) + ".so",
-                                   tamo::Layout().PathCorix + name + ".so",
-                                   std::filesystem::copy_options::overwrite_existing);
+    buildPlace("Rost16a", OM_ROST16A, {"Zami08a", "Gumo08a", "Yepo08a", "Xano10a"});
     for (int year : {2016, 2017, 2018}) {
         SCOPED_TRACE(year);
         const std::string folder = yearFolder(year);
         tamo::YearMarkerWrite(folder, "Установка выполнена"_cp);
-        std::vector<std::string> shown;
-        ui::testing::onEveryModal([&shown](ui::Form& f) {
-            shown.push_back(f.name() + " " + f.caption());
-            return ui::mrCancel;
-        });
+        WindowsSeen windows;
         EXPECT_EQ(tamo::CardIndexRun(std::to_string(year)), tamo::CardIndexEnd::Done);
-        ui::testing::onEveryModal(nullptr);
-        EXPECT_EQ(shown, std::vector<std::string>{"FormGard Карточки (Версия 2018.06.19)"_cp});
+        EXPECT_EQ(windows.shown, std::vector<std::string>{"FormGard Карточки (Версия 2018.06.19)"_cp});
         EXPECT_TRUE(std::filesystem::exists(folder + "Main.OmB"));
         EXPECT_TRUE(std::filesystem::exists(folder + "Modify03._OK"));
     }
     EXPECT_EQ(journal(), "");  // no stand-in was asked
+}
+
+// The year 2007 opens the card-index window of its own build, with the older
+// package's folders beside the system folder.
+TEST_F(CardIndex, TheYear2007OpensTheCardIndexWindowOfItsBuild) {
+    buildPlace("Rost07a", OM_ROST07A, {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a"});
+    const std::string folder = yearFolder(2007);
+    WindowsSeen windows;
+    EXPECT_EQ(tamo::CardIndexRun("2007"), tamo::CardIndexEnd::Done);
+    EXPECT_EQ(windows.shown, std::vector<std::string>{"FormGard Карточки (Версия 2018.06.19)"_cp});
+    EXPECT_TRUE(std::filesystem::exists(folder + "Main.OmB"));
+    EXPECT_EQ(journal(), "");
 }

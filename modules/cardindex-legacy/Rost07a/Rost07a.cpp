@@ -1,12 +1,17 @@
 // The card-index build of the working year 2007, as it describes itself to
-// the framework's second-generation exports.
-#include "Instance.h"
+// the framework's generic exports.
+#include "Rost07a/HeadVar.h"
 
-const fw::TCloneModule& fw::CloneModule() {
-    static const TCloneModule module{
+const fw::TPluginModule& fw::PluginModule() {
+    static const TPluginModule module{
         .Name = "Rost07a",
         .Version = "20071224",
-        .ItemNew = []() -> std::unique_ptr<TCloneItem> { return std::make_unique<rost07a::TInstance>(); },
+        .FileName = "Main",
+        .Year = 2007,
+        .ItemNew = rost07a::HeadVarItemNew,
+        .FoldersMake = oldbases::HeadVarFoldersMake,
+        .ObjectsCreate = oldbases::HeadVarObjectsCreate,
+        .ObjectsFree = oldbases::HeadVarObjectsFree,
     };
     return module;
 }

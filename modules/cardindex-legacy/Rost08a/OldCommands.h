@@ -17,8 +17,4 @@ inline constexpr int kSyncYearLast = 2014;
 void OldCommandsBuild(THeadVarItem& Item, rost16a::TFormGard& Window);
 void OldCommandsUpdate(THeadVarItem& Item, rost16a::TFormGard& Window, bool ServicesOn);
 
-// The switch's item clicked: a ticked item is unticked only after the
-// question; the switch then takes the item's state, enabled or not.
-void SyncOldClick(THeadVarItem& Item, ui::MenuItem& SyncOld);
-
 }  // namespace rost08a

@@ -9,9 +9,9 @@ const fw::TPluginModule& fw::PluginModule() {
         .FileName = "Main",
         .Year = 2008,
         .ItemNew = rost08a::HeadVarItemNew,
-        .FoldersMake = rost08a::HeadVarFoldersMake,
-        .ObjectsCreate = rost08a::HeadVarObjectsCreate,
-        .ObjectsFree = rost08a::HeadVarObjectsFree,
+        .FoldersMake = oldbases::HeadVarFoldersMake,
+        .ObjectsCreate = oldbases::HeadVarObjectsCreate,
+        .ObjectsFree = oldbases::HeadVarObjectsFree,
     };
     return module;
 }

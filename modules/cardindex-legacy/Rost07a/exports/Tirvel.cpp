@@ -1,5 +1,5 @@
 // The card add of the outside program, into the instance's card base.
-#include "Rost07a/Instance.h"
+#include "Rost16a/HeadVar.h"
 #include "Rost07a/TirvelAdd.h"
 #include "plugin/ExportGuard.h"
 #include "protocol/OmExports.h"
@@ -11,7 +11,7 @@ OM_EXPORT_API bool AddFromTirvel(std::int32_t id, const char* tabNumber, const c
     return fw::ExportGuard("AddFromTirvel", false, [&] {
         const rost07a::TTirvelCard card{tabNumber, surname, firstName, patronymic, bornDate,
                                         invNumber, invDate, invGroup,  invStart,   invEnd};
-        rost07a::TInstance* item = rost07a::InstanceActive(id);
+        rost16a::THeadVarItem* item = rost16a::HeadVarItemActive(id);
         return rost07a::AddFromTirvelBuffer(item ? item->GardUse.get() : nullptr, card, key);
     });
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "BaseRecords.h"
 #include "DayLog.h"
@@ -128,8 +129,21 @@ protected:
         module.get<void(std::int32_t)>("LogLevelSet")(0);
         module.get<void()>("LogDefine")();
         module.get<void()>("LogEnable")();
-        module.get<ex::ProcIdStr>("PathDataSet")(id, base.folder.path().c_str());
+        hostFoldersSet();
         module.get<ex::FuncIdInt>("YearSet")(id, 2007);
+    }
+    // As the main program hands them, the card base's folder the data
+    // folder, the old package's folders made beside the system folder.
+    void hostFoldersSet() {
+        const std::string root = base.folder.path();
+        for (const char* folder : {"Tamo/Rtf", "System/ARus", "Corix", "Rostum", "Main"})
+            std::filesystem::create_directories(root + folder);
+        const std::pair<const char*, std::string> folders[] = {
+            {"PathAppSet", root + "Tamo"},           {"PathSystemSet", root + "System"},
+            {"PathARusSet", root + "System/ARus"},   {"PathCorixSet", root + "Corix"},
+            {"PathDataSet", root},                   {"PrnPathSet", root + "Tamo/Rtf"},
+        };
+        for (const auto& [name, folder] : folders) module.get<ex::ProcIdStr>(name)(id, folder.c_str());
     }
     void TearDown() override {
         if (alarmed) module.get<ex::BoolId>("Retreat")(id);

@@ -1,7 +1,6 @@
-// The build of 2008 to 2015 in the test program itself: an instance set up
-// with the second generation's folders, its window's run with the five
-// system modules (stand-ins recording their calls in a journal file), and
-// the window's commands on the older package.
+// The build of 2008 to 2015 in the test program itself: its instance, its
+// window's run with the five system modules, and the window's commands on
+// the older package.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,8 +10,8 @@
 
 #include "AnswerBox.h"
 #include "OldBases/OldGardRob.h"
-#include "DayLog.h"
-#include "FileBytes.h"
+#include "OldBases/OldServiceMenu.h"
+#include "OldBuildFixture.h"
 #include "Rost08a/HeadVar.h"
 #include "Rost08a/OldCommands.h"
 #include "Rost16a/bulk/FormBulkSet.h"
@@ -29,64 +28,7 @@ namespace {
 using om::operator""_cp;
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kSystemModules = {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"};
-
-class Rost08aTest : public ::testing::Test {
-protected:
-    TempFolder dir;
-    std::int32_t id = fw::HeadVarItemNew();
-    rost08a::THeadVarItem& item = *rost08a::HeadVarItemGet(id);
-
-    void SetUp() override {
-        ui::testing::reset();
-        fw::ModuleWide() = {};
-        setenv("TAMO_FIXTURE_JOURNAL", (dir.path() + "journal").c_str(), 1);
-        for (const char* folder : {"Tamo/Data", "Tamo/Rtf", "System/ARus", "Corix", "Rostum", "Main"})
-            fs::create_directories(dir.path() + folder);
-        for (const std::string& name : kSystemModules)
-            fs::copy_file(std::string(OM_SYSTEM_DIR) + name + ".so", dir.path() + "Corix/" + name + ".so");
-        // As the host hands them: one folder without its final separator.
-        item.ProgramFolder = dir.path() + "Tamo";
-        item.SystemFolder = dir.path() + "System/";
-        item.ARusFolder = dir.path() + "System/ARus/";
-        item.CorixFolder = dir.path() + "Corix/";
-        item.DataRoot = dir.path() + "Tamo/Data/";
-        item.RtfFolder = dir.path() + "Tamo/Rtf/";
-        item.Year = 2012;
-    }
-    void TearDown() override {
-        window.reset();
-        EXPECT_TRUE(fw::HeadVarRetreat(id));
-        fw::HeadVarItemFree(id);
-        fw::ModuleWide() = {};
-        expectEveryBoxAnswered();
-        ui::testing::reset();
-    }
-
-    std::string journal() const {
-        std::string calls = fileBytes(dir.path() + "journal");
-        fs::remove(dir.path() + "journal");
-        return calls;
-    }
-    // The log lines without their time and level.
-    static std::vector<std::string> texts(const DayLog& log) {
-        std::vector<std::string> seen;
-        for (const std::string& line : log.lines()) seen.push_back(line.substr(line.find(") ") + 2));
-        return seen;
-    }
-
-    std::unique_ptr<rost16a::TFormGard> window;
-    void windowOpen(int year) {
-        item.Year = year;
-        ASSERT_TRUE(fw::HeadVarAlarm(id));
-        window = rost16a::GardFormCreate(id);
-        window->View().PickMode = false;  // browsing, as the window's run sets it
-        window->ControlsUpdate(fw::kItemKind, false);
-    }
-    ui::MenuItem& menuItem(const char* name) const {
-        return *dynamic_cast<ui::MenuItem*>(window->findComponent(name));
-    }
-};
+class Rost08aTest : public OldBuildTest<rost08a::THeadVarItem, 2012> {};
 
 TEST_F(Rost08aTest, FirstAlarmDerivesTheFoldersAndFindsTheOldPackage) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));
@@ -213,7 +155,7 @@ TEST_F(Rost08aTest, DisabledSwitchItemOnlyHandsItsStateOver) {
     ui::MenuItem& sync = menuItem("MenuServSyncOld");
     sync.setEnabled(false);
     item.Bases.Sync = false;
-    rost08a::SyncOldClick(item, sync);
+    oldbases::SyncOldClick(item.Bases, sync);
     EXPECT_TRUE(sync.checked());
     EXPECT_TRUE(item.Bases.Sync);
 }

@@ -1,5 +1,6 @@
-// The folders, print folder and year as the second generation hands them:
-// each folder by itself; the first Alarm derives the rest.
+// The folders, print folder and year as the second generation hands them to
+// an older card-index build: each folder by itself; the first Alarm derives
+// the rest.
 #include <cstdint>
 
 #include "plugin/ExportGuard.h"

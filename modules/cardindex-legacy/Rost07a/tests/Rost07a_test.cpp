@@ -1,0 +1,181 @@
+// The build of 2007 in the test program itself: its instance on the card
+// index's, its window's run with four system modules, and the window's
+// import commands and switches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OldBases/OldGardRob.h"
+#include "OldBuildFixture.h"
+#include "Rost07a/HeadVar.h"
+#include "Rost16a/window/RunModules.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using om::operator""_cp;
+
+class Rost07aTest : public OldBuildTest<rost07a::THeadVarItem, 2007> {
+protected:
+    const std::vector<ui::Component*> importControls() const {
+        return {window->findComponent("MenuEditImport"), window->findComponent("BitBtnImport"),
+                window->findComponent("ToolButtonImport"), window->findComponent("PopupMenuImport")};
+    }
+    static bool enabled(const ui::Component* c) {
+        if (auto* item = dynamic_cast<const ui::MenuItem*>(c)) return item->enabled();
+        return dynamic_cast<const ui::Control*>(c)->enabled();
+    }
+    static std::string hint(const ui::Component* c) {
+        if (auto* item = dynamic_cast<const ui::MenuItem*>(c)) return item->hint();
+        return dynamic_cast<const ui::Control*>(c)->hint();
+    }
+    static void click(ui::Component* c) {
+        if (auto* item = dynamic_cast<ui::MenuItem*>(c)) return item->click();
+        dynamic_cast<ui::Control*>(c)->click();
+    }
+};
+
+TEST_F(Rost07aTest, FirstAlarmFindsTheOldPackageWithTheSwitchOn) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    EXPECT_EQ(item.YearFolder, dir.path() + "Tamo/Data/2007/");
+    EXPECT_EQ(item.GardUse->FileName(), dir.path() + "Tamo/Data/2007/Main.OmB");
+    EXPECT_EQ(item.Bases.Folder, dir.path() + "Rostum/");
+    EXPECT_TRUE(item.Bases.Sync);
+    ASSERT_TRUE(item.Fero08a);
+    EXPECT_EQ(item.Fero08a->Candidates.front(), dir.path() + "Corix/Fero08a.so");
+}
+
+// Categories, code books, service periods and addresses; the reference-book
+// module is not part of this build's run.
+TEST_F(Rost07aTest, RunLoadsFourModulesInOrderAndReleasesThemInReverse) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    DayLog log(dir.path() + "log/", "Rost07a: ", 1);
+    journal();
+    {
+        rost16a::TRunModules modules(item);
+        ASSERT_TRUE(modules.Load());
+        modules.Activate();
+        const std::string system = item.SystemFolder, arus = item.ARusFolder, corix = item.CorixFolder;
+        EXPECT_EQ(journal(), "Zami08a.PathSystemSet(" + system + ");Zami08a.Alarm;Fero08a.Alarm;" +
+                                 "Gumo08a.PathSystemSet(" + system + ");Gumo08a.PathCorixSet(" + corix +
+                                 ");Gumo08a.PeriodSet(20070101);Gumo08a.Alarm;" + "Yepo08a.PathSystemSet(" + system +
+                                 ");Yepo08a.PathARusSet(" + arus + ");Yepo08a.PathCorixSet(" + corix +
+                                 ");Yepo08a.Alarm;");
+    }
+    EXPECT_EQ(journal(), "Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
+                         "Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;Zami08a.LogDisable;");
+    const std::vector<std::string> expected = {
+        "Загрузка модулей..."_cp,        "- Категории"_cp,     "- DBF-Справочники"_cp, "- Стаж"_cp,
+        "- Адрес в России"_cp,           "Загрузка модулей завершена"_cp,                "Выгрузка модулей..."_cp,
+        "- Адрес в России"_cp,           "- Стаж"_cp,          "- DBF-Справочники"_cp, "- Категории"_cp,
+        "Выгрузка модулей завершена"_cp};
+    EXPECT_EQ(texts(log), expected);
+}
+
+TEST_F(Rost07aTest, ServiceMenuHasTheSwitchesAndNoBankList) {
+    windowOpen(2007);
+    EXPECT_EQ(serviceMenuNames(),
+              (std::vector<std::string>{"MenuServFindErr", "MenuServSet", "MenuServPrnList", "MenuServ01",
+                                        "MenuServSyncOld", "MenuServImportEnable", "MenuServDelEnable",
+                                        "MenuServARusEnable"}));
+    const ui::MenuItem& sync = menuItem("MenuServSyncOld");
+    EXPECT_EQ(sync.caption(), "Синхронизация с БД старых программ"_cp);
+    EXPECT_EQ(sync.hint(),
+              "Отметка должна  быть установлена, снимается только перед удалением карточек для их повторного импорта"_cp);
+    EXPECT_TRUE(sync.checked());
+    const ui::MenuItem& importEnable = menuItem("MenuServImportEnable");
+    EXPECT_EQ(importEnable.caption(), "Разрешить импорт"_cp);
+    EXPECT_EQ(importEnable.hint(), "Разрешить импорт"_cp);
+    EXPECT_FALSE(importEnable.checked());
+    EXPECT_EQ(menuItem("MenuEditImport").caption(), "Импорт"_cp);
+    EXPECT_EQ(menuItem("PopupMenuImport").caption(), "Импорт"_cp);
+    EXPECT_EQ(dynamic_cast<ui::GlyphButton*>(window->findComponent("BitBtnImport"))->caption(), "И&мпорт"_cp);
+    EXPECT_FALSE(window->PanelFIOforFNSPFR->visible());
+}
+
+// The import waits for its switch, and like every service command for a
+// window that is not picking.
+TEST_F(Rost07aTest, ImportCommandsFollowTheirSwitch) {
+    windowOpen(2007);
+    ui::MenuItem& importEnable = menuItem("MenuServImportEnable");
+    for (const ui::Component* c : importControls()) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(enabled(c)) << c->name();
+        EXPECT_EQ(hint(c), "Импорт данных из Фаюлии"_cp) << c->name();
+    }
+    importEnable.click();
+    EXPECT_TRUE(importEnable.checked());
+    for (const ui::Component* c : importControls()) EXPECT_TRUE(enabled(c)) << c->name();
+
+    window->View().PickMode = true;
+    window->ControlsUpdate(fw::kItemKind, false);
+    EXPECT_FALSE(importEnable.enabled());
+    EXPECT_FALSE(menuItem("MenuServSyncOld").enabled());
+    for (const ui::Component* c : importControls()) EXPECT_FALSE(enabled(c)) << c->name();
+
+    window->View().PickMode = false;
+    window->ControlsUpdate(fw::kItemKind, false);
+    importEnable.click();
+    EXPECT_FALSE(importEnable.checked());
+    for (const ui::Component* c : importControls()) EXPECT_FALSE(enabled(c)) << c->name();
+}
+
+// Each of the four runs the one import; a disabled one runs nothing.
+TEST_F(Rost07aTest, EveryImportControlRunsTheImport) {
+    windowOpen(2007);
+    DayLog log(dir.path() + "log/", "Rost07a: ", 0);
+    for (ui::Component* c : importControls()) click(c);
+    EXPECT_TRUE(texts(log).empty());
+    menuItem("MenuServImportEnable").click();
+    for (ui::Component* c : importControls()) {
+        SCOPED_TRACE(c->name());
+        const std::size_t before = texts(log).size();
+        click(c);
+        const std::vector<std::string> lines = texts(log);
+        ASSERT_EQ(lines.size(), before + 2);
+        EXPECT_EQ(lines[before], "Импорт..."_cp);
+        EXPECT_EQ(lines.back(), "Импорт завершен"_cp);
+    }
+}
+
+TEST_F(Rost07aTest, UntickingTheSwitchAsksFirstAndTheInstanceFollows) {
+    struct Case {
+        bool ticked;
+        const char* answer;  // none: no question
+        bool on;
+    };
+    for (const Case c : {Case{true, "Снять отметку", false}, Case{true, "Оставить", true}, Case{false, nullptr, true}}) {
+        SCOPED_TRACE(c.answer ? c.answer : "ticking");
+        windowOpen(2007);
+        ui::MenuItem& sync = menuItem("MenuServSyncOld");
+        EXPECT_TRUE(sync.enabled());
+        sync.setChecked(c.ticked);
+        if (c.answer)
+            answerBoxExpect("Внимание!"_cp, "Отметка снимается только перед удалением"_cp, om::utf8ToCp1251(c.answer));
+        sync.click();
+        expectEveryBoxAnswered();
+        EXPECT_EQ(sync.checked(), c.on);
+        EXPECT_EQ(item.Bases.Sync, c.on);
+        windowClose();
+    }
+    ASSERT_TRUE(fw::HeadVarAlarm(id));  // for the tear-down
+}
+
+// Cards saved in the window reach the package through the job, which
+// follows the instance's switch.
+TEST_F(Rost07aTest, WindowsCardJobWritesBackUnderTheInstancesSwitch) {
+    windowOpen(2007);
+    auto* rob = dynamic_cast<oldbases::TGardRob*>(&window->View().Rob());
+    ASSERT_NE(rob, nullptr);
+    EXPECT_EQ(rob->Schema, item.GardUse.get());
+    item.Bases.Sync = false;
+    DayLog log(dir.path() + "log/", "Rost07a: ", 0);
+    oldbases::TOldReport report;
+    om::PropList card;
+    card.ValueSet("ФН"_cp, "15");
+    oldbases::OldBasesCardWrite(item.Bases, card, report);
+    EXPECT_EQ(texts(log), std::vector<std::string>{"- Запись в старые БД отключена"_cp});
+}
+
+}  // namespace
