@@ -160,13 +160,14 @@ void buildPlace(const char* build, const std::string& file, std::initializer_lis
                                    overwrite);
 }
 
-// The windows a run shows, each cancelled.
+// The windows a run shows, each cancelled; a box with the button Press is
+// answered with it.
 class WindowsSeen {
 public:
-    WindowsSeen() {
-        ui::testing::onEveryModal([this](ui::Form& f) {
+    explicit WindowsSeen(std::string Press = {}) {
+        ui::testing::onEveryModal([this, Press](ui::Form& f) {
             shown.push_back(f.name() + " " + f.caption());
-            return ui::mrCancel;
+            return !Press.empty() && ui::testing::press(f, Press) ? ui::mrNone : ui::mrCancel;
         });
     }
     ~WindowsSeen() { ui::testing::onEveryModal(nullptr); }
@@ -192,14 +193,18 @@ TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexWindowOfTheBuild) {
     EXPECT_EQ(journal(), "");  // no stand-in was asked
 }
 
-// The year 2007 opens the card-index window of its own build, with the older
-// package's folders beside the system folder.
+// The year 2007 opens the card-index window of its own build, once the
+// older package's folders beside the system folder are made.
 TEST_F(CardIndex, TheYear2007OpensTheCardIndexWindowOfItsBuild) {
     buildPlace("Rost07a", OM_ROST07A, {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a"});
     const std::string folder = yearFolder(2007);
-    WindowsSeen windows;
+    WindowsSeen windows("Создать"_cp);
     EXPECT_EQ(tamo::CardIndexRun("2007"), tamo::CardIndexEnd::Done);
-    EXPECT_EQ(windows.shown, std::vector<std::string>{"FormGard Карточки (Версия 2018.06.19)"_cp});
+    const std::string folderBox = " OmDir - Сообщение"_cp;
+    EXPECT_EQ(windows.shown,
+              (std::vector<std::string>{folderBox, folderBox, "FormGard Карточки (Версия 2018.06.19)"_cp}));
+    const std::string parent = std::filesystem::path(tamo::Layout().PathSystem).parent_path().parent_path().string();
+    for (const char* made : {"/Rostum", "/Main"}) EXPECT_TRUE(std::filesystem::is_directory(parent + made)) << made;
     EXPECT_TRUE(std::filesystem::exists(folder + "Main.OmB"));
     EXPECT_EQ(journal(), "");
 }
