@@ -18,9 +18,11 @@
 #include "DayLog.h"
 #include "FileBytes.h"
 #include "Rost16a/window/Gard.h"
+#include "Rost16a/window/RunModules.h"
 #include "TempFolder.h"
 #include "plugin/HeadVar.h"
 #include "plugin/ModuleWide.h"
+#include "text/cp1251.h"
 #include "ui/testing.h"
 
 // Item: the build's instance record; Year: the working year until a test
@@ -90,6 +92,69 @@ protected:
     ui::MenuItem& menuItem(const char* name) const {
         return *dynamic_cast<ui::MenuItem*>(window->findComponent(name));
     }
+    // One run of the window's system modules on the alarmed instance: the
+    // stand-ins' calls up to the activation and those of the release, and
+    // the log.
+    struct RunSeen {
+        std::string activated, released;
+        std::vector<std::string> log;
+    };
+    RunSeen runOnce() {
+        RunSeen seen;
+        DayLog log(dir.path() + "log/", "Run: ", 1);
+        journal();
+        {
+            rost16a::TRunModules modules(item);
+            EXPECT_TRUE(modules.Load());
+            modules.Activate();
+            seen.activated = journal();
+        }
+        seen.released = journal();
+        seen.log = texts(log);
+        return seen;
+    }
+    // What a stand-in is handed before its Alarm, by its name: the category
+    // module the system folder, the service-period module the system
+    // folders and the year's start, the others the three folders.
+    std::string configured(const std::string& Name) const {
+        const std::string system = item.SystemFolder, corix = item.CorixFolder;
+        if (Name == "Zami08a") return Name + ".PathSystemSet(" + system + ");";
+        if (Name == "Fero08a") return {};
+        if (Name == "Gumo08a")
+            return Name + ".PathSystemSet(" + system + ");" + Name + ".PathCorixSet(" + corix + ");" + Name +
+                   ".PeriodSet(" + std::to_string(item.Year) + "0101);";
+        return Name + ".PathSystemSet(" + system + ");" + Name + ".PathARusSet(" + item.ARusFolder + ");" + Name +
+               ".PathCorixSet(" + corix + ");";
+    }
+
+    // The switch's item in the window of year Y: unticking asks, ticking
+    // does not, and the instance's switch follows the item.
+    void expectUntickingAsks(int Y) {
+        struct Case {
+            bool ticked;
+            const char* answer;  // none: no question
+            bool on;
+        };
+        for (const Case c :
+             {Case{true, "Снять отметку", false}, Case{true, "Оставить", true}, Case{false, nullptr, true}}) {
+            SCOPED_TRACE(c.answer ? c.answer : "ticking");
+            windowOpen(Y);
+            ui::MenuItem& sync = menuItem("MenuServSyncOld");
+            EXPECT_TRUE(sync.enabled());
+            sync.setChecked(c.ticked);
+            if (c.answer)
+                answerBoxExpect(om::utf8ToCp1251("Внимание!"),
+                                om::utf8ToCp1251("Отметка снимается только перед удалением"),
+                                om::utf8ToCp1251(c.answer));
+            sync.click();
+            expectEveryBoxAnswered();
+            EXPECT_EQ(sync.checked(), c.on);
+            EXPECT_EQ(item.Bases.Sync, c.on);
+            windowClose();
+        }
+        ASSERT_TRUE(fw::HeadVarAlarm(id));  // for the tear-down
+    }
+
     std::vector<std::string> serviceMenuNames() const {
         std::vector<std::string> names;
         for (const ui::MenuItem* i : window->MenuServ->items()) names.push_back(i->name());

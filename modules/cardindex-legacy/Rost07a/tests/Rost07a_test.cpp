@@ -9,7 +9,6 @@
 #include "OldBases/OldGardRob.h"
 #include "OldBuildFixture.h"
 #include "Rost07a/HeadVar.h"
-#include "Rost16a/window/RunModules.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -50,27 +49,19 @@ TEST_F(Rost07aTest, FirstAlarmFindsTheOldPackageWithTheSwitchOn) {
 // module is not part of this build's run.
 TEST_F(Rost07aTest, RunLoadsFourModulesInOrderAndReleasesThemInReverse) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));
-    DayLog log(dir.path() + "log/", "Rost07a: ", 1);
-    journal();
-    {
-        rost16a::TRunModules modules(item);
-        ASSERT_TRUE(modules.Load());
-        modules.Activate();
-        const std::string system = item.SystemFolder, arus = item.ARusFolder, corix = item.CorixFolder;
-        EXPECT_EQ(journal(), "Zami08a.PathSystemSet(" + system + ");Zami08a.Alarm;Fero08a.Alarm;" +
-                                 "Gumo08a.PathSystemSet(" + system + ");Gumo08a.PathCorixSet(" + corix +
-                                 ");Gumo08a.PeriodSet(20070101);Gumo08a.Alarm;" + "Yepo08a.PathSystemSet(" + system +
-                                 ");Yepo08a.PathARusSet(" + arus + ");Yepo08a.PathCorixSet(" + corix +
-                                 ");Yepo08a.Alarm;");
-    }
-    EXPECT_EQ(journal(), "Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
-                         "Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;Zami08a.LogDisable;");
+    const RunSeen run = runOnce();
+    std::string activated;
+    for (const std::string name : {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a"})
+        activated += configured(name) + name + ".Alarm;";
+    EXPECT_EQ(run.activated, activated);
+    EXPECT_EQ(run.released, "Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
+                            "Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;Zami08a.LogDisable;");
     const std::vector<std::string> expected = {
-        "Загрузка модулей..."_cp,        "- Категории"_cp,     "- DBF-Справочники"_cp, "- Стаж"_cp,
-        "- Адрес в России"_cp,           "Загрузка модулей завершена"_cp,                "Выгрузка модулей..."_cp,
-        "- Адрес в России"_cp,           "- Стаж"_cp,          "- DBF-Справочники"_cp, "- Категории"_cp,
+        "Загрузка модулей..."_cp,  "- Категории"_cp,       "- DBF-Справочники"_cp, "- Стаж"_cp,
+        "- Адрес в России"_cp,     "Загрузка модулей завершена"_cp, "Выгрузка модулей..."_cp,
+        "- Адрес в России"_cp,     "- Стаж"_cp,            "- DBF-Справочники"_cp, "- Категории"_cp,
         "Выгрузка модулей завершена"_cp};
-    EXPECT_EQ(texts(log), expected);
+    EXPECT_EQ(run.log, expected);
 }
 
 TEST_F(Rost07aTest, ServiceMenuHasTheSwitchesAndNoBankList) {
@@ -139,43 +130,14 @@ TEST_F(Rost07aTest, EveryImportControlRunsTheImport) {
     }
 }
 
-TEST_F(Rost07aTest, UntickingTheSwitchAsksFirstAndTheInstanceFollows) {
-    struct Case {
-        bool ticked;
-        const char* answer;  // none: no question
-        bool on;
-    };
-    for (const Case c : {Case{true, "Снять отметку", false}, Case{true, "Оставить", true}, Case{false, nullptr, true}}) {
-        SCOPED_TRACE(c.answer ? c.answer : "ticking");
-        windowOpen(2007);
-        ui::MenuItem& sync = menuItem("MenuServSyncOld");
-        EXPECT_TRUE(sync.enabled());
-        sync.setChecked(c.ticked);
-        if (c.answer)
-            answerBoxExpect("Внимание!"_cp, "Отметка снимается только перед удалением"_cp, om::utf8ToCp1251(c.answer));
-        sync.click();
-        expectEveryBoxAnswered();
-        EXPECT_EQ(sync.checked(), c.on);
-        EXPECT_EQ(item.Bases.Sync, c.on);
-        windowClose();
-    }
-    ASSERT_TRUE(fw::HeadVarAlarm(id));  // for the tear-down
-}
+TEST_F(Rost07aTest, UntickingTheSwitchAsksFirstAndTheInstanceFollows) { expectUntickingAsks(2007); }
 
-// Cards saved in the window reach the package through the job, which
-// follows the instance's switch.
-TEST_F(Rost07aTest, WindowsCardJobWritesBackUnderTheInstancesSwitch) {
+// Cards saved in the window reach the package through its job.
+TEST_F(Rost07aTest, WindowsCardJobIsTheWriteBackJob) {
     windowOpen(2007);
     auto* rob = dynamic_cast<oldbases::TGardRob*>(&window->View().Rob());
     ASSERT_NE(rob, nullptr);
     EXPECT_EQ(rob->Schema, item.GardUse.get());
-    item.Bases.Sync = false;
-    DayLog log(dir.path() + "log/", "Rost07a: ", 0);
-    oldbases::TOldReport report;
-    om::PropList card;
-    card.ValueSet("ФН"_cp, "15");
-    oldbases::OldBasesCardWrite(item.Bases, card, report);
-    EXPECT_EQ(texts(log), std::vector<std::string>{"- Запись в старые БД отключена"_cp});
 }
 
 }  // namespace

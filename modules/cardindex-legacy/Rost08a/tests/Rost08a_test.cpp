@@ -51,29 +51,20 @@ TEST_F(Rost08aTest, FirstAlarmDerivesTheFoldersAndFindsTheOldPackage) {
 
 TEST_F(Rost08aTest, RunLoadsTheFiveModulesInOrderAndReleasesThemInReverse) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));
-    DayLog log(dir.path() + "log/", "Rost08a: ", 1);
-    journal();
-    {
-        rost16a::TRunModules modules(item);
-        ASSERT_TRUE(modules.Load());
-        modules.Activate();
-        const std::string system = item.SystemFolder, arus = item.ARusFolder, corix = item.CorixFolder;
-        EXPECT_EQ(journal(), "Zami08a.PathSystemSet(" + system + ");Zami08a.Alarm;Fero08a.Alarm;" +
-                                 "Gumo08a.PathSystemSet(" + system + ");Gumo08a.PathCorixSet(" + corix +
-                                 ");Gumo08a.PeriodSet(20120101);Gumo08a.Alarm;" + "Yepo08a.PathSystemSet(" + system +
-                                 ");Yepo08a.PathARusSet(" + arus + ");Yepo08a.PathCorixSet(" + corix +
-                                 ");Yepo08a.Alarm;" + "Xano10a.PathSystemSet(" + system + ");Xano10a.PathARusSet(" +
-                                 arus + ");Xano10a.PathCorixSet(" + corix + ");Xano10a.Alarm;");
-    }
-    EXPECT_EQ(journal(), "Xano10a.Retreat;Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
-                         "Xano10a.LogDisable;Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;"
-                         "Zami08a.LogDisable;");
+    const RunSeen run = runOnce();
+    std::string activated;
+    for (const std::string name : {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"})
+        activated += configured(name) + name + ".Alarm;";
+    EXPECT_EQ(run.activated, activated);
+    EXPECT_EQ(run.released, "Xano10a.Retreat;Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
+                            "Xano10a.LogDisable;Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;"
+                            "Zami08a.LogDisable;");
     const std::vector<std::string> expected = {
         "Загрузка модулей..."_cp, "- Категории"_cp, "- DBF-Справочники"_cp, "- Стаж"_cp, "- Адрес в России"_cp,
         "- OmB-Справочники"_cp, "Загрузка модулей завершена"_cp, "Выгрузка модулей..."_cp, "- OmB-Справочники"_cp,
         "- Адрес в России"_cp, "- Стаж"_cp, "- DBF-Справочники"_cp, "- Категории"_cp,
         "Выгрузка модулей завершена"_cp};
-    EXPECT_EQ(texts(log), expected);
+    EXPECT_EQ(run.log, expected);
 }
 
 TEST_F(Rost08aTest, MissingModuleEndsTheRunAfterReleasingThoseLoaded) {
@@ -126,28 +117,7 @@ TEST_F(Rost08aTest, SwitchFollowsTheWorkingYear) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));  // for the tear-down
 }
 
-TEST_F(Rost08aTest, UntickingTheSwitchAsksFirst) {
-    struct Case {
-        bool ticked;
-        const char* answer;  // none: no question
-        bool on;
-    };
-    for (const Case c : {Case{true, "Снять отметку", false}, Case{true, "Оставить", true}, Case{false, nullptr, true}}) {
-        SCOPED_TRACE(c.answer ? c.answer : "ticking");
-        windowOpen(2012);
-        ui::MenuItem& sync = menuItem("MenuServSyncOld");
-        sync.setChecked(c.ticked);
-        if (c.answer)
-            answerBoxExpect("Внимание!"_cp, "Отметка снимается только перед удалением"_cp, om::utf8ToCp1251(c.answer));
-        sync.click();
-        expectEveryBoxAnswered();
-        EXPECT_EQ(sync.checked(), c.on);
-        EXPECT_EQ(item.Bases.Sync, c.on);
-        window.reset();
-        ASSERT_TRUE(fw::HeadVarRetreat(id));
-    }
-    ASSERT_TRUE(fw::HeadVarAlarm(id));
-}
+TEST_F(Rost08aTest, UntickingTheSwitchAsksFirst) { expectUntickingAsks(2012); }
 
 // A disabled item changes nothing, but the switch still takes its state.
 TEST_F(Rost08aTest, DisabledSwitchItemOnlyHandsItsStateOver) {
