@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "ImportCommands.h"
-#include "plugin/HeadVar.h"
 
 namespace rost07a {
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew() { return std::make_unique<THeadVarItem>(); }
-
-THeadVarItem* HeadVarItemGet(std::int32_t id) { return fw::HeadVarItemGetAs<THeadVarItem>(id); }
 
 std::vector<rost16a::TRunModule> THeadVarItem::RunModules() {
     std::vector<rost16a::TRunModule> modules = oldbases::THeadVarItem::RunModules();

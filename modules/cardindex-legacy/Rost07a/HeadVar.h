@@ -26,6 +26,5 @@ struct THeadVarItem : oldbases::THeadVarItem {
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();
-THeadVarItem* HeadVarItemGet(std::int32_t id);
 
 }  // namespace rost07a

@@ -13,8 +13,10 @@ using om::operator""_cp;
 namespace {
 
 constexpr const char* kImportEnable = "MenuServImportEnable";
-constexpr const char* kImportItems[] = {"MenuEditImport", "PopupMenuImport"};
-constexpr const char* kImportControls[] = {"BitBtnImport", "ToolButtonImport"};
+constexpr const char *kMenuEditImport = "MenuEditImport", *kPopupMenuImport = "PopupMenuImport";
+constexpr const char *kBitBtnImport = "BitBtnImport", *kToolButtonImport = "ToolButtonImport";
+constexpr const char* kImportItems[] = {kMenuEditImport, kPopupMenuImport};
+constexpr const char* kImportControls[] = {kBitBtnImport, kToolButtonImport};
 
 // The side panel's button below the card index's last.
 void sideButtonPlace(const rost16a::TFormGard& Window, ui::Control& Button) {
@@ -26,14 +28,14 @@ void importControlsBuild(THeadVarItem& Item, rost16a::TFormGard& Window) {
     const std::string caption = "Импорт"_cp;
     // The picture of the add from another year: both bring cards in.
     const int picture = Window.MenuEditOtherYear->imageIndex();
-    ui::MenuItem* menu = Window.MenuEdit->addItem(kImportItems[0], caption);
+    ui::MenuItem* menu = Window.MenuEdit->addItem(kMenuEditImport, caption);
     menu->setImageIndex(picture);
-    ui::MenuItem* popup = Window.PopupMenu->items().addItem(kImportItems[1], caption);
+    ui::MenuItem* popup = Window.PopupMenu->items().addItem(kPopupMenuImport, caption);
     popup->setImageIndex(picture);
-    ui::GlyphButton* side = fw::GlyphButtonAdd(*Window.PanelEdit, kImportControls[0], "И&мпорт"_cp,
+    ui::GlyphButton* side = fw::GlyphButtonAdd(*Window.PanelEdit, kBitBtnImport, "И&мпорт"_cp,
                                                fw::GardPictureGet(fw::GardPicture::Import));
     sideButtonPlace(Window, *side);
-    ui::ToolButton* tool = Window.ToolBar->addButton(kImportControls[1], picture);
+    ui::ToolButton* tool = Window.ToolBar->addButton(kToolButtonImport, picture);
     tool->setCaption(caption);
     Window.ToolBarResize();
 
