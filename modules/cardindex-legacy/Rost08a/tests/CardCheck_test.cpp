@@ -1,15 +1,19 @@
 // The card check of the years 2008 to 2015: the category periods against
-// the category field, no name variants, no contribution-code validity; and
-// where each finding leads.
+// the category field, no name variants, no contribution-code validity; where
+// each finding leads; and the whole-index check's category option.
 #include "Rost16a/check/CardCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "AnswerBox.h"
 #include "Rost08a/HeadVar.h"
 #include "Rost16a/CardRecord.h"
+#include "Rost16a/check/FindErrCard.h"
+#include "Rost16a/editor/FormGardCard.h"
 #include "text/cp1251.h"
+#include "ui/testing.h"
 
 namespace {
 
@@ -101,6 +105,64 @@ TEST(CardCheck, CodesLeadToTheirControls) {
                            Target{false, 6, "ButtonCitizen"}}) {
         SCOPED_TRACE(t.code);
         EXPECT_EQ(rost16a::CardCheckControl(t.error, t.code), t.control);
+    }
+}
+
+// The category list is shown in these years, so a refused card turns to it.
+TEST(CardCheck, CategoryMismatchTurnsTheEditorToThePensionFundTab) {
+    ui::testing::reset();
+    rost16a::TFormGardCard editor(nullptr, rost08a::THeadVarItem().Features());
+    editor.Data.Editor = card({{"20100101", "", "2"}});
+    answerBoxExpect("Результаты проверки"_cp, "не совпадает с полем"_cp, "Вернуться"_cp);
+    EXPECT_FALSE(rost16a::CardCheck(editor, Sources()));
+    expectEveryBoxAnswered();
+    EXPECT_EQ(editor.PageControl->activePage(), editor.TabSheetPFR);
+    EXPECT_TRUE(dynamic_cast<ui::Control&>(*editor.findComponent(rost16a::kCategoryList)).visible());
+    ui::testing::reset();
+}
+
+// The stored category periods: the codes stand in the period lines, and
+// the contribution codes are not tested against the book.
+TEST(FindErr, CategoryOptionTestsTheStoredPeriods) {
+    struct Case {
+        const char* name;
+        Rows categories;  // start, end, code
+        std::vector<std::string> findings;
+    };
+    const std::string overlap = "- Пересекающиеся периоды ПФР \"Категории\": "_cp;
+    const std::vector<Case> cases = {
+        {"open one agrees", {{"20100101", "", "1"}}, {}},
+        {"none", {}, {"? ПФР \"Категория\" НЕ указана"_cp}},
+        {"open one differs", {{"20100101", "", "2"}},
+         {"? ПФР \"Категория\" (Открытая) не совпадает с полем \"Категория\": 2 и 1"_cp}},
+        {"none open", {{"20100101", "20101231", "1"}}, {"- ПФР \"Категория\" (Открытая) НЕ указана"_cp}},
+        {"two open",
+         {{"20100101", "", "1"}, {"20120101", "", "2"}},
+         {"- ПФР \"Категорий\" (Открытых, у которых не указан конец периода): 2"_cp,
+          overlap + "\"1\" (01.01.2010-) и \"2\" (01.01.2012-)"_cp}},
+        {"end before start",
+         {{"20110101", "20101231", "2"}, {"20120101", "", "1"}},
+         {"? Неверный период ПФР \"Категории\": \"2\" (01.01.2011-31.12.2010)"_cp}},
+    };
+    const rost16a::FindErrKinds kinds = {.FioBad = false, .Inn = false, .InnBad = false, .Pfn = false, .PfnBad = false, .Doc = false,
+             .Addr = false, .StagNull = false, .Stag = false, .Status = false, .Category = true, .NBFv = true,
+             .Double = false};
+    const Sources sources;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        om::PropList record;
+        record.ValueSet("ПКат"_cp, "1");
+        for (const fw::Line& row : c.categories) {
+            record.PropAdd("ПК1"_cp, row[0]);
+            record.PropAdd("ПК2"_cp, row[1].empty() ? " " : row[1]);
+            record.PropAdd("ПКа"_cp, row[2]);
+        }
+        // One open contribution code, which no book would confirm.
+        record.PropAdd("фВ1"_cp, "20100101");
+        record.PropAdd("фВ2"_cp, " ");
+        record.PropAdd("фВк"_cp, "НР"_cp);
+        rost16a::FindErrCard tests(kinds, sources);
+        EXPECT_EQ(tests.Findings(record), c.findings);
     }
 }
 

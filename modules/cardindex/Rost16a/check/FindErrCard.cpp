@@ -59,6 +59,7 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
     if (kinds_.StagNull && v(Card, "С1"_cpv).empty()) found_.push_back("- Нет записи о стаже"_cp);
     if (kinds_.Stag) servicePeriods(Card);
     if (kinds_.Status) statusPeriods(Card);
+    if (kinds_.Category) categoryPeriods(Card);
     if (kinds_.NBFv) contributionPeriods(Card);
     if (kinds_.Double) duplicates(stored);
     return std::move(found_);
@@ -166,8 +167,31 @@ void FindErrCard::contributionPeriods(om::PropList& card) {
             if (PeriodsOverlap(rows[i], rows[j]))
                 found_.push_back("- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cp + coded(rows[i]) +
                                  " и "_cp + coded(rows[j]));
+    if (sources_.Rules.ContributionValidity)
+        for (const CheckPeriod& row : rows)
+            if (std::string text = ContributionValidityText(row, sources_); !text.empty()) found_.push_back("- " + text);
+}
+
+void FindErrCard::categoryPeriods(om::PropList& card) {
+    const std::vector<CheckPeriod> rows = periodsOf(card, kCategoryColumns, true);
+    if (rows.empty()) return found_.push_back("? ПФР \"Категория\" НЕ указана"_cp);
+    const int open = OpenCount(rows);
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
+    if (open == 0 || last->Code.empty())
+        found_.push_back("- ПФР \"Категория\" (Открытая) НЕ указана"_cp);
+    else if (const std::string field = v(card, "ПКат"_cpv); open == 1 && last->Code != field)
+        found_.push_back("? ПФР \"Категория\" (Открытая) не совпадает с полем \"Категория\": "_cp + last->Code +
+                         " и "_cp + field);
+    else if (open > 1)
+        found_.push_back("- ПФР \"Категорий\" (Открытых, у которых не указан конец периода): "_cp +
+                         om::IntToText(open));
     for (const CheckPeriod& row : rows)
-        if (std::string text = ContributionValidityText(row, sources_); !text.empty()) found_.push_back("- " + text);
+        if (PeriodWrong(row)) found_.push_back("? Неверный период ПФР \"Категории\": "_cp + coded(row));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (PeriodsOverlap(rows[i], rows[j]))
+                found_.push_back("- Пересекающиеся периоды ПФР \"Категории\": "_cp + coded(rows[i]) + " и "_cp +
+                                 coded(rows[j]));
 }
 
 void FindErrCard::duplicates(const StoredCard& card) {

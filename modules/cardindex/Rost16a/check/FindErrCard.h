@@ -2,7 +2,9 @@
 // user ticked, in their fixed order, with the check's own texts. Each text
 // begins with "? " for an error or "- " for a warning; the fault lines of
 // the address check are findings of their own, "  - " and the fault. The
-// duplicate test compares a card with the cards passed before it.
+// duplicate test compares a card with the cards passed before it. The
+// contribution codes are tested against the book only where the build's
+// rules say so.
 #pragma once
 
 #include <string>
@@ -25,6 +27,7 @@ struct FindErrKinds {
     bool StagNull = true;
     bool Stag = true;
     bool Status = true;
+    bool Category = false;  // the category periods against the category field, where the build tests them
     bool NBFv = true;
     bool Double = true;
 };
@@ -42,6 +45,7 @@ private:
     void address(const om::PropList& card);
     void servicePeriods(om::PropList& card);
     void statusPeriods(om::PropList& card);
+    void categoryPeriods(om::PropList& card);
     void contributionPeriods(om::PropList& card);
     void duplicates(const StoredCard& card);
 

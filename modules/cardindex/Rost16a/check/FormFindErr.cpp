@@ -44,7 +44,9 @@ const KindBox kKindBoxes[] = {
     {&TFormFindErr::CheckBoxDouble, "CheckBoxDouble", "Дубликаты", true, "  - Дубликаты", &FindErrKinds::Double},
     {&TFormFindErr::CheckBoxStatus, "CheckBoxStatus", "Ошибки в статусе", true, "  - Ошибки в статусе",
      &FindErrKinds::Status},
-    {&TFormFindErr::CheckBoxCategory, "CheckBoxCategory", "Ошибки в ПФР \"Категории\"", false, nullptr, nullptr},
+    // Offered only where the build tests the category periods.
+    {&TFormFindErr::CheckBoxCategory, "CheckBoxCategory", "Ошибки в ПФР \"Категории\"", false,
+     "  - Ошибки в ПФР \"Категории\"", &FindErrKinds::Category},
     {&TFormFindErr::CheckBoxNBFv, "CheckBoxNBFv", "Коды взносов внеб.фондов", true, "  - Коды взносов внеб.фондов",
      &FindErrKinds::NBFv},
 };
@@ -210,7 +212,13 @@ void TFormFindErr::BitBtnPrnClick() {
 }
 
 std::unique_ptr<TFormFindErr> FindErrCreate(ui::Component* Owner, int InstanceId) {
-    return om::CloneFormCreate<TFormFindErr>(Owner, InstanceId);
+    auto form = om::CloneFormCreate<TFormFindErr>(Owner, InstanceId);
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+    if (item && item->CheckRules().CategoryPeriods) {
+        form->CheckBoxCategory->setEnabled(true);
+        form->CheckBoxCategory->setChecked(true);
+    }
+    return form;
 }
 
 }  // namespace rost16a
