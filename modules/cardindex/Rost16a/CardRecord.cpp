@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "files/OmFile.h"
 #include "journal/RecordColumns.h"
@@ -119,6 +120,26 @@ std::vector<fw::LineTable> tablesMake() {
     };
 }
 
+// What the builds without the later fields lack.
+constexpr std::array<fw::Field, 7> kNameVariantFields = {"ФФф"_fld, "ФИф"_fld, "ФОф"_fld, "ФФп"_fld,
+                                                         "ФИп"_fld, "ФОп"_fld, kForeignInnField};
+constexpr std::array<fw::Field, 3> kInsuredSignFields = {"фВп"_fld, "фВм"_fld, "фВс"_fld};
+
+template <std::size_t N>
+bool among(const std::array<fw::Field, N>& fields, fw::Field field) {
+    return std::any_of(fields.begin(), fields.end(), [field](fw::Field f) { return f.code() == field.code(); });
+}
+
+CardShape shapeMake(const CardFeatures& features) {
+    CardShape shape{CardBindings(), CardTables()};
+    if (!features.NameVariants)
+        std::erase_if(shape.Bindings, [](const fw::FieldBinding& b) { return among(kNameVariantFields, b.Code); });
+    if (!features.InsuredSigns)
+        for (fw::LineTable& table : shape.Tables)
+            std::erase_if(table.Columns, [](const fw::LineColumn& c) { return among(kInsuredSignFields, c.Code); });
+    return shape;
+}
+
 const fw::FieldBinding& bindingOf(std::string_view code) {
     const auto& all = CardBindings();
     return *std::find_if(all.begin(), all.end(), [code](const fw::FieldBinding& b) { return b.Code.code() == code; });
@@ -157,6 +178,7 @@ std::string atLoad(const TCardData& data, std::string_view code) {
 
 void changesLog(const TCardData& data) {
     for (const ChangeLog& change : kChangeLogs) {
+        if (!data.Shape->Binds(change.Code.code())) continue;
         const std::string before = atLoad(data, change.Code);
         const std::string now = shownNow(data, change);
         if (now == before) continue;
@@ -215,15 +237,32 @@ const std::vector<fw::LineTable>& CardTables() {
     return tables;
 }
 
+bool CardShape::Binds(std::string_view Code) const {
+    return std::any_of(Bindings.begin(), Bindings.end(), [Code](const fw::FieldBinding& b) { return b.Code.code() == Code; });
+}
+
+const CardShape& CardShapeOf(const CardFeatures& Features) {
+    static const std::map<std::pair<bool, bool>, CardShape> shapes = [] {
+        std::map<std::pair<bool, bool>, CardShape> all;
+        for (bool names : {false, true})
+            for (bool signs : {false, true})
+                all.emplace(std::pair{names, signs}, shapeMake({.NameVariants = names, .InsuredSigns = signs}));
+        return all;
+    }();
+    return shapes.at({Features.NameVariants, Features.InsuredSigns});
+}
+
 void CardFormFill(TCardData& Data, const om::PropList& Record) {
-    for (const fw::LineTable& group : CardTables()) raggedWarn(Record, group);
+    const CardShape& shape = *Data.Shape;
+    for (const fw::LineTable& group : shape.Tables) raggedWarn(Record, group);
     Data.Editor = {};
-    fw::EditorDataLoad(Data.Editor, Record, CardBindings(), CardTables());
+    fw::EditorDataLoad(Data.Editor, Record, shape.Bindings, shape.Tables);
     Data.Editor.Kept[kCodeField.text()] = Record.ValueGet(kCodeField, "");
     Data.Editor.Values[std::string(kCodeControl)] = om::StrTrim(Record.ValueGet(kCodeField, ""));
     Data.AtLoad.clear();
     Data.AtLoad["ФН"_cp] = Data.Editor.Value("EditNumber");
-    for (const ChangeLog& change : kChangeLogs) Data.AtLoad[change.Code.text()] = Data.Editor.Of(bindingOf(change.Code));
+    for (const ChangeLog& change : kChangeLogs)
+        if (shape.Binds(change.Code.code())) Data.AtLoad[change.Code.text()] = Data.Editor.Of(bindingOf(change.Code));
 }
 
 void CardRecordFill(const TCardData& Data, om::PropList& Record, bool Auto) {
@@ -239,9 +278,10 @@ void CardRecordFill(const TCardData& Data, om::PropList& Record, bool Auto) {
     fw::EditorData written = editor;
     auto& notices = written.Lines[std::string(kNoticeList)];
     std::erase_if(notices, [](const fw::Line& line) { return !hasData(line); });
-    fw::EditorDataFill(written, Record, CardBindings(), CardTables());
+    fw::EditorDataFill(written, Record, Data.Shape->Bindings, Data.Shape->Tables);
     const std::string citizenship = om::StrTrim(editor.KeptValue(kCitizenshipField));
-    if (citizenship.empty() || citizenship == kRussia) Record.ValueSet(kForeignInnField, "");
+    if (Data.Shape->Binds(kForeignInnField.code()) && (citizenship.empty() || citizenship == kRussia))
+        Record.ValueSet(kForeignInnField, "");
 }
 
 }  // namespace rost16a

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CardFeatures.h"
 #include "db/PropList.h"
 #include "document/EditorData.h"
 
@@ -46,7 +47,18 @@ const std::array<fw::Field, 21>& CardAddressFields();
 // The 21 parts of the actual address, in the same order.
 const std::array<fw::Field, 21>& CardActualAddressFields();
 
+// The fields of a build's card: the bindings and tables above less those
+// the build lacks. A field outside its card is neither loaded nor written,
+// so the save leaves it as it stands and logs nothing of it.
+struct CardShape {
+    std::vector<fw::FieldBinding> Bindings;
+    std::vector<fw::LineTable> Tables;
+    bool Binds(std::string_view Code) const;
+};
+const CardShape& CardShapeOf(const CardFeatures& Features);
+
 struct TCardData {
+    const CardShape* Shape = &CardShapeOf({});
     fw::EditorData Editor;
     // By field code, what the editor showed or held at load: the personnel
     // number, the names, the name variants and the birth date. A save logs
@@ -61,7 +73,8 @@ void CardFormFill(TCardData& Data, const om::PropList& Record);
 // Editor -> record, with the log lines of the save. The card keeps its own
 // code; Auto (a silent add or edit) lets a code in EditCode replace it. ЖИНН
 // is kept only for a citizenship other than Russia's; notices without data
-// are left out. Fields the card editor does not know stay untouched.
+// are left out. Fields the card editor does not know, and those outside the
+// data's shape, stay untouched.
 void CardRecordFill(const TCardData& Data, om::PropList& Record, bool Auto);
 
 }  // namespace rost16a

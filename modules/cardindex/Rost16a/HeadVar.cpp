@@ -1,6 +1,7 @@
 #include "HeadVar.h"
 
 #include "GardRob.h"
+#include "editor/FormGardCard.h"
 #include "window/CardJournal.h"
 
 namespace rost16a {
@@ -13,6 +14,9 @@ const fw::GardJournal& THeadVarItem::Journal() {
     if (!journal_) {
         journal_ = std::make_unique<fw::GardJournal>(CardJournal());
         journal_->RobNew = [this] { return std::unique_ptr<fw::TGardRob>(CardRobNew()); };
+        journal_->CardFormNew = [this](ui::Component* Owner) -> fw::TFormGardRob* {
+            return new TFormGardCard(Owner, Features());
+        };
     }
     return *journal_;
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CardFeatures.h"
 #include "bindings/DocModules.h"
 #include "check/CheckRules.h"
 #include "bindings/Gumo08a.h"
@@ -59,12 +60,14 @@ struct THeadVarItem : fw::THeadVarItem {
 
     // What a build of the card index varies: the system modules of the
     // window's run in their order, what the window adds once made, what its
-    // commands do beyond the card index's own, its card check's tests and its
-    // card job.
+    // commands do beyond the card index's own, its card check's tests, what
+    // its cards carry and its card job.
     virtual std::vector<TRunModule> RunModules();
     virtual void GardFormAdapt(TFormGard&) {}
     virtual void GardControlsUpdate(TFormGard&, bool /*ServicesOn*/) {}
     virtual CardCheckRules CheckRules() const { return {}; }
+    // What its cards and their editor carry.
+    virtual CardFeatures Features() const { return {}; }
     // The card job of the instance's windows.
     virtual std::unique_ptr<TGardRob> CardRobNew();
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "Rost08a/HeadVar.h"
 #include "Rost08a/OldCommands.h"
 #include "Rost16a/bulk/FormBulkSet.h"
+#include "Rost16a/check/FormFindErr.h"
+#include "Rost16a/editor/FormCtgrCard.h"
+#include "Rost16a/editor/FormNBFvCard.h"
 #include "Rost16a/window/Gard.h"
 #include "Rost16a/window/RunModules.h"
 #include "TempFolder.h"
@@ -160,6 +164,71 @@ TEST_F(Rost08aTest, BackupCommandAsksBeforeCopyingThePackagesTables) {
     answerBoxExpect("Внимание!"_cp, "старой программы \"Фаюлия\""_cp, "Нет"_cp);
     menuItem("MenuServCopyOld").click();
     EXPECT_TRUE(fs::is_empty(dir.path() + "Rostum"));
+}
+
+// The list has no picture of a name-variant mark: these cards have none.
+TEST_F(Rost08aTest, ListHasTheRowPicturesOnly) {
+    windowOpen(2012);
+    for (int picture : {7, 8}) {
+        SCOPED_TRACE(picture);
+        const ui::Bitmap* bitmap = nullptr;
+        ui::Color transparent{};
+        window->View().imageList().Find(picture, bitmap, transparent);
+        EXPECT_EQ(bitmap != nullptr, picture < 8);
+    }
+}
+
+// The category and contribution-code dialogs ask their books on 1 January of
+// the working year, whatever the period's start.
+TEST_F(Rost08aTest, PeriodDialogsAskTheBooksOnTheFirstOfJanuary) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    rost16a::TRunModules modules(item);
+    ASSERT_TRUE(modules.Load());
+    modules.Activate();
+    struct Dialog {
+        const char* name;
+        const char* button;
+        std::function<bool(std::string& Start)> run;
+        std::string picker;
+    };
+    const std::vector<Dialog> dialogs = {
+        {"category", "ButtonCategory",
+         [this](std::string& Start) {
+             std::string end, code = "НР"_cp;
+             return om::CloneFormCreate<rost16a::TFormCtgrCard>(nullptr, id)->EditPeriod(Start, end, code);
+         },
+         "Xano10a.ExecutePeriodK(20120101);"},
+        {"contribution code", "ButtonNBFvKod",
+         [this](std::string& Start) {
+             std::string end, code = "НР"_cp, ops, oms, oss;
+             return rost16a::NBFvCardCreate(id)->EditPeriod(Start, end, code, ops, oms, oss);
+         },
+         "Xano10a.NBFvExecutePeriodK(20120101);"},
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        journal();
+        ui::testing::onModal([&d](ui::Form& f) {
+            dynamic_cast<ui::Button&>(*f.findComponent(d.button)).click();
+            return int(ui::mrCancel);
+        });
+        std::string start = "20120601";
+        EXPECT_FALSE(d.run(start));
+        const std::string calls = journal();
+        EXPECT_NE(calls.find(d.picker), std::string::npos) << calls;
+        EXPECT_NE(calls.find("(20120101)"), std::string::npos) << calls;
+        EXPECT_EQ(calls.find("20120601"), std::string::npos) << calls;
+    }
+}
+
+// The whole-index check offers its category option in these years.
+TEST_F(Rost08aTest, CheckOffersTheCategoryOption) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    const auto check = rost16a::FindErrCreate(nullptr, id);
+    EXPECT_TRUE(check->CheckBoxCategory->enabled());
+    EXPECT_TRUE(check->CheckBoxCategory->checked());
+    EXPECT_TRUE(check->Kinds().Category);
+    EXPECT_FALSE(check->CheckBoxCtgr->enabled());
 }
 
 }  // namespace

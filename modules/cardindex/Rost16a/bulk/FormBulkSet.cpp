@@ -390,7 +390,7 @@ void TFormBulkSet::cardEdit(const std::string& Code) {
         auto* editor = dynamic_cast<TFormGardCard*>(Form);
         return editor ? PeriodAppend(*editor) : ui::mrNone;
     };
-    auto editor = om::CloneFormCreate<TFormGardCard>(nullptr, InstanceId);
+    auto editor = CardEditorCreate(InstanceId);
     editor->SchemaSet(rob.GardUse());
     reached_ = false;
     std::string code = Code;

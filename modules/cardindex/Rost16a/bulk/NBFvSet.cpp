@@ -35,7 +35,7 @@ BulkMember nbfvMember() {
         {"фВ1"_cp, "фВ2"_cp, "фВк"_cp, "фВп"_cp, "фВм"_cp, "фВс"_cp}, &TFormGardCard::ContributionPeriods,
         kContributionList,
         [](int InstanceId, BulkPeriod& P) {
-            auto dialog = om::CloneFormCreate<TFormNBFvCard>(nullptr, InstanceId);
+            auto dialog = NBFvCardCreate(InstanceId);
             return dialog->EditPeriod(P[0], P[1], P[2], P[3], P[4], P[5]);
         },
         words, [](const BulkPeriod& P) { return std::vector<std::string>{"Код: \""_cp + P[2] + "\"", signs(P)}; },

@@ -115,10 +115,10 @@ bool TFormCardDialog::PeriodCheck(const PeriodMessages& Messages, ui::Edit& Star
 THeadVarItem* TFormCardDialog::Instance() const { return HeadVarItemGet(InstanceId); }
 
 std::string TFormCardDialog::KeyDate(const ui::Edit& Start) const {
-    const std::string start = DateStored(Start);
-    if (!start.empty()) return start;
     const THeadVarItem* item = Instance();
-    return om::IntToText(item ? item->Year : 0) + "0101";
+    const std::string start = DateStored(Start);
+    if (!start.empty() && !(item && item->Features().BooksOnYearStart)) return start;
+    return fw::YearDigits(item ? item->Year : 0) + "0101";
 }
 
 }  // namespace rost16a

@@ -66,7 +66,9 @@ protected:
     bool PeriodCheck(const PeriodMessages& Messages, ui::Edit& Start, ui::Edit& End);
 
     THeadVarItem* Instance() const;
-    // The start as YYYYMMDD, or the first day of the working year.
+    // The date the dialog's book is asked on: the start as YYYYMMDD, or the
+    // first day of the working year when there is none or the build asks
+    // its books on that day whatever the period.
     std::string KeyDate(const ui::Edit& Start) const;
 };
 

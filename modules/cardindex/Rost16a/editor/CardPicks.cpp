@@ -20,7 +20,7 @@ constexpr std::string_view kResidenceField = "ЖС"_cpv;
 constexpr std::string_view kRussia = "643";
 
 std::string docBook(const THeadVarItem& item) { return item.SystemFolder + "DocumFNS.OmB"; }
-std::string yearStart(const THeadVarItem& item) { return om::IntToText(item.Year) + "0101"; }
+std::string yearStart(const THeadVarItem& item) { return fw::YearDigits(item.Year) + "0101"; }
 
 // The book's entry of Code valid on the first day of the working year.
 std::string bookEntry(const THeadVarItem& item, const std::string& Book, const std::string& Code) {
@@ -47,14 +47,20 @@ void TFormGardCard::DocKindShow() {
     EditDoc->setText(bookCodeText(item ? docBook(*item) : std::string(), kept(kDocKindField)));
 }
 
+bool TFormGardCard::bookChoose(const std::string& Book, std::string_view Field, const std::string& Chosen) {
+    const THeadVarItem* item = instance();
+    if (!item || !item->Xano10a) return false;
+    std::string entry = bookEntry(*item, Book, kept(Field));
+    if (!item->Xano10a->ExecutePeriodK("", Book, entry, yearStart(*item))) return false;
+    const std::string code = item->Xano10a->FindKodOf(Book, entry, "");
+    keptSet(Field, code);
+    om::LogWrite(0, Chosen + code + "\" (" + entry + ")");
+    return true;
+}
+
 void TFormGardCard::ButtonDocClick() {
     const THeadVarItem* item = instance();
-    if (!item || !item->Xano10a) return;
-    std::string entry = bookEntry(*item, docBook(*item), kept(kDocKindField));
-    if (!item->Xano10a->ExecutePeriodK("", docBook(*item), entry, yearStart(*item))) return;
-    const std::string code = item->Xano10a->FindKodOf(docBook(*item), entry, "");
-    keptSet(kDocKindField, code);
-    om::LogWrite(0, "- Документ выбран. Код \""_cp + code + "\" (" + entry + ")");
+    if (!item || !bookChoose(docBook(*item), kDocKindField, "- Документ выбран. Код \""_cp)) return;
     DocKindShow();
     EditDocSer->setFocus();
 }
@@ -62,6 +68,7 @@ void TFormGardCard::ButtonDocClick() {
 void TFormGardCard::CitizenShow() {
     const std::string code = kept(kCitizenshipField);
     EditCitizen->setText(countryName(instance(), code));
+    if (!EditINNOther) return;  // the country's name is all the citizenship shows
     const bool foreign = !code.empty() && code != kRussia;
     LabelINNOther->setEnabled(foreign);
     LabelINNOtherInfo->setEnabled(foreign);

@@ -1,5 +1,6 @@
 // The tab of the periods of the code of contributions to the
-// extra-budgetary funds, with the three insurance signs.
+// extra-budgetary funds, with the three insurance signs where the build's
+// card has them.
 #include "FormGardCard.h"
 #include "FormNBFvCard.h"
 #include "PeriodTexts.h"
@@ -17,17 +18,23 @@ constexpr std::size_t kPension = 3;
 constexpr std::size_t kMedical = 4;
 constexpr std::size_t kSocial = 5;
 
-CardListLook contributionLook() {
-    return {{PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код взносов"_cp, 70),
-             fw::ColumnText("ОПС"_cp, 10, " ОПС "_cp), fw::ColumnText("ОМС"_cp, 10, " ОМС "_cp),
-             fw::ColumnText("ОСС"_cp, 10, " ОСС "_cp)},
-            {kPeriodStart, kPeriodEnd, kContributionCode, kPension, kMedical, kSocial},
-            6,
-            PeriodLess,
-            [](std::size_t Value, const std::string& Stored) {
-                if (Value == kContributionCode) return Stored;
-                return Value >= kPension ? SignShown(Stored) : DateCut(Stored);
-            }};
+CardListLook contributionLook(bool signs) {
+    CardListLook look = {
+        {PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код взносов"_cp, 70)},
+        {kPeriodStart, kPeriodEnd, kContributionCode},
+        6,
+        PeriodLess,
+        [](std::size_t Value, const std::string& Stored) {
+            if (Value == kContributionCode) return Stored;
+            return Value >= kPension ? SignShown(Stored) : DateCut(Stored);
+        }};
+    if (signs) {
+        look.Columns.insert(look.Columns.end(), {fw::ColumnText("ОПС"_cp, 10, " ОПС "_cp),
+                                                 fw::ColumnText("ОМС"_cp, 10, " ОМС "_cp),
+                                                 fw::ColumnText("ОСС"_cp, 10, " ОСС "_cp)});
+        look.Values.insert(look.Values.end(), {kPension, kMedical, kSocial});
+    }
+    return look;
 }
 
 }  // namespace
@@ -40,9 +47,9 @@ void TFormGardCard::contributionTabCreate() {
                                  kContributionCode,
                                  {kContributionCode}};
     ContributionPeriods = std::make_unique<TPeriodList>(
-        host, contributionLook(), kind, [this] { return year(); },
+        host, contributionLook(Features.InsuredSigns), kind, [this] { return year(); },
         [this](fw::Line& Period) {
-            auto dialog = om::CloneFormCreate<TFormNBFvCard>(nullptr, InstanceId);
+            auto dialog = NBFvCardCreate(InstanceId);
             return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kContributionCode],
                                       Period[kPension], Period[kMedical], Period[kSocial]);
         });

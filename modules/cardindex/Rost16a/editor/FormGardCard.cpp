@@ -24,7 +24,9 @@ ui::TabSheet* sheetOf(ui::Control* control) {
 
 }  // namespace
 
-TFormGardCard::TFormGardCard(ui::Component* Owner) : fw::TFormGardRob(Owner) {
+TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
+    : fw::TFormGardRob(Owner), Features(Features) {
+    Data.Shape = &CardShapeOf(Features);
     setName("FormGardCard");
     setPosition(ui::poScreenCenter);
     setConstraints({600, 580, 0, 0});
@@ -189,6 +191,13 @@ std::vector<std::pair<std::string_view, TCardList*>> TFormGardCard::lists() cons
     return {{kStatusList, &StatusPeriods->List()},         {kContributionList, &ContributionPeriods->List()},
             {kServiceList, &ServicePeriods->List()},       {kCategoryList, &CategoryPeriods->List()},
             {kNoticeList, Notices.get()},                  {kInvalidList, Certificates.get()}};
+}
+
+std::unique_ptr<TFormGardCard> CardEditorCreate(int InstanceId) {
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+    auto editor = std::make_unique<TFormGardCard>(nullptr, item ? item->Features() : CardFeatures{});
+    editor->InstanceId = InstanceId;
+    return editor;
 }
 
 }  // namespace rost16a

@@ -7,6 +7,12 @@
 // notes, the pickers of the system modules (document kind, countries,
 // address) and the remembered main data of the year folder's Init.OmB.
 // The form previews the keys: "+" moves the focus instead of being typed.
+//
+// A build's card (CardFeatures) decides which controls are made: without
+// the name variants the editor has neither their buttons nor the foreign
+// tax number; without the insured-person signs the contribution list has
+// no columns for them; the category is shown and edited only where the
+// build edits it.
 #pragma once
 
 #include <memory>
@@ -22,7 +28,7 @@ namespace rost16a {
 
 class TFormGardCard : public fw::TFormGardRob {
 public:
-    explicit TFormGardCard(ui::Component* Owner = nullptr);
+    explicit TFormGardCard(ui::Component* Owner = nullptr, const CardFeatures& Features = {});
 
     // Data -> controls, then every note and display refreshed: the end of
     // each load.
@@ -63,6 +69,7 @@ public:
     void ActualAddressShow();
     void BitBtnSpecialPFARusClearClick();
     void CategoryShow();
+    void ButtonSpecialPFCategoryClick();
     void NoticeAdd();
     void NoticeEdit();
     void NoticeDelete();
@@ -73,6 +80,7 @@ public:
     // Shows the tab that holds Control and focuses it.
     void FocusOn(ui::WinControl* Control);
 
+    const CardFeatures Features;
     TCardData Data;
 
     ui::PageControl* PageControl;
@@ -95,8 +103,8 @@ public:
     ui::Edit* EditName;
     ui::Edit* EditName1;
     ui::Edit* EditName2;
-    ui::Button* ButtonFIOforFNS;
-    ui::Button* ButtonFIOforPFR;
+    ui::Button* ButtonFIOforFNS = nullptr;  // with the name variants only
+    ui::Button* ButtonFIOforPFR = nullptr;
     ui::ComboBox* ComboBoxSex;
     ui::Edit* EditINN;
     ui::Label* LabelINNInfo;
@@ -123,9 +131,9 @@ public:
     ui::Edit* EditAOther;
     ui::GlyphButton* BitBtnMainSave;
     ui::Edit* EditStatusDoc;
-    ui::Label* LabelINNOther;
-    ui::Edit* EditINNOther;
-    ui::Label* LabelINNOtherInfo;
+    ui::Label* LabelINNOther = nullptr;  // with the name variants only
+    ui::Edit* EditINNOther = nullptr;
+    ui::Label* LabelINNOtherInfo = nullptr;
 
     ui::Edit* EditJobName;
     ui::Edit* EditJobDate;
@@ -181,12 +189,18 @@ private:
     std::string bookCodeText(const std::string& Book, const std::string& Code) const;
     void mainTabCreate();
     void mainTabWire();
+    // The length of the foreign tax number, where the card has one.
+    void foreignInnNoteRefresh();
     void bottomPanelCreate();
     // The instance the editor works for: its folders, year, modules and
     // settings record; none without one.
     THeadVarItem* instance() const;
     std::string kept(std::string_view Field) const;
     void keptSet(std::string_view Field, std::string Value);
+    // The period picker of the reference-book module over Book, for the
+    // code kept in Field, on the first day of the working year; on a choice
+    // the code is kept and logged after Chosen. True when chosen.
+    bool bookChoose(const std::string& Book, std::string_view Field, const std::string& Chosen);
     // The country picker of the address module for the code kept in Field;
     // on a choice the code is kept, Show runs and Next gets the focus.
     void countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),
@@ -202,5 +216,8 @@ private:
     void mainDataRestore(const fw::TIniDUse& Remembered);
     void addressRestore(const fw::TIniDUse& Remembered);
 };
+
+// The editor of the instance's cards, as its build has them.
+std::unique_ptr<TFormGardCard> CardEditorCreate(int InstanceId);
 
 }  // namespace rost16a

@@ -24,19 +24,28 @@ constexpr std::array<Sign, 3> kSigns = {{{&TFormNBFvCard::ComboBoxOPS, "пенс
                                          {&TFormNBFvCard::ComboBoxOMS, "медицинского"},
                                          {&TFormNBFvCard::ComboBoxOSS, "социального"}}};
 
+constexpr int kSignsHeight = 112;
+
 }  // namespace
 
-TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 112) {
+TFormNBFvCard::TFormNBFvCard(ui::Component* Owner, bool Signs)
+    : TFormCardDialog(Owner, 560, 3, Signs ? kSignsHeight : 0) {
     setName("FormNBFvCard");
     ControlRows r = Rows();
     EditDate1 = DateEdit(r, "EditDate1", "&1. Дата начала"_cp, 0, 150);
     EditDate2 = DateEdit(r, "EditDate2", "Дата окончания"_cp, 1, 150);
     ButtonNBFvKod = r.Button("ButtonNBFvKod", "&2. Код взносов"_cp, {}, 2, 8, 136);
     EditNBFvKod = r.Display("EditNBFvKod", {}, 2, 150);
-    GroupBoxSigns = PanelMain->add<ui::GroupBox>("GroupBoxSigns");
-    GroupBoxSigns->setCaption(" &3. Признак застрахованного лица в системе: "_cp);
-    GroupBoxSigns->setBounds(8, r.Top(3), r.Right() - 8, 112);
-    ControlRows signs(GroupBoxSigns, GroupBoxSigns->width() - 8, 20);
+    if (Signs) signsCreate(r.Top(3), r.Right() - 8);
+    ButtonNBFvKod->onClick = [this] { ButtonNBFvKodClick(); };
+    onActivate = [this] { EditDate1->setFocus(); };
+}
+
+void TFormNBFvCard::signsCreate(int Top, int Width) {
+    GroupBoxPriznak = PanelMain->add<ui::GroupBox>("GroupBoxPriznak");
+    GroupBoxPriznak->setCaption(" &3. Признак застрахованного лица в системе: "_cp);
+    GroupBoxPriznak->setBounds(8, Top, Width, kSignsHeight);
+    ControlRows signs(GroupBoxPriznak, GroupBoxPriznak->width() - 8, 20);
     const std::initializer_list<std::string> answers = {"1 - да"_cp, "2 - нет"_cp};
     ComboBoxOPS = signs.Combo("ComboBoxOPS", answers, 0, 380, 80);
     signs.Caption("LabelOPS", "Обязательного пенсионного страхования"_cp, 0, 8, ComboBoxOPS);
@@ -44,8 +53,6 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : TFormCardDialog(Owner, 560,
     signs.Caption("LabelOMS", "Обязательного медицинского страхования"_cp, 1, 8, ComboBoxOMS);
     ComboBoxOSS = signs.Combo("ComboBoxOSS", answers, 2, 380, 80);
     signs.Caption("LabelOSS", "Обязательного социального страхования"_cp, 2, 8, ComboBoxOSS);
-    ButtonNBFvKod->onClick = [this] { ButtonNBFvKodClick(); };
-    onActivate = [this] { EditDate1->setFocus(); };
 }
 
 bool TFormNBFvCard::EditPeriod(std::string& Start, std::string& End, std::string& Code, std::string& OPS,
@@ -53,14 +60,14 @@ bool TFormNBFvCard::EditPeriod(std::string& Start, std::string& End, std::string
     PeriodShow(*EditDate1, *EditDate2, Start, End);
     Contribution = om::StrTrim(Code);
     std::array<std::string*, 3> values = {&OPS, &OMS, &OSS};
-    for (std::size_t i = 0; i < kSigns.size(); ++i) {
-        ui::ComboBox& combo = *(this->*kSigns[i].Combo);
-        combo.setItemIndex(ComboIndexOfCode(combo, om::StrTrim(*values[i])));
-    }
+    for (std::size_t i = 0; i < kSigns.size(); ++i)
+        if (ui::ComboBox* combo = this->*kSigns[i].Combo)
+            combo->setItemIndex(ComboIndexOfCode(*combo, om::StrTrim(*values[i])));
     NBFvKodShow();
     if (!PeriodRun(*EditDate1, *EditDate2, Start, End)) return false;
     Code = Contribution;
-    for (std::size_t i = 0; i < kSigns.size(); ++i) ComboCodeGet(*(this->*kSigns[i].Combo), "", *values[i]);
+    for (std::size_t i = 0; i < kSigns.size(); ++i)
+        if (ui::ComboBox* combo = this->*kSigns[i].Combo) ComboCodeGet(*combo, "", *values[i]);
     return true;
 }
 
@@ -90,7 +97,7 @@ void TFormNBFvCard::ButtonNBFvKodClick() {
         NBFvKodShow();
         ui::WinControl* next = BitBtnOK;
         for (const Sign& sign : kSigns)
-            if ((this->*sign.Combo)->canFocus()) {
+            if (this->*sign.Combo && (this->*sign.Combo)->canFocus()) {
                 next = this->*sign.Combo;
                 break;
             }
@@ -105,12 +112,19 @@ bool TFormNBFvCard::DialogCheck() {
     if (!PeriodCheck(messages, *EditDate1, *EditDate2)) return false;
     if (Contribution.empty()) return Refuse("Ошибка!"_cp, "\r\"Кода взносов\" НЕ указан!\r"_cp, ButtonNBFvKod);
     for (const Sign& sign : kSigns)
-        if ((this->*sign.Combo)->itemIndex() < 0)
+        if (this->*sign.Combo && (this->*sign.Combo)->itemIndex() < 0)
             return Refuse("Ошибка!"_cp,
                           "\rНе заполнен реквизит\r\"Признак застрахованного лица в системе\rобязательного "_cp +
                               om::utf8ToCp1251(sign.Kind) + " страхования\"!\r"_cp,
                           this->*sign.Combo);
     return true;
+}
+
+std::unique_ptr<TFormNBFvCard> NBFvCardCreate(int InstanceId) {
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+    auto dialog = std::make_unique<TFormNBFvCard>(nullptr, !item || item->Features().InsuredSigns);
+    dialog->InstanceId = InstanceId;
+    return dialog;
 }
 
 }  // namespace rost16a

@@ -34,8 +34,10 @@ void TFormGardCard::mainTabCreate() {
     r.Caption("LabelName1", "Имя"_cp, 2, kCaptionLeft, EditName1);
     EditName2 = r.Edit("EditName2", "Отчество физического лица"_cp, 3, kFieldLeft, 260);
     r.Caption("LabelName2", "Отчество"_cp, 3, kCaptionLeft, EditName2);
-    ButtonFIOforFNS = r.Button("ButtonFIOforFNS", "ФИО для ФНС"_cp, {}, 1, 424, 120);
-    ButtonFIOforPFR = r.Button("ButtonFIOforPFR", "ФИО для ПФР"_cp, {}, 2, 424, 120);
+    if (Features.NameVariants) {
+        ButtonFIOforFNS = r.Button("ButtonFIOforFNS", "ФИО для ФНС"_cp, {}, 1, 424, 120);
+        ButtonFIOforPFR = r.Button("ButtonFIOforPFR", "ФИО для ПФР"_cp, {}, 2, 424, 120);
+    }
     ComboBoxSex = r.Combo("ComboBoxSex", {"Мужской"_cp, "Женский"_cp}, 3, 470, 120);
     r.Caption("LabelSex", "По&л"_cp, 3, 424, ComboBoxSex);
 
@@ -93,6 +95,7 @@ void TFormGardCard::mainTabCreate() {
     // Last in tab order, though shown beside the fields they belong to.
     EditStatusDoc = r.Edit("EditStatusDoc", "Документ, подтверждающий статус физического лица"_cp, 11, 350);
     r.Caption("LabelStatusDoc", "документ"_cp, 11, 284, EditStatusDoc);
+    if (!Features.NameVariants) return;
     EditINNOther = r.Edit("EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"_cp, 13,
                           kFieldLeft, 130);
     LabelINNOther = r.Caption("LabelINNOther", "ИНН в стране граж."_cp, 13, kCaptionLeft, EditINNOther);

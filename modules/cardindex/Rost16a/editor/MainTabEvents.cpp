@@ -20,14 +20,14 @@ void TFormGardCard::mainTabWire() {
     auto docNumInfo = [this] { LabelDocNumInfo->setCaption(DocNumInfoText(EditDocSer->text(), EditDocNum->text())); };
     EditDocSer->onChange = docNumInfo;
     EditDocNum->onChange = docNumInfo;
-    EditINNOther->onChange = [this] {
-        LabelINNOtherInfo->setCaption(om::IntToText(int(EditINNOther->text().size())));
-    };
+    if (EditINNOther) EditINNOther->onChange = [this] { foreignInnNoteRefresh(); };
     EditNumber->onExit = [this] { EditNumberExit(); };
     EditName2->onExit = [this] { EditName2Exit(); };
     ButtonNumber->onClick = [this] { ButtonNumberClick(); };
-    ButtonFIOforFNS->onClick = [this] { ButtonFIOforFNSClick(); };
-    ButtonFIOforPFR->onClick = [this] { ButtonFIOforPFRClick(); };
+    if (Features.NameVariants) {
+        ButtonFIOforFNS->onClick = [this] { ButtonFIOforFNSClick(); };
+        ButtonFIOforPFR->onClick = [this] { ButtonFIOforPFRClick(); };
+    }
     ButtonDoc->onClick = [this] { ButtonDocClick(); };
     ButtonCitizen->onClick = [this] { ButtonCitizenClick(); };
     ButtonARus->onClick = [this] { AddressEdit(); };
@@ -46,7 +46,11 @@ void TFormGardCard::InfoLabelsRefresh() {
                               std::pair{EditInvDate2, LabelInvDate2Info}})
         note->setCaption(DateInfoText(edit->text()));
     LabelDocNumInfo->setCaption(DocNumInfoText(EditDocSer->text(), EditDocNum->text()));
-    LabelINNOtherInfo->setCaption(om::IntToText(int(EditINNOther->text().size())));
+    foreignInnNoteRefresh();
+}
+
+void TFormGardCard::foreignInnNoteRefresh() {
+    if (EditINNOther) LabelINNOtherInfo->setCaption(om::IntToText(int(EditINNOther->text().size())));
 }
 
 // An empty number stays empty, so that the card check still finds it

@@ -1,6 +1,8 @@
 // The pension-fund tab: phones, place of birth and the actual address, and
-// the category with its periods, which the tab keeps hidden so that a card
-// carries them through every edit unchanged.
+// the category with its periods. Where the build does not edit the category
+// the tab keeps them hidden, so that a card carries them through every edit
+// unchanged; where it does, the card check tests the periods against the
+// category, and both are shown for the user to set.
 #include "CardInfo.h"
 #include "FormCtgrCard.h"
 #include "FormGardCard.h"
@@ -26,6 +28,8 @@ CardListLook categoryLook() {
                 return Value == kCategoryCode ? Stored : DateCut(Stored);
             }};
 }
+
+std::string categoryBook(const THeadVarItem& item) { return item.SystemFolder + "Category.OmB"; }
 
 void neverShown(ui::Control* Control) {
     Control->setVisible(false);
@@ -85,7 +89,7 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
                                        "Выбор категории физического лица из справочника"_cp, 0, 8, 136);
     EditSpecialPFCategory = r.Display("EditSpecialPFCategory", "Категория физического лица"_cp, 0, 150);
     auto* host = Tab->add<ui::Panel>(std::string(kCategoryList));
-    host->setBounds(8, r.Top(1), Tab->clientWidth() - 16, 150);
+    host->setBounds(8, r.Top(2), Tab->clientWidth() - 16, 150);
     host->setBevelOuter(ui::bvNone);
     CategoryPeriods = std::make_unique<TPeriodList>(
         host, categoryLook(),
@@ -98,15 +102,28 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
             auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
             return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
         });
+    ui::Label* caption = r.Caption("LabelCategoryPeriods", " &5. Периоды действия \"Категории\": "_cp, 1, 8,
+                                   CategoryPeriods->List().Master().list().listBox());
+    if (Features.CategoryEdited) {
+        ButtonSpecialPFCategory->onClick = [this] { ButtonSpecialPFCategoryClick(); };
+        return;
+    }
     for (ui::Control* control : {static_cast<ui::Control*>(ButtonSpecialPFCategory),
-                                 static_cast<ui::Control*>(EditSpecialPFCategory), static_cast<ui::Control*>(host)})
+                                 static_cast<ui::Control*>(EditSpecialPFCategory), static_cast<ui::Control*>(caption),
+                                 static_cast<ui::Control*>(host)})
         neverShown(control);
+}
+
+void TFormGardCard::ButtonSpecialPFCategoryClick() {
+    const THeadVarItem* item = instance();
+    if (!item || !bookChoose(categoryBook(*item), kCategoryField, "- Категория выбрана. Код \""_cp)) return;
+    CategoryShow();
+    CategoryPeriods->List().Master().list().listBox()->setFocus();
 }
 
 void TFormGardCard::CategoryShow() {
     const THeadVarItem* item = instance();
-    EditSpecialPFCategory->setText(
-        bookCodeText(item ? item->SystemFolder + "Category.OmB" : std::string(), kept(kCategoryField)));
+    EditSpecialPFCategory->setText(bookCodeText(item ? categoryBook(*item) : std::string(), kept(kCategoryField)));
 }
 
 void TFormGardCard::ActualAddressShow() {

@@ -92,7 +92,6 @@ TFormGard::TFormGard(ui::Component* Owner, const fw::GardJournal& Journal) : fw:
         ImageListMenu->add(fw::GardPictureGet(picture));
         ImageListMenuD->add(fw::GardPictureGet(picture, true));
     }
-    variantPictureAdd();
     editBuild();
     docsBuild();
     servicesBuild();
@@ -282,6 +281,7 @@ std::unique_ptr<TFormGard> GardFormCreate(std::int32_t Id) {
     auto form = std::make_unique<TFormGard>(nullptr, instance ? instance->Journal() : CardJournal());
     form->InstanceId = Id;
     form->View().InstanceId = Id;
+    if (!instance || instance->Features().NameVariants) form->variantPictureAdd();
     if (THeadVarItem* item = form->Item()) {
         form->SchemaSet(item->GardUse.get());
         form->View().YearFilterSet(item->Year);

@@ -48,6 +48,10 @@ public:
     bool BaseReady() override;
     void ControlsUpdate(int Kind, bool Shortcuts) override;
 
+    // The picture of a name-variant mark after the framework's row pictures,
+    // for a build whose cards have the name variants.
+    void variantPictureAdd();
+
     // Handlers.
     void MenuServARusEnableClick();
     void PanelARusResize();
@@ -85,7 +89,6 @@ private:
         std::vector<ui::MenuItem*> items;
     };
 
-    void variantPictureAdd();
     void editBuild();
     void docsBuild();
     ui::MenuItem* docMenuBuild(ui::MenuItem& Parent, const std::string& Prefix, bool Popup, std::size_t Index);
