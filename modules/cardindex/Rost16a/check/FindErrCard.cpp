@@ -141,13 +141,8 @@ void FindErrCard::statusPeriods(om::PropList& card) {
     } else if (open > 1) {
         found_.push_back("? \"Статусов НДФЛ\" (Открытых, у которых не указан конец периода): "_cp + om::IntToText(open));
     }
-    for (const CheckPeriod& row : rows)
-        if (PeriodWrong(row)) found_.push_back("? Неверный период \"Статуса НДФЛ\": "_cp + coded(row));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (PeriodsOverlap(rows[i], rows[j]))
-                found_.push_back("? Пересекающиеся периоды \"Статуса НДФЛ\": "_cp + coded(rows[i]) + " и "_cp +
-                                 coded(rows[j]));
+    wrongAndOverlapping(rows, "? Неверный период \"Статуса НДФЛ\": "_cp,
+                        "? Пересекающиеся периоды \"Статуса НДФЛ\": "_cp);
 }
 
 void FindErrCard::contributionPeriods(om::PropList& card) {
@@ -160,13 +155,8 @@ void FindErrCard::contributionPeriods(om::PropList& card) {
     else if (open > 1)
         found_.push_back("- \"Кодов взносов внебюджетных фондов\" (Открытых, у которых не указан конец периода): "_cp +
                          om::IntToText(open));
-    for (const CheckPeriod& row : rows)
-        if (PeriodWrong(row)) found_.push_back("? Неверный период \"Кода взносов внебюджетных фондов\": "_cp + coded(row));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (PeriodsOverlap(rows[i], rows[j]))
-                found_.push_back("- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cp + coded(rows[i]) +
-                                 " и "_cp + coded(rows[j]));
+    wrongAndOverlapping(rows, "? Неверный период \"Кода взносов внебюджетных фондов\": "_cp,
+                        "- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cp);
     if (sources_.Rules.ContributionValidity)
         for (const CheckPeriod& row : rows)
             if (std::string text = ContributionValidityText(row, sources_); !text.empty()) found_.push_back("- " + text);
@@ -185,13 +175,17 @@ void FindErrCard::categoryPeriods(om::PropList& card) {
     else if (open > 1)
         found_.push_back("- ПФР \"Категорий\" (Открытых, у которых не указан конец периода): "_cp +
                          om::IntToText(open));
+    wrongAndOverlapping(rows, "? Неверный период ПФР \"Категории\": "_cp,
+                        "- Пересекающиеся периоды ПФР \"Категории\": "_cp);
+}
+
+void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, const std::string& wrong,
+                                      const std::string& overlapping) {
     for (const CheckPeriod& row : rows)
-        if (PeriodWrong(row)) found_.push_back("? Неверный период ПФР \"Категории\": "_cp + coded(row));
+        if (PeriodWrong(row)) found_.push_back(wrong + coded(row));
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (PeriodsOverlap(rows[i], rows[j]))
-                found_.push_back("- Пересекающиеся периоды ПФР \"Категории\": "_cp + coded(rows[i]) + " и "_cp +
-                                 coded(rows[j]));
+            if (PeriodsOverlap(rows[i], rows[j])) found_.push_back(overlapping + coded(rows[i]) + " и "_cp + coded(rows[j]));
 }
 
 void FindErrCard::duplicates(const StoredCard& card) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CardCheck.h"
+#include "CheckRules.h"
 #include "PassedCards.h"
 #include "db/PropList.h"
 
@@ -47,6 +48,10 @@ private:
     void statusPeriods(om::PropList& card);
     void categoryPeriods(om::PropList& card);
     void contributionPeriods(om::PropList& card);
+    // Each coded period that starts after its end, then each overlapping
+    // pair, after the texts that mark and name them.
+    void wrongAndOverlapping(const std::vector<CheckPeriod>& rows, const std::string& wrong,
+                             const std::string& overlapping);
     void duplicates(const StoredCard& card);
 
     const FindErrKinds& kinds_;
