@@ -102,8 +102,11 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
             auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
             return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
         });
-    ui::Label* caption = r.Caption("LabelCategoryPeriods", " &5. Периоды действия \"Категории\": "_cp, 1, 8,
-                                   CategoryPeriods->List().Master().list().listBox());
+    auto* caption = Tab->add<ui::Label>("LabelCategoryPeriods");  // above the list, not centred on it
+    caption->setBounds(8, r.Top(1) + 4, 10, 17);
+    caption->setAutoSize(true);
+    caption->setCaption(" &5. Периоды действия \"Категории\": "_cp);
+    caption->setFocusControl(CategoryPeriods->List().Master().list().listBox());
     if (Features.CategoryEdited) {
         ButtonSpecialPFCategory->onClick = [this] { ButtonSpecialPFCategoryClick(); };
         return;
