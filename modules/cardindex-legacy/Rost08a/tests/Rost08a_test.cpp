@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "AnswerBox.h"
+#include "BaseRecords.h"
 #include "OldBases/OldGardRob.h"
 #include "OldBases/OldServiceMenu.h"
 #include "OldBuildFixture.h"
@@ -229,6 +231,31 @@ TEST_F(Rost08aTest, CheckOffersTheCategoryOption) {
     EXPECT_TRUE(check->CheckBoxCategory->checked());
     EXPECT_TRUE(check->Kinds().Category);
     EXPECT_FALSE(check->CheckBoxCtgr->enabled());
+}
+
+// A card that carries a name variant (taken over from a later year's base,
+// say) shows no panel of name variants in these years.
+TEST_F(Rost08aTest, SelectedCardShowsNoNameVariants) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    ASSERT_TRUE(item.GardUse->BaseControl(false, false, false));
+    const std::string code = "20121";
+    base_records::append(item.YearFolder + "Main.OmB", {{{"К"_cp, code}, {"ФН"_cp, "8"}, {"ФФ"_cp, "ПЕТРОВ"_cp},
+                                                         {"П"_cp, " "}, {"ФФп"_cp, "ПЕТРОФФ"_cp}}});
+    for (int n = 0; n < 4; ++n)
+        std::ofstream(item.YearFolder + "Modify0" + std::to_string(n) + "._OK") << "2012.01.01 00:00:00.000";
+    window = rost16a::GardFormCreate(id);
+    window->Chooser().Path = "\\ ";
+    bool seen = false;
+    ui::testing::onModal([&](ui::Form&) {
+        fw::TGardView& view = window->View();
+        view.RowSelect(view.itemCode().ItemFind(fw::kItemKind, code));
+        view.ClickNotify();
+        seen = view.RowSelected() >= 0;
+        EXPECT_FALSE(window->PanelFIOforFNSPFR->visible());
+        return ui::mrCancel;
+    });
+    window->RunMaximized(true, true, true);
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -102,10 +102,12 @@ void TFormGard::panelsUpdate(int Kind) {
     bool fns = false, pfr = false, read = false;
     om::TOmBase card;
     std::string code;
+    const THeadVarItem* item = Item();
+    const bool variants = !item || item->Features().NameVariants;  // a build without them has no panel for them
     if (Kind == fw::kItemKind && selectedCard(code)) {
         const int row = View().RowSelected();
-        fns = !View().CellGet(kColumnVariantFNS, row).empty();
-        pfr = !View().CellGet(kColumnVariantPFR, row).empty();
+        fns = variants && !View().CellGet(kColumnVariantFNS, row).empty();
+        pfr = variants && !View().CellGet(kColumnVariantPFR, row).empty();
         if ((MenuServARusEnable->checked() || fns || pfr) && Schema())
             read = Schema()->ItemRecordGet(fw::kItemKind, code, card);
     }
