@@ -33,6 +33,7 @@ bool overlap(const Card& a, const Card& b) {
 TEST(ShippedBooks, SystemFolderHoldsExactlyTheShippedBooks) {
     std::set<std::string> expected, found;
     for (const xano::TShippedBook& book : xano::ShippedBooks()) expected.insert(std::string(book.File));
+    expected.insert("Ctgr.OmB");  // the category module's book, written by its own generator
     for (const auto& entry : std::filesystem::directory_iterator(OM_SYSTEM_DIR))
         if (entry.path().extension() == ".OmB") found.insert(entry.path().filename().string());
     EXPECT_EQ(found, expected);
@@ -99,4 +100,15 @@ TEST_F(XanoTest, ShippedCodesAreFoundOnTheirDates) {
         }
     }
     EXPECT_EQ(xano.FileNBFvGet(), std::string(OM_SYSTEM_DIR) + "Ktrf.OmB");
+}
+
+// Every working year a card index can be kept for has a tariff to give a
+// card: the older card indexes ask the book on 1 January of their year.
+TEST_F(XanoTest, ShippedTariffStandsOnTheFirstDayOfEveryWorkingYear) {
+    xano.PathSystemSet(OM_SYSTEM_DIR);
+    const std::string file = std::string(OM_SYSTEM_DIR) + "Ktrf.OmB";
+    for (const char* date : {"20030101", "20080101", "20120101", "20150101", "20180101"}) {
+        std::string k;
+        EXPECT_TRUE(xano.FindKOfNBFvPeriodKod(file, date, "01", "", k)) << date;
+    }
 }

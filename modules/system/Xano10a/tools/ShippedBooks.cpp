@@ -19,6 +19,7 @@
 #include "Xano10a/DocpUse.h"
 #include "Xano10a/MainUse.h"
 #include "Xano10a/NBFvUse.h"
+#include "db/BookWrite.h"
 #include "os/native_name.h"
 
 namespace xano {
@@ -38,6 +39,7 @@ TCardFields tariff(std::string_view kod, std::string_view name, std::string_view
     return {{kNBFvKod, kod}, {kNBFvName, name}, {kNBFvFull, full}, {kNBFvStart, start}};
 }
 
+constexpr std::string_view kFrom2002 = "20020101";
 constexpr std::string_view kFrom2012 = "20120101";
 constexpr std::string_view kTo2016 = "20161225";
 constexpr std::string_view kFrom2016 = "20160101";
@@ -104,8 +106,11 @@ std::vector<TShippedBook> books() {
         {"Ktrf.OmB",
          BookKind::NBFv,
          {
+             // The basic tariff stands since the contributions to the pension
+             // fund began, so the card indexes of the earlier working years
+             // have a code to give their cards.
              tariff("01", "Основной тариф"_cpv,
-                    "Плательщики страховых взносов, применяющие основной тариф страховых взносов"_cpv, kFrom2017),
+                    "Плательщики страховых взносов, применяющие основной тариф страховых взносов"_cpv, kFrom2002),
              tariff("02", "УСН, основной тариф"_cpv,
                     "Плательщики, применяющие упрощенную систему налогообложения, уплачивающие страховые взносы "
                     "по основному тарифу"_cpv,
@@ -161,25 +166,6 @@ std::vector<TShippedBook> books() {
     };
 }
 
-bool cardsWrite(om::TOmBUseIt& schema, const std::vector<TCardFields>& cards) {
-    om::TOmBase base;
-    base.FileNameSet(schema.FileName());
-    if (!base.BaseOpen()) return false;
-    bool ok = true;
-    for (const TCardFields& fields : cards) {
-        std::string code = schema.CodeNew(0, base);
-        base.PropClear();
-        base.ValueSet(om::kCodeField, code);
-        for (const auto& [name, value] : fields)
-            if (!value.empty()) base.ValueSet(name, value);
-        base.PropSort();
-        ok = !code.empty() && base.RecordAppend();
-        if (!ok) break;
-    }
-    schema.BaseFinish(base);
-    return ok && base.Error().Ok();
-}
-
 bool boundsValid(BookKind kind, const std::vector<TCardFields>& cards, std::string& problem) {
     const fw::TPeriodFields& period = BookPeriod(kind);
     for (const TCardFields& fields : cards)
@@ -209,11 +195,8 @@ std::unique_ptr<om::TOmBUseIt> BookSchemaNew(BookKind Kind) {
 
 bool BookWrite(const std::string& File, BookKind Kind, const std::vector<TCardFields>& Cards, std::string& Problem) {
     if (!boundsValid(Kind, Cards, Problem)) return false;
-    std::error_code ignored;
-    std::filesystem::remove(os::toNative(File), ignored);
     std::unique_ptr<om::TOmBUseIt> schema = BookSchemaNew(Kind);
-    schema->FileNameSet(File);
-    if (schema->BaseControl(false, false, false) && cardsWrite(*schema, Cards)) return true;
+    if (om::BookWriteAfresh(*schema, File, Cards)) return true;
     Problem = "not written";
     return false;
 }

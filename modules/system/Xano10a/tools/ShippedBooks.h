@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "Xano10a/BookKinds.h"
-#include "db/OmBUseIt.h"
+#include "db/BookWrite.h"
 
 namespace xano {
 
-using TCardFields = std::vector<std::pair<std::string_view, std::string_view>>;
+using om::TCardFields;
 
 struct TShippedBook {
     std::string_view File;           // "Profit.OmB"

@@ -168,5 +168,19 @@ TEST(ZamiBinding, WithoutTheModuleGivesTheDefaults) {
     EXPECT_EQ(code, "7");
 }
 
+// The category book the build writes into the system folder names the
+// categories of insured persons, so the older card indexes find them.
+TEST_F(ExportsTest, ShippedBookNamesTheInsuredCategories) {
+    zami.PathSystemSet(std::string(OM_BASE_DIR) + "/System/");
+    ASSERT_TRUE(zami.Alarm());
+    for (const std::string& name :
+         {"Наемные работники"_cp, "Временно пребывающие иностранные граждане и лица без гражданства"_cp}) {
+        std::string code;
+        EXPECT_TRUE(zami.FindKOfName(name, "", code)) << name;
+        EXPECT_EQ(zami.FindNameOf(code, ""), name);
+    }
+    zami.Retreat();
+}
+
 }  // namespace
 }  // namespace zami_test
