@@ -1,5 +1,7 @@
 #include "FormGardCard.h"
 
+#include <utility>
+
 #include "CardInfo.h"
 #include "Rost16a/check/CardCheck.h"
 #include "text/cp1251.h"
@@ -43,7 +45,11 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
     invalidTabCreate();
     specialTabCreate();
     mainTabWire();
+    // The editor opens on its main tab; coming back from one of its own
+    // dialogs (a picker, a period) keeps the tab the user was on.
+    onShow = [this] { opening_ = true; };
     onActivate = [this] {
+        if (!std::exchange(opening_, false)) return;
         PageControl->setActivePage(TabSheetMain);
         EditNumber->setFocus();
     };

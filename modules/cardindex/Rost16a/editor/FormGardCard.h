@@ -166,6 +166,7 @@ public:
     std::unique_ptr<TCardList> Certificates;
 
 private:
+    bool opening_ = false;  // shown, not yet activated
     void pagesCreate();
     void statusTabCreate();
     void contributionTabCreate();

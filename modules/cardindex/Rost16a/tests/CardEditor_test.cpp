@@ -10,6 +10,7 @@
 #include "AnswerBox.h"
 #include "Rost16a/editor/CardInfo.h"
 #include "TempFolder.h"
+#include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -177,6 +178,22 @@ TEST_F(CardEditorTest, TypedFieldsUpdateTheirNotes) {
 
 // "+" is never typed: it moves the focus as Tab does, and from the
 // membership panel's buttons back to the number.
+// The editor opens on its main tab with the focus on the number; coming
+// back from one of its own dialogs keeps the tab the user was on.
+TEST_F(CardEditorTest, OpensOnTheMainTabAndKeepsTheTabAfterItsDialogs) {
+    auto form = editor();
+    form->PageControl->setActivePage(form->TabSheetPFR);
+    whileShown(*form, [&] {
+        EXPECT_EQ(form->PageControl->activePage(), form->TabSheetMain);
+        EXPECT_EQ(form->activeControl(), form->EditNumber);
+        form->PageControl->setActivePage(form->TabSheetPFR);
+        answerBox("OK");
+        om::MessageOK("Сообщение"_cp, "\rПериод сохранен\r"_cp, "OK");
+        EXPECT_EQ(form->PageControl->activePage(), form->TabSheetPFR);
+    });
+    whileShown(*form, [&] { EXPECT_EQ(form->PageControl->activePage(), form->TabSheetMain); });
+}
+
 TEST_F(CardEditorTest, PlusMovesTheFocusAndLeavesTheText) {
     auto form = editor();
     whileShown(*form, [&] {
