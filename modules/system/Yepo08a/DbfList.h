@@ -1,31 +1,14 @@
-// The readers of the pick windows: every record a load passes becomes a row
-// of the window's list, and the list shows how far the load has come.
+// The address module's readers that fill pick lists (dbflists/DbfList.h).
 #pragma once
-
-#include <utility>
 
 #include "AdrUse.h"
 #include "DbfUse.h"
 #include "DbfView.h"
+#include "dbflists/DbfList.h"
 
 namespace yepo08a {
 
-template <class Reader>
-class TDListUse : public Reader {
-public:
-    template <class... Args>
-    explicit TDListUse(TDBF_View& View, Args&&... args) : Reader(std::forward<Args>(args)...), view_(View) {}
-
-    void LoadStart(om::TOzBase& Table) override { view_.LoadStart(Table); }
-    void LoadRecord(om::TOzBase& Table) override {
-        view_.RecordRowAdd(Table);
-        view_.ProgressShow(Table);
-    }
-
-private:
-    TDBF_View& view_;
-};
-
+using fw::TDListUse;
 using TDCznList = TDListUse<TDCznUse>;
 using TDShtList = TDListUse<TDShtUse>;
 using TDLevelList = TDListUse<TADR_Use>;

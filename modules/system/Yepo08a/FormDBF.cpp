@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DbfList.h"
-#include "Finally.h"
+#include "dbflists/Finally.h"
 #include "commands/CommandBar.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -135,13 +135,13 @@ void TFormDBF_::FormActivate() {
     BitBtnOK->setEnabled(false);
     BitBtnCancel->setEnabled(true);
     {
-        Finally ready([this] {
+        fw::Finally ready([this] {
             PanelMain->setEnabled(true);
             view_->DoListClick();
             view_->listBox()->setFocus();
         });
         view_->BeginUpdate();
-        Finally end([this] { view_->EndUpdate(); });
+        fw::Finally end([this] { view_->EndUpdate(); });
         view_->Reload(false);
         const int row = view_->RowOfCode(reader_->ChosenCode);
         if (row >= 0) view_->RowSelect(row);

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "Finally.h"
+#include "dbflists/Finally.h"
 #include "FormDBF.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
@@ -71,7 +71,7 @@ void TFormMainARus::BitBtnLoadClick() {
     if (!ini_) return;
     UpdateLock();
     {
-        Finally unlock([this] { UpdateUnlock(); });
+        fw::Finally unlock([this] { UpdateUnlock(); });
         ini_->Read();
     }
     AddressNormalize();

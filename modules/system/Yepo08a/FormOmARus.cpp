@@ -1,6 +1,6 @@
 #include "FormOmARus.h"
 
-#include "Finally.h"
+#include "dbflists/Finally.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -223,7 +223,7 @@ ui::Edit* TFormOmARus::buildCounted(const char* Name, const char* Label, const s
 
 void TFormOmARus::AddressSet(const fw::TAddress& Address) {
     UpdateLock();
-    Finally unlock([this] { UpdateUnlock(); });
+    fw::Finally unlock([this] { UpdateUnlock(); });
     static constexpr std::array<int, kLevelCount> kCodeField = {fw::afCountryCode,  fw::afRegionCode,
                                                                 fw::afDistrictCode, fw::afCityCode,
                                                                 fw::afSettlementCode, fw::afStreetCode};
@@ -272,7 +272,7 @@ void TFormOmARus::FormActivate() {
     setActiveControl(EditHouse);
     BitBtnOK->setEnabled(false);
     BitBtnCancel->setEnabled(false);
-    Finally enable([this] {
+    fw::Finally enable([this] {
         BitBtnOK->setEnabled(true);
         BitBtnCancel->setEnabled(true);
     });
@@ -305,7 +305,7 @@ void TFormOmARus::WithPanelsDisabled(const std::function<ui::WinControl*()>& Bod
     ui::WinControl* focus = activeControl();
     ControlsEnable(PanelMain, false);
     ControlsEnable(PanelDown, false);
-    Finally enable([&] {
+    fw::Finally enable([&] {
         ControlsEnable(PanelMain, true);
         ControlsEnable(PanelDown, true);
         if (focus) focus->setFocus();
@@ -340,7 +340,7 @@ void TFormOmARus::AddressNormalize() {
 void TFormOmARus::LevelChanged(TLevel Level) {
     if (LevelNormalize(Level) == 0) return;
     UpdateLock();
-    Finally unlock([this] { UpdateUnlock(); });
+    fw::Finally unlock([this] { UpdateUnlock(); });
     LevelShow(Level);
 }
 

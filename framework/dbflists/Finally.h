@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace yepo08a {
+namespace fw {
 
 template <class F>
 class Finally {
@@ -17,4 +17,4 @@ private:
     F f_;
 };
 
-}  // namespace yepo08a
+}  // namespace fw
