@@ -40,6 +40,9 @@ public:
     // OnEditorExecuteAuto event, when set, runs in place of this step.)
     int EditorExecuteAuto(int Kind, om::TOmForm* Form, bool IsAdd) override;
 
+    // The package's folders and books the job works with.
+    const TOldBases& Bases() const { return bases_; }
+
     // The package row of the next automatic add; not owned.
     const om::TOzBase* Row = nullptr;
     // The import's option: the fill opens the address dialogs for checking.

@@ -1,9 +1,12 @@
-// The card-index window's import of employees from the older payroll
-// package's personnel table.
+// The import command of the card-index window for 2007: the user chooses
+// employees of the older payroll package's Rostum.dbf, and a protocol
+// window adds a card for each through the window's card job.
 #pragma once
 
-#include "Rost16a/HeadVar.h"
-#include "Rost16a/window/Gard.h"
+namespace rost16a {
+struct THeadVarItem;
+class TFormGard;
+}  // namespace rost16a
 
 namespace rost07a {
 

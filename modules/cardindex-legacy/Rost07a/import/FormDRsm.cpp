@@ -1,0 +1,226 @@
+#include "FormDRsm.h"
+
+#include <algorithm>
+
+#include "commands/CommandBar.h"
+#include "dbflists/Finally.h"
+#include "files/OmFile.h"
+#include "oldpackage/OldPackageFolder.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
+
+namespace rost07a {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr int kButtonWidth = 130, kButtonHeight = 27;
+
+}  // namespace
+
+TFormDRsm::TFormDRsm(ui::Component* Owner, const oldbases::TOldBases& Bases) : om::TOmFormMain(Owner), bases_(Bases) {
+    setName("FormDRsm");
+    setPosition(ui::poScreenCenter);
+    setClientSize(640, 400);
+    setConstraints({400, 200, 0, 0});
+    resultCreate();
+    buttonsCreate();
+    PanelMain = add<ui::Panel>("PanelMain");
+    PanelMain->setBevelOuter(ui::bvNone);
+    PanelMain->setAlign(ui::alClient);
+    PanelMain->onResize = [this] {
+        if (view_) view_->ColumnsWidthCalc();
+    };
+    Images = fw::ListImagesMake(*PanelMain);
+    view_ = std::make_unique<TDRsmView>(PanelMain);
+    reader_ = std::make_unique<TDRsmList>(*view_);
+    view_->Reader = reader_.get();
+    view_->DocumentCode = [this](const std::string& Name) { return oldbases::OldBookFind(bases_.Books.DocumentCode, Name); };
+    view_->OnMarkToggle = [this] { BitBtnSelectClick(); };
+    view_->OnEnter = [this] {
+        if (BitBtnOK->enabled()) BitBtnOK->click();
+    };
+    view_->OnSearching = [this](bool On) { searching(On); };
+    fw::ListImagesRegister(Images, view_->imageList());
+    view_->BeginUpdate();
+    view_->ColumnsSetup();
+    view_->EndUpdate();
+    keysWire();
+    onActivate = [this] { FormActivate(); };
+    onClose = [this](ui::CloseAction&) { view_->Timer->setEnabled(false); };
+}
+
+TFormDRsm::~TFormDRsm() {
+    reader_.reset();
+    view_.reset();
+}
+
+std::unique_ptr<TFormDRsm> TFormDRsm::CreateForInstance(int Id, const oldbases::TOldBases& Bases) {
+    auto form = std::make_unique<TFormDRsm>(nullptr, Bases);
+    form->InstanceId = Id;
+    return form;
+}
+
+void TFormDRsm::resultCreate() {
+    PanelResult = add<ui::Panel>("PanelResult");
+    PanelResult->setBevelOuter(ui::bvNone);
+    PanelResult->setAlign(ui::alBottom);
+    PanelResult->setBounds(0, 0, clientWidth(), kButtonHeight + 10);
+    CheckBoxARusViaForm = PanelResult->add<ui::CheckBox>("CheckBoxARusViaForm");
+    CheckBoxARusViaForm->setBounds(8, 3, clientWidth() - 2 * kButtonWidth - 32, kButtonHeight + 4);
+    CheckBoxARusViaForm->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+    CheckBoxARusViaForm->setCaption(
+        "При выполнении импорта показывать адрес для проверки и (если нужно) корректировки"_cp);
+    CheckBoxARusViaForm->setChecked(true);
+    BitBtnOK = fw::GlyphButtonAdd(*PanelResult, "BitBtnOK", "Импорт"_cp, fw::CommandPictureGet(fw::CommandPicture::Import));
+    BitBtnOK->setBounds(clientWidth() - 2 * (kButtonWidth + 8), 5, kButtonWidth, kButtonHeight);
+    BitBtnOK->setAnchors(ui::akTop | ui::akRight);
+    BitBtnOK->setDefault(true);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
+    BitBtnCancel = fw::GlyphButtonAdd(*PanelResult, "BitBtnCancel", "Отмена"_cp, fw::CommandPictureGet(fw::CommandPicture::Cancel));
+    BitBtnCancel->setBounds(clientWidth() - kButtonWidth - 8, 5, kButtonWidth, kButtonHeight);
+    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
+    BitBtnCancel->setCancel(true);
+    BitBtnCancel->onClick = [this] { BitBtnCancelClick(); };
+}
+
+void TFormDRsm::buttonsCreate() {
+    PanelButtons = add<ui::Panel>("PanelButtons");
+    PanelButtons->setBevelOuter(ui::bvNone);
+    PanelButtons->setAlign(ui::alRight);
+    PanelButtons->setBounds(0, 0, kButtonWidth + 16, 200);
+    struct Side {
+        ui::GlyphButton*& button;
+        const char* name;
+        std::string caption, hint;
+        std::function<void()> click;
+    };
+    const Side sides[] = {
+        {BitBtnSelect, "BitBtnSelect", "Отметить"_cp, "Отметить карточку / Убрать отметку (Ins)"_cp,
+         [this] { BitBtnSelectClick(); }},
+        {BitBtnSelectAll, "BitBtnSelectAll", "Отметить все"_cp, "Отметить все карточки (Numpad \"+\")"_cp,
+         [this] { MarksSet("1"); }},
+        {BitBtnDeselectAll, "BitBtnDeselectAll", "Снять отметки"_cp, "Снять отметки со всех карточек (Numpad \"-\")"_cp,
+         [this] { MarksSet(""); }},
+    };
+    int top = 8;
+    for (const Side& side : sides) {
+        side.button = PanelButtons->add<ui::GlyphButton>(side.name);
+        side.button->setBounds(8, top, kButtonWidth, kButtonHeight);
+        side.button->setCaption(side.caption);
+        side.button->setHint(side.hint);
+        side.button->onClick = side.click;
+        top += kButtonHeight + 6;
+    }
+}
+
+// Ins, numpad "+" and "-" act as their buttons while the list has the focus;
+// a key that comes while one is being handled is dropped.
+void TFormDRsm::keysWire() {
+    setKeyPreview(true);
+    onKeyDown = [this](ui::Key& Key, ui::ShiftState) {
+        if (activeControl() != view_->listBox()) return;
+        ui::GlyphButton* button = Key == ui::VK_INSERT     ? BitBtnSelect
+                                  : Key == ui::VK_ADD      ? BitBtnSelectAll
+                                  : Key == ui::VK_SUBTRACT ? BitBtnDeselectAll
+                                                           : nullptr;
+        if (!button) return;
+        Key = 0;
+        if (keyNest_ > 0) return;
+        ++keyNest_;
+        fw::Finally out([this] { --keyNest_; });
+        if (button->enabled()) button->click();
+    };
+}
+
+const std::vector<std::string>& TFormDRsm::ChooseRun() {
+    Chosen.clear();
+    if (!fw::OldPackageFoldersEnsure(bases_.SystemFolder)) return Chosen;
+    const std::string file = fw::OldPackageFilePath(bases_.Folder, "Rostum.dbf");
+    if (file.empty()) {
+        om::MessageCancel("Сообщение"_cp, "\rНет базы данных программы \"Фаюлия\"!\r"_cp, "Отмена"_cp);
+        om::LogWrite(0, "- Нет БД программы \"Фаюлия\""_cp);
+        return Chosen;
+    }
+    reader_->FileNameSet(file);
+    setCaption("Импорт из личных и налоговых карточек"_cp);
+    PanelMain->setHint("Список личных карточек"_cp);
+    BitBtnOK->setHint("Выполнить импорт"_cp);
+    BitBtnCancel->setHint("Отмена импорта"_cp);
+    if (showModal() != ui::mrOk) Chosen.clear();
+    return Chosen;
+}
+
+// Only the first activation loads: the window is activated again whenever
+// a box it opened (the question before an abort) closes.
+void TFormDRsm::FormActivate() {
+    if (loaded_) return;
+    loaded_ = true;
+    PanelMain->setEnabled(false);
+    BitBtnOK->setEnabled(false);
+    BitBtnCancel->setEnabled(true);
+    {
+        fw::Finally ready([this] {
+            PanelMain->setEnabled(true);
+            view_->DoListClick();
+            view_->listBox()->setFocus();
+        });
+        fw::TOmColLi::UpdateBracket bracket(*view_);
+        view_->Reload(false);
+        view_->PositionSelect(0);
+    }
+    view_->Timer->setEnabled(true);
+    setWindowState(ui::wsMaximized);
+}
+
+void TFormDRsm::ButtonsUpdate(int) {
+    const bool idle = !view_->Loading;
+    const int row = view_->RowSelected();
+    const int marked = view_->MarkedCount();
+    if (row >= 0) BitBtnSelect->setCaption(view_->Marked(row) ? "Снять отметку"_cp : "Отметить"_cp);
+    BitBtnSelect->setEnabled(idle && row >= 0);
+    BitBtnSelectAll->setEnabled(idle && marked != view_->rowCount());
+    BitBtnDeselectAll->setEnabled(idle && marked > 0);
+    BitBtnOK->setEnabled(idle && marked > 0);
+}
+
+void TFormDRsm::BitBtnSelectClick() {
+    const int position = view_->PositionSelected();
+    if (position < 0 || view_->Loading) return;
+    const int row = view_->RowAt(position);
+    view_->CellSet(TDRsmView::kMarkColumn, row, view_->Marked(row) ? "" : "1");
+    view_->TotalsUpdate();
+    view_->PositionSelect(std::min(position + 1, view_->rowCount() - 1));
+    ButtonsUpdate(0);
+}
+
+void TFormDRsm::MarksSet(const std::string& Value) {
+    if (view_->Loading) return;
+    for (int row = 0; row < view_->rowCount(); ++row) view_->CellSet(TDRsmView::kMarkColumn, row, Value);
+    view_->TotalsUpdate();
+    ButtonsUpdate(0);
+}
+
+void TFormDRsm::BitBtnOKClick() {
+    if (view_->Loading || view_->MarkedCount() == 0) return;
+    Chosen = view_->MarkedNumbers();
+    setModalResult(ui::mrOk);
+}
+
+void TFormDRsm::BitBtnCancelClick() {
+    if (!view_->Loading) {
+        setModalResult(ui::mrCancel);
+        return;
+    }
+    if (om::MessageYesNo("Внимание!"_cp, "\rПрервать выполнение операции?\r"_cp, "Прервать"_cp, "Нет"_cp) == ui::mrYes)
+        reader_->Abort = true;
+}
+
+// While the quick search has the keys, Enter and Esc are the search's.
+void TFormDRsm::searching(bool On) {
+    BitBtnCancel->setCancel(!On);
+    BitBtnOK->setDefault(!On);
+}
+
+}  // namespace rost07a
