@@ -74,6 +74,21 @@ void TDBF_View::Reload(bool ShowWait) {
     RowsSort();
 }
 
+void TDBF_View::LoadFirst(ui::WinControl& Panel, const std::function<void()>& Select) {
+    Panel.setEnabled(false);
+    {
+        Finally ready([&] {
+            Panel.setEnabled(true);
+            DoListClick();
+            listBox()->setFocus();
+        });
+        UpdateBracket bracket(*this);
+        Reload(false);
+        Select();
+    }
+    Timer->setEnabled(true);
+}
+
 void TDBF_View::StatusSet(const std::string& Text) {
     if (auto* form = dynamic_cast<om::TOmFormMain*>(hostPanel()->form())) form->StatusBarOm->setSimpleText(Text);
 }

@@ -5,6 +5,7 @@
 // the totals.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     virtual void ColumnsSetup();
     // All rows again from the reader, sorted; the owner's status line empty.
     virtual void Reload(bool ShowWait);
+    // The first load of a pick window: Panel (the list's) disabled
+    // meanwhile, Select placing the selection once the rows are in; then
+    // the selection announced, the focus in the list, the change check on.
+    void LoadFirst(ui::WinControl& Panel, const std::function<void()>& Select);
     // The timer: when the table file changed, reloads and keeps the
     // selected code and the top row.
     virtual void TimerCheck();

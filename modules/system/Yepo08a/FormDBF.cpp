@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "DbfList.h"
-#include "dbflists/Finally.h"
 #include "commands/CommandBar.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -131,22 +130,12 @@ bool TFormDBF_::ListShow(const std::string& Caption, const std::string& ListHint
 void TFormDBF_::FormActivate() {
     if (loaded_) return;
     loaded_ = true;
-    PanelMain->setEnabled(false);
     BitBtnOK->setEnabled(false);
     BitBtnCancel->setEnabled(true);
-    {
-        fw::Finally ready([this] {
-            PanelMain->setEnabled(true);
-            view_->DoListClick();
-            view_->listBox()->setFocus();
-        });
-        view_->BeginUpdate();
-        fw::Finally end([this] { view_->EndUpdate(); });
-        view_->Reload(false);
+    view_->LoadFirst(*PanelMain, [this] {
         const int row = view_->RowOfCode(reader_->ChosenCode);
         if (row >= 0) view_->RowSelect(row);
-    }
-    view_->Timer->setEnabled(true);
+    });
 }
 
 // A character typed in the list opens the search line with it.

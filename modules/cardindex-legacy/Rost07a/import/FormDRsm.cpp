@@ -1,9 +1,7 @@
 #include "FormDRsm.h"
 
-#include <algorithm>
-
 #include "commands/CommandBar.h"
-#include "dbflists/Finally.h"
+#include "lists/RowMarks.h"
 #include "files/OmFile.h"
 #include "oldpackage/OldPackageFolder.h"
 #include "prompt/OmMsg.h"
@@ -46,7 +44,7 @@ TFormDRsm::TFormDRsm(ui::Component* Owner, const oldbases::TOldBases& Bases) : o
     view_->BeginUpdate();
     view_->ColumnsSetup();
     view_->EndUpdate();
-    keysWire();
+    fw::MarkKeysWire(*this, *view_, {BitBtnSelect, BitBtnSelectAll, BitBtnDeselectAll});
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { view_->Timer->setEnabled(false); };
 }
@@ -115,24 +113,6 @@ void TFormDRsm::buttonsCreate() {
     }
 }
 
-// Ins, numpad "+" and "-" act as their buttons while the list has the focus;
-// a key that comes while one is being handled is dropped.
-void TFormDRsm::keysWire() {
-    setKeyPreview(true);
-    onKeyDown = [this](ui::Key& Key, ui::ShiftState) {
-        if (activeControl() != view_->listBox()) return;
-        ui::GlyphButton* button = Key == ui::VK_INSERT     ? BitBtnSelect
-                                  : Key == ui::VK_ADD      ? BitBtnSelectAll
-                                  : Key == ui::VK_SUBTRACT ? BitBtnDeselectAll
-                                                           : nullptr;
-        if (!button) return;
-        Key = 0;
-        if (keyNest_ > 0) return;
-        ++keyNest_;
-        fw::Finally out([this] { --keyNest_; });
-        if (button->enabled()) button->click();
-    };
-}
 
 const std::vector<std::string>& TFormDRsm::ChooseRun() {
     Chosen.clear();
@@ -157,20 +137,9 @@ const std::vector<std::string>& TFormDRsm::ChooseRun() {
 void TFormDRsm::FormActivate() {
     if (loaded_) return;
     loaded_ = true;
-    PanelMain->setEnabled(false);
     BitBtnOK->setEnabled(false);
     BitBtnCancel->setEnabled(true);
-    {
-        fw::Finally ready([this] {
-            PanelMain->setEnabled(true);
-            view_->DoListClick();
-            view_->listBox()->setFocus();
-        });
-        fw::TOmColLi::UpdateBracket bracket(*view_);
-        view_->Reload(false);
-        view_->PositionSelect(0);
-    }
-    view_->Timer->setEnabled(true);
+    view_->LoadFirst(*PanelMain, [this] { view_->PositionSelect(0); });
     setWindowState(ui::wsMaximized);
 }
 
@@ -186,19 +155,13 @@ void TFormDRsm::ButtonsUpdate(int) {
 }
 
 void TFormDRsm::BitBtnSelectClick() {
-    const int position = view_->PositionSelected();
-    if (position < 0 || view_->Loading) return;
-    const int row = view_->RowAt(position);
-    view_->CellSet(TDRsmView::kMarkColumn, row, view_->Marked(row) ? "" : "1");
-    view_->TotalsUpdate();
-    view_->PositionSelect(std::min(position + 1, view_->rowCount() - 1));
-    ButtonsUpdate(0);
+    if (view_->Loading) return;
+    if (fw::RowMarkToggle(*view_, TDRsmView::kMarkColumn) >= 0) ButtonsUpdate(0);
 }
 
 void TFormDRsm::MarksSet(const std::string& Value) {
     if (view_->Loading) return;
-    for (int row = 0; row < view_->rowCount(); ++row) view_->CellSet(TDRsmView::kMarkColumn, row, Value);
-    view_->TotalsUpdate();
+    fw::RowMarksSet(*view_, TDRsmView::kMarkColumn, Value);
     ButtonsUpdate(0);
 }
 

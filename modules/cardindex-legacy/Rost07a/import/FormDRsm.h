@@ -49,14 +49,12 @@ public:
 private:
     void buttonsCreate();
     void resultCreate();
-    void keysWire();
     void searching(bool On);
 
     const oldbases::TOldBases& bases_;
     std::unique_ptr<TDRsmView> view_;
     std::unique_ptr<TDRsmList> reader_;
     bool loaded_ = false;
-    int keyNest_ = 0;
 };
 
 }  // namespace rost07a

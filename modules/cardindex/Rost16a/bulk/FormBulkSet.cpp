@@ -6,6 +6,7 @@
 #include "Rost16a/editor/FormGardCard.h"
 #include "db/OmBCnt.h"
 #include "lists/ListPictures.h"
+#include "lists/RowMarks.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
@@ -77,7 +78,7 @@ TFormBulkSet::TFormBulkSet(ui::Component* Owner, const BulkMember& Member) : om:
     auto refresh = [this](fw::TOmBVisIt&, int Row, int, const std::string&) { ButtonsRefresh(Row); };
     view_->OnItemClick = view_->OnItemEnter = refresh;
     view_->OnItemExit = [this](fw::TOmBVisIt&, int, int, const std::string&) { ButtonsRefresh(-1); };
-    keysWire();
+    fw::MarkKeysWire(*this, *view_, {BitBtnSelect, BitBtnSelectAll, BitBtnDeselectAll});
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { FormClose(); };
     DefinedSet(false);
@@ -194,21 +195,6 @@ void TFormBulkSet::imagesCreate() {
     list.Head().Next = chain;
 }
 
-// Ins, Numpad "+" and "-" act as their buttons while the list has the focus.
-void TFormBulkSet::keysWire() {
-    setKeyPreview(true);
-    onKeyDown = [this](ui::Key& Key, ui::ShiftState) {
-        if (activeControl() != view_->listBox()) return;
-        ui::GlyphButton* button = Key == ui::VK_INSERT     ? BitBtnSelect
-                                  : Key == ui::VK_ADD      ? BitBtnSelectAll
-                                  : Key == ui::VK_SUBTRACT ? BitBtnDeselectAll
-                                                           : nullptr;
-        if (!button) return;
-        Key = 0;
-        if (button->enabled()) button->click();
-    };
-}
-
 // ---------------------------------------------------------------------------
 // The list
 
@@ -266,21 +252,14 @@ void TFormBulkSet::ButtonsRefresh(int Row) {
 }
 
 void TFormBulkSet::BitBtnSelectClick() {
-    const int position = view_->PositionSelected();
-    if (position < 0 || running_) return;
-    const int row = view_->RowAt(position);
-    view_->CellSet(TBulkView::kMarkColumn, row, view_->Marked(row) ? "" : "1");
-    view_->TotalsUpdate();
-    const int next = std::min(position + 1, view_->rowCount() - 1);
-    view_->PositionSelect(next);
-    ButtonsRefresh(view_->RowAt(next));
+    if (running_) return;
+    const int next = fw::RowMarkToggle(*view_, TBulkView::kMarkColumn);
+    if (next >= 0) ButtonsRefresh(view_->RowAt(next));
 }
 
 void TFormBulkSet::MarksSet(const std::string& Value) {
     if (running_) return;
-    for (int position = 0; position < view_->rowCount(); ++position)
-        view_->CellSet(TBulkView::kMarkColumn, view_->RowAt(position), Value);
-    view_->TotalsUpdate();
+    fw::RowMarksSet(*view_, TBulkView::kMarkColumn, Value);
     ButtonsRefresh(view_->RowSelected());
 }
 

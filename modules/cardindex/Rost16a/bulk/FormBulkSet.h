@@ -80,7 +80,6 @@ private:
     void buttonsCreate();
     void progressCreate();
     void imagesCreate();
-    void keysWire();
     void reload();
     void running(bool On);
     void cardsRun(const std::vector<std::string>& Codes);
