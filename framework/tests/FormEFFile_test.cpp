@@ -74,6 +74,10 @@ TEST_F(FormEFFile, AFailedWriteIsToldAndGivesFalse) {
     EXPECT_FALSE(window.FileWrite({"line"}, true));
 }
 
+TEST_F(FormEFFile, ItsLayoutHoldsTogether) {
+    EXPECT_EQ(ui::testing::layoutFaults(window), std::vector<std::string>{});
+}
+
 TEST(FileNameBroken, LinesOfFortyBrokenAfterASeparatorOrUnderscore) {
     struct Case {
         std::string name, broken;

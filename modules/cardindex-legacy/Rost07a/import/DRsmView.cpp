@@ -30,8 +30,8 @@ void TDRsmView::ColumnsSetup() {
     number.CellAlign = fw::ColAlign::Right;
     using fw::ColSort, fw::ColSortState;
     ColumnsMake({mark,
-                 fw::Sorted(fw::ColumnText("Фамилия"_cp, 40)),
-                 fw::Sorted(fw::ColumnText("Имя"_cp, 30), ColSort::Toggle, ColSortState::Off),
+                 fw::Sorted(fw::ColumnText("Фамилия"_cp, 40, " Фамилия Фамилия "_cp)),
+                 fw::Sorted(fw::ColumnText("Имя"_cp, 30, " Имя Имя "_cp), ColSort::Toggle, ColSortState::Off),
                  fw::Sorted(fw::ColumnChars("Отчество"_cp, 30, 'a'), ColSort::Toggle, ColSortState::Off),
                  number,
                  fw::Sorted(fw::ColumnChars("ИНН"_cp, 14, '0'), ColSort::Toggle, ColSortState::Off),

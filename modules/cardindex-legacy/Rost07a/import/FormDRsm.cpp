@@ -13,7 +13,7 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr int kButtonWidth = 130, kButtonHeight = 27;
+constexpr int kButtonWidth = 130, kButtonHeight = 27, kCheckBoxHeight = 22;
 
 }  // namespace
 
@@ -64,20 +64,21 @@ void TFormDRsm::resultCreate() {
     PanelResult = add<ui::Panel>("PanelResult");
     PanelResult->setBevelOuter(ui::bvNone);
     PanelResult->setAlign(ui::alBottom);
-    PanelResult->setBounds(0, 0, clientWidth(), kButtonHeight + 10);
+    // The option's long caption takes a row of its own above the buttons.
+    PanelResult->setBounds(0, 0, clientWidth(), kCheckBoxHeight + kButtonHeight + 10);
     CheckBoxARusViaForm = PanelResult->add<ui::CheckBox>("CheckBoxARusViaForm");
-    CheckBoxARusViaForm->setBounds(8, 3, clientWidth() - 2 * kButtonWidth - 32, kButtonHeight + 4);
+    CheckBoxARusViaForm->setBounds(8, 3, clientWidth() - 16, kCheckBoxHeight);
     CheckBoxARusViaForm->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     CheckBoxARusViaForm->setCaption(
         "При выполнении импорта показывать адрес для проверки и (если нужно) корректировки"_cp);
     CheckBoxARusViaForm->setChecked(true);
     BitBtnOK = fw::GlyphButtonAdd(*PanelResult, "BitBtnOK", "Импорт"_cp, fw::CommandPictureGet(fw::CommandPicture::Import));
-    BitBtnOK->setBounds(clientWidth() - 2 * (kButtonWidth + 8), 5, kButtonWidth, kButtonHeight);
+    BitBtnOK->setBounds(clientWidth() - 2 * (kButtonWidth + 8), kCheckBoxHeight + 5, kButtonWidth, kButtonHeight);
     BitBtnOK->setAnchors(ui::akTop | ui::akRight);
     BitBtnOK->setDefault(true);
     BitBtnOK->onClick = [this] { BitBtnOKClick(); };
     BitBtnCancel = fw::GlyphButtonAdd(*PanelResult, "BitBtnCancel", "Отмена"_cp, fw::CommandPictureGet(fw::CommandPicture::Cancel));
-    BitBtnCancel->setBounds(clientWidth() - kButtonWidth - 8, 5, kButtonWidth, kButtonHeight);
+    BitBtnCancel->setBounds(clientWidth() - kButtonWidth - 8, kCheckBoxHeight + 5, kButtonWidth, kButtonHeight);
     BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
     BitBtnCancel->setCancel(true);
     BitBtnCancel->onClick = [this] { BitBtnCancelClick(); };

@@ -130,4 +130,10 @@ TEST_F(Chooser, WithoutRostumTheBoxSaysSoAndNothingIsChosen) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "- Нет БД программы \"Фаюлия\""_cp), lines.end());
 }
 
+TEST_F(Chooser, ItsLayoutAndThatOfTheProtocolHoldTogether) {
+    rost07a::TFormGardImp protocol;
+    for (ui::Form* form : std::initializer_list<ui::Form*>{chooser.get(), &protocol})
+        EXPECT_EQ(ui::testing::layoutFaults(*form), std::vector<std::string>{}) << form->className();
+}
+
 }  // namespace
