@@ -3,12 +3,16 @@
 // import commands and switches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "BaseRecords.h"
 #include "OldBases/OldGardRob.h"
 #include "OldBuildFixture.h"
 #include "Rost07a/HeadVar.h"
+#include "Rost07a/import/FormDRsm.h"
+#include "RostumRows.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -122,11 +126,13 @@ TEST_F(Rost07aTest, EveryImportControlRunsTheImport) {
     for (ui::Component* c : importControls()) {
         SCOPED_TRACE(c->name());
         const std::size_t before = texts(log).size();
+        answerBox("Отмена"_cp);  // the package's folder holds no Rostum.dbf
         click(c);
         const std::vector<std::string> lines = texts(log);
-        ASSERT_EQ(lines.size(), before + 2);
-        EXPECT_EQ(lines[before], "Импорт..."_cp);
-        EXPECT_EQ(lines.back(), "Импорт завершен"_cp);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + std::ptrdiff_t(before), lines.end()),
+                  (std::vector<std::string>{"Импорт..."_cp, "- Выбор списка личных карточек..."_cp,
+                                            "- Нет БД программы \"Фаюлия\""_cp,
+                                            "- Выбор списка личных карточек отменен"_cp, "Импорт завершен"_cp}));
     }
 }
 
@@ -138,6 +144,74 @@ TEST_F(Rost07aTest, WindowsCardJobIsTheWriteBackJob) {
     auto* rob = dynamic_cast<oldbases::TGardRob*>(&window->View().Rob());
     ASSERT_NE(rob, nullptr);
     EXPECT_EQ(rob->Schema, item.GardUse.get());
+}
+
+// The import through the window: the chooser, then the protocol window
+// adding the chosen employees through the window's own card job, with the
+// window locked meanwhile and every step logged.
+class Rost07aImport : public Rost07aTest {
+protected:
+    void SetUp() override {
+        Rost07aTest::SetUp();
+        import_test::packageWrite(dir.path() + "Rostum/", import_test::threeEmployees());
+        windowOpen(2007);
+        ASSERT_TRUE(item.GardUse->BaseControl(false, false, false));  // as the window's run makes it
+        menuItem("MenuServImportEnable").click();
+    }
+    // The chooser answered by Act, the protocol window (when one opens)
+    // closed once its run is over; the log lines of the import.
+    std::vector<std::string> importRun(const std::function<void(rost07a::TFormDRsm&)>& Act, bool Protocol) {
+        DayLog log(dir.path() + "log/", "Rost07a: ", 0);
+        ui::testing::onModal([&](ui::Form& f) {
+            EXPECT_EQ(window->View().formLockCount(), 1);
+            Act(dynamic_cast<rost07a::TFormDRsm&>(f));
+            return ui::mrNone;
+        });
+        if (Protocol)
+            ui::testing::onModal([](ui::Form& f) {
+                ui::testing::advance(100);
+                EXPECT_TRUE(ui::testing::press(f, "Закрыть"_cp));
+                return ui::mrNone;
+            });
+        click(window->findComponent("BitBtnImport"));
+        EXPECT_EQ(window->View().formLockCount(), 0);
+        std::vector<std::string> lines;
+        for (const std::string& line : texts(log))
+            if (line.starts_with("- Выбор"_cp) || line.starts_with("- Выполнение"_cp) || line.starts_with("Импорт"_cp))
+                lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> cardNumbers() const {
+        std::vector<std::string> numbers;
+        for (const auto& card : base_records::readAfter(item.GardUse->FileName(), item.GardUse->SystemCount))
+            for (const auto& [field, value] : card)
+                if (field == "ФН"_cp && !value.empty()) numbers.push_back(value);
+        return numbers;
+    }
+};
+
+TEST_F(Rost07aImport, ChosenEmployeesBecomeCardsInFileOrder) {
+    const std::vector<std::string> lines = importRun(
+        [](rost07a::TFormDRsm& f) {
+            f.CheckBoxARusViaForm->setChecked(false);  // no address dialogs
+            f.MarksSet("1");
+            EXPECT_TRUE(ui::testing::press(f, "Импорт"_cp));
+        },
+        true);
+    EXPECT_EQ(cardNumbers(), (std::vector<std::string>{"12", "7", "3"}));
+    EXPECT_FALSE(dynamic_cast<oldbases::TGardRob&>(window->View().Rob()).AddressCheck);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Импорт..."_cp, "- Выбор списка личных карточек..."_cp,
+                                               "- Выбор списка личных карточек выполнен"_cp,
+                                               "- Выполнение импорта..."_cp, "- Выполнение импорта завершено"_cp,
+                                               "Импорт завершен"_cp}));
+}
+
+TEST_F(Rost07aImport, ACancelledChoiceAddsNothing) {
+    const std::vector<std::string> lines =
+        importRun([](rost07a::TFormDRsm& f) { EXPECT_TRUE(ui::testing::press(f, "Отмена"_cp)); }, false);
+    EXPECT_TRUE(cardNumbers().empty());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Импорт..."_cp, "- Выбор списка личных карточек..."_cp,
+                                               "- Выбор списка личных карточек отменен"_cp, "Импорт завершен"_cp}));
 }
 
 }  // namespace
