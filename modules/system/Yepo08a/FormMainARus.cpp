@@ -168,11 +168,15 @@ TFormMainARus::TNameTest TFormMainARus::NameTest(TLevel Level) {
         test.Passed = name == om::upperText(test.CodeName);
         return test;
     }
-    TADR_Use& reader = readers_.Level(Level);
-    reader.FileNameSet(paths_.LevelFile(Level, Codes));
     test.Key = Codes.Joined(Level);
-    test.CodeName = reader.FieldOfCode(test.Key, "NAME", {});
-    test.CodeAbbr = reader.FieldOfCode(test.Key, "SOCR", {});
+    // A level without a code has no record to compare with; its table is
+    // not opened, since below an empty region there is no table to open.
+    if (!CodeIsZero(Codes.Code[Level])) {
+        TADR_Use& reader = readers_.Level(Level);
+        reader.FileNameSet(paths_.LevelFile(Level, Codes));
+        test.CodeName = reader.FieldOfCode(test.Key, "NAME", {});
+        test.CodeAbbr = reader.FieldOfCode(test.Key, "SOCR", {});
+    }
     test.Passed = name == om::upperText(test.CodeName) && AbbrEdit(Level)->text() == om::upperText(test.CodeAbbr);
     return test;
 }

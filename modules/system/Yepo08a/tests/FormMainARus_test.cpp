@@ -188,6 +188,16 @@ TEST_F(DialogTest, RunShowsTheCountryChecksOnShowingAndAsksBeforeAccepting) {
     EXPECT_EQ(a[fw::afCity], "ТВЕРЬ"_cp);
 }
 
+// An address with nothing below the country (an employee taken over
+// without one) passes the check without a word: there is no table of the
+// region "00" to open for the levels below it.
+TEST_F(DialogTest, AddressWithoutRegionPassesWithoutBoxes) {
+    auto d = dialog(addressOf({{fw::afCountryCode, "643"}, {fw::afCountry, "РОССИЯ"_cp}}));
+    d->AddressNormalize();
+    EXPECT_TRUE(d->AddressCheck());
+    EXPECT_TRUE(t::unanswered().empty());
+}
+
 TEST_F(DialogTest, TypingANameClearsTheCodesOfItsLevelAndBelow) {
     auto d = dialog(addressOf({{fw::afRegionCode, "50"}, {fw::afDistrictCode, "020"}, {fw::afSettlementCode, "001"}}));
     d->AddressNormalize();
