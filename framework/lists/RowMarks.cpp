@@ -40,6 +40,8 @@ int RowMarkToggle(TOmColLi& List, int Column) {
 void RowMarksSet(TOmColLi& List, int Column, const std::string& Value) {
     for (int row = 0; row < List.rowCount(); ++row) List.CellSet(Column, row, Value);
     List.TotalsUpdate();
+    // Setting a cell repaints nothing; every row's mark changed at once.
+    List.listBox()->invalidate();
 }
 
 }  // namespace fw

@@ -545,6 +545,9 @@ public:
 protected:
     void syncOwn(Aspect a) override {
         if (a == Aspect::Style) restyle();
+        // The items are painted on the viewport, which the frame's update
+        // leaves alone.
+        if (a == Aspect::Paint) view()->viewport()->update();
         if (a == Aspect::Items && !dirty_) {
             // Many changes in a row reset the view once, when the event loop runs.
             dirty_ = true;

@@ -25,6 +25,12 @@ struct THeadVarItem : rost16a::THeadVarItem {
 
     // The build's system modules with the code-book module second.
     std::vector<rost16a::TRunModule> RunModules() override;
+    // The card of the older years: no name variants, no foreign tax
+    // number, no insured-person signs; the category edited in the card,
+    // and the period dialogs' books asked on 1 January of the working year.
+    rost16a::CardFeatures Features() const override {
+        return {.NameVariants = false, .InsuredSigns = false, .CategoryEdited = true, .BooksOnYearStart = true};
+    }
     // The card index's job, mirrored into the package's tables.
     std::unique_ptr<rost16a::TGardRob> CardRobNew() override;
     // The names and codes the bridge looks up, through the modules of the

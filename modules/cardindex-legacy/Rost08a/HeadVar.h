@@ -21,12 +21,6 @@ struct THeadVarItem : oldbases::THeadVarItem {
     }
     // The citizenship's name is the address module's.
     void BooksSet() override;
-    // The card of these years: no name variants, no foreign tax number, no
-    // insured-person signs; the category edited in the card, and the
-    // period dialogs' books asked on 1 January of the working year.
-    rost16a::CardFeatures Features() const override {
-        return {.NameVariants = false, .InsuredSigns = false, .CategoryEdited = true, .BooksOnYearStart = true};
-    }
 };
 
 std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();
