@@ -196,7 +196,7 @@ TEST_F(CardIndex, TheYearsFrom2016OpenTheCardIndexWindowOfTheBuild) {
 // The year 2007 opens the card-index window of its own build, once the
 // older package's folders beside the system folder are made.
 TEST_F(CardIndex, TheYear2007OpensTheCardIndexWindowOfItsBuild) {
-    buildPlace("Rost07a", OM_ROST07A, {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a"});
+    buildPlace("Rost07a", OM_ROST07A, {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"});
     const std::string folder = yearFolder(2007);
     WindowsSeen windows("Создать"_cp);
     EXPECT_EQ(tamo::CardIndexRun("2007"), tamo::CardIndexEnd::Done);
