@@ -127,6 +127,28 @@ protected:
                ".PathCorixSet(" + corix + ");";
     }
 
+    // The older builds' window runs the card index's four system modules
+    // with the code-book module second: each configured and activated in
+    // that order, released in reverse, with the run's log lines.
+    void expectTheOlderBuildsRun() {
+        using om::operator""_cp;
+        ASSERT_TRUE(fw::HeadVarAlarm(id));
+        const RunSeen run = runOnce();
+        std::string activated;
+        for (const std::string name : {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"})
+            activated += configured(name) + name + ".Alarm;";
+        EXPECT_EQ(run.activated, activated);
+        EXPECT_EQ(run.released, "Xano10a.Retreat;Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
+                                "Xano10a.LogDisable;Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;"
+                                "Zami08a.LogDisable;");
+        const std::vector<std::string> expected = {
+            "Загрузка модулей..."_cp, "- Категории"_cp, "- DBF-Справочники"_cp, "- Стаж"_cp, "- Адрес в России"_cp,
+            "- OmB-Справочники"_cp, "Загрузка модулей завершена"_cp, "Выгрузка модулей..."_cp, "- OmB-Справочники"_cp,
+            "- Адрес в России"_cp, "- Стаж"_cp, "- DBF-Справочники"_cp, "- Категории"_cp,
+            "Выгрузка модулей завершена"_cp};
+        EXPECT_EQ(run.log, expected);
+    }
+
     // The switch's item in the window of year Y: unticking asks, ticking
     // does not, and the instance's switch follows the item.
     void expectUntickingAsks(int Y) {

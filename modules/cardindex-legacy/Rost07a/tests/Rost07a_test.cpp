@@ -52,21 +52,7 @@ TEST_F(Rost07aTest, FirstAlarmFindsTheOldPackageWithTheSwitchOn) {
 // Categories, code books, service periods, addresses and reference books:
 // the card editor picks its codes through the last.
 TEST_F(Rost07aTest, RunLoadsFiveModulesInOrderAndReleasesThemInReverse) {
-    ASSERT_TRUE(fw::HeadVarAlarm(id));
-    const RunSeen run = runOnce();
-    std::string activated;
-    for (const std::string name : {"Zami08a", "Fero08a", "Gumo08a", "Yepo08a", "Xano10a"})
-        activated += configured(name) + name + ".Alarm;";
-    EXPECT_EQ(run.activated, activated);
-    EXPECT_EQ(run.released, "Xano10a.Retreat;Yepo08a.Retreat;Gumo08a.Retreat;Fero08a.Retreat;Zami08a.Retreat;"
-                            "Xano10a.LogDisable;Yepo08a.LogDisable;Gumo08a.LogDisable;Fero08a.LogDisable;"
-                            "Zami08a.LogDisable;");
-    const std::vector<std::string> expected = {
-        "Загрузка модулей..."_cp, "- Категории"_cp, "- DBF-Справочники"_cp, "- Стаж"_cp, "- Адрес в России"_cp,
-        "- OmB-Справочники"_cp, "Загрузка модулей завершена"_cp, "Выгрузка модулей..."_cp, "- OmB-Справочники"_cp,
-        "- Адрес в России"_cp, "- Стаж"_cp, "- DBF-Справочники"_cp, "- Категории"_cp,
-        "Выгрузка модулей завершена"_cp};
-    EXPECT_EQ(run.log, expected);
+    expectTheOlderBuildsRun();
 }
 
 TEST_F(Rost07aTest, ServiceMenuHasTheSwitchesAndNoBankList) {
