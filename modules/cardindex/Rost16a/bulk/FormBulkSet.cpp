@@ -4,6 +4,7 @@
 #include "Rost16a/CardName.h"
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/editor/FormGardCard.h"
+#include "Rost16a/window/StopPanel.h"
 #include "db/OmBCnt.h"
 #include "lists/ListPictures.h"
 #include "lists/RowMarks.h"
@@ -159,17 +160,11 @@ void TFormBulkSet::buttonsCreate() {
 }
 
 void TFormBulkSet::progressCreate() {
-    PanelProgress = add<ui::Panel>("PanelProgress");
-    PanelProgress->setAlign(ui::alBottom);
-    PanelProgress->setBounds(0, 0, clientWidth(), 37);
-    PanelProgress->setVisible(false);
-    PanelProgress->setEnabled(false);
-    Gauge1 = PanelProgress->add<ui::Gauge>("Gauge1");
-    Gauge1->setBounds(8, 8, clientWidth() - kButtonWidth - 24, 21);
+    const TStopPanel progress = StopPanelCreate(*this, kButtonWidth, kButtonHeight);
+    PanelProgress = progress.Panel;
+    Gauge1 = progress.Gauge;
     Gauge1->setForeColor(ui::clBlue);
-    BitBtnStop = PanelProgress->add<ui::GlyphButton>("BitBtnStop");
-    BitBtnStop->setBounds(clientWidth() - kButtonWidth - 8, 5, kButtonWidth, kButtonHeight);
-    BitBtnStop->setCaption("Стоп"_cp);
+    BitBtnStop = progress.Stop;
     BitBtnStop->setHint("Остановить выполнение операции"_cp);
     BitBtnStop->onClick = [this] { BitBtnStopClick(); };
 }

@@ -1,6 +1,7 @@
 #include "FormFindErr.h"
 
 #include "Rost16a/HeadVar.h"
+#include "Rost16a/window/StopPanel.h"
 #include "document/DocumentPrint.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
@@ -91,16 +92,10 @@ void TFormFindErr::kindsCreate() {
 }
 
 void TFormFindErr::progressCreate() {
-    PanelProgress = add<ui::Panel>("PanelProgress");
-    PanelProgress->setAlign(ui::alBottom);
-    PanelProgress->setBounds(0, 0, clientWidth(), 37);
-    PanelProgress->setVisible(false);
-    PanelProgress->setEnabled(false);
-    Gauge1 = PanelProgress->add<ui::Gauge>("Gauge1");
-    Gauge1->setBounds(8, 8, clientWidth() - 150, 21);
-    BitBtnStop = PanelProgress->add<ui::GlyphButton>("BitBtnStop");
-    BitBtnStop->setBounds(clientWidth() - 128, 6, 120, 25);
-    BitBtnStop->setCaption("Стоп"_cp);
+    const TStopPanel progress = StopPanelCreate(*this, 120, 25);
+    PanelProgress = progress.Panel;
+    Gauge1 = progress.Gauge;
+    BitBtnStop = progress.Stop;
     BitBtnStop->onClick = [this] { BitBtnStopClick(); };
 }
 
