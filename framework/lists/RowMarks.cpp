@@ -3,7 +3,35 @@
 #include <algorithm>
 #include <memory>
 
+#include "text/cp1251.h"
+
 namespace fw {
+
+using om::operator""_cp;
+
+TMarkButtons MarkButtonsCreate(ui::WinControl& Panel, int Width, int Height, const std::string& SelectHint,
+                               int& Bottom) {
+    struct Side {
+        const char* name;
+        std::string caption, hint;
+    };
+    const Side sides[] = {
+        {"BitBtnSelect", "Отметить"_cp, SelectHint},
+        {"BitBtnSelectAll", "Отметить все"_cp, "Отметить все карточки (Numpad \"+\")"_cp},
+        {"BitBtnDeselectAll", "Снять отметки"_cp, "Снять отметки со всех карточек (Numpad \"-\")"_cp},
+    };
+    ui::GlyphButton* made[3];
+    int top = 8;
+    for (int i = 0; i < 3; ++i) {
+        made[i] = Panel.add<ui::GlyphButton>(sides[i].name);
+        made[i]->setBounds(8, top, Width, Height);
+        made[i]->setCaption(sides[i].caption);
+        made[i]->setHint(sides[i].hint);
+        top += Height + 6;
+    }
+    Bottom = top - 6;
+    return {made[0], made[1], made[2]};
+}
 
 void MarkKeysWire(ui::Form& Form, const TOmColLi& List, TMarkButtons Buttons) {
     Form.setKeyPreview(true);

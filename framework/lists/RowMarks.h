@@ -14,10 +14,17 @@
 namespace fw {
 
 struct TMarkButtons {
-    ui::Button* Select;
-    ui::Button* SelectAll;
-    ui::Button* DeselectAll;
+    ui::GlyphButton* Select;
+    ui::GlyphButton* SelectAll;
+    ui::GlyphButton* DeselectAll;
 };
+
+// The three buttons stacked at the left of Panel from 8 pixels down, 6
+// apart, Width by Height: "Отметить" (hint SelectHint), "Отметить все" and
+// "Снять отметки" with the hints of their keys. Bottom: the y under the
+// last. The caller wires their clicks.
+TMarkButtons MarkButtonsCreate(ui::WinControl& Panel, int Width, int Height, const std::string& SelectHint,
+                               int& Bottom);
 
 // Takes the form's key preview.
 void MarkKeysWire(ui::Form& Form, const TOmColLi& List, TMarkButtons Buttons);

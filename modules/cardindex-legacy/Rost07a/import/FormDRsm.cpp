@@ -89,29 +89,15 @@ void TFormDRsm::buttonsCreate() {
     PanelButtons->setBevelOuter(ui::bvNone);
     PanelButtons->setAlign(ui::alRight);
     PanelButtons->setBounds(0, 0, kButtonWidth + 16, 200);
-    struct Side {
-        ui::GlyphButton*& button;
-        const char* name;
-        std::string caption, hint;
-        std::function<void()> click;
-    };
-    const Side sides[] = {
-        {BitBtnSelect, "BitBtnSelect", "Отметить"_cp, "Отметить карточку / Убрать отметку (Ins)"_cp,
-         [this] { BitBtnSelectClick(); }},
-        {BitBtnSelectAll, "BitBtnSelectAll", "Отметить все"_cp, "Отметить все карточки (Numpad \"+\")"_cp,
-         [this] { MarksSet("1"); }},
-        {BitBtnDeselectAll, "BitBtnDeselectAll", "Снять отметки"_cp, "Снять отметки со всех карточек (Numpad \"-\")"_cp,
-         [this] { MarksSet(""); }},
-    };
-    int top = 8;
-    for (const Side& side : sides) {
-        side.button = PanelButtons->add<ui::GlyphButton>(side.name);
-        side.button->setBounds(8, top, kButtonWidth, kButtonHeight);
-        side.button->setCaption(side.caption);
-        side.button->setHint(side.hint);
-        side.button->onClick = side.click;
-        top += kButtonHeight + 6;
-    }
+    int bottom = 0;
+    const fw::TMarkButtons marks = fw::MarkButtonsCreate(*PanelButtons, kButtonWidth, kButtonHeight,
+                                                         "Отметить карточку / Убрать отметку (Ins)"_cp, bottom);
+    BitBtnSelect = marks.Select;
+    BitBtnSelectAll = marks.SelectAll;
+    BitBtnDeselectAll = marks.DeselectAll;
+    BitBtnSelect->onClick = [this] { BitBtnSelectClick(); };
+    BitBtnSelectAll->onClick = [this] { MarksSet("1"); };
+    BitBtnDeselectAll->onClick = [this] { MarksSet(""); };
 }
 
 

@@ -134,29 +134,19 @@ void TFormBulkSet::buttonsCreate() {
     PanelButtons = add<ui::Panel>("PanelButtons");
     PanelButtons->setAlign(ui::alRight);
     PanelButtons->setBounds(0, 0, kButtonWidth + 16, 200);
-    struct Side {
-        ui::GlyphButton*& button;
-        const char* name;
-        std::string caption, hint;
-        void (TFormBulkSet::*click)();
-    };
-    const Side sides[] = {
-        {BitBtnSelect, "BitBtnSelect", "Отметить"_cp, "Отметить"_cp, &TFormBulkSet::BitBtnSelectClick},
-        {BitBtnSelectAll, "BitBtnSelectAll", "Отметить все"_cp, "Отметить все карточки (Numpad \"+\")"_cp,
-         &TFormBulkSet::BitBtnSelectAllClick},
-        {BitBtnDeselectAll, "BitBtnDeselectAll", "Снять отметки"_cp,
-         "Снять отметки со всех карточек (Numpad \"-\")"_cp, &TFormBulkSet::BitBtnDeselectAllClick},
-        {BitBtnOK, "BitBtnOK", "Выполнить"_cp, member_.OKHint, &TFormBulkSet::BitBtnOKClick},
-    };
-    int top = 8;
-    for (const Side& side : sides) {
-        side.button = PanelButtons->add<ui::GlyphButton>(side.name);
-        side.button->setBounds(8, top, kButtonWidth, kButtonHeight);
-        side.button->setCaption(side.caption);
-        side.button->setHint(side.hint);
-        side.button->onClick = [this, click = side.click] { (this->*click)(); };
-        top += kButtonHeight + (side.click == &TFormBulkSet::BitBtnDeselectAllClick ? 24 : 6);
-    }
+    int bottom = 0;
+    const fw::TMarkButtons marks = fw::MarkButtonsCreate(*PanelButtons, kButtonWidth, kButtonHeight, "Отметить"_cp, bottom);
+    BitBtnSelect = marks.Select;
+    BitBtnSelectAll = marks.SelectAll;
+    BitBtnDeselectAll = marks.DeselectAll;
+    BitBtnSelect->onClick = [this] { BitBtnSelectClick(); };
+    BitBtnSelectAll->onClick = [this] { BitBtnSelectAllClick(); };
+    BitBtnDeselectAll->onClick = [this] { BitBtnDeselectAllClick(); };
+    BitBtnOK = PanelButtons->add<ui::GlyphButton>("BitBtnOK");
+    BitBtnOK->setBounds(8, bottom + 24, kButtonWidth, kButtonHeight);
+    BitBtnOK->setCaption("Выполнить"_cp);
+    BitBtnOK->setHint(member_.OKHint);
+    BitBtnOK->onClick = [this] { BitBtnOKClick(); };
 }
 
 void TFormBulkSet::progressCreate() {
