@@ -68,14 +68,16 @@ TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
     const std::vector<Props> saved = orders("Pere.OmB");
     ASSERT_EQ(saved.size(), 1u);
     const Props own = fieldsOf(saved[0]);
-    const Props expected{{"МГ"_cp, "2017"},          {"МН"_cp, "42"},
-                         {"МД"_cp, "20170301"},      {"ФК"_cp, "\\ \\12"},
-                         {"ФН"_cp, "0012"},          {"ФФ"_cp, "Иванов"_cp},
-                         {"ФИ"_cp, "Пётр"_cp},       {"ФО"_cp, "Сергеевич"_cp},
-                         {"ДН"_cp, "20170306"},      {"ПВ"_cp, "постоянно"_cp},
-                         {"ПДп"_cp, "Инженер"_cp},   {"ПСн"_cp, "Цех 2"_cp},
-                         {"ТС"_cp, "15 000,50"},     {"По"_cp, "7"},
-                         {"ДО"_cp, "20170303"},      {"ДП"_cp, "20170306"}};
+    const Props expected = withCommonFields("42", {
+        {"ДН"_cp, "20170306"},
+        {"ПВ"_cp, "постоянно"_cp},
+        {"ПДп"_cp, "Инженер"_cp},
+        {"ПСн"_cp, "Цех 2"_cp},
+        {"ТС"_cp, "15 000,50"},
+        {"По"_cp, "7"},
+        {"ДО"_cp, "20170303"},
+        {"ДП"_cp, "20170306"},
+    });
     EXPECT_EQ(own, expected);
 }
 

@@ -71,19 +71,13 @@ TEST_F(AwardTest, SavedOrdersHoldTheSumAsTyped) {
     }
     const std::vector<Props> saved = orders("Nagr.OmB");
     ASSERT_EQ(saved.size(), 2u);
-    Props expected{{"МГ"_cp, "2017"},
-                   {"МН"_cp, "42"},
-                   {"МД"_cp, "20170301"},
-                   {"ФК"_cp, "\\ \\12"},
-                   {"ФН"_cp, "0012"},
-                   {"ФФ"_cp, "Иванов"_cp},
-                   {"ФИ"_cp, "Пётр"_cp},
-                   {"ФО"_cp, "Сергеевич"_cp},
-                   {"ДН"_cp, "Инженер"_cp},
-                   {"ПМ"_cp, "за успехи в работе"_cp},
-                   {"ПВ"_cp, "премия"_cp},
-                   {"ПС"_cp, "1500,50"},
-                   {"РО"_cp, "20170302"}};
+    Props expected = withCommonFields("42", {
+        {"ДН"_cp, "Инженер"_cp},
+        {"ПМ"_cp, "за успехи в работе"_cp},
+        {"ПВ"_cp, "премия"_cp},
+        {"ПС"_cp, "1500,50"},
+        {"РО"_cp, "20170302"},
+    });
     EXPECT_EQ(fieldsOf(saved[0]), expected);
     std::erase_if(expected, [](const auto& p) { return p.first == "ПС"_cp; });
     expected[1].second = "43";

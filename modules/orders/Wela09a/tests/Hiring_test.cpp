@@ -43,22 +43,16 @@ TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
     const std::vector<Props> saved = orders("Prin.OmB");
     ASSERT_EQ(saved.size(), 1u);
     const Props own = fieldsOf(saved[0]);
-    const Props expected{{"МГ"_cp, "2017"},
-                         {"МН"_cp, "42"},
-                         {"МД"_cp, "20170301"},
-                         {"ФК"_cp, "\\ \\12"},
-                         {"ФН"_cp, "0012"},
-                         {"ФФ"_cp, "Иванов"_cp},
-                         {"ФИ"_cp, "Пётр"_cp},
-                         {"ФО"_cp, "Сергеевич"_cp},
-                         {"РК"_cp, "\\ \\12"},
-                         {"РП"_cp, "Иванов Пётр Сергеевич"_cp},
-                         {"РД"_cp, "Инженер"_cp},
-                         {"Д1"_cp, "20170306"},
-                         {"СП"_cp, "Отдел кадров"_cp},
-                         {"ПР"_cp, "Инженер"_cp},
-                         {"ОР"_cp, "15 000"},
-                         {"ДД"_cp, "20170303"}};
+    const Props expected = withCommonFields("42", {
+        {"РК"_cp, "\\ \\12"},
+        {"РП"_cp, "Иванов Пётр Сергеевич"_cp},
+        {"РД"_cp, "Инженер"_cp},
+        {"Д1"_cp, "20170306"},
+        {"СП"_cp, "Отдел кадров"_cp},
+        {"ПР"_cp, "Инженер"_cp},
+        {"ОР"_cp, "15 000"},
+        {"ДД"_cp, "20170303"},
+    });
     EXPECT_EQ(own, expected);
     EXPECT_EQ(saved[0].front().first, "К"_cp);
 }
