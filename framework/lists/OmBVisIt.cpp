@@ -125,6 +125,22 @@ void TOmBVisIt::FormLock() {
     doPositionExit(PositionSelected());
 }
 
+void TOmBVisIt::WhileHeld(const std::function<void()>& Body) {
+    SearchStop();
+    TimerPause();
+    FormLock();
+    try {
+        Body();
+    } catch (...) {
+        FormUnlock();
+        TimerResume();
+        throw;
+    }
+    FormUnlock();
+    TimerResume();
+    ChangeCheckNow();
+}
+
 void TOmBVisIt::FormUnlock() {
     if (formLockCount_ == 0 || --formLockCount_ > 0) return;
     // A form that was already disabled (a modal window over it, say) stays

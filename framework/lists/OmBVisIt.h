@@ -92,6 +92,11 @@ public:
     void FormLock();
     void FormUnlock();
 
+    // Body run with the list held for a command of its window: the quick
+    // search stopped, the poll paused and the form locked; then unlocked,
+    // the poll resumed and the changes looked for at once.
+    void WhileHeld(const std::function<void()>& Body);
+
     void ChangeCheckFire();
     void TimerTick() { ChangeCheckFire(); }
     void ChangeCheckNow() { ChangeCheckFire(); }

@@ -13,14 +13,7 @@ namespace {
 constexpr const char* kCopyOld = "MenuServCopyOld";
 
 void copyOldRun(const THeadVarItem& Item, rost16a::TFormGard& Window) {
-    fw::TGardView& view = Window.View();
-    view.SearchStop();
-    view.TimerPause();
-    view.FormLock();
-    oldbak::ServCopyOld(Item.Bases.Folder);
-    view.FormUnlock();
-    view.TimerResume();
-    view.ChangeCheckNow();
+    Window.View().WhileHeld([&Item] { oldbak::ServCopyOld(Item.Bases.Folder); });
 }
 
 }  // namespace

@@ -32,19 +32,12 @@ void ImportCommand(rost16a::THeadVarItem& Item, rost16a::TFormGard& Window) {
     auto* rob = dynamic_cast<oldbases::TGardRob*>(&Window.View().Rob());
     if (!rob) return;
     om::LogWrite(0, "Импорт..."_cp);
-    fw::TGardView& view = Window.View();
-    view.SearchStop();
-    view.TimerPause();
-    view.FormLock();
-    {
+    Window.View().WhileHeld([&] {
         auto chooser = TFormDRsm::CreateForInstance(Item.Id, rob->Bases());
         om::LogWrite(0, "- Выбор списка личных карточек..."_cp);
         if (!chooser->ChooseRun().empty()) chosenImport(Item.Id, *rob, *chooser);
         else om::LogWrite(0, "- Выбор списка личных карточек отменен"_cp);
-    }
-    view.FormUnlock();
-    view.TimerResume();
-    view.ChangeCheckNow();
+    });
     om::LogWrite(0, "Импорт завершен"_cp);
 }
 

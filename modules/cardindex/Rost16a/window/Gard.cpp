@@ -255,14 +255,9 @@ void TFormGard::serviceRun(const Service& S) {
     const ServiceWindowMake& make = ServiceWindows().*S.window;
     if (!make) return;
     if (!S.opening.empty()) om::LogWrite(0, S.opening);
-    fw::TGardView& view = View();
-    view.SearchStop();
-    view.TimerPause();
-    view.FormLock();
-    if (std::unique_ptr<ui::Form> window = make(*this)) window->showModal();
-    view.FormUnlock();
-    view.TimerResume();
-    view.ChangeCheckNow();
+    View().WhileHeld([&] {
+        if (std::unique_ptr<ui::Form> window = make(*this)) window->showModal();
+    });
     if (!S.closing.empty()) om::LogWrite(0, S.closing);
 }
 

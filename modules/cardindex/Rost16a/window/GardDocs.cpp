@@ -52,13 +52,10 @@ bool TFormGard::selectedCard(std::string& Code) const {
 }
 
 void TFormGard::DocumentRun(std::string_view Module, bool ThisYear) {
-    fw::TGardView& view = View();
-    view.SearchStop();
-    view.TimerPause();
-    view.FormLock();
-    std::string code;
-    const THeadVarItem* item = Item();
-    if (item && selectedCard(code))
+    View().WhileHeld([&] {
+        std::string code;
+        const THeadVarItem* item = Item();
+        if (!item || !selectedCard(code)) return;
         for (const auto& dll : item->Docs) {
             if (dll->Kind().Module != Module) continue;
             if (!dll->IsLoaded()) {
@@ -71,9 +68,7 @@ void TFormGard::DocumentRun(std::string_view Module, bool ThisYear) {
                 dll->Execute("", rootReference(code), ThisYear ? item->Year : 0);
             }
         }
-    view.FormUnlock();
-    view.TimerResume();
-    view.ChangeCheckNow();
+    });
 }
 
 }  // namespace rost16a
