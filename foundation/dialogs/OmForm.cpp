@@ -1,6 +1,7 @@
 #include "OmForm.h"
 
 #include <string_view>
+#include <utility>
 
 #include "text/cp1251.h"
 
@@ -52,6 +53,14 @@ bool TOmFormMain::IsActive() const { return active(); }
 
 void TOmFormMain::ApplicationHint() {
     if (IsActive()) StatusBarOm->setSimpleText(ui::application().hint());
+}
+
+void OpeningActivate(ui::Form& Form, std::function<void()> Opening) {
+    auto opening = std::make_shared<bool>(false);
+    Form.onShow = [opening] { *opening = true; };
+    Form.onActivate = [opening, Opening = std::move(Opening)] {
+        if (std::exchange(*opening, false) && Opening) Opening();
+    };
 }
 
 }  // namespace om

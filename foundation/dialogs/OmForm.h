@@ -4,6 +4,7 @@
 // hints in a status bar while it is the active window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,12 @@ public:
 // "MS Sans Serif" and "Arial", 8 points, bold, Cyrillic character set; with
 // none of them the form keeps its own font. Child controls follow the form.
 void applyOmFont(ui::Form& form);
+
+// Runs Opening each time Form is shown, once it is active: the page and the
+// control a window opens on are set then, and not again when one of its own
+// dialogs or boxes closes and it becomes active once more. Takes the form's
+// onShow and onActivate.
+void OpeningActivate(ui::Form& Form, std::function<void()> Opening);
 
 // A window of FormClass made for one plug-in instance: how every plug-in
 // creates its windows.

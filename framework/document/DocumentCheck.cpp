@@ -74,7 +74,6 @@ private:
             if (entry.Caption.empty()) fault("field " + shown(entry.Code) + " has no caption");
             known_.insert(entry.Code.text());
         }
-        for (Field code : m_.CardRefFields) field(code, "card references");
     }
 
     void journal() {
@@ -112,6 +111,27 @@ private:
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))
                 fault("table " + table.Name + ": the editor has no panel of that name");
             for (const LineColumn& column : table.Columns) field(column.Code, "table " + table.Name);
+            lineTable(table);
+        }
+    }
+
+    // What a table's dialog, picks and computed columns name are its columns.
+    void lineTable(const LineTable& t) {
+        const std::string where = "table " + t.Name;
+        auto column = [&](Field code, const std::string& what) {
+            if (!t.ColumnOf(code)) fault(where + ": " + what + " names " + shown(code) + ", not a column");
+        };
+        for (const LineEdit& e : t.Edits) column(e.Code, "an edit");
+        if (t.Picks.size() > 2) fault(where + ": more than two picks");
+        for (const LinePick& pick : t.Picks) {
+            const std::optional<std::size_t> ref = t.ColumnOf(pick.Ref);
+            if (!ref || t.Columns[*ref].Kind != LineCell::CardRef)
+                fault(where + ": pick " + pick.Button + " sets " + shown(pick.Ref) + ", not a card-reference column");
+            for (const auto& fill : pick.Fills) column(fill.second, "pick " + pick.Button);
+        }
+        for (const LineComputed& computed : t.Computed) {
+            column(computed.Code, "a computed column");
+            for (Field input : computed.Inputs) column(input, "a computed column's input");
         }
     }
 

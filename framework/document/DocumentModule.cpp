@@ -1,5 +1,7 @@
 #include "DocumentModule.h"
 
+#include <algorithm>
+
 #include "DocumentRob.h"
 #include "FormDocument.h"
 
@@ -11,13 +13,23 @@ GardScheme DocumentScheme(const DocumentModule& Module) {
     return {GardFlavour::Journal, Module.Title, std::move(fields), Module.Words};
 }
 
+CardRefs DocumentCardRefs(const DocumentModule& Module) {
+    CardRefs refs;
+    auto add = [](std::vector<std::string>& fields, Field field) {
+        if (std::find(fields.begin(), fields.end(), field.code()) == fields.end()) fields.push_back(field.text());
+    };
+    for (const CardPick& pick : Module.Picks) add(refs.Single, pick.Ref);
+    for (const LineTable& table : Module.Tables)
+        for (const LineColumn& column : table.Columns)
+            if (column.Kind == LineCell::CardRef) add(refs.Lines, column.Code);
+    return refs;
+}
+
 GardJournal DocumentJournalOf(const DocumentModule& Module) {
-    std::vector<std::string> cardRefFields;
-    for (Field field : Module.CardRefFields) cardRefFields.push_back(field.text());
     return {
         .Columns = Module.Columns,
         .NameColumn = Module.NameColumn,
-        .CardRefFields = std::move(cardRefFields),
+        .Refs = DocumentCardRefs(Module),
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
         .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* { return DocumentEditorNew(Module, Owner); },
     };

@@ -69,14 +69,13 @@ struct DocumentModule {
     std::vector<EditorAction> Actions = {};
     std::vector<LineTable> Tables;
     PrintForm Print;
-    // The fields PerformDelete clears when the card index deletes a card.
-    std::vector<Field> CardRefFields = {"ФК"_fld, "РК"_fld};
     // Hooks only for what a module really computes: after the bindings
     // were loaded or saved, and the check before saving (after the year).
     DocumentHook OnLoad = nullptr;
     DocumentHook OnFill = nullptr;
     std::function<bool(TFormDocument& Editor)> OnCheck = nullptr;
-    // Each time the editor becomes active, after the document sheet is shown.
+    // When the editor opens (shown and active), after the document sheet is
+    // shown; not again when one of its own dialogs or boxes closes.
     EditorHook OnActivate = nullptr;
 };
 
@@ -86,6 +85,10 @@ const DocumentModule& ThisDocument();
 // What the framework makes of a description.
 GardScheme DocumentScheme(const DocumentModule& Module);
 GardJournal DocumentJournalOf(const DocumentModule& Module);
+// Where the module's records name employees' cards, from its picks: the
+// field each editor pick sets, and each table's card-reference columns.
+// What PerformDelete drops when the card index deletes a card.
+CardRefs DocumentCardRefs(const DocumentModule& Module);
 // The editor of the description (laid out and wired), owned by Owner.
 TFormDocument* DocumentEditorNew(const DocumentModule& Module, ui::Component* Owner);
 

@@ -15,6 +15,7 @@ void TDocumentRob::CardLoad(TFormGardRob& Editor, om::TOmBase& Base) {
 void TDocumentRob::CardFill(TFormGardRob& Editor, om::TOmBase& Base, bool) {
     auto* editor = dynamic_cast<TFormDocument*>(&Editor);
     if (!editor) return;
+    editor->Take();
     auto v = [&](std::string_view field) { return editor->Value(field); };
     const std::string noun = GardUse() ? GardUse()->ItemWord(0, 1) : std::string();
     om::LogWrite(0, "- Сохранение "_cp + noun + ": " + v(kDocNumberField) + " от "_cp + v(kDocDateField) + " для ("_cp +

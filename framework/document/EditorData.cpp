@@ -1,5 +1,7 @@
 #include "EditorData.h"
 
+#include "strings/OmSys.h"
+
 namespace fw {
 
 namespace {
@@ -20,6 +22,20 @@ std::vector<Line> EditorData::LinesOf(std::string_view Table) const { return val
 
 std::string EditorData::Of(const FieldBinding& Binding) const {
     return Binding.Kind == BindKind::Kept ? KeptValue(Binding.Code) : Value(Binding.Control);
+}
+
+std::string EditorData::ShownOf(const FieldBinding& Binding) const {
+    const std::string value = Of(Binding);
+    switch (Binding.Kind) {
+        case BindKind::ComboCode:
+        case BindKind::ComboIndex:
+        case BindKind::ComboNumber:
+            return om::StrTrim(valueIn(Texts, Binding.Control));
+        case BindKind::Check:
+            return value == "1" ? "X" : "";
+        default:
+            return om::StrTrim(value);
+    }
 }
 
 void EditorData::Set(const FieldBinding& Binding, std::string Value) {
@@ -51,7 +67,10 @@ void EditorDataShow(const EditorData& Data, ui::Component& Form, const std::vect
 void EditorDataTake(EditorData& Data, const ui::Component& Form, const std::vector<FieldBinding>& Bindings) {
     for (const FieldBinding& binding : Bindings)
         if (const ui::Component* control = binding.Control.empty() ? nullptr : Form.findComponent(binding.Control))
-            if (binding.Kind != BindKind::Kept) Data.Set(binding, ControlValue(binding, *control));
+            if (binding.Kind != BindKind::Kept) {
+                Data.Set(binding, ControlValue(binding, *control));
+                if (const auto* combo = dynamic_cast<const ui::ComboBox*>(control)) Data.Texts[binding.Control] = combo->text();
+            }
 }
 
 }  // namespace fw

@@ -1,10 +1,12 @@
 // What an editor shows, held apart from its controls: the value of each
 // bound control by the control's name (FieldBinding.h says what a value is
 // for each kind), the values kept without a control by field code, and the
-// lines of each repeating table by the table's name. The record mapper fills
-// it from a record and writes it back; a window shows it in its controls and
-// takes it back from them, and a job without a window (bulk changes, copies)
-// works on the data alone, through the same mapping.
+// lines of each repeating table by the table's name, in the order they were
+// entered. The record mapper fills it from a record and writes it back; a
+// window shows it in its controls and takes it back from them, and a job
+// without a window (bulk changes, copies) works on the data alone, through
+// the same mapping. The editor's check and its printed form read the data,
+// never the controls.
 #pragma once
 
 #include <map>
@@ -23,6 +25,9 @@ struct EditorData {
     std::map<std::string, std::string, std::less<>> Values;       // by control name
     std::map<std::string, std::string, std::less<>> Kept;         // by field code
     std::map<std::string, std::vector<Line>, std::less<>> Lines;  // by table name
+    // What a combo box shows of its value (its item's text), by control
+    // name, as last taken from the window.
+    std::map<std::string, std::string, std::less<>> Texts;
 
     // "" for a control, field or table it does not hold.
     std::string Value(std::string_view Control) const;
@@ -31,6 +36,9 @@ struct EditorData {
 
     // The value a binding moves: Kept by its field, the others by control.
     std::string Of(const FieldBinding& Binding) const;
+    // The value as a printed document shows it: trimmed, a combo box's
+    // item text, "X" for a ticked check box.
+    std::string ShownOf(const FieldBinding& Binding) const;
     void Set(const FieldBinding& Binding, std::string Value);
 };
 
@@ -43,7 +51,8 @@ void EditorDataFill(const EditorData& Data, om::PropList& Record, const std::vec
                     const std::vector<LineTable>& Tables);
 
 // Data -> the controls of Form that the bindings name, and back; a control
-// the form lacks is skipped. Kept values and lines are not controls' business.
+// the form lacks is skipped. Kept values and lines are not controls' business
+// (the table lists show the lines themselves).
 void EditorDataShow(const EditorData& Data, ui::Component& Form, const std::vector<FieldBinding>& Bindings);
 void EditorDataTake(EditorData& Data, const ui::Component& Form, const std::vector<FieldBinding>& Bindings);
 

@@ -44,10 +44,10 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PanelGroup->setBevelOuter(ui::bvNone);
     GrpPanelCreate(PanelGroup);
     PageControl->setActivePage(TabSheetMain);
-    onActivate = [this] {
+    om::OpeningActivate(*this, [this] {
         PageControl->setActivePage(TabSheetMain);
         if (module_ && module_->OnActivate) module_->OnActivate(*this);
-    };
+    });
 }
 
 TFormDocument::~TFormDocument() { lines_.clear(); }
@@ -68,11 +68,13 @@ void TFormDocument::Wire(const DocumentModule& Module) {
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
             button->onClick = [this, &action] { action.Run(*this); };
     for (const LineTable& table : Module.Tables)
-        if (auto* host = dynamic_cast<ui::WinControl*>(findComponent(table.Name)))
-            lines_.push_back(std::make_unique<TLineList>(*host, table, [this] {
-                const TGardUse* schema = Schema;
-                return schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
-            }));
+        if (auto* host = dynamic_cast<ui::WinControl*>(findComponent(table.Name))) {
+            auto list = std::make_unique<TLineList>(*host, table, data_.Lines[table.Name], [this] { return cardIndex(); });
+            list->OnChanged = [this, &table](LineChange change) {
+                if (table.OnChanged) table.OnChanged(*this, change);
+            };
+            lines_.push_back(std::move(list));
+        }
     BitBtnPrint->setVisible(!Module.Print.empty());
 }
 
@@ -113,16 +115,46 @@ void TFormDocument::Load(om::TOmBase& Base) {
     if (!module_) return;
     EditorDataLoad(data_, Base, module_->Bindings, module_->Tables);
     EditorDataShow(data_, *this, module_->Bindings);
-    for (const auto& list : lines_) list->LinesSet(data_.LinesOf(list->Table().Name));
+    for (const auto& list : lines_) list->Show();
     if (module_->OnLoad) module_->OnLoad(*this, Base);
 }
 
 void TFormDocument::Fill(om::TOmBase& Base) {
     if (!module_) return;
-    EditorDataTake(data_, *this, module_->Bindings);
-    for (const auto& list : lines_) data_.Lines[list->Table().Name] = list->Lines();
-    EditorDataFill(data_, Base, module_->Bindings, module_->Tables);
+    Take();
+    EditorData saved = data_;
+    for (const LineTable& table : module_->Tables)
+        if (table.SaveOrder == LineOrder::Shown) saved.Lines[table.Name] = LinesShown(table.Name);
+    EditorDataFill(saved, Base, module_->Bindings, module_->Tables);
     if (module_->OnFill) module_->OnFill(*this, Base);
+}
+
+EditorData& TFormDocument::Take() {
+    if (!module_) return data_;
+    EditorDataTake(data_, *this, module_->Bindings);
+    shown_.clear();
+    for (const LineTable& table : module_->Tables) shown_[table.Name] = LinesShown(table.Name);
+    return data_;
+}
+
+std::vector<Line>& TFormDocument::Lines(std::string_view Table) {
+    auto it = data_.Lines.find(Table);
+    if (it == data_.Lines.end()) it = data_.Lines.emplace(std::string(Table), std::vector<Line>()).first;
+    return it->second;
+}
+
+std::vector<Line> TFormDocument::LinesShown(std::string_view Table) const {
+    const std::vector<Line> lines = data_.LinesOf(Table);
+    const TLineList* list = LinesOf(Table);
+    if (!list) return lines;
+    std::vector<Line> shown;
+    for (std::size_t entry : list->ShownOrder()) shown.push_back(lines[entry]);
+    return shown;
+}
+
+const TDllRost16a* TFormDocument::cardIndex() const {
+    const TGardUse* schema = Schema;
+    return schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
 }
 
 const FieldBinding* TFormDocument::bindingOf(std::string_view Field) const {
@@ -133,10 +165,11 @@ const FieldBinding* TFormDocument::bindingOf(std::string_view Field) const {
 }
 
 bool TFormDocument::EditorCheck() {
+    Take();
     const FieldBinding* date = bindingOf(kDateField);
     ui::Component* control = date ? ControlOf(*date) : nullptr;
     if (Year > 0 && control) {
-        const std::string stored = BindingStored(*date, *control);
+        const std::string stored = BindingStoredOf(*date, data_.Of(*date));
         if (om::StrToIntLead(om::StrLeft(stored, 4)) != Year) {
             om::MessageOK("Внимание!"_cp, "\rГод не может отличаться от "_cp + om::IntToText(Year) + "!\r",
                           "Вернуться"_cp);
@@ -154,42 +187,47 @@ void TFormDocument::BitBtnPrintClick() {
         ~Enable() { button->setEnabled(true); }
     } enable{BitBtnPrint};
     BitBtnPrint->setEnabled(false);
+    Take();
     DocumentPrint(InstanceId, module_->FilePrefix, Value(kDocNumberField), RtfDocument(module_->Print, *this));
 }
 
 std::string TFormDocument::Value(std::string_view Field) const {
     const FieldBinding* binding = bindingOf(Field);
-    if (!binding) return {};
-    if (binding->Kind == BindKind::Kept) return Kept(Field);
-    const ui::Component* control = ControlOf(*binding);
-    return control ? BindingShown(*binding, *control) : std::string();
+    return binding ? data_.ShownOf(*binding) : std::string();
 }
 
 int TFormDocument::LineCount(std::string_view Table) const {
-    const TLineList* list = LinesOf(Table);
-    return list ? int(list->Lines().size()) : 0;
+    const auto it = shown_.find(Table);
+    return it == shown_.end() ? 0 : int(it->second.size());
 }
 
 std::string TFormDocument::LineValue(std::string_view Table, int Line, std::string_view Field) const {
-    const TLineList* list = LinesOf(Table);
-    if (!list) return {};
-    const std::vector<fw::Line> lines = list->Lines();
-    const std::vector<LineColumn>& columns = list->Table().Columns;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (columns[c].Code.code() == Field && Line >= 0 && Line < int(lines.size()))
-            return LineCellShown(columns[c], lines[std::size_t(Line)][c]);
-    return {};
+    const LineTable* table = module_ ? tableOf(Table) : nullptr;
+    const auto it = shown_.find(Table);
+    if (!table || it == shown_.end()) return {};
+    const std::optional<std::size_t> c = table->ColumnOf(Field);
+    if (!c || Line < 0 || Line >= int(it->second.size())) return {};
+    const fw::Line& line = it->second[std::size_t(Line)];
+    return *c < line.size() ? LineCellShown(table->Columns[*c], line[*c]) : std::string();
+}
+
+const LineTable* TFormDocument::tableOf(std::string_view Table) const {
+    for (const LineTable& table : module_->Tables)
+        if (table.Name == Table) return &table;
+    return nullptr;
 }
 
 void TFormDocument::pickRun(const CardPick& pick) {
     std::string G = Kept(pick.Ref);
-    const TGardUse* schema = Schema;
-    const TDllRost16a* cardIndex = schema ? GardCardIndexOf(schema->InstanceId) : nullptr;
-    if (!CardChoose(cardIndex, G)) return;
+    const TDllRost16a* index = cardIndex();
+    if (!CardChoose(index, G)) return;
     KeptSet(pick.Ref, G);
     for (const auto& [datum, control] : pick.Fills)
         if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(control)))
-            edit->setText(CardDatumOf(*cardIndex, G, datum));
+            edit->setText(CardDatumOf(*index, G, datum));
+    // The next keystrokes belong to what follows the pick, not to whatever
+    // had the focus when the window opened.
+    selectNext(dynamic_cast<ui::WinControl*>(findComponent(pick.Button)));
 }
 
 }  // namespace fw

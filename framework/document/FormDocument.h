@@ -3,11 +3,13 @@
 // "Пе&чать", "Сохранить" and "Отменить", and once wired to its module's
 // description (Wire) it moves the bound fields, keeps the card references
 // that picks set, hosts the repeating tables, refuses a date outside the
-// journal's year, and prints: the printed form is filled from the controls
-// as they stand, saved or not.
+// journal's year, and prints. Its data (EditorData) is the one model: the
+// controls show it, the lists show its lines, and the check and the printed
+// form read it, taken from the controls as they stand, saved or not.
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,14 @@ public:
     void Load(om::TOmBase& Base);
     void Fill(om::TOmBase& Base);
 
+    // The editor's data; Take brings the controls' values into it first.
+    const EditorData& Data() const { return data_; }
+    EditorData& Take();
+    // The lines of a table, in the order entered; "Lines shown" in the
+    // order the list shows them.
+    std::vector<Line>& Lines(std::string_view Table);
+    std::vector<Line> LinesShown(std::string_view Table) const;
+
     // The values without a control (card references), by field code.
     std::string Kept(std::string_view Field) const;
     void KeptSet(std::string_view Field, std::string Value);
@@ -53,7 +63,8 @@ public:
     // Writes the printed form and opens it (DocumentPrint.h).
     void BitBtnPrintClick();
 
-    // PrintValues: the bound fields as shown, the lines as listed.
+    // PrintValues, over the data as last taken (Take): the bound fields as
+    // shown, the lines in the order the list showed them then.
     std::string Value(std::string_view Field) const override;
     int LineCount(std::string_view Table) const override;
     std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override;
@@ -67,10 +78,14 @@ public:
 
 private:
     void pickRun(const CardPick& pick);
+    const TDllRost16a* cardIndex() const;
+    const LineTable* tableOf(std::string_view Table) const;
     const FieldBinding* bindingOf(std::string_view Field) const;
 
     const DocumentModule* module_ = nullptr;
     EditorData data_;
+    // Each table's lines in the order shown, as of the last Take.
+    std::map<std::string, std::vector<Line>, std::less<>> shown_;
     std::vector<std::unique_ptr<TLineList>> lines_;
 };
 

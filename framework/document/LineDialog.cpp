@@ -1,5 +1,7 @@
 #include "LineDialog.h"
 
+#include <algorithm>
+
 #include "FieldBinding.h"
 #include "text/cp1251.h"
 
@@ -9,9 +11,11 @@ using om::operator""_cp;
 
 namespace {
 
+constexpr int kMargin = 8;
 constexpr int kRowHeight = 28;
 constexpr int kLabelWidth = 180;
 constexpr int kEditWidth = 280;
+constexpr int kPanelHeight = 37;
 
 BindKind bindKindOf(LineCell cell) {
     switch (cell) {
@@ -26,8 +30,17 @@ BindKind bindKindOf(LineCell cell) {
     }
 }
 
-FieldBinding bindingOf(const LineColumn& column, std::size_t index) {
-    return {bindKindOf(column.Kind), column.Code, TFormLine::EditName(index)};
+FieldBinding bindingOf(const LineColumn& column, const std::string& editName) {
+    return {bindKindOf(column.Kind), column.Code, editName};
+}
+
+// The edits of a table without a list of its own: one per shown column.
+std::vector<LineEdit> editsOf(const LineTable& table) {
+    if (!table.Edits.empty()) return table.Edits;
+    std::vector<LineEdit> edits;
+    for (const LineColumn& column : table.Columns)
+        if (column.Kind != LineCell::CardRef) edits.push_back({column.Code, column.Look.Caption});
+    return edits;
 }
 
 }  // namespace
@@ -35,93 +48,150 @@ FieldBinding bindingOf(const LineColumn& column, std::size_t index) {
 std::string TFormLine::EditName(std::size_t Index) { return "EditColumn" + std::to_string(Index + 1); }
 
 TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
-    : om::TOmFormMain(nullptr), table_(Table), cardIndex_(CardIndex), kept_(Table.Columns.size()) {
+    : om::TOmFormMain(nullptr),
+      table_(Table),
+      cardIndex_(CardIndex),
+      editNames_(Table.Columns.size()),
+      kept_(Table.Columns.size()) {
     setName("FormLine");
-    setBorderStyle(ui::bsDialog);
+    setBorderStyle(ui::bsSizeable);
     setPosition(ui::poScreenCenter);
-    int top = 8;
-    const bool listDocument = std::any_of(Table.Columns.begin(), Table.Columns.end(),
-                                          [](const LineColumn& c) { return c.Kind == LineCell::CardRef; });
-    if (listDocument) {
-        BitBtnCard = add<ui::Button>("BitBtnCard");
-        BitBtnCard->setBounds(8, top, kLabelWidth, 25);
-        BitBtnCard->setCaption("&Работник"_cp);
-        BitBtnCard->setHint("Выбор из картотеки отдела кадров"_cp);
-        BitBtnCard->onClick = [this] { cardPick(); };
-        top += kRowHeight + 4;
-    }
-    for (std::size_t i = 0; i < Table.Columns.size(); ++i) {
-        const LineColumn& column = Table.Columns[i];
-        if (column.Kind == LineCell::CardRef) continue;
-        const std::string stem = "Column" + std::to_string(i + 1);
-        auto* label = add<ui::Label>("Label" + stem);
-        label->setBounds(8, top + 3, kLabelWidth, 16);
-        label->setCaption(column.Look.Caption);
-        auto* edit = add<ui::Edit>(EditName(i));
-        edit->setBounds(8 + kLabelWidth + 4, top, kEditWidth / 2, 21);
-        if (column.Kind != LineCell::Date) edit->setWidth(kEditWidth);
-        label->setFocusControl(edit);
-        if (column.Kind == LineCell::Date) {
-            auto* weekday = add<ui::Label>(WeekdayLabelOf(edit->name()));
-            weekday->setBounds(edit->left() + edit->width() + 8, top + 3, kEditWidth / 2, 16);
-            weekday->setCaption("___");
-        }
-        BindingAttach(bindingOf(column, i), *edit, *this);
-        top += kRowHeight;
-    }
-    setClientSize(8 + kLabelWidth + 4 + kEditWidth + 8, top + 45);
+    const int top = editsCreate(picksCreate(kMargin));
+    const int width = std::max(kMargin + kLabelWidth + 4 + kEditWidth + kMargin, Table.DialogWidth);
+    setClientSize(width, std::max(top + kMargin + kPanelHeight, Table.DialogHeight));
+    setConstraints({.minWidth = width, .minHeight = clientHeight()});
     PanelDown = add<ui::Panel>("PanelDown");
-    PanelDown->setBounds(0, clientHeight() - 37, clientWidth(), 37);
+    PanelDown->setBounds(0, clientHeight() - kPanelHeight, clientWidth(), kPanelHeight);
     PanelDown->setAlign(ui::alBottom);
     PanelDown->setHint("Кнопки завершения"_cp);
     BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");
     BitBtnOK->setBounds(PanelDown->clientWidth() - 256, 6, 120, 25);
+    BitBtnOK->setAnchors(ui::akTop | ui::akRight);
     BitBtnOK->setCaption("Сохранить"_cp);
     BitBtnOK->setHint("Завершить и сохранить все изменения"_cp);
     BitBtnOK->setDefault(true);
     BitBtnOK->setModalResult(ui::mrOk);
     BitBtnCancel = PanelDown->add<ui::GlyphButton>("BitBtnCancel");
     BitBtnCancel->setBounds(PanelDown->clientWidth() - 128, 6, 120, 25);
+    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
     BitBtnCancel->setCaption("Отменить"_cp);
     BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
     BitBtnCancel->setCancel(true);
     BitBtnCancel->setModalResult(ui::mrCancel);
+    computedWire();
 }
 
-ui::Edit* TFormLine::editOf(std::size_t index) const { return dynamic_cast<ui::Edit*>(findComponent(EditName(index))); }
+int TFormLine::picksCreate(int top) {
+    for (const LinePick& pick : table_.Picks) {
+        auto* button = add<ui::Button>(pick.Button);
+        button->setBounds(kMargin, top, kLabelWidth, 25);
+        button->setCaption(pick.Caption);
+        button->setHint(pick.Hint.empty() ? "Выбор из картотеки отдела кадров"_cp : pick.Hint);
+        button->onClick = [this, &pick] { cardPick(pick); };
+        top += kRowHeight + 4;
+    }
+    return top;
+}
+
+int TFormLine::editsCreate(int top) {
+    for (const LineEdit& e : editsOf(table_)) {
+        const std::optional<std::size_t> c = table_.ColumnOf(e.Code);
+        if (!c) continue;
+        const LineColumn& column = table_.Columns[*c];
+        const std::string name = e.Name.empty() ? EditName(*c) : e.Name;
+        const std::string stem = name.starts_with("Edit") ? name.substr(4) : name;
+        auto* edit = add<ui::Edit>(name);
+        edit->setBounds(kMargin + kLabelWidth + 4, top, column.Kind == LineCell::Date ? kEditWidth / 2 : kEditWidth, 21);
+        edit->setHint(e.Hint);
+        if (e.Button) {
+            auto* button = add<ui::Button>(e.Button->Name);
+            button->setBounds(kMargin, top - 2, kLabelWidth, 25);
+            button->setCaption(e.Button->Caption);
+            button->setHint(e.Button->Hint);
+            button->onClick = [this, run = e.Button->Run] {
+                if (run) run(*this);
+            };
+        } else {
+            auto* label = add<ui::Label>("Label" + stem);
+            label->setBounds(kMargin, top + 3, kLabelWidth, 16);
+            label->setCaption(e.Caption);
+            label->setFocusControl(edit);
+        }
+        if (column.Kind == LineCell::Date) {
+            auto* weekday = add<ui::Label>(WeekdayLabelOf(name));
+            weekday->setBounds(edit->left() + edit->width() + 8, top + 3, kEditWidth / 2, 16);
+            weekday->setCaption("___");
+        }
+        BindingAttach(bindingOf(column, name), *edit, *this);
+        editNames_[*c] = name;
+        top += kRowHeight;
+    }
+    return top;
+}
+
+void TFormLine::computedWire() {
+    for (const LineComputed& computed : table_.Computed)
+        for (Field input : computed.Inputs)
+            if (ui::Edit* edit = EditOf(input)) {
+                auto prior = edit->onChange;
+                edit->onChange = [this, prior, input] {
+                    if (prior) prior();
+                    inputChanged(input);
+                };
+            }
+}
+
+// A loaded line shows what was stored, a value typed by hand included.
+void TFormLine::inputChanged(Field input) {
+    if (loading_) return;
+    for (const LineComputed& computed : table_.Computed) {
+        const bool affected = std::any_of(computed.Inputs.begin(), computed.Inputs.end(),
+                                          [&](Field f) { return f.code() == input.code(); });
+        if (!affected || !computed.Compute) continue;
+        const Line line = LineGet();
+        ValueSet(computed.Code, computed.Compute(LineValues(table_, line)));
+    }
+}
+
+ui::Edit* TFormLine::EditOf(Field Code) const {
+    const std::optional<std::size_t> c = table_.ColumnOf(Code);
+    if (!c || editNames_[*c].empty()) return nullptr;
+    return dynamic_cast<ui::Edit*>(findComponent(editNames_[*c]));
+}
+
+std::string TFormLine::Value(Field Code) const {
+    const std::optional<std::size_t> c = table_.ColumnOf(Code);
+    if (!c) return {};
+    if (const ui::Edit* edit = EditOf(Code)) return BindingStored(bindingOf(table_.Columns[*c], edit->name()), *edit);
+    return kept_[*c];
+}
+
+void TFormLine::ValueSet(Field Code, const std::string& Stored) {
+    const std::optional<std::size_t> c = table_.ColumnOf(Code);
+    if (!c) return;
+    kept_[*c] = Stored;
+    if (ui::Edit* edit = EditOf(Code)) BindingShow(bindingOf(table_.Columns[*c], edit->name()), *edit, Stored);
+}
 
 void TFormLine::LineSet(const Line& Value) {
-    for (std::size_t i = 0; i < table_.Columns.size(); ++i) {
-        const std::string stored = i < Value.size() ? Value[i] : std::string();
-        kept_[i] = stored;
-        if (ui::Edit* edit = editOf(i)) BindingShow(bindingOf(table_.Columns[i], i), *edit, stored);
-    }
+    loading_ = true;
+    for (std::size_t i = 0; i < table_.Columns.size(); ++i)
+        ValueSet(table_.Columns[i].Code, i < Value.size() ? Value[i] : std::string());
+    loading_ = false;
 }
 
 Line TFormLine::LineGet() const {
-    Line line = kept_;
-    for (std::size_t i = 0; i < table_.Columns.size(); ++i)
-        if (const ui::Edit* edit = editOf(i)) line[i] = BindingStored(bindingOf(table_.Columns[i], i), *edit);
+    Line line;
+    for (const LineColumn& column : table_.Columns) line.push_back(Value(column.Code));
     return line;
 }
 
-void TFormLine::cardPick() {
-    for (std::size_t i = 0; i < table_.Columns.size(); ++i) {
-        if (table_.Columns[i].Kind != LineCell::CardRef) continue;
-        std::string G = kept_[i];
-        if (!CardChoose(cardIndex_, G)) return;
-        kept_[i] = G;
-        for (std::size_t j = 0; j < table_.Columns.size(); ++j) {
-            const std::optional<CardDatum> datum = table_.Columns[j].FromCard;
-            if (!datum) continue;
-            const std::string value = CardDatumOf(*cardIndex_, G, *datum);
-            if (ui::Edit* edit = editOf(j))
-                edit->setText(value);
-            else
-                kept_[j] = value;
-        }
-        return;
-    }
+void TFormLine::cardPick(const LinePick& pick) {
+    std::string G = Value(pick.Ref);
+    if (!CardChoose(cardIndex_, G)) return;
+    ValueSet(pick.Ref, G);
+    for (const auto& [datum, code] : pick.Fills) ValueSet(code, CardDatumOf(*cardIndex_, G, datum));
+    selectNext(dynamic_cast<ui::WinControl*>(findComponent(pick.Button)));
 }
 
 }  // namespace fw

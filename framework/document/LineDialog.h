@@ -1,9 +1,8 @@
-// The row dialog of a repeating table, made from the table's columns: a
-// label and an edit per shown column ("EditColumn<n>", n counting the
-// table's columns from 1), date edits with their key filter and weekday
-// label, and for a list document the button "BitBtnCard" that picks the
-// line's card and fills the columns taken from the card. "Сохранить"
-// accepts what stands; nothing is checked.
+// The row dialog of a repeating table, made from the table's description:
+// for each edit in tab order a label (or the edit's computing button) and
+// the edit, a date edit with its key filter and weekday label; the line's
+// pick buttons above them; "Сохранить" accepts what stands, nothing is
+// checked. A computed column follows its inputs as they change.
 #pragma once
 
 #include <string>
@@ -17,24 +16,37 @@ class TFormLine : public om::TOmFormMain {
 public:
     TFormLine(const LineTable& Table, const TDllRost16a* CardIndex);
 
+    const LineTable& Table() const { return table_; }
+
     void LineSet(const Line& Value);
     Line LineGet() const;
 
-    // The name of the edit of column Index (0-based).
+    // The stored value of one column as the dialog holds it now, and a
+    // stored value shown in its edit (kept, for a column without one).
+    std::string Value(Field Code) const;
+    void ValueSet(Field Code, const std::string& Stored);
+
+    // The name of the edit of column Index (0-based) when its edit is not
+    // named.
     static std::string EditName(std::size_t Index);
+    ui::Edit* EditOf(Field Code) const;
 
     ui::Panel* PanelDown;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;
-    ui::Button* BitBtnCard = nullptr;
 
 private:
-    void cardPick();
-    ui::Edit* editOf(std::size_t index) const;
+    int picksCreate(int top);
+    int editsCreate(int top);
+    void computedWire();
+    void inputChanged(Field input);
+    void cardPick(const LinePick& pick);
 
     const LineTable& table_;
     const TDllRost16a* cardIndex_;
-    Line kept_;  // the values of the columns without an edit
+    std::vector<std::string> editNames_;  // by column; "" for a column without an edit
+    Line kept_;                           // the values of the columns without an edit
+    bool loading_ = false;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "LineTable.h"
 
+#include <numeric>
+
 #include "LineDialog.h"
 #include "journal/RecordColumns.h"
 #include "lists/ColumnPresets.h"
@@ -31,6 +33,21 @@ TOmColLiColumn lookOf(const LineColumn& column) {
 
 }  // namespace
 
+std::string LineValues::operator[](Field Code) const {
+    const std::optional<std::size_t> c = table_.ColumnOf(Code);
+    return c && *c < cells_.size() ? cells_[*c] : std::string();
+}
+
+std::optional<std::size_t> LineTable::ColumnOf(std::string_view Code) const {
+    for (std::size_t c = 0; c < Columns.size(); ++c)
+        if (Columns[c].Code.code() == Code) return c;
+    return std::nullopt;
+}
+
+Line LineCopyOfSelected(const LineTable& Table, const Line* Selected) {
+    return Selected ? *Selected : Line(Table.Columns.size());
+}
+
 std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table) {
     return RecordTableRead(Record, codesOf(Table)).Rows;
 }
@@ -50,8 +67,19 @@ std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
     }
 }
 
-TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::function<const TDllRost16a*()> CardIndex)
-    : table_(Table), cardIndex_(std::move(CardIndex)), master_(std::make_unique<TOmMaster>(&Host)) {
+om::Decimal LinesSum(const LineTable& Table, const std::vector<Line>& Lines, Field Code) {
+    om::Decimal sum;
+    const std::optional<std::size_t> c = Table.ColumnOf(Code);
+    if (!c) return sum;
+    for (const Line& line : Lines)
+        if (*c < line.size())
+            if (const std::optional<om::Decimal> amount = om::parseAmount(om::StrTrim(line[*c]))) sum = sum + *amount;
+    return sum;
+}
+
+TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<Line>& Lines,
+                     std::function<const TDllRost16a*()> CardIndex)
+    : table_(Table), lines_(Lines), cardIndex_(std::move(CardIndex)), master_(std::make_unique<TOmMaster>(&Host)) {
     TOmMaster& m = *master_;
     m.OnFill = [this](TOmMaster&, TOmColLi& List) { fill(List); };
     m.OnCellText = [this](TOmMaster&, TOmColLi& List, int Key, int Row, std::string& Text) {
@@ -67,6 +95,7 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::function
     m.OnEdit = [this](TOmMaster&) { Edit(); };
     m.OnDelete = [this](TOmMaster&) { Delete(); };
     m.Fill();
+    if (Table.Totals) m.list().TotalsShow();
 }
 
 TLineList::~TLineList() = default;
@@ -78,33 +107,44 @@ void TLineList::fill(TOmColLi& List) {
     List.ColumnsMake(columns);
 }
 
-void TLineList::lineAdd(const Line& line) {
-    TOmColLi& list = master_->list();
-    list.CellAdd(0, {});
-    for (std::size_t c = 0; c < table_.Columns.size(); ++c)
-        list.CellAdd(kFirstKey + int(c), c < line.size() ? line[c] : std::string());
-    list.RowAdd();
-}
-
-void TLineList::LinesSet(const std::vector<Line>& Lines) {
+// Row data index i is line i of the data: the list is filled in entry order
+// and only its display order follows the sorting.
+void TLineList::Show() {
     TOmColLi& list = master_->list();
     TOmColLi::UpdateBracket bracket(list);
     list.RowsClear();
-    for (const Line& line : Lines) lineAdd(line);
+    for (const Line& line : lines_) {
+        list.CellAdd(0, {});
+        for (std::size_t c = 0; c < table_.Columns.size(); ++c)
+            list.CellAdd(kFirstKey + int(c), c < line.size() ? line[c] : std::string());
+        list.RowAdd();
+    }
     list.TotalsUpdate();
     list.RowsSort();
 }
 
-std::vector<Line> TLineList::Lines() const {
+std::vector<std::size_t> TLineList::ShownOrder() const {
     const TOmColLi& list = master_->list();
-    std::vector<Line> lines;
-    for (int p = 0; p < list.rowCount(); ++p) {
-        const int row = list.RowAt(p);
-        Line line;
-        for (std::size_t c = 0; c < table_.Columns.size(); ++c) line.push_back(list.CellGet(kFirstKey + int(c), row));
-        lines.push_back(std::move(line));
+    std::vector<std::size_t> order;
+    for (int p = 0; p < list.rowCount(); ++p)
+        if (const int row = list.RowAt(p); row >= 0 && std::size_t(row) < lines_.size()) order.push_back(std::size_t(row));
+    // A list not filled yet shows nothing: the entry order stands.
+    if (order.size() != lines_.size()) {
+        order.resize(lines_.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
     }
-    return lines;
+    return order;
+}
+
+void TLineList::select(std::size_t entry) { master_->list().RowSelect(int(entry)); }
+
+int TLineList::selectedEntry() const {
+    const int row = master_->list().RowSelected();
+    return row >= 0 && std::size_t(row) < lines_.size() ? row : -1;
+}
+
+void TLineList::changed(LineChange change) {
+    if (OnChanged) OnChanged(change);
 }
 
 bool TLineList::lineAsk(const std::string& caption, Line& line) {
@@ -117,37 +157,36 @@ bool TLineList::lineAsk(const std::string& caption, Line& line) {
 }
 
 void TLineList::Add() {
-    Line line(table_.Columns.size());
+    const int selected = selectedEntry();
+    const Line* from = selected < 0 ? nullptr : &lines_[std::size_t(selected)];
+    Line line = table_.AddStart ? table_.AddStart(table_, from) : Line();
+    line.resize(table_.Columns.size());
     if (!lineAsk(table_.AddCaption, line)) return;
-    TOmColLi& list = master_->list();
-    TOmColLi::UpdateBracket bracket(list);
-    lineAdd(line);
-    list.TotalsUpdate();
-    list.RowsSort();
-    list.RowSelect(list.rowCount() - 1);
+    lines_.push_back(std::move(line));
+    Show();
+    select(lines_.size() - 1);
+    changed(LineChange::Added);
 }
 
 void TLineList::Edit() {
-    TOmColLi& list = master_->list();
-    const int row = list.RowSelected();
-    if (row < 0) return;
-    Line line;
-    for (std::size_t c = 0; c < table_.Columns.size(); ++c) line.push_back(list.CellGet(kFirstKey + int(c), row));
+    const int selected = selectedEntry();
+    if (selected < 0) return;
+    Line line = lines_[std::size_t(selected)];
+    line.resize(table_.Columns.size());
     if (!lineAsk(table_.EditCaption, line)) return;
-    TOmColLi::UpdateBracket bracket(list);
-    for (std::size_t c = 0; c < line.size(); ++c) list.CellSet(kFirstKey + int(c), row, line[c]);
-    list.TotalsUpdate();
-    list.RowsSort();
-    list.RowSelect(row);
+    lines_[std::size_t(selected)] = std::move(line);
+    Show();
+    select(std::size_t(selected));
+    changed(LineChange::Changed);
 }
 
 void TLineList::Delete() {
-    TOmColLi& list = master_->list();
-    const int position = list.PositionSelected();
-    if (position < 0) return;
+    const int selected = selectedEntry();
+    if (selected < 0) return;
     if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
-    list.RowDelete(position);
-    list.TotalsUpdate();
+    lines_.erase(lines_.begin() + selected);
+    Show();
+    changed(LineChange::Deleted);
 }
 
 }  // namespace fw

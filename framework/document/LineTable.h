@@ -1,21 +1,22 @@
-// Repeating tables of a document: a group of multi-valued fields, one per
-// column, line i being the i-th value of every field (an empty cell is
-// stored as one blank, so that the columns stay aligned), shown in the
-// editor as a list with the buttons "Добавить", "Исправить", "Удалить"
-// (TOmMaster) and edited line by line in a row dialog made from the
-// columns. The lines are stored in the order the list shows them; a column
-// sorted by its look (Sorted) orders them.
+// Repeating tables of a document, described as data: a group of
+// multi-valued fields, one per column, line i being the i-th value of every
+// field (an empty cell is stored as one blank, so that the columns stay
+// aligned). The editor's data holds the lines in the order they were
+// entered; the editor shows them in a list with the buttons "Добавить",
+// "Исправить", "Удалить" (TOmMaster), sorted as the user sorts, and edits
+// one line at a time in a row dialog made from the description.
 //
 // A list document (staffing table, vacation schedule, registers) is a
-// document whose lines each name an employee: its table has a CardRef
-// column, and its row dialog a button that picks the line's card through
-// the card index and fills the columns whose FromCard says what.
+// document whose lines name employees: a CardRef column holds a line's card
+// reference, set by one of the line's picks, which fills the columns it
+// names from the picked card.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CardPick.h"
@@ -23,25 +24,87 @@
 #include "db/OmBase.h"
 #include "journal/RecordColumns.h"
 #include "lists/OmMaster.h"
+#include "strings/OmMoney.h"
 
 namespace fw {
 
 class TDllRost16a;
+class TFormDocument;
+class TFormLine;
+struct LineTable;
 
 enum class LineCell {
     Text,
     Date,     // stored YYYYMMDD, shown and edited DD.MM.YYYY
     Number,   // digits
     Money,    // an amount, stored with two decimals
-    CardRef,  // the line's card reference: kept, not shown
+    CardRef,  // a card reference set by a pick: kept, not shown
 };
 
 struct LineColumn {
     Field Code;
     LineCell Kind = LineCell::Text;
     TOmColLiColumn Look = {};  // caption, width, sorting, totals (lists/ColumnPresets.h)
-    std::optional<CardDatum> FromCard = std::nullopt;
 };
+
+// One line: the stored value of each column, in the table's column order.
+using Line = RecordRow;
+
+// A line's stored values by field.
+class LineValues {
+public:
+    LineValues(const LineTable& Table, const Line& Cells) : table_(Table), cells_(Cells) {}
+    std::string operator[](Field Code) const;  // "" for a column the table lacks
+
+private:
+    const LineTable& table_;
+    const Line& cells_;
+};
+
+// A button of the row dialog that computes (the module's own action).
+struct LineAction {
+    std::string Name;
+    std::string Caption;
+    std::string Hint = {};
+    std::function<void(TFormLine& Dialog)> Run = nullptr;
+};
+
+// An edit of the row dialog, in tab order: its label (or, with Button, a
+// button in the label's place), the column it edits, and its name
+// ("EditColumn<n>" when none is given, n counting the columns from 1). A
+// date column's edit gets the date key filter and its weekday label.
+struct LineEdit {
+    Field Code;
+    std::string Caption;
+    std::string Hint = {};
+    std::string Name = {};
+    std::optional<LineAction> Button = std::nullopt;
+};
+
+// A column recomputed from others of its line whenever one of them changes
+// in the row dialog; a value typed into it stays until an input changes.
+struct LineComputed {
+    Field Code;
+    std::vector<Field> Inputs;
+    std::function<std::string(const LineValues& Line)> Compute;
+};
+
+// A card pick of a line: its button, the CardRef column it sets, and the
+// columns it fills with the picked card's data.
+struct LinePick {
+    std::string Button;
+    std::string Caption;
+    Field Ref;
+    std::vector<std::pair<CardDatum, Field>> Fills;
+    std::string Hint = {};  // none: "Выбор из картотеки отдела кадров"
+};
+
+enum class LineOrder {
+    Entry,  // the order the lines were entered in
+    Shown,  // the order the list shows them in
+};
+
+enum class LineChange { Added, Changed, Deleted };
 
 struct LineTable {
     std::string Name;  // the editor's panel that holds the list; names the table in the print
@@ -49,10 +112,28 @@ struct LineTable {
     std::string AddCaption;      // the row dialog's caption when adding
     std::string EditCaption;     // and when changing a line
     std::string DeleteQuestion;  // the text of the box before a line goes
+    // The row dialog: its edits (none: one per shown column, captioned as
+    // the column), its least client size (0: as the edits need), its picks
+    // (at most two) and computed columns.
+    std::vector<LineEdit> Edits = {};
+    int DialogWidth = 0;
+    int DialogHeight = 0;
+    std::vector<LinePick> Picks = {};
+    std::vector<LineComputed> Computed = {};
+    // "Добавить" starts from this line (none: an empty one); Selected is the
+    // line selected in the list, or none.
+    std::function<Line(const LineTable& Table, const Line* Selected)> AddStart = nullptr;
+    LineOrder SaveOrder = LineOrder::Entry;
+    bool Totals = false;  // the list's bottom header shows its columns' totals
+    // After a line was added, changed or deleted in the editor.
+    std::function<void(TFormDocument& Editor, LineChange Change)> OnChanged = nullptr;
+
+    // The index of a column; none when the table lacks it.
+    std::optional<std::size_t> ColumnOf(std::string_view Code) const;
 };
 
-// One line: the stored value of each column, in the table's column order.
-using Line = RecordRow;
+// "Добавить" as a copy of the selected line.
+Line LineCopyOfSelected(const LineTable& Table, const Line* Selected);
 
 // The lines of Record, each cell trimmed (journal/RecordColumns.h).
 std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
@@ -60,33 +141,44 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines);
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
+// The exact sum of a column's amounts over Lines; a cell that is no amount
+// counts nothing.
+om::Decimal LinesSum(const LineTable& Table, const std::vector<Line>& Lines, Field Code);
 
-// The table in an editor: the list on the host panel and its row dialog.
+// The table in an editor: the list on the host panel showing Lines (the
+// editor's data, in entry order), and the row dialog.
 class TLineList {
 public:
-    // CardIndex: the card index the CardRef column picks with, looked up
-    // when a pick is made.
-    TLineList(ui::WinControl& Host, const LineTable& Table, std::function<const TDllRost16a*()> CardIndex);
+    // CardIndex: the card index the picks choose with, looked up when a
+    // pick is made.
+    TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<Line>& Lines,
+              std::function<const TDllRost16a*()> CardIndex);
     ~TLineList();
 
     const LineTable& Table() const { return table_; }
     TOmMaster& Master() const { return *master_; }
 
-    void LinesSet(const std::vector<Line>& Lines);
-    // In the order the list shows them.
-    std::vector<Line> Lines() const;
+    // Shows the lines as they stand in the data.
+    void Show();
+    // The entry indexes of the lines in the order the list shows them.
+    std::vector<std::size_t> ShownOrder() const;
 
     // The commands of the buttons and the keys Insert, Space and Delete.
+    // OnChanged is the table's hook, run by the editor.
     void Add();
     void Edit();
     void Delete();
+    std::function<void(LineChange)> OnChanged = nullptr;
 
 private:
     void fill(TOmColLi& List);
-    void lineAdd(const Line& line);
     bool lineAsk(const std::string& caption, Line& line);
+    void select(std::size_t entry);
+    int selectedEntry() const;
+    void changed(LineChange change);
 
     const LineTable& table_;
+    std::vector<Line>& lines_;
     std::function<const TDllRost16a*()> cardIndex_;
     std::unique_ptr<TOmMaster> master_;
 };

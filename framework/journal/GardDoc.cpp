@@ -1,15 +1,19 @@
 #include "GardDoc.h"
 
+#include <algorithm>
+
 #include "GardVar.h"
 #include "bindings/Rost16a.h"
 #include "db/OmBase.h"
 #include "files/OmFile.h"
 #include "os/files.h"
+#include "strings/OmDate.h"
 #include "strings/OmSys.h"
 
 namespace fw {
 
 using om::operator""_cp;
+using om::operator""_cpv;
 
 namespace {
 
@@ -18,31 +22,64 @@ void deleteLog(std::int32_t Id, const std::string& tail) {
     if (om::LogLevelOn(10)) om::LogWrite(10, "PerformDelete(" + om::IntToText(Id) + ")" + tail);
 }
 
-enum class Outcome { Done, Unreadable, Unwritable };
+// What a line value naming a deleted card becomes: the root group's
+// reference without a card.
+constexpr std::string_view kNoCard = "\\ \\";
 
-// Clears the fields of the current record that name card K.
-Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names,
-                        const std::vector<std::string>& Fields, const std::string& K) {
-    if (!base.RecordReadPart(names, true)) return Outcome::Unreadable;
-    std::vector<std::string> hits;
-    for (const std::string& field : Fields) {
-        const std::string value = base.ValueGet(field, "");
-        if (!value.empty() && om::StrLastField(value) == K) hits.push_back(field);
+enum class Outcome { Done, Held, Unreadable, Unwritable };
+
+bool namesCard(const std::string& value, const std::string& K) {
+    return !value.empty() && om::StrLastField(value) == K;
+}
+
+// Whether the record the base holds names card K in one of Refs.
+bool recordNames(const om::TOmBase& base, const CardRefs& refs, const std::string& K) {
+    for (const std::string& field : refs.Single)
+        if (namesCard(base.ValueGet(field, ""), K)) return true;
+    for (const om::Prop& prop : base.props())
+        if (std::find(refs.Lines.begin(), refs.Lines.end(), prop.name) != refs.Lines.end() && namesCard(prop.value, K))
+            return true;
+    return false;
+}
+
+// Drops the references of the prepared record to card K.
+void referencesDrop(om::TOmBase& base, const CardRefs& refs, const std::string& K) {
+    for (const std::string& field : refs.Single)
+        if (namesCard(base.ValueGet(field, ""), K)) base.ValueSet(field, "");
+    for (bool more = base.PropFirst(); more; more = base.PropNext())
+        if (std::find(refs.Lines.begin(), refs.Lines.end(), base.PropName()) != refs.Lines.end() &&
+            namesCard(base.PropValue(), K))
+            base.PropValueSet(kNoCard);
+}
+
+// Drops the references of the current record to card K.
+Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names, const CardRefs& refs,
+                        const std::string& K) {
+    if (!base.RecordReadPart(names, false)) return Outcome::Unreadable;
+    if (!recordNames(base, refs, K)) return Outcome::Done;
+    if (om::StrToIntLead(base.ValueGet("И"_cp, "")) > 0) {
+        om::LogWrite(0, "- Ссылка на удаляемую карточку не снята, документ открыт для исправления: N "_cp +
+                            base.ValueGet("МН"_cp, "") + " от "_cp + om::YMDToDMY(base.ValueGet("МД"_cp, ""), ""));
+        return Outcome::Held;
     }
-    if (hits.empty()) return Outcome::Done;
     if (!base.RecordEdit()) return Outcome::Unwritable;
     deleteLog(Id, " " + base.ValueGet("ФФ"_cp, "") + " " + base.ValueGet("ФИ"_cp, "") + " " +
                       base.ValueGet("ФО"_cp, ""));
-    for (const std::string& field : hits) base.ValueSet(field, "");
+    referencesDrop(base, refs, K);
     return base.RecordUpdate() ? Outcome::Done : Outcome::Unwritable;
 }
 
-}  // namespace
-
-const std::vector<std::string>& CardRefFields() {
-    static const std::vector<std::string> fields = {"ФК"_cp, "РК"_cp};
-    return fields;
+// The fields a record is read with to tell whether it names the card.
+std::string namesOf(const CardRefs& refs) {
+    std::string names;
+    for (const auto* fields : {&refs.Single, &refs.Lines})
+        for (const std::string& field : *fields) names += field + '\0';
+    for (std::string_view field : {"И"_cpv, "МН"_cpv, "МД"_cpv, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
+        names += std::string(field) + '\0';
+    return names;
 }
+
+}  // namespace
 
 std::string GardCaption(TGardUse& Schema, const TDllRost16a& CardIndex, const std::string& Caption,
                         const std::string& G, std::int32_t Year) {
@@ -56,28 +93,27 @@ std::string GardCaption(TGardUse& Schema, const TDllRost16a& CardIndex, const st
     return caption;
 }
 
-int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::string& G,
-                         const std::vector<std::string>& Fields) {
+int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::string& G, const CardRefs& Refs) {
     const std::string K = om::StrLastField(G);
     deleteLog(Id, " G=\"" + G + "\" K=\"" + K + "\"");
     // A reference without a card code names no card: clearing by it would
     // strip every reference that ends in its separator.
-    if (K.empty() || Schema.FileName().empty() || !os::fileExists(Schema.FileName())) return 0;
+    if (K.empty() || Refs.empty() || Schema.FileName().empty() || !os::fileExists(Schema.FileName())) return 0;
     om::TOmBase base;
     base.FileNameSet(Schema.FileName());
     int result = 0;
     if (base.BaseOpen()) {
-        std::string names;
-        for (const std::string& field : Fields) names += field + '\0';
+        const std::string names = namesOf(Refs);
         // The next block step clears a failed step's flags: keep the first.
         int flags = 0;
         if (base.RecordGo(Schema.SystemCount))
             while (base.RecordNext()) {
-                const Outcome outcome = recordRefsClear(Id, base, names, Fields, K);
+                const Outcome outcome = recordRefsClear(Id, base, names, Refs, K);
                 if (outcome == Outcome::Done) continue;
                 // A record that may still name the card leaves the job
                 // undone; one that cannot be rewritten ends the scan.
                 result = -1;
+                if (outcome == Outcome::Held) continue;
                 if (!flags) flags = base.Error().Flags();
                 if (outcome == Outcome::Unwritable) break;
             }
@@ -88,13 +124,13 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
     return result;
 }
 
-int GardPerformDelete(std::int32_t Id, const std::string& G, const std::vector<std::string>& Fields) {
+int GardPerformDelete(std::int32_t Id, const std::string& G, const CardRefs& Refs) {
     if (!HeadVarItemGet(Id)) return 0;
     TGardUse* schema = GardSchemaOf(Id);
     // An instance whose journal is not known cannot say that nothing refers
     // to the card any more.
     if (!schema) return -1;
-    return JournalCardRefsClear(Id, *schema, G, Fields);
+    return JournalCardRefsClear(Id, *schema, G, Refs);
 }
 
 bool GardFindNumMax(std::int32_t Id, std::int32_t& Max) {

@@ -18,8 +18,15 @@ namespace fw {
 
 class TDllRost16a;
 
-// The fields of a journal record that refer to an employee's card.
-const std::vector<std::string>& CardRefFields();  // ФК, РК
+// The fields in which a journal's records name an employee's card: single
+// fields, removed when the card is deleted, and columns of line tables,
+// whose values naming the card become "\ \" so that the line stays.
+struct CardRefs {
+    std::vector<std::string> Single;
+    std::vector<std::string> Lines = {};
+
+    bool empty() const { return Single.empty() && Lines.empty(); }
+};
 
 // The journal window's caption: Caption, or the plural item noun with a
 // capital letter; for a card reference " (" surname first name patronymic
@@ -27,18 +34,19 @@ const std::vector<std::string>& CardRefFields();  // ФК, РК
 std::string GardCaption(TGardUse& Schema, const TDllRost16a& CardIndex, const std::string& Caption,
                         const std::string& G, std::int32_t Year);
 
-// Clears, in every record of the schema's journal, each of Fields whose card
-// code is that of G; an empty card code clears nothing. 0 when done (also
-// for a journal not made yet), -1 when a record could not be rewritten, or
-// the file's error flags. Id is for the log only.
-int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::string& G,
-                         const std::vector<std::string>& Fields = CardRefFields());
+// Drops, in every record of the schema's journal, each reference of Refs
+// whose card code is that of G, all of one record in one rewrite; an empty
+// card code drops nothing. A record held by an editor (its edit counter И
+// above 0) is left as it is, since its editor would write the reference
+// back: that is logged and the answer is -1, the scan going on. 0 when done
+// (also for a journal not made yet), -1 when a record was left or could not
+// be rewritten, or the file's error flags. Id is for the log only.
+int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::string& G, const CardRefs& Refs);
 
 // The bodies of the exports for instance Id; an id that names no instance
-// with objects answers 0 and false. PerformDelete clears the module's own
-// card-reference fields.
-int GardPerformDelete(std::int32_t Id, const std::string& G,
-                      const std::vector<std::string>& Fields = CardRefFields());
+// with objects answers 0 and false. PerformDelete drops the module's own
+// card references.
+int GardPerformDelete(std::int32_t Id, const std::string& G, const CardRefs& Refs);
 bool GardFindNumMax(std::int32_t Id, std::int32_t& Max);
 
 }  // namespace fw

@@ -54,9 +54,9 @@ struct GardJournal {
     // True in the card modules: stuck locks are released only by the first
     // instance of the module.
     bool UnlockInFirstInstanceOnly = false;
-    // The fields in which a record refers to an employee's card: cleared by
-    // PerformDelete when the card index deletes that card.
-    std::vector<std::string> CardRefFields = fw::CardRefFields();
+    // Where a record refers to an employee's card: dropped by PerformDelete
+    // when the card index deletes that card.
+    CardRefs Refs = {};
     // The module's record mapper (its CardLoad and CardFill); none: the
     // shared one, which moves only groups and memberships.
     std::function<std::unique_ptr<TGardRob>()> RobNew = nullptr;

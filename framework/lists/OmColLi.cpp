@@ -494,6 +494,11 @@ void TOmColLi::headerHide(ui::HeaderControl& header) {
     header.setEnabled(false);
 }
 
+void TOmColLi::TotalsShow() {
+    headerDown_->setEnabled(true);
+    headerDown_->show();
+}
+
 void TOmColLi::TextShow(const std::string& Text) {
     listBox_->setItemIndex(-1);
     panelWait_->setCaption(Text);

@@ -96,6 +96,8 @@ public:
     // whose empty strip would only look like a broken scroll bar.
     void CaptionsHide() { headerHide(*headerTop_); }
     void TotalsHide() { headerHide(*headerDown_); }
+    // The totals row of a list whose owner shows them.
+    void TotalsShow();
     ui::Panel* panelSearch() const { return panelSearch_; }
     ui::Label* labelSearch() const { return labelSearch_; }
     ui::Edit* editSearch() const { return editSearch_; }

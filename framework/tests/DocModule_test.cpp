@@ -248,6 +248,93 @@ TEST_F(CertificateMadeTest, PrintedCertificateShowsTheValuesInOrder) {
               "\n"_cp);
 }
 
+// After a pick the focus goes on from the pick button, whatever control the
+// editor opened on; a dialog of the editor's own closing leaves the page the
+// user is on.
+TEST_F(DocModuleTest, PickMovesTheFocusOnAndDialogsKeepThePage) {
+    ui::testing::onModal([](ui::Form& f) {
+        if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+        return ui::mrCancel;
+    });
+    ui::testing::onModal([](ui::Form& editor) {
+        auto* pages = dynamic_cast<ui::PageControl*>(editor.findComponent("PageControl"));
+        EXPECT_TRUE(ui::testing::press(editor, "2. Фамилия"_cp));
+        EXPECT_EQ(editor.activeControl() ? editor.activeControl()->name() : "", "EditName0");
+        pages->setActivePage(dynamic_cast<ui::TabSheet*>(editor.findComponent("TabSheetGroup")));
+        if (auto* add = dynamic_cast<ui::Control*>(editor.findComponent("PanelLinesOmMasterBitBtnAdd"))) add->click();
+        EXPECT_EQ(pages->activePage()->name(), "TabSheetGroup");
+        return ui::mrCancel;
+    });
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });  // the row dialog
+    EXPECT_TRUE(doc.Execute("", "", 2017));
+    ui::testing::reset();
+}
+
+// The works of a certificate: each line's two picks fill their columns, the
+// sum follows hours and rate unless typed, "Добавить" starts from the
+// selected work, the list sorts by name and totals the sums, and the record
+// keeps the works in the order they were entered.
+TEST_F(DocModuleTest, WorksKeptInEntryOrderWithTwoPicksAndTotals) {
+    ui::testing::onModal([](ui::Form& f) {
+        if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+        return ui::mrCancel;
+    });
+    std::vector<std::string> totals;
+    ui::testing::onModal([&](ui::Form& editor) {
+        dynamic_cast<ui::Edit*>(editor.findComponent("EditNum"))->setText("16");
+        dynamic_cast<ui::Edit*>(editor.findComponent("EditDocDate"))->setText("01.03.2017");
+        auto* add = dynamic_cast<ui::Control*>(editor.findComponent("PanelWorksOmMasterBitBtnAdd"));
+        add->click();
+        add->click();
+        auto* header = dynamic_cast<ui::HeaderControl*>(editor.findComponent("PanelWorksOmMasterPanelMainOmColLiHeaderDown"));
+        EXPECT_TRUE(header && header->visible());
+        for (int i = 0; header && i < header->sectionCount(); ++i) totals.push_back(header->section(i).text());
+        EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    auto edit = [](ui::Form& f, const char* name) { return dynamic_cast<ui::Edit*>(f.findComponent(name)); };
+    ui::testing::onModal([&](ui::Form& line) {
+        EXPECT_EQ(line.caption(), "Добавление работы"_cp);
+        EXPECT_TRUE(ui::testing::press(line, "Исполнил"_cp));
+        EXPECT_TRUE(ui::testing::press(line, "Принял"_cp));
+        edit(line, "EditWork")->setText("Б-работа"_cp);
+        edit(line, "EditHours")->setText("3");
+        edit(line, "EditRate")->setText("100");
+        EXPECT_EQ(edit(line, "EditSum")->text(), "300.00");
+        EXPECT_TRUE(ui::testing::press(line, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    ui::testing::onModal([&](ui::Form& line) {
+        EXPECT_EQ(edit(line, "EditWork")->text(), "Б-работа"_cp);  // from the selected work
+        edit(line, "EditWork")->setText("А-работа"_cp);
+        edit(line, "EditHours")->setText("2");
+        EXPECT_EQ(edit(line, "EditSum")->text(), "200.00");
+        edit(line, "EditSum")->setText("250");  // typed by hand: kept
+        EXPECT_TRUE(ui::testing::press(line, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    EXPECT_TRUE(doc.Execute("", "", 2017));
+    EXPECT_NE(std::find(totals.begin(), totals.end(), "550.00"), totals.end());
+
+    om::TOmBase base;
+    base.FileNameSet(journal());
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordLast() && base.RecordRead());
+    auto values = [&](const std::string& field) {
+        std::vector<std::string> out;
+        for (const om::Prop& p : base.props())
+            if (p.name == field) out.push_back(p.value);
+        return out;
+    };
+    using Values = std::vector<std::string>;
+    EXPECT_EQ(values("РН"_cp), (Values{"Б-работа"_cp, "А-работа"_cp}));
+    EXPECT_EQ(values("РС"_cp), (Values{"300.00", "250.00"}));
+    EXPECT_EQ(values("ИК"_cp), (Values{"\\ \\12", "\\ \\12"}));
+    EXPECT_EQ(values("ИФ"_cp), (Values{"Иванов П. С."_cp, "Иванов П. С."_cp}));
+    EXPECT_EQ(values("ПФ"_cp), (Values{"Иванов Пётр Сергеевич"_cp, "Иванов Пётр Сергеевич"_cp}));
+    base.BaseClose();
+}
+
 // The word processor opens it: converted to text and to PDF without error,
 // the cells in order. Needs LibreOffice (soffice); skipped without it.
 TEST_F(CertificateMadeTest, PrintedCertificateOpensInLibreOffice) {

@@ -308,7 +308,7 @@ protected:
     }
     std::vector<std::string> starts() const {
         std::vector<std::string> out;
-        for (const fw::Line& line : lines.Lines()) out.push_back(line[0]);
+        for (const fw::Line& line : editor->LinesShown("PanelLines")) out.push_back(line[0]);
         return out;
     }
 };
@@ -344,10 +344,10 @@ TEST_F(LinesTest, ChangedAndDeletedThroughTheListsButtons) {
     lines.Master().list().PositionSelect(0);
     answerBox("Отменить"_cp);
     lines.Delete();
-    EXPECT_EQ(lines.Lines().size(), 1u);
+    EXPECT_EQ(editor->Lines("PanelLines").size(), 1u);
     answerBoxExpect("Внимание!"_cp, "\rУдалить период?\r"_cp, "Удалить"_cp);
     lines.Delete();
-    EXPECT_TRUE(lines.Lines().empty());
+    EXPECT_TRUE(editor->Lines("PanelLines").empty());
 }
 
 }  // namespace

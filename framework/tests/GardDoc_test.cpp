@@ -42,6 +42,9 @@ TEST_F(GardCaptionTest, NounEmployeeAndYear) {
 
 // ------------------------------------------------------------------ PerformDelete
 
+// The card references of an order: the employee's and the head's.
+const fw::CardRefs kOrderRefs{{"ФК"_cp, "РК"_cp}};
+
 class PerformDeleteTest : public JournalTest {
 protected:
     std::int32_t id = -1;
@@ -71,7 +74,7 @@ protected:
 
 TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
     journalOfFourOrders();
-    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", kOrderRefs), 0);
     EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"РК"_cp, "\\ \\7"}, {"ФФ"_cp, "Иванов"_cp}}));
     EXPECT_EQ(order("2"), (Props{{"К"_cp, "2"}, {"МН"_cp, "3"}}));
     EXPECT_EQ(order("3"), (Props{{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}, {"РК"_cp, "\\12\\120"}}));
@@ -83,8 +86,64 @@ TEST_F(PerformDeleteTest, ClearsOnlyTheReferencesToThatCard) {
 TEST_F(PerformDeleteTest, ClearsTheModulesOwnReferenceFields) {
     create();
     append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РоК"_cp, "\\3\\12"}, {"РК"_cp, "\\ \\12"}}});
-    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", {"ФК"_cp, "РоК"_cp}), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", {{"ФК"_cp, "РоК"_cp}}), 0);
     EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"РК"_cp, "\\ \\12"}}));
+}
+
+// A register: the employee of the document (a single field) and the
+// employees of its lines (a column). A line naming the card stays, its
+// reference emptied to the root group's; a record held by an editor is left
+// whole, for its editor would write the reference back.
+TEST_F(PerformDeleteTest, SingleFieldsAndLineColumnsOfADocument) {
+    const fw::CardRefs refs{{"ФК"_cp}, {"ЛК"_cp}};
+    struct Case {
+        const char* what;
+        Props record;
+        Props expected;
+        int result;
+        int rewrites;  // PerformDelete's log lines after the first
+    };
+    const std::vector<Case> cases = {
+        {"single field", {{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}}, {{"К"_cp, "1"}}, 0, 1},
+        {"line column",
+         {{"К"_cp, "1"}, {"ЛК"_cp, "\\ \\7"}, {"ЛК"_cp, "\\3\\12"}, {"ЛФ"_cp, "а"_cp}, {"ЛФ"_cp, "б"_cp}},
+         {{"К"_cp, "1"}, {"ЛК"_cp, "\\ \\7"}, {"ЛК"_cp, "\\ \\"}, {"ЛФ"_cp, "а"_cp}, {"ЛФ"_cp, "б"_cp}},
+         0,
+         1},
+        {"both in one rewrite",
+         {{"К"_cp, "1"}, {"ФК"_cp, "\\5\\12"}, {"ЛК"_cp, "\\ \\12"}, {"ЛК"_cp, "\\ \\12"}},
+         {{"К"_cp, "1"}, {"ЛК"_cp, "\\ \\"}, {"ЛК"_cp, "\\ \\"}},
+         0,
+         1},
+        {"other cards", {{"К"_cp, "1"}, {"ФК"_cp, "\\ \\120"}, {"ЛК"_cp, "\\ \\1"}},
+         {{"К"_cp, "1"}, {"ФК"_cp, "\\ \\120"}, {"ЛК"_cp, "\\ \\1"}}, 0, 0},
+        {"held by an editor", {{"К"_cp, "1"}, {"И"_cp, "1"}, {"МН"_cp, "7"}, {"ЛК"_cp, "\\ \\12"}},
+         {{"К"_cp, "1"}, {"И"_cp, "1"}, {"МН"_cp, "7"}, {"ЛК"_cp, "\\ \\12"}}, -1, 0},
+    };
+    const std::string logs = dir.path() + "Log/";
+    std::filesystem::create_directories(logs);
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        std::filesystem::remove_all(logs);
+        std::filesystem::create_directories(logs);
+        create();
+        append({c.record});
+        {
+            HostLog log(logs, 10);
+            EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", refs), c.result) << c.what;
+        }
+        EXPECT_EQ(order("1"), c.expected) << c.what;
+        const std::vector<std::string> lines = logLines(logs);
+        const auto rewrites = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("PerformDelete(") != std::string::npos && l.find("G=") == std::string::npos;
+        });
+        EXPECT_EQ(rewrites, c.rewrites) << c.what;
+        if (c.result == -1)
+            EXPECT_NE(std::find(lines.begin(), lines.end(),
+                                "Tamo[0]: (0) - Ссылка на удаляемую карточку не снята, документ открыт для исправления: N 7 от "_cp),
+                      lines.end())
+                << c.what;
+    }
 }
 
 TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
@@ -93,7 +152,7 @@ TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
     std::filesystem::create_directories(logs);
     {
         HostLog log(logs, 10);
-        EXPECT_EQ(fw::GardPerformDelete(id, "\\5\\12"), 0);
+        EXPECT_EQ(fw::GardPerformDelete(id, "\\5\\12", kOrderRefs), 0);
     }
     const std::string prefix = "Tamo[0]: (10) PerformDelete(" + std::to_string(id) + ")";
     EXPECT_EQ(logLines(logs), (std::vector<std::string>{prefix + " G=\"\\5\\12\" K=\"12\"",
@@ -103,20 +162,20 @@ TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
 TEST_F(PerformDeleteTest, ReferenceWithoutACardCodeChangesNothing) {
     journalOfFourOrders();
     const std::vector<Props> before = records();
-    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\"), 0);
-    EXPECT_EQ(fw::GardPerformDelete(id, ""), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\", kOrderRefs), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, "", kOrderRefs), 0);
     EXPECT_EQ(records(), before);
 }
 
 TEST_F(PerformDeleteTest, JournalNotMadeYetHasNothingToClear) {
-    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), 0);
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", kOrderRefs), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(PerformDeleteTest, InstanceWithoutItsJournalIsNotDone) {
-    EXPECT_EQ(fw::GardPerformDelete(id + 100, "\\ \\12"), 0);  // no such instance
+    EXPECT_EQ(fw::GardPerformDelete(id + 100, "\\ \\12", kOrderRefs), 0);  // no such instance
     fw::GardVarItemGet(id)->Schema.reset();                    // not alarmed
-    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12"), -1);
+    EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", kOrderRefs), -1);
 }
 
 // A matching record whose neighbour links are broken cannot be rewritten:
@@ -143,7 +202,7 @@ TEST_F(PerformDeleteTest, RecordThatCannotBeRewrittenIsAFailure) {
         f.write(head, sizeof head);
     }
     answerBox("Отмена"_cp);
-    const int result = fw::GardPerformDelete(id, "\\ \\12");
+    const int result = fw::GardPerformDelete(id, "\\ \\12", kOrderRefs);
     EXPECT_NE(result, 0);
     EXPECT_EQ(order("1").size(), 3u);  // ФК cleared before the damaged record
     EXPECT_EQ(order("4").size(), 4u);  // still naming card 12

@@ -207,20 +207,26 @@ TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
     doc.Retreat();
 }
 
-// Every card-reference field of the module that names the deleted card is
-// cleared, whatever group the reference was made in; others stay.
+// Every card reference of the module that names the deleted card is
+// dropped, whatever group the reference was made in: a single field goes, a
+// line's reference becomes the root group's and the line stays; others stay.
 TEST_P(DocumentConformance, PerformDeleteClearsTheDeletedCard) {
+    const fw::CardRefs refs = fw::DocumentCardRefs(module);
+    ASSERT_FALSE(refs.empty());
     ASSERT_TRUE(doc.Alarm());
     journalMake();
     std::vector<Record> records;
-    for (fw::Field field : module.CardRefFields)
-        records.push_back({{"К"_cp, field.text()}, {field.text(), "\\3\\12"}, {"ФФ"_cp, "Иванов"_cp}});
-    records.push_back({{"К"_cp, "9"}, {module.CardRefFields.front().text(), "\\ \\120"}});
+    for (const auto* fields : {&refs.Single, &refs.Lines})
+        for (const std::string& field : *fields)
+            records.push_back({{"К"_cp, field}, {field, "\\3\\12"}, {"ФФ"_cp, "Иванов"_cp}});
+    const std::string first = refs.Single.empty() ? refs.Lines.front() : refs.Single.front();
+    records.push_back({{"К"_cp, "9"}, {first, "\\ \\120"}});
     append(records);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
-    for (std::size_t i = 0; i < module.CardRefFields.size(); ++i)
-        EXPECT_EQ(documentValues(module.CardRefFields[i].text())[i], "-") << om::cp1251ToUtf8(module.CardRefFields[i]);
-    EXPECT_EQ(documentValues(module.CardRefFields.front().text()).back(), "\\ \\120");
+    std::size_t i = 0;
+    for (const std::string& field : refs.Single) EXPECT_EQ(documentValues(field)[i++], "-") << om::cp1251ToUtf8(field);
+    for (const std::string& field : refs.Lines) EXPECT_EQ(documentValues(field)[i++], "\\ \\") << om::cp1251ToUtf8(field);
+    EXPECT_EQ(documentValues(first).back(), "\\ \\120");
     EXPECT_EQ(documentValues("ФФ"_cp).front(), "Иванов"_cp);
     doc.Retreat();
 }

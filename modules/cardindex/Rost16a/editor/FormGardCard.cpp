@@ -47,12 +47,10 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
     mainTabWire();
     // The editor opens on its main tab; coming back from one of its own
     // dialogs (a picker, a period) keeps the tab the user was on.
-    onShow = [this] { opening_ = true; };
-    onActivate = [this] {
-        if (!std::exchange(opening_, false)) return;
+    om::OpeningActivate(*this, [this] {
         PageControl->setActivePage(TabSheetMain);
         EditNumber->setFocus();
-    };
+    });
     onKeyPress = [this](char& Key) {
         if (Key != '+') return;
         Key = 0;

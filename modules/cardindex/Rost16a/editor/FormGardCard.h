@@ -166,7 +166,6 @@ public:
     std::unique_ptr<TCardList> Certificates;
 
 private:
-    bool opening_ = false;  // shown, not yet activated
     void pagesCreate();
     void statusTabCreate();
     void contributionTabCreate();
