@@ -16,6 +16,7 @@
 
 #include "DocumentModule.h"
 #include "EditorData.h"
+#include "LineList.h"
 #include "PrintForm.h"
 #include "journal/GardRob.h"
 

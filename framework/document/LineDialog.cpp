@@ -58,8 +58,9 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
     setPosition(ui::poScreenCenter);
     const int top = editsCreate(picksCreate(kMargin));
     const int width = std::max(kMargin + kLabelWidth + 4 + kEditWidth + kMargin, Table.DialogWidth);
-    setClientSize(width, std::max(top + kMargin + kPanelHeight, Table.DialogHeight));
-    setConstraints({.minWidth = width, .minHeight = clientHeight()});
+    const int status = StatusBarOm && StatusBarOm->visible() ? StatusBarOm->height() : 0;
+    setClientSize(width, std::max(top + kMargin + kPanelHeight + status, Table.DialogHeight));
+    setConstraints({.minWidth = this->width(), .minHeight = height()});
     PanelDown = add<ui::Panel>("PanelDown");
     PanelDown->setBounds(0, clientHeight() - kPanelHeight, clientWidth(), kPanelHeight);
     PanelDown->setAlign(ui::alBottom);

@@ -2,9 +2,9 @@
 // multi-valued fields, one per column, line i being the i-th value of every
 // field (an empty cell is stored as one blank, so that the columns stay
 // aligned). The editor's data holds the lines in the order they were
-// entered; the editor shows them in a list with the buttons "Добавить",
-// "Исправить", "Удалить" (TOmMaster), sorted as the user sorts, and edits
-// one line at a time in a row dialog made from the description.
+// entered; the editor shows them in a list (LineList.h), sorted as the user
+// sorts, and edits one line at a time in a row dialog made from the
+// description (LineDialog.h).
 //
 // A list document (staffing table, vacation schedule, registers) is a
 // document whose lines name employees: a CardRef column holds a line's card
@@ -13,7 +13,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,14 +20,13 @@
 
 #include "CardPick.h"
 #include "Field.h"
-#include "db/OmBase.h"
+#include "db/PropList.h"
 #include "journal/RecordColumns.h"
-#include "lists/OmMaster.h"
+#include "lists/OmColLi.h"
 #include "strings/OmMoney.h"
 
 namespace fw {
 
-class TDllRost16a;
 class TFormDocument;
 class TFormLine;
 struct LineTable;
@@ -144,43 +142,5 @@ std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
 // The exact sum of a column's amounts over Lines; a cell that is no amount
 // counts nothing.
 om::Decimal LinesSum(const LineTable& Table, const std::vector<Line>& Lines, Field Code);
-
-// The table in an editor: the list on the host panel showing Lines (the
-// editor's data, in entry order), and the row dialog.
-class TLineList {
-public:
-    // CardIndex: the card index the picks choose with, looked up when a
-    // pick is made.
-    TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<Line>& Lines,
-              std::function<const TDllRost16a*()> CardIndex);
-    ~TLineList();
-
-    const LineTable& Table() const { return table_; }
-    TOmMaster& Master() const { return *master_; }
-
-    // Shows the lines as they stand in the data.
-    void Show();
-    // The entry indexes of the lines in the order the list shows them.
-    std::vector<std::size_t> ShownOrder() const;
-
-    // The commands of the buttons and the keys Insert, Space and Delete.
-    // OnChanged is the table's hook, run by the editor.
-    void Add();
-    void Edit();
-    void Delete();
-    std::function<void(LineChange)> OnChanged = nullptr;
-
-private:
-    void fill(TOmColLi& List);
-    bool lineAsk(const std::string& caption, Line& line);
-    void select(std::size_t entry);
-    int selectedEntry() const;
-    void changed(LineChange change);
-
-    const LineTable& table_;
-    std::vector<Line>& lines_;
-    std::function<const TDllRost16a*()> cardIndex_;
-    std::unique_ptr<TOmMaster> master_;
-};
 
 }  // namespace fw

@@ -26,6 +26,7 @@
 #include "db/OmBase.h"
 #include "document/DocumentCheck.h"
 #include "document/FormDocument.h"
+#include "document/LineDialog.h"
 #include "host/DllDocum.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -291,4 +292,13 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     EXPECT_TRUE(text.starts_with("{\\rtf1")) << text.substr(0, 40);
     EXPECT_EQ(documentValues("МН"_cp), std::vector<std::string>{});
     doc.Retreat();
+}
+
+// Each row dialog lays out, at its least size, without a fault a person
+// would see.
+TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
+    for (const fw::LineTable& table : module.Tables) {
+        fw::TFormLine dialog(table, nullptr);
+        EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
+    }
 }

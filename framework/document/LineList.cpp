@@ -1,0 +1,139 @@
+#include "LineList.h"
+
+#include <numeric>
+
+#include "LineDialog.h"
+#include "lists/ColumnPresets.h"
+#include "prompt/OmMsg.h"
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr int kFirstKey = 1;  // key 0 is the row icon
+
+TOmColLiColumn lookOf(const LineColumn& column) {
+    if (column.Kind == LineCell::CardRef) return {.ValueKind = ColValues::Computed};  // kept, not shown
+    TOmColLiColumn look = column.Look;
+    look.ValueKind = column.Kind == LineCell::Date ? ColValues::Computed : ColValues::Stored;
+    return look;
+}
+
+}  // namespace
+
+TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<Line>& Lines,
+                     std::function<const TDllRost16a*()> CardIndex)
+    : table_(Table), lines_(Lines), cardIndex_(std::move(CardIndex)), master_(std::make_unique<TOmMaster>(&Host)) {
+    TOmMaster& m = *master_;
+    m.OnFill = [this](TOmMaster&, TOmColLi& List) { fill(List); };
+    m.OnCellText = [this](TOmMaster&, TOmColLi& List, int Key, int Row, std::string& Text) {
+        const std::size_t c = std::size_t(Key - kFirstKey);
+        Text = Key < kFirstKey || c >= table_.Columns.size() ? std::string()
+                                                             : LineCellShown(table_.Columns[c], List.CellGet(Key, Row));
+    };
+    m.OnKey = [](TOmMaster&, ui::Key& Key, ui::ShiftState Shift) {
+        if (Shift.shift || Shift.ctrl || Shift.alt) return 0;
+        return Key == ui::VK_INSERT ? 1 : Key == ui::VK_SPACE ? 2 : Key == ui::VK_DELETE ? 3 : 0;
+    };
+    m.OnAdd = [this](TOmMaster&) { Add(); };
+    m.OnEdit = [this](TOmMaster&) { Edit(); };
+    m.OnDelete = [this](TOmMaster&) { Delete(); };
+    m.Fill();
+    if (Table.Totals) m.list().TotalsShow();
+}
+
+TLineList::~TLineList() = default;
+
+void TLineList::fill(TOmColLi& List) {
+    std::vector<TOmColLiColumn> columns = {ColumnIcon()};
+    for (const LineColumn& column : table_.Columns) columns.push_back(lookOf(column));
+    columns.push_back(ColumnFiller());
+    List.ColumnsMake(columns);
+}
+
+// Row data index i is line i of the data: the list is filled in entry order
+// and only its display order follows the sorting.
+void TLineList::Show() {
+    TOmColLi& list = master_->list();
+    TOmColLi::UpdateBracket bracket(list);
+    list.RowsClear();
+    for (const Line& line : lines_) {
+        list.CellAdd(0, {});
+        for (std::size_t c = 0; c < table_.Columns.size(); ++c)
+            list.CellAdd(kFirstKey + int(c), c < line.size() ? line[c] : std::string());
+        list.RowAdd();
+    }
+    list.TotalsUpdate();
+    list.RowsSort();
+}
+
+std::vector<std::size_t> TLineList::ShownOrder() const {
+    const TOmColLi& list = master_->list();
+    std::vector<std::size_t> order;
+    for (int p = 0; p < list.rowCount(); ++p)
+        if (const int row = list.RowAt(p); row >= 0 && std::size_t(row) < lines_.size()) order.push_back(std::size_t(row));
+    // A list not filled yet shows nothing: the entry order stands.
+    if (order.size() != lines_.size()) {
+        order.resize(lines_.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+    }
+    return order;
+}
+
+void TLineList::select(std::size_t entry) { master_->list().RowSelect(int(entry)); }
+
+int TLineList::selectedEntry() const {
+    const int row = master_->list().RowSelected();
+    return row >= 0 && std::size_t(row) < lines_.size() ? row : -1;
+}
+
+void TLineList::changed(LineChange change) {
+    if (OnChanged) OnChanged(change);
+}
+
+bool TLineList::lineAsk(const std::string& caption, Line& line) {
+    TFormLine dialog(table_, cardIndex_ ? cardIndex_() : nullptr);
+    dialog.setCaption(caption);
+    dialog.LineSet(line);
+    if (dialog.showModal() != ui::mrOk) return false;
+    line = dialog.LineGet();
+    return true;
+}
+
+void TLineList::Add() {
+    const int selected = selectedEntry();
+    const Line* from = selected < 0 ? nullptr : &lines_[std::size_t(selected)];
+    Line line = table_.AddStart ? table_.AddStart(table_, from) : Line();
+    line.resize(table_.Columns.size());
+    if (!lineAsk(table_.AddCaption, line)) return;
+    lines_.push_back(std::move(line));
+    Show();
+    select(lines_.size() - 1);
+    changed(LineChange::Added);
+}
+
+void TLineList::Edit() {
+    const int selected = selectedEntry();
+    if (selected < 0) return;
+    Line line = lines_[std::size_t(selected)];
+    line.resize(table_.Columns.size());
+    if (!lineAsk(table_.EditCaption, line)) return;
+    lines_[std::size_t(selected)] = std::move(line);
+    Show();
+    select(std::size_t(selected));
+    changed(LineChange::Changed);
+}
+
+void TLineList::Delete() {
+    const int selected = selectedEntry();
+    if (selected < 0) return;
+    if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
+    lines_.erase(lines_.begin() + selected);
+    Show();
+    changed(LineChange::Deleted);
+}
+
+}  // namespace fw
