@@ -35,7 +35,11 @@ protected:
         ASSERT_TRUE(edit) << control;
         edit->setText(text);
     }
-    std::string rtf() { return fw::RtfDocument(Module().Print, *editor); }
+    // Printed as the print button prints: the editor's data taken from its controls.
+    std::string rtf() {
+        editor->Take();
+        return fw::RtfDocument(Module().Print, *editor);
+    }
     RtfTables printed() { return rtfTables(rtf()); }
 
     // Every text of a row, joined by "|".

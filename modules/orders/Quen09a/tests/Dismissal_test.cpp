@@ -53,7 +53,10 @@ protected:
                 if (record.PropName() == om::utf8ToCp1251(code)) own.emplace_back(record.PropName(), record.PropValue());
         return own;
     }
-    RtfTables printed() { return rtfTables(fw::RtfDocument(quen09a::Dismissal().Print, *editor)); }
+    RtfTables printed() {
+        editor->Take();
+        return rtfTables(fw::RtfDocument(quen09a::Dismissal().Print, *editor));
+    }
 };
 
 // The stored type chooses the button by its leading number; none is the

@@ -85,6 +85,7 @@ TEST(HiringEditor, ActivationShowsEveryWeekday) {
                             "LabelDateInfo"};
     for (const char* name : labels) EXPECT_EQ(label(name), "___") << name;
     dynamic_cast<ui::Edit*>(editor->findComponent("EditDate1"))->setText("04.03.2024");
+    editor->onShow();  // the window opens
     editor->onActivate();
     for (const char* name : labels)
         EXPECT_EQ(label(name), std::string(name) == "LabelDate1Info" ? "Понедельник"_cp : "ДД.ММ.ГГГГ"_cp) << name;

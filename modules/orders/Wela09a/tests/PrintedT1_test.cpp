@@ -26,7 +26,10 @@ protected:
         ASSERT_TRUE(edit) << control;
         edit->setText(text);
     }
-    RtfTables printed() { return rtfTables(fw::RtfDocument(wela09a::Hiring().Print, *editor)); }
+    RtfTables printed() {
+        editor->Take();
+        return rtfTables(fw::RtfDocument(wela09a::Hiring().Print, *editor));
+    }
     static std::vector<std::size_t> cellsPerRow(const RtfTables& t) {
         std::vector<std::size_t> counts;
         for (const auto& row : t.Rows) counts.push_back(row.size());
