@@ -59,14 +59,18 @@ private:
         if (!versionValid(m_.Version)) fault("version \"" + std::string(m_.Version) + "\" is not a date YYYYMMDD");
         if (!prefixValid(m_.FilePrefix))
             fault("file prefix \"" + std::string(m_.FilePrefix) + "\" is not four letters");
-        for (std::size_t i = 0; i < m_.Words.size(); ++i)
-            if (m_.Words[i].empty()) fault("word form " + std::to_string(i) + " is empty");
-        if (m_.Title.empty()) fault("the journal has no title");
+        // The card base's words and title are the card index's.
+        const GardScheme scheme = DocumentScheme(m_);
+        for (std::size_t i = 0; i < scheme.itemWords.size(); ++i)
+            if (scheme.itemWords[i].empty()) fault("word form " + std::to_string(i) + " is empty");
+        if (scheme.title.empty()) fault("the journal has no title");
     }
 
     void dictionary() {
         for (std::string_view own : {"К"_cpv, "Г"_cpv, "Н"_cpv, "П"_cpv, "В"_cpv, "И"_cpv, "З"_cpv})
             known_.insert(std::string(own));
+        if (m_.Base == DocumentBase::Cards)
+            for (const GardField& card : DocumentScheme(m_).fields) known_.insert(card.code);
         std::set<std::string> seen;
         for (const DictionaryEntry& entry : m_.Dictionary) {
             if (!seen.insert(entry.Code.text()).second)

@@ -7,7 +7,26 @@
 
 namespace fw {
 
+namespace {
+
+constexpr std::string_view kCardBaseName = "Main";
+
+bool onCards(const DocumentModule& Module) { return Module.Base == DocumentBase::Cards; }
+
+}  // namespace
+
+std::string_view DocumentFileName(const DocumentModule& Module) {
+    return onCards(Module) ? kCardBaseName : Module.FilePrefix;
+}
+
+std::string_view DocumentPrintNumberField(const DocumentModule& Module) {
+    return onCards(Module) ? kTabNumberField : kDocNumberField;
+}
+
+// The card base keeps the card index's dictionary: a card module only
+// reads and writes fields of it.
 GardScheme DocumentScheme(const DocumentModule& Module) {
+    if (onCards(Module)) return CardScheme(CardModuleFields());
     GardFields fields;
     for (const DictionaryEntry& entry : Module.Dictionary) fields.push_back({entry.Code.text(), entry.Caption});
     return {GardFlavour::Journal, Module.Title, std::move(fields), Module.Words};
@@ -29,6 +48,8 @@ GardJournal DocumentJournalOf(const DocumentModule& Module) {
     return {
         .Columns = Module.Columns,
         .NameColumn = Module.NameColumn,
+        .ItemsDeletable = !onCards(Module),
+        .UnlockInFirstInstanceOnly = onCards(Module),
         .Refs = DocumentCardRefs(Module),
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
         .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* { return DocumentEditorNew(Module, Owner); },

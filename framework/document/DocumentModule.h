@@ -46,10 +46,17 @@ struct EditorAction {
     EditorHook Run;
 };
 
+enum class DocumentBase { Journal, Cards };
+
 struct DocumentModule {
     std::string_view Name;        // "Hule09a": the log prefix is Name + ": "
     std::string_view Version;     // "YYYYMMDD"
     std::string_view FilePrefix;  // the journal "Otps.OmB" and the printed "Otps0012.rtf"
+    // Where the documents live. On the card base a document is fields of an
+    // employee's card in the year's "Main.OmB": no document number, the
+    // printed file named by FilePrefix and the card's personnel number ФН,
+    // the window the card list's, cards deleted only in the card index.
+    DocumentBase Base = DocumentBase::Journal;
     std::int32_t Year = 2008;     // the working year until the host sets one
     std::string Title;            // the root group's Н
     // The dictionary after the common part, in the order of the system record.
@@ -85,6 +92,10 @@ const DocumentModule& ThisDocument();
 // What the framework makes of a description.
 GardScheme DocumentScheme(const DocumentModule& Module);
 GardJournal DocumentJournalOf(const DocumentModule& Module);
+// The record file's base name: the journal's prefix, or "Main" on the card
+// base; and the field that numbers a printed file: МН, or ФН.
+std::string_view DocumentFileName(const DocumentModule& Module);
+std::string_view DocumentPrintNumberField(const DocumentModule& Module);
 // Where the module's records name employees' cards, from its picks: the
 // field each editor pick sets, and each table's card-reference columns.
 // What PerformDelete drops when the card index deletes a card.

@@ -188,7 +188,8 @@ void TFormDocument::BitBtnPrintClick() {
     } enable{BitBtnPrint};
     BitBtnPrint->setEnabled(false);
     Take();
-    DocumentPrint(InstanceId, module_->FilePrefix, Value(kDocNumberField), RtfDocument(module_->Print, *this));
+    DocumentPrint(InstanceId, module_->FilePrefix, Value(DocumentPrintNumberField(*module_)),
+                  RtfDocument(module_->Print, *this));
 }
 
 std::string TFormDocument::Value(std::string_view Field) const {

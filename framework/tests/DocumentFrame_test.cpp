@@ -17,6 +17,7 @@
 #include "RtfReader.h"
 #include "TempFolder.h"
 #include "document/DocumentCheck.h"
+#include "document/DocumentHead.h"
 #include "document/DocumentPrint.h"
 #include "document/EditorData.h"
 #include "document/FormDocument.h"
@@ -167,6 +168,16 @@ TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
         {"the name column", [](Module& m) { m.NameColumn = 11; }, "name column 11 is not one of the columns 2..9"},
         {"the version", [](Module& m) { m.Version = "20170231"; }, "version \"20170231\" is not a date YYYYMMDD"},
         {"the name", [](Module& m) { m.Name = "doku09"; }, "name \"doku09\" is not like Hule09a"},
+        {"a row dialog's edit", [](Module& m) { m.Tables[1].Edits.push_back({"КМ"_fld, "Комментарий"_cp}); },
+         "table PanelWorks: an edit names КМ, not a column"},
+        {"a line pick's reference", [](Module& m) { m.Tables[1].Picks[0].Ref = "РН"_fld; },
+         "table PanelWorks: pick BitBtnDoer sets РН, not a card-reference column"},
+        {"a line pick's fill", [](Module& m) { m.Tables[1].Picks[1].Fills.push_back({fw::CardDatum::Job, "ЛД"_fld}); },
+         "table PanelWorks: pick BitBtnTaker names ЛД, not a column"},
+        {"a computed input", [](Module& m) { m.Tables[1].Computed[0].Inputs.push_back("ЛС"_fld); },
+         "table PanelWorks: a computed column's input names ЛС, not a column"},
+        {"a third line pick", [](Module& m) { m.Tables[1].Picks.push_back(m.Tables[1].Picks[0]); },
+         "table PanelWorks: more than two picks"},
         {"a field twice",
          [](Module& m) {
              m.Dictionary.push_back({"КМ"_fld, "Ещё"_cp});
@@ -180,6 +191,40 @@ TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
         const std::vector<std::string> faults = fw::DocumentCheck(spoilt);
         EXPECT_NE(std::find(faults.begin(), faults.end(), c.found), faults.end()) << c.what;
     }
+}
+
+// A module on the card base: the card index's dictionary and words, the
+// year's "Main" for its file, cards deleted only in the card index, its
+// card references from its picks, printed files numbered by the card's
+// personnel number.
+TEST_F(FrameTest, CardBaseModule) {
+    using enum fw::EditorControlKind;
+    const fw::DocumentModule cards{
+        .Name = "Kart09a",
+        .Version = "20170918",
+        .FilePrefix = "Kart",
+        .Base = fw::DocumentBase::Cards,
+        .Columns = fw::EmployeeColumns(),
+        .NameColumn = 3,
+        .Editor = {.Rows = {{{ReadOnlyEdit, "EditTN", 60}, {Button, "ButtonKadr", 120, "Кадровик"_cp}},
+                            {{Edit, "EditKadr", 300}, {Edit, "EditKadrJob", 200}}}},
+        .Bindings = {fw::BindText("ФН"_fld, "EditTN"), fw::BindKept("КР"_fld), fw::BindText("КАИ"_fld, "EditKadr"),
+                     fw::BindText("КАР"_fld, "EditKadrJob")},
+        .Picks = {{"ButtonKadr", "КР"_fld, {{fw::CardDatum::ShortName, "EditKadr"}, {fw::CardDatum::Job, "EditKadrJob"}}}},
+    };
+    EXPECT_EQ(fw::DocumentCheck(cards), std::vector<std::string>{});
+    const fw::GardScheme scheme = fw::DocumentScheme(cards);
+    EXPECT_EQ(scheme.flavour, fw::GardFlavour::Card);
+    EXPECT_EQ(scheme.title, "Картотека отдела кадров"_cp);
+    const fw::GardJournal journal = fw::DocumentJournalOf(cards);
+    EXPECT_FALSE(journal.ItemsDeletable);
+    EXPECT_TRUE(journal.UnlockInFirstInstanceOnly);
+    EXPECT_EQ(journal.Refs.Single, std::vector<std::string>{"КР"_cp});
+    EXPECT_EQ(fw::DocumentFileName(cards), "Main");
+    EXPECT_EQ(fw::DocumentPrintNumberField(cards), "ФН"_cp);
+    const fw::DocumentModule& journalModule = doc_fixture::Certificates();
+    EXPECT_EQ(fw::DocumentFileName(journalModule), "Sprv");
+    EXPECT_EQ(fw::DocumentPrintNumberField(journalModule), "МН"_cp);
 }
 
 // The values written as they stand: escaped, trimmed, cells in order, a

@@ -11,7 +11,7 @@ const fw::TPluginModule& fw::PluginModule() {
     static const TPluginModule module{
         .Name = ThisDocument().Name,
         .Version = ThisDocument().Version,
-        .FileName = ThisDocument().FilePrefix,
+        .FileName = DocumentFileName(ThisDocument()),
         .Year = ThisDocument().Year,
         .ItemNew = GardVarItemNew,
         .ObjectsCreate = [](std::int32_t id) { return GardObjectsCreate(id, DocumentScheme(ThisDocument())); },
