@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "CardPick.h"
-#include "Field.h"
+#include "fields/Field.h"
 #include "db/OmBase.h"
 #include "journal/RecordColumns.h"
 #include "lists/OmMaster.h"
