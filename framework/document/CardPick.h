@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Field.h"
+#include "fields/Field.h"
 
 namespace fw {
 

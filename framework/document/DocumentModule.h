@@ -20,7 +20,7 @@
 
 #include "CardPick.h"
 #include "EditorLayout.h"
-#include "Field.h"
+#include "fields/Field.h"
 #include "FieldBinding.h"
 #include "LineTable.h"
 #include "PrintForm.h"

@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "Field.h"
+#include "fields/Field.h"
 #include "ui/ui.h"
 
 namespace fw {

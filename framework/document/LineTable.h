@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "CardPick.h"
-#include "Field.h"
 #include "db/PropList.h"
+#include "fields/Field.h"
 #include "journal/RecordColumns.h"
 #include "lists/OmColLi.h"
 #include "strings/OmMoney.h"

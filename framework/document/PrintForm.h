@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "Field.h"
+#include "fields/Field.h"
 
 namespace fw {
 

@@ -1,7 +1,6 @@
-// What the item editors of the card and document modules share: the
-// published handlers that several editors have under the same names, and
-// the head of a document record (number, date, employee) that every
-// document module moves between its record and its editor.
+// What the item editors of the document modules share: the next-number
+// button, and the head of a document record (number, date, employee) that
+// every document module moves between its record and its editor.
 #pragma once
 
 #include <string>
@@ -14,15 +13,6 @@
 namespace fw {
 
 class TDllRost16a;
-
-// EditName2Exit: trims the patronymic and sets the sex from its ending.
-// An ending that tells nothing leaves the combo box as it was.
-void PatronymicExit(ui::Edit& EditName2, ui::ComboBox& ComboBoxSex);
-// "Мужской", "Женский", or empty when the ending does not tell.
-std::string SexOfPatronymic(std::string_view Patronymic);
-
-// EditINNChange: the length of the number, " - " and what its check says.
-std::string InnInfoText(std::string_view Inn);
 
 // ButtonNumClick ("Найти следующий"): the number after the journal's
 // highest one goes to EditNum when the journal could be read; the button is

@@ -105,8 +105,8 @@ bool HeadVarObjectsFree(std::int32_t id) {
 
 std::unique_ptr<rost16a::TGardRob> THeadVarItem::CardRobNew() { return std::make_unique<TGardRob>(Bases); }
 
-std::vector<rost16a::TRunModule> THeadVarItem::RunModules() {
-    std::vector<rost16a::TRunModule> modules = rost16a::THeadVarItem::RunModules();
+std::vector<fw::TRunModule> THeadVarItem::RunModules() {
+    std::vector<fw::TRunModule> modules = rost16a::THeadVarItem::RunModules();
     // It takes nothing but the log and the icon: every call names its book.
     modules.insert(modules.begin() + 1, {Fero08a.get(), "- DBF-Справочники"_cp, {}});
     return modules;

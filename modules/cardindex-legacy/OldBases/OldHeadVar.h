@@ -24,7 +24,7 @@ struct THeadVarItem : rost16a::THeadVarItem {
     std::unique_ptr<fw::TDllFero08a> Fero08a;  // Document.cod, Country.cod
 
     // The build's system modules with the code-book module second.
-    std::vector<rost16a::TRunModule> RunModules() override;
+    std::vector<fw::TRunModule> RunModules() override;
     // The card of the older years: no name variants, no foreign tax
     // number, no insured-person signs; the category edited in the card,
     // and the period dialogs' books asked on 1 January of the working year.

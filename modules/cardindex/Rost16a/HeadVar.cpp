@@ -28,4 +28,9 @@ THeadVarItem* HeadVarItemActive(std::int32_t id) {
     return item && item->AlarmCount > 0 ? item : nullptr;
 }
 
+fw::TGardUse* ActiveCards(std::int32_t id) {
+    THeadVarItem* item = HeadVarItemActive(id);
+    return item ? item->GardUse.get() : nullptr;
+}
+
 }  // namespace rost16a

@@ -26,6 +26,7 @@
 #include "bindings/Xano10a.h"
 #include "bindings/Yepo08a.h"
 #include "bindings/Zami08a.h"
+#include "cards/RunModules.h"
 #include "journal/GardJournal.h"
 #include "journal/GardUse.h"
 #include "plugin/HeadVar.h"
@@ -34,14 +35,6 @@ namespace rost16a {
 
 class TFormGard;
 class TGardRob;
-
-// A system module of the card-index window's run: its log line, and what it
-// is handed (after the log and the icon) before its Alarm.
-struct TRunModule {
-    fw::TOmDllFrm* Dll;
-    std::string Line;
-    std::function<void()> Configure;
-};
 
 struct THeadVarItem : fw::THeadVarItem {
     std::unique_ptr<fw::TGardUse> GardUse;  // the cards and groups of the year
@@ -62,7 +55,7 @@ struct THeadVarItem : fw::THeadVarItem {
     // window's run in their order, what the window adds once made, what its
     // commands do beyond the card index's own, its card check's tests, what
     // its cards carry and its card job.
-    virtual std::vector<TRunModule> RunModules();
+    virtual std::vector<fw::TRunModule> RunModules();
     virtual void GardFormAdapt(TFormGard&) {}
     virtual void GardControlsUpdate(TFormGard&, bool /*ServicesOn*/) {}
     virtual CardCheckRules CheckRules() const { return {}; }
@@ -84,6 +77,8 @@ std::unique_ptr<fw::THeadVarItem> HeadVarItemNew();
 THeadVarItem* HeadVarItemGet(std::int32_t id);
 // The same, only between the first Alarm and the last Retreat.
 THeadVarItem* HeadVarItemActive(std::int32_t id);
+// The card schema of that record, or null.
+fw::TGardUse* ActiveCards(std::int32_t id);
 
 // The first Alarm: the folders, in order, stopping at the first that cannot
 // be entered or made; then the objects. A document module older than

@@ -18,7 +18,7 @@
 #include "DayLog.h"
 #include "FileBytes.h"
 #include "Rost16a/window/Gard.h"
-#include "Rost16a/window/RunModules.h"
+#include "cards/RunModules.h"
 #include "TempFolder.h"
 #include "plugin/HeadVar.h"
 #include "plugin/ModuleWide.h"
@@ -104,7 +104,7 @@ protected:
         DayLog log(dir.path() + "log/", "Run: ", 1);
         journal();
         {
-            rost16a::TRunModules modules(item);
+            fw::TRunModules modules(item.RunModules());
             EXPECT_TRUE(modules.Load());
             modules.Activate();
             seen.activated = journal();

@@ -22,7 +22,7 @@
 #include "Rost16a/editor/FormCtgrCard.h"
 #include "Rost16a/editor/FormNBFvCard.h"
 #include "Rost16a/window/Gard.h"
-#include "Rost16a/window/RunModules.h"
+#include "cards/RunModules.h"
 #include "TempFolder.h"
 #include "journal/GardUse.h"
 #include "plugin/ModuleWide.h"
@@ -66,7 +66,7 @@ TEST_F(Rost08aTest, MissingModuleEndsTheRunAfterReleasingThoseLoaded) {
     journal();
     SeenBox box;
     answerBox("Отмена"_cp, &box);
-    rost16a::TRunModules modules(item);
+    fw::TRunModules modules(item.RunModules());
     EXPECT_FALSE(modules.Load());
     EXPECT_NE(box.text.find("Gumo08a"), std::string::npos);
     EXPECT_EQ(journal(), "Fero08a.LogDisable;Zami08a.LogDisable;");
@@ -170,7 +170,7 @@ TEST_F(Rost08aTest, ListHasTheRowPicturesOnly) {
 // the working year, whatever the period's start.
 TEST_F(Rost08aTest, PeriodDialogsAskTheBooksOnTheFirstOfJanuary) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));
-    rost16a::TRunModules modules(item);
+    fw::TRunModules modules(item.RunModules());
     ASSERT_TRUE(modules.Load());
     modules.Activate();
     struct Dialog {

@@ -4,7 +4,7 @@
 
 #include "CardCheck.h"
 #include "Rost16a/HeadVar.h"
-#include "Rost16a/lookup/CardLines.h"
+#include "cardlookup/CardLines.h"
 #include "db/OmBase.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -57,7 +57,7 @@ public:
         std::string code;
         if (base.RecordGo(item_->GardUse->SystemCount))
             while (base.RecordNext()) {
-                if (base.RecordValueRead(kCardCode, code) && base.RecordRead()) cards.push_back(StoredCardOf(base));
+                if (base.RecordValueRead(fw::kCardCode, code) && base.RecordRead()) cards.push_back(StoredCardOf(base));
                 ui::application().processMessages();
             }
         base.BaseClose();
@@ -78,8 +78,8 @@ private:
 }  // namespace
 
 StoredCard StoredCardOf(const om::PropList& Record) {
-    auto v = [&Record](std::string_view field) { return CardValue(Record, field, ""); };
-    return {v(kCardCode),     v("ФН"_cpv),  v("ФФ"_cpv),  v("ФИ"_cpv),   v("ФО"_cpv),  v(kBirthDate),
+    auto v = [&Record](std::string_view field) { return fw::CardValue(Record, field, ""); };
+    return {v(fw::kCardCode),     v("ФН"_cpv),  v("ФФ"_cpv),  v("ФИ"_cpv),   v("ФО"_cpv),  v(fw::kBirthDate),
             v("ФМ"_cpv),      v("ФМс"_cpv), v("ФМн"_cpv), v("ФИНН"_cpv), v("ФПФН"_cpv)};
 }
 

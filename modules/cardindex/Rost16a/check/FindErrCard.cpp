@@ -4,7 +4,7 @@
 
 #include "CheckRules.h"
 #include "Rost16a/CardRecord.h"
-#include "Rost16a/lookup/CardLines.h"
+#include "cardlookup/CardLines.h"
 #include "bindings/Xano10a.h"
 #include "strings/OmINN.h"
 #include "strings/OmSys.h"
@@ -17,22 +17,22 @@ using om::operator""_cpv;
 
 namespace {
 
-std::string v(const om::PropList& card, std::string_view field) { return CardValue(card, field, ""); }
+std::string v(const om::PropList& card, std::string_view field) { return fw::CardValue(card, field, ""); }
 
 std::string heading(const StoredCard& card) {
     return "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
 }
 
-const LineColumns kStatusColumns = {"ФСк"_cpv, "ФС1"_cpv, "ФС2"_cpv};
+const fw::LineColumns kStatusColumns = {"ФСк"_cpv, "ФС1"_cpv, "ФС2"_cpv};
 
 // Code, first day, last day at 0, 1, 2 of each line (service lines: 0, 1).
-std::vector<CheckPeriod> periodsOf(om::PropList& card, const LineColumns& columns, bool coded) {
+std::vector<CheckPeriod> periodsOf(om::PropList& card, const fw::LineColumns& columns, bool coded) {
     std::vector<CheckPeriod> periods;
-    for (const CardLine& line : CardLines(card, columns)) {
+    for (const fw::CardLine& line : fw::CardLines(card, columns)) {
         const bool data = std::any_of(line.begin(), line.end(), [](const std::string& c) { return !c.empty(); });
         if (!data) continue;
-        periods.push_back(coded ? CheckPeriodOf(line[kCodedFirst], line[kCodedLast], line[0])
-                                : CheckPeriodOf(line[kServiceFirst], line[kServiceLast]));
+        periods.push_back(coded ? CheckPeriodOf(line[fw::kCodedFirst], line[fw::kCodedLast], line[0])
+                                : CheckPeriodOf(line[fw::kServiceFirst], line[fw::kServiceLast]));
     }
     return periods;
 }
@@ -114,7 +114,7 @@ void FindErrCard::address(const om::PropList& card) {
 }
 
 void FindErrCard::servicePeriods(om::PropList& card) {
-    const std::vector<CheckPeriod> rows = periodsOf(card, kServiceColumns, false);
+    const std::vector<CheckPeriod> rows = periodsOf(card, fw::kServiceColumns, false);
     if (int open = OpenCount(rows); open > 1)
         found_.push_back("? Открытых стажей (у которых не указан конец периода): "_cp + om::IntToText(open));
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -146,7 +146,7 @@ void FindErrCard::statusPeriods(om::PropList& card) {
 }
 
 void FindErrCard::contributionPeriods(om::PropList& card) {
-    const std::vector<CheckPeriod> rows = periodsOf(card, kContributionColumns, true);
+    const std::vector<CheckPeriod> rows = periodsOf(card, fw::kContributionColumns, true);
     if (rows.empty()) return found_.push_back("? \"Код взносов внебюджетных фондов\" НЕ указан"_cp);
     const int open = OpenCount(rows);
     const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
@@ -163,7 +163,7 @@ void FindErrCard::contributionPeriods(om::PropList& card) {
 }
 
 void FindErrCard::categoryPeriods(om::PropList& card) {
-    const std::vector<CheckPeriod> rows = periodsOf(card, kCategoryColumns, true);
+    const std::vector<CheckPeriod> rows = periodsOf(card, fw::kCategoryColumns, true);
     if (rows.empty()) return found_.push_back("? ПФР \"Категория\" НЕ указана"_cp);
     const int open = OpenCount(rows);
     const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);

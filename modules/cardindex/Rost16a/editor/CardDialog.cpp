@@ -1,6 +1,6 @@
 #include "CardDialog.h"
 
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "document/FieldBinding.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
@@ -67,7 +67,7 @@ ui::Edit* TFormCardDialog::DateEdit(ControlRows& Rows, const char* Name, const s
 
 void TFormCardDialog::DateNoteRefresh(ui::Edit& Edit) {
     if (auto* note = dynamic_cast<ui::Label*>(findComponent(fw::WeekdayLabelOf(Edit.name()))))
-        note->setCaption(DateInfoText(Edit.text()));
+        note->setCaption(fw::DateInfoText(Edit.text()));
 }
 
 void TFormCardDialog::PeriodShow(ui::Edit& Start, ui::Edit& End, const std::string& StartValue,

@@ -1,9 +1,8 @@
 // The main tab's pickers: the identity-document kind from the reference
 // book, the countries and the address in Russia from the address module,
 // each with the display that shows its choice.
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "FormGardCard.h"
-#include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -20,14 +19,6 @@ constexpr std::string_view kResidenceField = "ЖС"_cpv;
 constexpr std::string_view kRussia = "643";
 
 std::string docBook(const THeadVarItem& item) { return item.SystemFolder + "DocumFNS.OmB"; }
-std::string yearStart(const THeadVarItem& item) { return fw::YearDigits(item.Year) + "0101"; }
-
-// The book's entry of Code valid on the first day of the working year.
-std::string bookEntry(const THeadVarItem& item, const std::string& Book, const std::string& Code) {
-    std::string entry;
-    static_cast<void>(item.Xano10a->FindKOfPeriodKod(Book, yearStart(item), Code, "", entry));
-    return entry;
-}
 
 std::string countryName(const THeadVarItem* item, const std::string& Code) {
     return item && item->Yepo08a ? item->Yepo08a->CountryNameOfKod(Code, "") : std::string();
@@ -35,32 +26,26 @@ std::string countryName(const THeadVarItem* item, const std::string& Code) {
 
 }  // namespace
 
-std::string TFormGardCard::bookCodeText(const std::string& Book, const std::string& Code) const {
-    std::string name;
-    if (const THeadVarItem* item = instance(); item && item->Xano10a && !Code.empty())
-        name = item->Xano10a->FindNameOf(Book, bookEntry(*item, Book, Code), "");
-    return CodeNameText(Code, name);
+fw::YearBook TFormGardCard::yearBook(const std::string& File) const {
+    const THeadVarItem* item = instance();
+    return {item ? item->Xano10a.get() : nullptr, File, item ? item->Year : 0};
 }
 
 void TFormGardCard::DocKindShow() {
     const THeadVarItem* item = instance();
-    EditDoc->setText(bookCodeText(item ? docBook(*item) : std::string(), kept(kDocKindField)));
+    EditDoc->setText(yearBook(item ? docBook(*item) : std::string()).CodeText(kept(kDocKindField)));
 }
 
-bool TFormGardCard::bookChoose(const std::string& Book, std::string_view Field, const std::string& Chosen) {
-    const THeadVarItem* item = instance();
-    if (!item || !item->Xano10a) return false;
-    std::string entry = bookEntry(*item, Book, kept(Field));
-    if (!item->Xano10a->ExecutePeriodK("", Book, entry, yearStart(*item))) return false;
-    const std::string code = item->Xano10a->FindKodOf(Book, entry, "");
+bool TFormGardCard::bookChoose(const std::string& Book, std::string_view Field, std::string_view Chosen) {
+    std::string code = kept(Field);
+    if (!yearBook(Book).CodePick(code, Chosen)) return false;
     keptSet(Field, code);
-    om::LogWrite(0, Chosen + code + "\" (" + entry + ")");
     return true;
 }
 
 void TFormGardCard::ButtonDocClick() {
     const THeadVarItem* item = instance();
-    if (!item || !bookChoose(docBook(*item), kDocKindField, "- Документ выбран. Код \""_cp)) return;
+    if (!item || !bookChoose(docBook(*item), kDocKindField, "- Документ выбран. Код "_cp)) return;
     DocKindShow();
     EditDocSer->setFocus();
 }
@@ -90,7 +75,7 @@ void TFormGardCard::ButtonCitizenClick() {
     countryChoose("Гражданство"_cp, kCitizenshipField, &TFormGardCard::CitizenShow, ButtonARus);
 }
 
-void TFormGardCard::AddressShow() { EditARus->setText(AddressLine(address(CardAddressFields()))); }
+void TFormGardCard::AddressShow() { EditARus->setText(fw::AddressLine(address(CardAddressFields()))); }
 
 bool TFormGardCard::addressRun(const std::string& Caption, const std::array<fw::Field, 21>& Fields) {
     const THeadVarItem* item = instance();

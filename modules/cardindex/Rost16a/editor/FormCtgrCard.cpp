@@ -1,6 +1,6 @@
 #include "FormCtgrCard.h"
 
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -42,7 +42,7 @@ void TFormCtgrCard::CategoryShow() {
         static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), KeyDate(*EditInvDate1), Category, "", entry));
         name = item->Xano10a->FindNameOf(book(), entry, "");
     }
-    EditCategory->setText(CodeNameText(Category, name));
+    EditCategory->setText(fw::CodeNameText(Category, name));
 }
 
 void TFormCtgrCard::ButtonCategoryClick() {

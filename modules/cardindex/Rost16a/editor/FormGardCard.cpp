@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "Rost16a/check/CardCheck.h"
 #include "text/cp1251.h"
 

@@ -22,6 +22,7 @@
 #include "Rost16a/HeadVar.h"
 #include "CardList.h"
 #include "PeriodList.h"
+#include "cards/YearBook.h"
 #include "journal/GardRob.h"
 
 namespace rost16a {
@@ -184,9 +185,9 @@ private:
     static void listCaption(ui::Panel* Head, const char* Name, const std::string& Text, TCardList& List);
     // The panel of a list, filling what Tab leaves free.
     static ui::Panel* listPanel(ui::WinControl* Tab, std::string_view Name);
-    // A code of a reference book as a display shows it (CodeNameText), the
-    // entry valid on the first day of the working year.
-    std::string bookCodeText(const std::string& Book, const std::string& Code) const;
+    // The reference book File of the instance's reference-book module and
+    // working year.
+    fw::YearBook yearBook(const std::string& File) const;
     void mainTabCreate();
     void mainTabWire();
     // The length of the foreign tax number, where the card has one.
@@ -197,10 +198,9 @@ private:
     THeadVarItem* instance() const;
     std::string kept(std::string_view Field) const;
     void keptSet(std::string_view Field, std::string Value);
-    // The period picker of the reference-book module over Book, for the
-    // code kept in Field, on the first day of the working year; on a choice
-    // the code is kept and logged after Chosen. True when chosen.
-    bool bookChoose(const std::string& Book, std::string_view Field, const std::string& Chosen);
+    // The picker of the reference book Book for the code kept in Field; on
+    // a choice the code is kept and logged after Chosen. True when chosen.
+    bool bookChoose(const std::string& Book, std::string_view Field, std::string_view Chosen);
     // The country picker of the address module for the code kept in Field;
     // on a choice the code is kept, Show runs and Next gets the focus.
     void countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),

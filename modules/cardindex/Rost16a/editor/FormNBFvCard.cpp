@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "Rost16a/Combo.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
@@ -80,7 +80,7 @@ void TFormNBFvCard::NBFvKodShow() {
         static_cast<void>(item->Xano10a->FindKOfNBFvPeriodKod(book, KeyDate(*EditDate1), Contribution, "", entry));
         name = item->Xano10a->FindNBFvName(book, entry, "");
     }
-    EditNBFvKod->setText(CodeNameText(Contribution, name));
+    EditNBFvKod->setText(fw::CodeNameText(Contribution, name));
 }
 
 void TFormNBFvCard::ButtonNBFvKodClick() {

@@ -1,5 +1,5 @@
 // The main tab's live notes and the handlers of its own fields and buttons.
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "FormFIOCard.h"
 #include "FormGardCard.h"
 #include "prompt/OmMsg.h"
@@ -15,9 +15,9 @@ void TFormGardCard::mainTabWire() {
     for (const fw::FieldBinding& binding : CardBindings())
         if (ui::Component* control = binding.Control.empty() ? nullptr : findComponent(binding.Control))
             fw::BindingAttach(binding, *control, *this);
-    EditINN->onChange = [this] { LabelINNInfo->setCaption(InnInfoText(EditINN->text())); };
-    EditPFN->onChange = [this] { LabelPFNInfo->setCaption(SnilsInfoText(EditPFN->text())); };
-    auto docNumInfo = [this] { LabelDocNumInfo->setCaption(DocNumInfoText(EditDocSer->text(), EditDocNum->text())); };
+    EditINN->onChange = [this] { LabelINNInfo->setCaption(fw::InnInfoText(EditINN->text())); };
+    EditPFN->onChange = [this] { LabelPFNInfo->setCaption(fw::SnilsInfoText(EditPFN->text())); };
+    auto docNumInfo = [this] { LabelDocNumInfo->setCaption(fw::DocNumInfoText(EditDocSer->text(), EditDocNum->text())); };
     EditDocSer->onChange = docNumInfo;
     EditDocNum->onChange = docNumInfo;
     if (EditINNOther) EditINNOther->onChange = [this] { foreignInnNoteRefresh(); };
@@ -38,14 +38,14 @@ void TFormGardCard::mainTabWire() {
 }
 
 void TFormGardCard::InfoLabelsRefresh() {
-    LabelINNInfo->setCaption(InnInfoText(EditINN->text()));
-    LabelPFNInfo->setCaption(SnilsInfoText(EditPFN->text()));
-    LabelDateBornInfo->setCaption(DateInfoText(EditDateBorn->text()));
+    LabelINNInfo->setCaption(fw::InnInfoText(EditINN->text()));
+    LabelPFNInfo->setCaption(fw::SnilsInfoText(EditPFN->text()));
+    LabelDateBornInfo->setCaption(fw::DateInfoText(EditDateBorn->text()));
     for (auto [edit, note] : {std::pair{EditDocDate, LabelDocDateInfo}, std::pair{EditJobDate, LabelJobDateInfo},
                               std::pair{EditInvDate, LabelInvDateInfo}, std::pair{EditInvDate1, LabelInvDate1Info},
                               std::pair{EditInvDate2, LabelInvDate2Info}})
-        note->setCaption(DateInfoText(edit->text()));
-    LabelDocNumInfo->setCaption(DocNumInfoText(EditDocSer->text(), EditDocNum->text()));
+        note->setCaption(fw::DateInfoText(edit->text()));
+    LabelDocNumInfo->setCaption(fw::DocNumInfoText(EditDocSer->text(), EditDocNum->text()));
     foreignInnNoteRefresh();
 }
 
@@ -60,11 +60,7 @@ void TFormGardCard::EditNumberExit() {
     EditNumber->setText(om::IntToText(om::StrToIntLead(EditNumber->text())));
 }
 
-void TFormGardCard::EditName2Exit() {
-    EditName2->setText(om::StrTrim(EditName2->text()));
-    const Sex sex = SexOfPatronymic(EditName2->text());
-    if (sex != Sex::Unknown) ComboBoxSex->setItemIndex(int(sex));
-}
+void TFormGardCard::EditName2Exit() { fw::PatronymicExit(*EditName2, *ComboBoxSex); }
 
 void TFormGardCard::ButtonNumberClick() {
     EditNumber->setText(Schema ? Schema->TabNumberFree() : std::string());

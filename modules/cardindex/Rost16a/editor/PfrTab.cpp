@@ -3,7 +3,7 @@
 // the tab keeps them hidden, so that a card carries them through every edit
 // unchanged; where it does, the card check tests the periods against the
 // category, and both are shown for the user to set.
-#include "CardInfo.h"
+#include "cards/CardInfo.h"
 #include "FormCtgrCard.h"
 #include "FormGardCard.h"
 #include "lists/ColumnPresets.h"
@@ -119,18 +119,18 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
 
 void TFormGardCard::ButtonSpecialPFCategoryClick() {
     const THeadVarItem* item = instance();
-    if (!item || !bookChoose(categoryBook(*item), kCategoryField, "- Категория выбрана. Код \""_cp)) return;
+    if (!item || !bookChoose(categoryBook(*item), kCategoryField, "- Категория выбрана. Код "_cp)) return;
     CategoryShow();
     CategoryPeriods->List().Master().list().listBox()->setFocus();
 }
 
 void TFormGardCard::CategoryShow() {
     const THeadVarItem* item = instance();
-    EditSpecialPFCategory->setText(bookCodeText(item ? categoryBook(*item) : std::string(), kept(kCategoryField)));
+    EditSpecialPFCategory->setText(yearBook(item ? categoryBook(*item) : std::string()).CodeText(kept(kCategoryField)));
 }
 
 void TFormGardCard::ActualAddressShow() {
-    EditSpecialPFARus->setText(AddressLine(address(CardActualAddressFields())));
+    EditSpecialPFARus->setText(fw::AddressLine(address(CardActualAddressFields())));
 }
 
 void TFormGardCard::ActualAddressEdit() {

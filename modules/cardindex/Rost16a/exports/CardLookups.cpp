@@ -3,7 +3,8 @@
 // name and its variants for the tax service and the pension fund, birth
 // date, post, pension-fund number). Each works on the card base of an
 // active instance; the caller's buffer holds the default on entry.
-#include "Rost16a/lookup/CardLookup.h"
+#include "Rost16a/HeadVar.h"
+#include "cardlookup/CardLookup.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/ResultBuffer.h"
 #include "protocol/OmExports.h"
@@ -15,8 +16,8 @@ namespace {
 
 bool fieldReturn(std::int32_t id, const char* k, std::string_view field, char* buffer, std::int32_t* capacity) {
     fw::TGardUse* cards = rost16a::ActiveCards(id);
-    std::string value = rost16a::BufferText(buffer, capacity);
-    return cards && rost16a::CardFieldGet(*cards, rost16a::ArgText(k), field, value) &&
+    std::string value = fw::BufferText(buffer, capacity);
+    return cards && fw::CardFieldGet(*cards, fw::ArgText(k), field, value) &&
            fw::ResultReturn(buffer, capacity, value);
 }
 
@@ -26,7 +27,7 @@ OM_EXPORT_API bool FindKOfTN(std::int32_t id, const char* tn, char* buffer, std:
     return fw::ExportGuard("FindKOfTN", false, [&] {
         fw::TGardUse* cards = rost16a::ActiveCards(id);
         std::string k;
-        return cards && rost16a::CardOfTabNumber(*cards, rost16a::ArgText(tn), k) &&
+        return cards && fw::CardOfTabNumber(*cards, fw::ArgText(tn), k) &&
                fw::ResultReturn(buffer, capacity, k);
     });
 }
@@ -34,7 +35,7 @@ OM_EXPORT_API bool FindKOfTN(std::int32_t id, const char* tn, char* buffer, std:
 OM_EXPORT_API bool FindValueOfKField(std::int32_t id, const char* k, const char* field, char* buffer,
                                      std::int32_t* capacity) {
     return fw::ExportGuard("FindValueOfKField", false,
-                           [&] { return fieldReturn(id, k, rost16a::ArgText(field), buffer, capacity); });
+                           [&] { return fieldReturn(id, k, fw::ArgText(field), buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindTNOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {

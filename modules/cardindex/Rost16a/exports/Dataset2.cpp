@@ -1,8 +1,8 @@
 // The per-card data set for the pension-fund reports of 2016: computed over
 // all cards and kept in the instance, then sized and fetched by the caller.
 #include "Rost16a/HeadVar.h"
-#include "Rost16a/lookup/CardQueries.h"
-#include "Rost16a/lookup/CardScan.h"
+#include "cardlookup/CardQueries.h"
+#include "cardlookup/CardScan.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/ResultBuffer.h"
 #include "protocol/OmExports.h"
@@ -10,10 +10,10 @@
 OM_EXPORT_API bool QKDataset2NBF16Calculate(std::int32_t id, const char* from, const char* to) {
     return fw::ExportGuard("QKDataset2NBF16Calculate", false, [&] {
         rost16a::THeadVarItem* item = rost16a::HeadVarItemActive(id);
-        const rost16a::TPeriod period = rost16a::PeriodOf(from, to);
-        return item && rost16a::CardsCollect(
+        const fw::TPeriod period = fw::PeriodOf(from, to);
+        return item && fw::CardsCollect(
                            *item->GardUse,
-                           [&](om::TOmBase& card) { return rost16a::CardDatasetPart(card, period); }, item->Dataset2);
+                           [&](om::TOmBase& card) { return fw::CardDatasetPart(card, period); }, item->Dataset2);
     });
 }
 

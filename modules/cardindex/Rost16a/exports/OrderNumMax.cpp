@@ -1,6 +1,6 @@
 // The common numbering of orders, for the order editors' "Найти следующий".
 #include "Rost16a/HeadVar.h"
-#include "Rost16a/lookup/OrderNumMax.h"
+#include "Rost16a/OrderNumMax.h"
 #include "plugin/ExportGuard.h"
 #include "protocol/OmExports.h"
 

@@ -1,9 +1,10 @@
 // The period queries of one card (its category, contribution-code or
 // disability-certificate lines) and of all cards (the same lines, or the
 // marks of a card), in the line formats of CardQueries.h.
-#include "Rost16a/lookup/CardLookup.h"
-#include "Rost16a/lookup/CardQueries.h"
-#include "Rost16a/lookup/CardScan.h"
+#include "Rost16a/HeadVar.h"
+#include "cardlookup/CardLookup.h"
+#include "cardlookup/CardQueries.h"
+#include "cardlookup/CardScan.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/ResultBuffer.h"
 #include "protocol/OmExports.h"
@@ -16,15 +17,15 @@ template <class Text>
 bool cardQuery(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity, Text text) {
     fw::TGardUse* cards = rost16a::ActiveCards(id);
     om::TOmBase card;
-    return cards && rost16a::CardRead(*cards, rost16a::ArgText(k), card) &&
+    return cards && fw::CardRead(*cards, fw::ArgText(k), card) &&
            fw::ResultReturn(buffer, capacity, text(card));
 }
 
 // Every card's part, joined.
-bool allCardsQuery(std::int32_t id, char* buffer, std::int32_t* capacity, const rost16a::CardPartOf& part) {
+bool allCardsQuery(std::int32_t id, char* buffer, std::int32_t* capacity, const fw::CardPartOf& part) {
     fw::TGardUse* cards = rost16a::ActiveCards(id);
     std::string result;
-    return cards && rost16a::CardsCollect(*cards, part, result) && fw::ResultReturn(buffer, capacity, result);
+    return cards && fw::CardsCollect(*cards, part, result) && fw::ResultReturn(buffer, capacity, result);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ OM_EXPORT_API bool FindQCategoryOfKPeriod(std::int32_t id, const char* k, const 
                                           char* buffer, std::int32_t* capacity) {
     return fw::ExportGuard("FindQCategoryOfKPeriod", false, [&] {
         return cardQuery(id, k, buffer, capacity, [&](om::PropList& card) {
-            return rost16a::CardPeriodLines(card, rost16a::kCategoryColumns, rost16a::PeriodOf(from, to));
+            return fw::CardPeriodLines(card, fw::kCategoryColumns, fw::PeriodOf(from, to));
         });
     });
 }
@@ -42,7 +43,7 @@ OM_EXPORT_API bool FindQNBFvOfKPeriod(std::int32_t id, const char* k, const char
                                       char* buffer, std::int32_t* capacity) {
     return fw::ExportGuard("FindQNBFvOfKPeriod", false, [&] {
         return cardQuery(id, k, buffer, capacity, [&](om::PropList& card) {
-            return rost16a::CardPeriodLines(card, rost16a::kContributionColumns, rost16a::PeriodOf(from, to));
+            return fw::CardPeriodLines(card, fw::kContributionColumns, fw::PeriodOf(from, to));
         });
     });
 }
@@ -51,7 +52,7 @@ OM_EXPORT_API bool FindInvalidDataset1OfKYear(std::int32_t id, const char* k, co
                                               std::int32_t* capacity) {
     return fw::ExportGuard("FindInvalidDataset1OfKYear", false, [&] {
         return cardQuery(id, k, buffer, capacity,
-                         [&](om::PropList& card) { return rost16a::CardInvalidOfYear(card, year ? year : ""); });
+                         [&](om::PropList& card) { return fw::CardInvalidOfYear(card, year ? year : ""); });
     });
 }
 
@@ -59,7 +60,7 @@ OM_EXPORT_API bool FindQKCategoryOfPeriod(std::int32_t id, const char* from, con
                                           std::int32_t* capacity) {
     return fw::ExportGuard("FindQKCategoryOfPeriod", false, [&] {
         return allCardsQuery(id, buffer, capacity, [&](om::TOmBase& card) {
-            return rost16a::CardPeriodPart(card, rost16a::kCategoryColumns, rost16a::PeriodOf(from, to));
+            return fw::CardPeriodPart(card, fw::kCategoryColumns, fw::PeriodOf(from, to));
         });
     });
 }
@@ -68,7 +69,7 @@ OM_EXPORT_API bool FindQKNBFvOfPeriod(std::int32_t id, const char* from, const c
                                       std::int32_t* capacity) {
     return fw::ExportGuard("FindQKNBFvOfPeriod", false, [&] {
         return allCardsQuery(id, buffer, capacity, [&](om::TOmBase& card) {
-            return rost16a::CardPeriodPart(card, rost16a::kContributionColumns, rost16a::PeriodOf(from, to));
+            return fw::CardPeriodPart(card, fw::kContributionColumns, fw::PeriodOf(from, to));
         });
     });
 }
@@ -77,7 +78,7 @@ OM_EXPORT_API bool FindQKDataset1NBF16OfPeriod(std::int32_t id, const char* from
                                                std::int32_t* capacity) {
     return fw::ExportGuard("FindQKDataset1NBF16OfPeriod", false, [&] {
         return allCardsQuery(id, buffer, capacity, [&](om::TOmBase& card) {
-            return rost16a::CardMarksPart(card, rost16a::PeriodOf(from, to));
+            return fw::CardMarksPart(card, fw::PeriodOf(from, to));
         });
     });
 }

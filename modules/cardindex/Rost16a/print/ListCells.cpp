@@ -6,7 +6,7 @@
 
 #include "Rost16a/CardRecord.h"
 #include "Rost16a/HeadVar.h"
-#include "document/Field.h"
+#include "fields/Field.h"
 #include "document/FieldBinding.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "AnswerBox.h"
-#include "Rost16a/editor/CardInfo.h"
 #include "TempFolder.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -56,64 +55,6 @@ protected:
         form.showModal();
     }
 };
-
-TEST(CardInfoTest, NotesOfTheNumbersAndDates) {
-    struct Case {
-        std::string (*note)(std::string_view);
-        std::string typed;
-        std::string shown;
-    } cases[] = {
-        {rost16a::InnInfoText, "", "0 - Неверная длина"_cp},
-        {rost16a::InnInfoText, "500100732259", "12 - Ошибок нет"_cp},
-        {rost16a::InnInfoText, "500100732258", "12 - Неверная контрольная сумма"_cp},
-        {rost16a::InnInfoText, "50010073225X", "12 - Неверная контрольная сумма"_cp},
-        {rost16a::InnInfoText, "50A100732259", "12 - Неверный символ \"A\" в позиции: 3"_cp},
-        {rost16a::InnInfoText, "5001007322", "10 - Неверная длина"_cp},
-        {rost16a::SnilsInfoText, "112-233-445 95", "14 - Ошибок нет"_cp},
-        {rost16a::SnilsInfoText, "112-233-445 96", "14 - Неверная контрольная сумма"_cp},
-        {rost16a::SnilsInfoText, "112-233-445", "11 - Неверная длина"_cp},
-        {rost16a::DateInfoText, "14.03.1985", "Четверг"_cp},
-        {rost16a::DateInfoText, "31.02.2020", "ДД.ММ.ГГГГ"_cp},
-        {rost16a::DateInfoText, "", "ДД.ММ.ГГГГ"_cp},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(om::cp1251ToUtf8(c.note(c.typed)), om::cp1251ToUtf8(c.shown));
-    }
-    EXPECT_EQ(rost16a::DocNumInfoText("45 06", "123456"), "5 / 6");
-}
-
-TEST(CardInfoTest, AddressLineShowsThePresentPartsTrimmedWithoutCodes) {
-    fw::TAddress full;
-    full[fw::afCountryCode] = "643";
-    full[fw::afCountry] = "РОССИЯ"_cp;
-    full[fw::afIndex] = "119002";
-    full[fw::afRegionCode] = "77";
-    full[fw::afRegion] = "МОСКВА "_cp;
-    full[fw::afRegionAbbr] = "Г"_cp;
-    full[fw::afStreetCode] = "0002";
-    full[fw::afStreet] = " АРБАТ"_cp;
-    full[fw::afStreetAbbr] = "УЛ"_cp;
-    full[fw::afHouse] = "10 ";
-    full[fw::afBuilding] = "2";
-    full[fw::afFlat] = "15";
-    fw::TAddress noAbbreviation;
-    noAbbreviation[fw::afCity] = "ТВЕРЬ"_cp;
-    noAbbreviation[fw::afCityCode] = "001";
-    noAbbreviation[fw::afFlat] = "3";
-    fw::TAddress codesOnly;
-    codesOnly[fw::afCountryCode] = "643";
-    codesOnly[fw::afRegionCode] = "77";
-    struct Case {
-        fw::TAddress parts;
-        std::string line;
-    } cases[] = {
-        {full, "РОССИЯ, 119002, МОСКВА Г, АРБАТ УЛ, Д. 10, КОРП. 2, КВ. 15"_cp},
-        {noAbbreviation, "ТВЕРЬ, КВ. 3"_cp},
-        {codesOnly, ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(om::cp1251ToUtf8(rost16a::AddressLine(c.parts)), om::cp1251ToUtf8(c.line));
-}
 
 // The two-letter endings first; a patronymic without a known ending leaves
 // the sex as it was.

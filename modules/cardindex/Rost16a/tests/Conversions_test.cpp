@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Rost16a/window/RunModules.h"
+#include "cards/RunModules.h"
 #include "InstanceFixture.h"
 
 using namespace instance_test;
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ConversionTest, NewCategoryCodesKeepWhatTheBooksCannotMap) {
-    rost16a::TRunModules modules(item);
+    fw::TRunModules modules(item.RunModules());
     ASSERT_TRUE(modules.Load());
     modules.Activate();
     journal();

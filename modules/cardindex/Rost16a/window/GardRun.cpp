@@ -2,14 +2,14 @@
 // the year's card base made usable and converted, then the window.
 #include "Conversions.h"
 #include "Gard.h"
-#include "RunModules.h"
+#include "cards/RunModules.h"
 
 namespace rost16a {
 
 void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShown) {
     THeadVarItem* item = Item();
     if (!item) return;
-    TRunModules modules(*item);
+    fw::TRunModules modules(item->RunModules());
     if (!modules.Load()) return;
     modules.Activate();
     fw::TFormGard::Run(ToolBarShown, ResultPanelShown, EditPanelShown);

@@ -1,15 +1,14 @@
-#include "RunModules.h"
-
-#include "bindings/HeadVarBind.h"
-#include "strings/OmSys.h"
+// The system modules of the card-index window's run, in their order.
+#include "Rost16a/HeadVar.h"
+#include "cards/YearBook.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
 
-std::vector<TRunModule> THeadVarItem::RunModules() {
-    const std::string yearStart = fw::YearDigits(Year) + "0101";
+std::vector<fw::TRunModule> THeadVarItem::RunModules() {
+    const std::string yearStart = fw::YearStartYMD(Year);
     // Every module but the category one works on the address classifier and
     // the system modules too.
     auto classifierConfigure = [this](const fw::TCorixDll& dll) {
@@ -28,48 +27,6 @@ std::vector<TRunModule> THeadVarItem::RunModules() {
         {Yepo08a.get(), "- Адрес в России"_cp, [this, classifierConfigure] { classifierConfigure(*Yepo08a); }},
         {Xano10a.get(), "- OmB-Справочники"_cp, [this, classifierConfigure] { classifierConfigure(*Xano10a); }},
     };
-}
-
-TRunModules::~TRunModules() {
-    if (active_) {
-        om::LogWrite(1, "Выгрузка модулей..."_cp);
-        for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) it->Dll->Retreat();
-    }
-    release();
-}
-
-void TRunModules::release() {
-    if (loaded_.empty()) return;
-    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it) {
-        fw::BindingRelease(*it->Dll);
-        om::LogWrite(1, it->Line);
-    }
-    loaded_.clear();
-    active_ = false;
-    om::LogWrite(1, "Выгрузка модулей завершена"_cp);
-}
-
-bool TRunModules::Load() {
-    om::LogWrite(1, "Загрузка модулей..."_cp);
-    for (TRunModule& module : item_.RunModules()) {
-        if (!module.Dll || !module.Dll->LoadShow()) {
-            release();
-            return false;
-        }
-        om::LogWrite(1, module.Line);
-        loaded_.push_back(std::move(module));
-    }
-    return true;
-}
-
-void TRunModules::Activate() {
-    for (const TRunModule& module : loaded_) {
-        fw::BindingLogConfigure(*module.Dll);
-        if (module.Configure) module.Configure();
-        static_cast<void>(module.Dll->Alarm());
-    }
-    active_ = true;
-    om::LogWrite(1, "Загрузка модулей завершена"_cp);
 }
 
 }  // namespace rost16a

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "Rost16a/DocActivation.h"
+#include "DocActivation.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"

@@ -4,7 +4,7 @@
 // letter that looks Cyrillic ("MH" typed with a Latin M), a blank or any
 // other character does not compile, so a look-alike code cannot reach a
 // record. Whether the code is in the module's dictionary is the business
-// of the description check (DocumentCheck.h).
+// of the description check (document/DocumentCheck.h).
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "PeriodMatch.h"
 
-namespace rost16a {
+namespace fw {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string CardDatasetPart(om::PropList& Card, TPeriod Period) {
     return sections.empty() ? sections : cardHead(Card) + sections;
 }
 
-}  // namespace rost16a
+}  // namespace fw

@@ -3,7 +3,7 @@
 #include "CardLines.h"
 #include "ui/application.h"
 
-namespace rost16a {
+namespace fw {
 
 bool CardsCollect(fw::TGardUse& Cards, const CardPartOf& Part, std::string& Result) {
     if (Cards.FileName().empty()) return false;
@@ -24,4 +24,4 @@ bool CardsCollect(fw::TGardUse& Cards, const CardPartOf& Part, std::string& Resu
     return ok;
 }
 
-}  // namespace rost16a
+}  // namespace fw

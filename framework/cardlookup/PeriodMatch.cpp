@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace rost16a {
+namespace fw {
 
 namespace {
 
@@ -30,4 +30,4 @@ bool DayWithin(std::string_view From, std::string_view To, std::string_view Day)
     return padded(From, '0', length) <= day && day <= padded(To, '9', length);
 }
 
-}  // namespace rost16a
+}  // namespace fw

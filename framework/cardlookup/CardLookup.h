@@ -1,6 +1,6 @@
-// What the look-up exports share: the card base of an active instance, a
-// card or one of its fields by code, a card by personnel number, and the
-// text a caller's buffer holds on entry (its default).
+// What the look-up exports of the card modules share: a card or one of its
+// fields by code, a card by personnel number, and the text a caller's
+// buffer holds on entry (its default).
 #pragma once
 
 #include <cstdint>
@@ -9,23 +9,19 @@
 
 #include "journal/GardUse.h"
 
-namespace rost16a {
-
-// The card schema of the instance between its first Alarm and last Retreat,
-// or null.
-fw::TGardUse* ActiveCards(std::int32_t Id);
+namespace fw {
 
 // Value := the first value of Field on card K, trimmed; unchanged when the
 // card lacks the field. False for an empty K or no such card.
-[[nodiscard]] bool CardFieldGet(fw::TGardUse& Cards, const std::string& K, std::string_view Field,
+[[nodiscard]] bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Field,
                                 std::string& Value);
 
 // K := the code of the first card whose personnel number is TN. False for
 // an empty TN or no such card.
-[[nodiscard]] bool CardOfTabNumber(fw::TGardUse& Cards, const std::string& TN, std::string& K);
+[[nodiscard]] bool CardOfTabNumber(TGardUse& Cards, const std::string& TN, std::string& K);
 
 // The whole card K. False for an empty K or no such card.
-[[nodiscard]] bool CardRead(fw::TGardUse& Cards, const std::string& K, om::TOmBase& Card);
+[[nodiscard]] bool CardRead(TGardUse& Cards, const std::string& K, om::TOmBase& Card);
 
 // A zero-terminated argument as text; null is empty.
 std::string ArgText(const char* Text);
@@ -33,4 +29,4 @@ std::string ArgText(const char* Text);
 // buffer or capacity.
 std::string BufferText(const char* Buffer, const std::int32_t* Capacity);
 
-}  // namespace rost16a
+}  // namespace fw

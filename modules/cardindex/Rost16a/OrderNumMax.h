@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "Rost16a/HeadVar.h"
+#include "HeadVar.h"
 
 namespace rost16a {
 

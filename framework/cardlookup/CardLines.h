@@ -11,7 +11,7 @@
 #include "db/PropList.h"
 #include "text/cp1251.h"
 
-namespace rost16a {
+namespace fw {
 
 using om::operator""_cpv;
 
@@ -46,4 +46,4 @@ std::string CardValue(const om::PropList& Card, std::string_view Field, std::str
 // the others gives empty cells.
 std::vector<CardLine> CardLines(om::PropList& Card, const LineColumns& Columns);
 
-}  // namespace rost16a
+}  // namespace fw

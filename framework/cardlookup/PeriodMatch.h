@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace rost16a {
+namespace fw {
 
 // The line First..Last overlaps From..To: From <= First <= To, or
 // First <= From <= Last.
@@ -18,4 +18,4 @@ namespace rost16a {
 // The day lies within From..To (a certificate issued inside the period).
 [[nodiscard]] bool DayWithin(std::string_view From, std::string_view To, std::string_view Day);
 
-}  // namespace rost16a
+}  // namespace fw

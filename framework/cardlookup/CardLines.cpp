@@ -2,7 +2,7 @@
 
 #include "strings/OmSys.h"
 
-namespace rost16a {
+namespace fw {
 
 std::string CardValue(const om::PropList& Card, std::string_view Field, std::string_view Default) {
     for (const om::Prop& p : Card.props())
@@ -22,4 +22,4 @@ std::vector<CardLine> CardLines(om::PropList& Card, const LineColumns& Columns) 
     return lines;
 }
 
-}  // namespace rost16a
+}  // namespace fw

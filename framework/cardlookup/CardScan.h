@@ -8,11 +8,11 @@
 
 #include "journal/GardUse.h"
 
-namespace rost16a {
+namespace fw {
 
 // Appends what Part gives for each card to Result; false, Result as it
 // came, when the base does not open or a file error was met.
 using CardPartOf = std::function<std::string(om::TOmBase& Card)>;
-[[nodiscard]] bool CardsCollect(fw::TGardUse& Cards, const CardPartOf& Part, std::string& Result);
+[[nodiscard]] bool CardsCollect(TGardUse& Cards, const CardPartOf& Part, std::string& Result);
 
-}  // namespace rost16a
+}  // namespace fw

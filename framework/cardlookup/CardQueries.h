@@ -10,7 +10,7 @@
 
 #include "CardLines.h"
 
-namespace rost16a {
+namespace fw {
 
 inline constexpr char kTab = '\t';
 inline constexpr char kCR = '\r';
@@ -49,4 +49,4 @@ std::string CardMarksPart(om::PropList& Card, TPeriod Period);
 // #1-led. Empty without a section.
 std::string CardDatasetPart(om::PropList& Card, TPeriod Period);
 
-}  // namespace rost16a
+}  // namespace fw
