@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CardPick.h"
+#include "DocumentSwitches.h"
 #include "EditorLayout.h"
 #include "Field.h"
 #include "FieldBinding.h"
@@ -78,6 +79,12 @@ struct DocumentModule {
     std::function<bool(TFormDocument& Editor)> OnCheck = nullptr;
     // Each time the editor becomes active, after the document sheet is shown.
     EditorHook OnActivate = nullptr;
+    // Switches of what the frame does alike for every module: "Найти
+    // следующий", the check of the date's year before saving, the line
+    // each save writes to the log.
+    NumberFinder Numbering = {};
+    bool YearCheck = true;
+    SaveLogLine SaveLog = {};
 };
 
 // Defined by each document module.

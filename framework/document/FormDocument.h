@@ -7,7 +7,6 @@
 // as they stand, saved or not.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,14 +40,8 @@ public:
     // The control of a binding; none when the editor lacks it.
     ui::Component* ControlOf(const FieldBinding& Binding) const;
     TLineList* LinesOf(std::string_view Table) const;
-    // Every date edit's weekday label shows the weekday of its date now.
-    void WeekdaysRefresh();
-    // Only these date edits' labels (a form whose other labels follow only
-    // their edits' changes).
-    void WeekdaysRefresh(std::initializer_list<std::string_view> DateEdits);
-
-    // The year of the document's date (МД) against the journal's year, then
-    // the module's own check.
+    // The year of the document's date (МД) against the journal's year
+    // (unless the description switches it off), then the module's own check.
     bool EditorCheck() override;
     // Writes the printed form and opens it (DocumentPrint.h).
     void BitBtnPrintClick();
@@ -66,12 +59,19 @@ public:
     ui::Panel* PanelGroup;
 
 private:
+    // The description's layout: size, sheets, date edits.
+    void layoutMake(const EditorLayout& Layout);
+    std::string weekdayLabelOf(const FieldBinding& Binding) const;
+    // The weekday labels of the layout's date edits refreshed at When
+    // (those refreshed on activation are refreshed on loading too).
+    void weekdaysRefresh(WeekdayRefresh When);
     void pickRun(const CardPick& pick);
     const FieldBinding* bindingOf(std::string_view Field) const;
 
     const DocumentModule* module_ = nullptr;
     EditorData data_;
     std::vector<std::unique_ptr<TLineList>> lines_;
+    std::vector<LayoutDate> dates_;
 };
 
 }  // namespace fw

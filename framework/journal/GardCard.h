@@ -1,19 +1,13 @@
 // What the item editors of the card and document modules share: the
-// published handlers that several editors have under the same names, and
-// the head of a document record (number, date, employee) that every
-// document module moves between its record and its editor.
+// published handlers that several editors have under the same names.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "GardUse.h"
-#include "db/OmBase.h"
 #include "ui/ui.h"
 
 namespace fw {
-
-class TDllRost16a;
 
 // EditName2Exit: trims the patronymic and sets the sex from its ending.
 // An ending that tells nothing leaves the combo box as it was.
@@ -23,33 +17,5 @@ std::string SexOfPatronymic(std::string_view Patronymic);
 
 // EditINNChange: the length of the number, " - " and what its check says.
 std::string InnInfoText(std::string_view Inn);
-
-// ButtonNumClick ("Найти следующий"): the number after the journal's
-// highest one goes to EditNum when the journal could be read; the button is
-// disabled meanwhile.
-void NextNumberPropose(ui::Button& ButtonNum, ui::Edit& EditNum, TGardUse& Schema);
-
-// The head of a document as its editor shows it: the date as DD.MM.YYYY.
-struct GardDocHead {
-    std::string Number;      // МН
-    std::string Date;        // МД
-    std::string G;           // ФК: the employee's card reference
-    std::string TabNumber;   // ФН
-    std::string Surname;     // ФФ
-    std::string Name;        // ФИ
-    std::string Patronymic;  // ФО
-};
-
-GardDocHead DocHeadRead(const om::TOmBase& Base);
-// The employee of card reference G: G, the personnel number and the three
-// names as the card index tells them (empty where it cannot tell); the
-// number and the date stay as they are.
-void DocHeadEmployeeSet(GardDocHead& Head, const TDllRost16a& CardIndex, const std::string& G);
-// The employee picker of the document editors: the card index's card
-// chooser, starting at the head's employee; a picked card becomes the head's
-// employee. False, the head unchanged, when nothing was picked.
-bool DocHeadEmployeePick(GardDocHead& Head, const TDllRost16a& CardIndex);
-// Every value trimmed; МД stored as "YYYYMMDD" and МГ as its year.
-void DocHeadWrite(om::TOmBase& Base, const GardDocHead& Head);
 
 }  // namespace fw
