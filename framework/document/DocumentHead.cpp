@@ -8,7 +8,15 @@ using om::operator""_cp;
 
 namespace {
 
-TOmColLiColumn sortable(TOmColLiColumn c) { return Sorted(c, ColSort::Toggle, ColSortState::Off); }
+TOmColLiColumn sortable(TOmColLiColumn c, bool sorted = false) {
+    return Sorted(c, ColSort::Toggle, sorted ? ColSortState::Ascending : ColSortState::Off);
+}
+
+TOmColLiColumn tabNumberColumn(const EmployeeColumnsLook& look) {
+    TOmColLiColumn c = ColumnNumber("Таб.N"_cp, look.TabNumberSample);
+    if (look.TabNumberAsText) c.DataKind = ColData::Text;
+    return sortable(c, look.TabNumberSorted);
+}
 
 }  // namespace
 
@@ -40,11 +48,11 @@ CardPick EmployeePick(const std::string& Button, const std::string& JobEdit) {
     return pick;
 }
 
-std::vector<GardColumn> EmployeeColumns(int SurnameWeight) {
-    return {FieldColumn(sortable(ColumnNumber("Таб.N"_cp, " Таб.N "_cp)), "ФН"_fld),
-            FieldColumn(sortable(ColumnText("Фамилия"_cp, SurnameWeight)), "ФФ"_fld),
-            FieldColumn(sortable(ColumnText("Имя"_cp, 20)), "ФИ"_fld),
-            FieldColumn(sortable(ColumnText("Отчество"_cp, 20)), "ФО"_fld)};
+std::vector<GardColumn> EmployeeColumns(const EmployeeColumnsLook& Look) {
+    return {FieldColumn(tabNumberColumn(Look), "ФН"_fld),
+            FieldColumn(sortable(ColumnText("Фамилия"_cp, Look.SurnameWeight)), "ФФ"_fld),
+            FieldColumn(sortable(ColumnText("Имя"_cp, Look.NameWeight)), "ФИ"_fld),
+            FieldColumn(sortable(ColumnText("Отчество"_cp, Look.PatronymicWeight)), "ФО"_fld)};
 }
 
 }  // namespace fw

@@ -26,8 +26,18 @@ std::vector<FieldBinding> DocumentHeadBindings(const std::string& NumberEdit, co
 // The card chooser on Button: ФК, the names, the personnel number and,
 // when JobEdit is named, the post.
 CardPick EmployeePick(const std::string& Button, const std::string& JobEdit = {});
-// "Таб.N", "Фамилия" (weight SurnameWeight), "Имя", "Отчество".
-std::vector<GardColumn> EmployeeColumns(int SurnameWeight = 30);
+// How the employee's journal columns look and sort; every column toggles
+// its sort on a caption click, the names sort as text.
+struct EmployeeColumnsLook {
+    bool TabNumberAsText = false;  // "Таб.N" sorts as text (10 before 9), else as integers
+    bool TabNumberSorted = false;  // "Таб.N" is in the sort when the journal opens
+    std::string TabNumberSample = " Таб.N ";
+    int SurnameWeight = 30;
+    int NameWeight = 20;
+    int PatronymicWeight = 20;
+};
+// "Таб.N" (right-aligned), "Фамилия", "Имя", "Отчество".
+std::vector<GardColumn> EmployeeColumns(const EmployeeColumnsLook& Look = {});
 
 template <class T>
 std::vector<T> Joined(std::vector<T> First, const std::vector<T>& Then) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CardPick.h"
+#include "DocumentSwitches.h"
 #include "EditorLayout.h"
 #include "fields/Field.h"
 #include "FieldBinding.h"
@@ -84,6 +85,12 @@ struct DocumentModule {
     // When the editor opens (shown and active), after the document sheet is
     // shown; not again when one of its own dialogs or boxes closes.
     EditorHook OnActivate = nullptr;
+    // Switches of what the frame does alike for every module: "Найти
+    // следующий", the check of the date's year before saving, the line
+    // each save writes to the log.
+    NumberFinder Numbering = {};
+    bool YearCheck = true;
+    SaveLogLine SaveLog = {};
 };
 
 // Defined by each document module.

@@ -1,9 +1,13 @@
 // An editor's controls as data: rows of controls laid left to right on the
-// editor's "Доку&мент" sheet, each with its kind, name, width, caption and
-// hint. A date edit brings its weekday label ("Label...Info", showing "___"
-// until the date changes); a panel is the host of a repeating table.
+// editor's "Доку&мент" sheet and on any further sheets, each with its kind,
+// name, width, caption and hint. A date edit brings its weekday label
+// ("Label...Info" unless named, showing "___" until the label is first
+// refreshed); a panel is the host of a repeating table; a group is a
+// borderless panel holding rows of its own, so that the radio buttons in
+// it form one choice apart from the sheet's.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,29 @@ class WinControl;
 
 namespace fw {
 
-enum class EditorControlKind { Label, Edit, DateEdit, NumberEdit, ReadOnlyEdit, Combo, Check, Radio, Button, Panel };
+enum class EditorControlKind {
+    Label,
+    Edit,
+    DateEdit,
+    NumberEdit,
+    ReadOnlyEdit,
+    Memo,
+    Combo,
+    Check,
+    Radio,
+    Button,
+    Panel,
+    Group
+};
+
+// When a date edit's weekday label shows its date's weekday without a
+// change of the edit's text: only on changes, also once a record is
+// loaded, or also each time the editor becomes active (after a picker
+// closes, say).
+enum class WeekdayRefresh { OnChange, Loaded, Activated };
+
+struct EditorControl;
+using EditorRow = std::vector<EditorControl>;
 
 struct EditorControl {
     EditorControlKind Kind;
@@ -22,19 +48,41 @@ struct EditorControl {
     std::string Caption = {};  // label, button, check box, radio button
     std::string Hint = {};
     std::vector<std::string> Items = {};  // combo box
-    int Height = 0;                       // 0: the kind's own
+    int Height = 0;                       // 0: the kind's own (a group's: its rows')
+    std::vector<EditorRow> Rows = {};     // a group's own rows
+    // Date edits: the weekday label's name where WeekdayLabelOf cannot
+    // derive it, and its refresh where it is not the layout's.
+    std::string WeekdayLabel = {};
+    std::optional<WeekdayRefresh> Weekday = {};
 };
 
-using EditorRow = std::vector<EditorControl>;
+// A sheet after "Доку&мент".
+struct EditorPage {
+    std::string Name;  // "TabSheet2"
+    std::string Caption;
+    std::vector<EditorRow> Rows;
+};
 
 struct EditorLayout {
     int Width = 600;  // the editor's client size
     int Height = 460;
-    bool Minimum = false;  // the window is never made smaller than this
+    bool Minimum = false;      // the window is never made smaller than this
+    bool FixedHeight = false;  // nor higher or lower: only its width changes
     std::vector<EditorRow> Rows;
+    std::vector<EditorPage> Pages = {};
+    // The weekday refresh of every date edit that names none of its own.
+    WeekdayRefresh Weekdays = WeekdayRefresh::OnChange;
 };
 
-// Makes the controls on Sheet; their owner is the sheet's form.
-void EditorLayoutMake(const EditorLayout& Layout, ui::WinControl& Sheet);
+// Makes the controls of Rows on Sheet; their owner is the sheet's form.
+void EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet);
+
+// A date edit of the layout, on whichever sheet or group.
+struct LayoutDate {
+    std::string Edit;
+    std::string WeekdayLabel;
+    WeekdayRefresh Refresh;
+};
+std::vector<LayoutDate> LayoutDates(const EditorLayout& Layout);
 
 }  // namespace fw

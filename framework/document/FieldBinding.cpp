@@ -21,7 +21,9 @@ bool isEditKind(BindKind kind) {
            kind == BindKind::Money || kind == BindKind::YearOfDate;
 }
 
-bool isIndexKind(BindKind kind) { return kind == BindKind::ComboIndex || kind == BindKind::ComboNumber; }
+bool isIndexKind(BindKind kind) {
+    return kind == BindKind::ComboIndex || kind == BindKind::ComboNumber || kind == BindKind::ComboSelection;
+}
 
 std::string storedDate(const std::string& shown) { return om::DMYToYMD(om::StrTrim(shown), ""); }
 
@@ -73,8 +75,14 @@ FieldBinding BindComboIndex(Field Code, std::string Control) {
 FieldBinding BindComboNumber(Field Code, std::string Control) {
     return {BindKind::ComboNumber, Code, std::move(Control)};
 }
+FieldBinding BindComboSelection(Field Code, std::string Control) {
+    return {BindKind::ComboSelection, Code, std::move(Control)};
+}
 FieldBinding BindCheck(Field Code, std::string Control) { return {BindKind::Check, Code, std::move(Control)}; }
 FieldBinding BindChoice(Field Code, std::string Control) { return {BindKind::Choice, Code, std::move(Control)}; }
+FieldBinding BindRadioFlag(Field Code, std::string First, std::string Second) {
+    return {BindKind::RadioFlag, Code, std::move(First), std::move(Second)};
+}
 FieldBinding BindKept(Field Code) { return {BindKind::Kept, Code, {}}; }
 FieldBinding BindYearOfDate(Field Code, std::string DateControl) {
     return {BindKind::YearOfDate, Code, std::move(DateControl)};
@@ -88,8 +96,10 @@ std::string WeekdayLabelOf(const std::string& EditName) {
 bool BindingFits(const FieldBinding& Binding, const ui::Component* Control) {
     if (Binding.Kind == BindKind::Kept) return true;
     if (isEditKind(Binding.Kind)) return dynamic_cast<const ui::CustomEdit*>(Control) != nullptr;
-    if (Binding.Kind == BindKind::Check) return dynamic_cast<const ui::CheckBox*>(Control) != nullptr;
-    if (Binding.Kind == BindKind::Choice) return dynamic_cast<const ui::RadioButton*>(Control) != nullptr;
+    if (Binding.Kind == BindKind::Check)
+        return dynamic_cast<const ui::CheckBox*>(Control) || dynamic_cast<const ui::RadioButton*>(Control);
+    if (Binding.Kind == BindKind::Choice || Binding.Kind == BindKind::RadioFlag)
+        return dynamic_cast<const ui::RadioButton*>(Control) != nullptr;
     return dynamic_cast<const ui::ComboBox*>(Control) != nullptr;
 }
 
@@ -104,6 +114,7 @@ std::string BindingValueOf(const FieldBinding& Binding, const std::string& Store
         case BindKind::ComboCode:
             return om::StrTrim(Stored);
         case BindKind::ComboIndex:
+        case BindKind::ComboSelection:
             return om::IntToText(om::StrToIntLead(Stored));
         case BindKind::ComboNumber: {
             const std::string number = om::StrTrim(Stored);
@@ -111,6 +122,8 @@ std::string BindingValueOf(const FieldBinding& Binding, const std::string& Store
         }
         case BindKind::Check:
             return !om::StrTrim(Stored).empty() && Stored != "0" ? "1" : "";
+        case BindKind::RadioFlag:
+            return om::StrTrim(Stored).empty() ? "" : "1";
         case BindKind::Choice:
             return om::StrToIntLead(Stored) != 0 ? "1" : "0";
         default:
@@ -135,7 +148,10 @@ std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Valu
             return om::IntToText(std::max(0, om::StrToIntLead(text)));
         case BindKind::ComboNumber:
             return om::IntToText(om::StrToIntLead(text) + 1);
+        case BindKind::ComboSelection:
+            return om::IntToText(std::max(-1, om::StrToIntLead(text)));
         case BindKind::Check:
+        case BindKind::RadioFlag:
             return text == "1" ? "1" : "";
         case BindKind::Choice:
             return text == "1" ? "1" : "0";
@@ -147,7 +163,8 @@ std::string BindingStoredOf(const FieldBinding& Binding, const std::string& Valu
 std::string ControlValue(const FieldBinding& Binding, const ui::Component& Control) {
     if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) return edit->text();
     if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "1" : "";
-    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&Control)) return radio->checked() ? "1" : "0";
+    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&Control))
+        return radio->checked() ? "1" : (Binding.Kind == BindKind::Choice ? "0" : "");
     if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control))
         return isIndexKind(Binding.Kind) ? om::IntToText(combo->itemIndex()) : codeOfItem(combo->text());
     return {};
@@ -160,6 +177,9 @@ void ControlValueSet(const FieldBinding& Binding, ui::Component& Control, const 
         check->setChecked(Value == "1");
     } else if (auto* radio = dynamic_cast<ui::RadioButton*>(&Control)) {
         radio->setChecked(Value == "1");
+        if (Binding.Kind == BindKind::RadioFlag && Value != "1" && Control.owner())
+            if (auto* second = dynamic_cast<ui::RadioButton*>(Control.owner()->findComponent(Binding.Other)))
+                second->setChecked(true);
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&Control)) {
         const int index = isIndexKind(Binding.Kind) ? om::StrToIntLead(Value) : comboIndexOfCode(*combo, Value);
         combo->setItemIndex(index >= 0 && index < combo->items().size() ? index : -1);
@@ -182,22 +202,24 @@ std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
     return {};
 }
 
-void DateEditAttach(ui::Edit& edit, ui::Form& form) {
+void DateEditAttach(ui::Edit& edit, ui::Form& form, const std::string& weekdayLabel) {
     edit.onKeyPress = [&edit](char& key) {
         key = om::DateEditKeyPress(edit.text(), edit.selStart(), edit.selLength(), key);
     };
-    auto* label = dynamic_cast<ui::Label*>(form.findComponent(WeekdayLabelOf(edit.name())));
+    const std::string labelName = weekdayLabel.empty() ? WeekdayLabelOf(edit.name()) : weekdayLabel;
+    auto* label = dynamic_cast<ui::Label*>(form.findComponent(labelName));
     if (!label) return;
     edit.onChange = [&edit, label] { label->setCaption(om::DMYWeekDayName(edit.text(), "ДД.ММ.ГГГГ"_cp)); };
 }
 
-void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form) {
+void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form,
+                   const std::string& WeekdayLabel) {
     auto* edit = dynamic_cast<ui::Edit*>(&Control);
     if (!edit) return;
     switch (Binding.Kind) {
         case BindKind::Date:
         case BindKind::DateKept:
-            DateEditAttach(*edit, Form);
+            DateEditAttach(*edit, Form, WeekdayLabel);
             break;
         case BindKind::Number:
             edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); };

@@ -18,17 +18,23 @@
 //   ComboIndex  the combo item of the stored number; saves the number
 //   ComboNumber the combo item one below the stored number ("1" when there
 //               is none); saves the item's number plus one
-//   Check       a check box: "1" when checked, no field otherwise
+//   ComboSelection the combo item of the stored number, none for a
+//               negative one; saves the item's number, "-1" for no choice
+//   Check       a check box or a radio button: "1" when checked, no field
+//               otherwise
 //   Choice      a radio button: "1" when checked, "0" otherwise, always
 //               stored; checked when the stored number is not 0
+//   RadioFlag   a pair of radio buttons as one flag: "1" when the first is
+//               checked, no field otherwise; any stored value checks the
+//               first, none the second (Other)
 //   Kept        a value the editor keeps without a control (a card
 //               reference set by a pick)
 //   YearOfDate  the year of another Date binding's control, on save only
 //
 // Between the record and a control stands the binding's value: an edit's
 // text, a combo box's item index (ComboIndex, ComboNumber) or item code
-// (ComboCode), "1" or "" for a check box,
-// "1" or "0" for a radio button. An editor's data (EditorData.h)
+// (ComboCode), "1" or "" for a check box and a radio pair, "1" or "0" for a
+// radio button; a memo's text keeps its line breaks (CR LF). An editor's data (EditorData.h)
 // holds these values, so a record can be mapped before or without a window.
 #pragma once
 
@@ -40,12 +46,28 @@
 
 namespace fw {
 
-enum class BindKind { Text, Date, DateKept, Number, Money, ComboCode, ComboIndex, ComboNumber, Check, Choice, Kept, YearOfDate };
+enum class BindKind {
+    Text,
+    Date,
+    DateKept,
+    Number,
+    Money,
+    ComboCode,
+    ComboIndex,
+    ComboNumber,
+    ComboSelection,
+    Check,
+    Choice,
+    RadioFlag,
+    Kept,
+    YearOfDate
+};
 
 struct FieldBinding {
     BindKind Kind;
     Field Code;
     std::string Control;  // YearOfDate: the date's control; Kept: none
+    std::string Other = {};  // RadioFlag: the second radio button
 };
 
 FieldBinding BindText(Field Code, std::string Control);
@@ -56,8 +78,10 @@ FieldBinding BindMoney(Field Code, std::string Control);
 FieldBinding BindComboCode(Field Code, std::string Control);
 FieldBinding BindComboIndex(Field Code, std::string Control);
 FieldBinding BindComboNumber(Field Code, std::string Control);
+FieldBinding BindComboSelection(Field Code, std::string Control);
 FieldBinding BindCheck(Field Code, std::string Control);
 FieldBinding BindChoice(Field Code, std::string Control);
+FieldBinding BindRadioFlag(Field Code, std::string First, std::string Second);
 FieldBinding BindKept(Field Code);
 FieldBinding BindYearOfDate(Field Code, std::string DateControl);
 
@@ -80,10 +104,12 @@ std::string BindingStored(const FieldBinding& Binding, const ui::Component& Cont
 // checked check box).
 std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
 // The date key filter on Edit and, on every change, the weekday of its date
-// (or "ДД.ММ.ГГГГ") in the label WeekdayLabelOf(Edit's name) of Form.
-void DateEditAttach(ui::Edit& Edit, ui::Form& Form);
+// (or "ДД.ММ.ГГГГ") in the label of Form named WeekdayLabel, by default
+// WeekdayLabelOf(Edit's name).
+void DateEditAttach(ui::Edit& Edit, ui::Form& Form, const std::string& WeekdayLabel = {});
 // Key filters and the weekday label of a date; Form holds the label.
-void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form);
+void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form& Form,
+                   const std::string& WeekdayLabel = {});
 
 // The name of a date edit's weekday label: "EditDocDate" -> "LabelDocDateInfo".
 std::string WeekdayLabelOf(const std::string& EditName);

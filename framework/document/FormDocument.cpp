@@ -1,6 +1,7 @@
 #include "FormDocument.h"
 
 #include "DocumentPrint.h"
+#include "NumberNext.h"
 #include "RtfWriter.h"
 #include "journal/GardVar.h"
 #include "prompt/OmMsg.h"
@@ -46,6 +47,7 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PageControl->setActivePage(TabSheetMain);
     om::OpeningActivate(*this, [this] {
         PageControl->setActivePage(TabSheetMain);
+        weekdaysRefresh(WeekdayRefresh::Activated);
         if (module_ && module_->OnActivate) module_->OnActivate(*this);
     });
 }
@@ -54,19 +56,17 @@ TFormDocument::~TFormDocument() { lines_.clear(); }
 
 void TFormDocument::Wire(const DocumentModule& Module) {
     module_ = &Module;
-    if (!Module.Editor.Rows.empty()) {
-        setClientSize(Module.Editor.Width, Module.Editor.Height);
-        if (Module.Editor.Minimum) setConstraints({.minWidth = Module.Editor.Width, .minHeight = Module.Editor.Height});
-        EditorLayoutMake(Module.Editor, *TabSheetMain);
-    }
+    layoutMake(Module.Editor);
     for (const FieldBinding& binding : Module.Bindings)
-        if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this);
+        if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this, weekdayLabelOf(binding));
     for (const CardPick& pick : Module.Picks)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(pick.Button)))
             button->onClick = [this, &pick] { pickRun(pick); };
     for (const EditorAction& action : Module.Actions)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
             button->onClick = [this, &action] { action.Run(*this); };
+    if (auto* button = dynamic_cast<ui::Control*>(findComponent(Module.Numbering.Button)))
+        button->onClick = [this, &Module] { DocumentNumberNext(*this, Module.Numbering); };
     for (const LineTable& table : Module.Tables)
         if (auto* host = dynamic_cast<ui::WinControl*>(findComponent(table.Name))) {
             auto list = std::make_unique<TLineList>(*host, table, data_.Lines[table.Name], [this] { return cardIndex(); });
@@ -78,23 +78,34 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     BitBtnPrint->setVisible(!Module.Print.empty());
 }
 
-namespace {
+void TFormDocument::layoutMake(const EditorLayout& Layout) {
+    if (Layout.Rows.empty() && Layout.Pages.empty()) return;
+    setClientSize(Layout.Width, Layout.Height);
+    ui::Constraints limits;
+    if (Layout.Minimum) limits = {.minWidth = Layout.Width, .minHeight = Layout.Height};
+    if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
+    setConstraints(limits);
+    EditorRowsMake(Layout.Rows, *TabSheetMain);
+    for (const EditorPage& page : Layout.Pages) {
+        auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
+        sheet->setCaption(page.Caption);
+        EditorRowsMake(page.Rows, *sheet);
+    }
+    dates_ = LayoutDates(Layout);
+}
+
+std::string TFormDocument::weekdayLabelOf(const FieldBinding& Binding) const {
+    for (const LayoutDate& date : dates_)
+        if (date.Edit == Binding.Control) return date.WeekdayLabel;
+    return {};
+}
 
 // A date edit's change handler is what shows its weekday.
-void weekdayRefresh(ui::Component* Control) {
-    if (auto* edit = dynamic_cast<ui::Edit*>(Control); edit && edit->onChange) edit->onChange();
-}
-
-}  // namespace
-
-void TFormDocument::WeekdaysRefresh() {
-    if (!module_) return;
-    for (const FieldBinding& binding : module_->Bindings)
-        if (binding.Kind == BindKind::Date || binding.Kind == BindKind::DateKept) weekdayRefresh(ControlOf(binding));
-}
-
-void TFormDocument::WeekdaysRefresh(std::initializer_list<std::string_view> DateEdits) {
-    for (std::string_view name : DateEdits) weekdayRefresh(findComponent(name));
+void TFormDocument::weekdaysRefresh(WeekdayRefresh When) {
+    for (const LayoutDate& date : dates_)
+        if (date.Refresh == When || (When == WeekdayRefresh::Loaded && date.Refresh == WeekdayRefresh::Activated))
+            if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && edit->onChange)
+                edit->onChange();
 }
 
 ui::Component* TFormDocument::ControlOf(const FieldBinding& Binding) const {
@@ -117,6 +128,7 @@ void TFormDocument::Load(om::TOmBase& Base) {
     EditorDataShow(data_, *this, module_->Bindings);
     for (const auto& list : lines_) list->Show();
     if (module_->OnLoad) module_->OnLoad(*this, Base);
+    weekdaysRefresh(WeekdayRefresh::Loaded);
 }
 
 void TFormDocument::Fill(om::TOmBase& Base) {
@@ -168,7 +180,7 @@ bool TFormDocument::EditorCheck() {
     Take();
     const FieldBinding* date = bindingOf(kDateField);
     ui::Component* control = date ? ControlOf(*date) : nullptr;
-    if (Year > 0 && control) {
+    if (module_ && module_->YearCheck && Year > 0 && control) {
         const std::string stored = BindingStoredOf(*date, data_.Of(*date));
         if (om::StrToIntLead(om::StrLeft(stored, 4)) != Year) {
             om::MessageOK("Внимание!"_cp, "\rГод не может отличаться от "_cp + om::IntToText(Year) + "!\r",

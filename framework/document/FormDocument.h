@@ -8,7 +8,6 @@
 // form read it, taken from the controls as they stand, saved or not.
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,14 +51,8 @@ public:
     // The control of a binding; none when the editor lacks it.
     ui::Component* ControlOf(const FieldBinding& Binding) const;
     TLineList* LinesOf(std::string_view Table) const;
-    // Every date edit's weekday label shows the weekday of its date now.
-    void WeekdaysRefresh();
-    // Only these date edits' labels (a form whose other labels follow only
-    // their edits' changes).
-    void WeekdaysRefresh(std::initializer_list<std::string_view> DateEdits);
-
-    // The year of the document's date (МД) against the journal's year, then
-    // the module's own check.
+    // The year of the document's date (МД) against the journal's year
+    // (unless the description switches it off), then the module's own check.
     bool EditorCheck() override;
     // Writes the printed form and opens it (DocumentPrint.h).
     void BitBtnPrintClick();
@@ -78,6 +71,12 @@ public:
     ui::Panel* PanelGroup;
 
 private:
+    // The description's layout: size, sheets, date edits.
+    void layoutMake(const EditorLayout& Layout);
+    std::string weekdayLabelOf(const FieldBinding& Binding) const;
+    // The weekday labels of the layout's date edits refreshed at When
+    // (those refreshed on activation are refreshed on loading too).
+    void weekdaysRefresh(WeekdayRefresh When);
     void pickRun(const CardPick& pick);
     const TDllRost16a* cardIndex() const;
     const LineTable* tableOf(std::string_view Table) const;
@@ -88,6 +87,7 @@ private:
     // Each table's lines in the order shown, as of the last Take.
     std::map<std::string, std::vector<Line>, std::less<>> shown_;
     std::vector<std::unique_ptr<TLineList>> lines_;
+    std::vector<LayoutDate> dates_;
 };
 
 }  // namespace fw

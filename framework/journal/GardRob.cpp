@@ -1,6 +1,5 @@
 #include "GardRob.h"
 
-#include "GardCard.h"
 #include "GardVar.h"
 #include "RecordColumns.h"
 #include "bindings/Rost16a.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr std::string_view kStatusField = "ФС"_cpv;
 constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
-constexpr std::string_view kEmployeeField = "ФК"_cpv;
 
 ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, const ui::Bitmap& picture) {
     auto* image = parent->add<ui::Image>(name);
@@ -199,15 +197,6 @@ void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
         return;
     }
     Base.PropAdd(kDocDateField, om::TodayYMD());
-    if (EmployeeG.empty()) return;
-    GardDocHead employee;
-    employee.G = EmployeeG;
-    if (const TDllRost16a* rost = CardIndex()) DocHeadEmployeeSet(employee, *rost, EmployeeG);
-    Base.PropAdd(kEmployeeField, employee.G);
-    Base.PropAdd(kTabNumberField, employee.TabNumber);
-    Base.PropAdd("ФФ"_cpv, employee.Surname);
-    Base.PropAdd("ФИ"_cpv, employee.Name);
-    Base.PropAdd("ФО"_cpv, employee.Patronymic);
 }
 
 void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

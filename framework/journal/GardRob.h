@@ -91,8 +91,8 @@ public:
 
     // Every kind gets П = OpenGroup. A new card gets the next free
     // personnel number (unless the add is automatic without a second base),
-    // ФС "1" and ФГ "643"; a new document today's МД and, for EmployeeG,
-    // ФК and the employee's number and names from the card index.
+    // ФС "1" and ФГ "643"; a new document today's МД (the document frame's
+    // mapper adds the journal's employee, EmployeeG).
     void RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) override;
     // Kind 0 through CardLoad, kind 1 the name and claim; then one panel row
     // per П value.

@@ -5,6 +5,7 @@
 #include "GardFixture.h"
 #include "bindings/Rost16a.h"
 #include "commands/GardPictures.h"
+#include "document/DocumentRob.h"
 #include "journal/GardVar.h"
 #include "plugin/HeadVar.h"
 #include "strings/OmDate.h"
@@ -35,8 +36,10 @@ public:
     Props record;
 };
 
-// A module's mapper: the document number both ways.
-class TestRob : public fw::TGardRob {
+// A module's mapper: the document number both ways, on the journal's
+// mapper or the document frame's.
+template <class Rob>
+class TestRobOf : public Rob {
 public:
     void CardLoad(fw::TFormGardRob& Editor, om::TOmBase& Base) override {
         auto& editor = static_cast<TestEditor&>(Editor);
@@ -48,6 +51,7 @@ public:
         Base.ValueSet("МН"_cpv, static_cast<TestEditor&>(Editor).EditNum->text());
     }
 };
+using TestRob = TestRobOf<fw::TGardRob>;
 
 class GardRobTest : public JournalTest {
 protected:
@@ -297,9 +301,12 @@ TEST_F(GardRobTest, GroupKeepsItsOwnNameButCannotTakeAnothers) {
 
 // ------------------------------------------------------------------ employee
 
+// The document frame's mapper starts a new document with the journal's
+// employee.
 class GardRobEmployeeTest : public GardRobTest {
 protected:
     std::int32_t id = -1;
+    TestRobOf<fw::TDocumentRob> documentRob;
 
     // An instance of this journal module whose card index is the fixture.
     void SetUp() override {
@@ -310,6 +317,8 @@ protected:
         item->CardIndex = std::make_unique<fw::TDllRost16a>();
         base_test::cardIndexStart(*item->CardIndex, dir.path());
         schema.InstanceId = id;
+        documentRob.Schema = &schema;
+        documentRob.OpenGroup = "1";
     }
     void TearDown() override {
         if (fw::TGardVarItem* item = fw::GardVarItemGet(id)) {
@@ -321,7 +330,7 @@ protected:
     }
     // What the editor of a new document was loaded with, for EmployeeG.
     std::string employeeOfNewDocument(const std::string& g) {
-        rob.EmployeeG = g;
+        documentRob.EmployeeG = g;
         auto form = editor<TestEditor>();
         std::string loaded;
         ui::testing::onModal([&](ui::Form&) {
@@ -331,7 +340,7 @@ protected:
         });
         std::string code;
         int flags = 0;
-        rob.ItemAdd(0, code, flags, form.get(), false);
+        documentRob.ItemAdd(0, code, flags, form.get(), false);
         return loaded;
     }
 };

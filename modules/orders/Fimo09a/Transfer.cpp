@@ -85,20 +85,15 @@ EditorLayout layout() {
                          {{Label, "LabelDogNum", 220, "измениение к трудовому договору №"_cp},
                           {Edit, "EditDogNum", 80},
                           {Label, "LabelDogFrom", 18, "от"_cp},
-                          {DateEdit, "EditDogDMY", 90, {}, "Изменение к трудовому договору"_cp}}});
+                          // the amendment's label follows only its edit's changes
+                          {.Kind = DateEdit, .Name = "EditDogDMY", .Width = 90,
+                           .Hint = "Изменение к трудовому договору"_cp, .Weekday = WeekdayRefresh::OnChange}}});
     rows = Joined(rows, editOverCaption("или другой документ"_cp, "EditDoc", "Другой документ"_cp,
                                         "документ (заявление медицинское заключение и пр.)"_cp));
     rows = Joined(rows, orders::HeadRows("Расшифровка подписи руководителя"_cp));
     rows.push_back({{Label, "LabelOzn", 220, "С приказом работник ознакомлен"_cp},
                     {DateEdit, "EditOzn", 90, {}, "Дата ознакомления"_cp}});
-    return {.Width = 620, .Height = 600, .Minimum = true, .Rows = std::move(rows)};
-}
-
-// On loading, the weekday labels of the order's, the transfer's and the
-// acquaintance dates show their dates (or "ДД.ММ.ГГГГ"); the amendment's
-// label follows only its edit's changes.
-void loaded(TFormDocument& editor, om::TOmBase&) {
-    editor.WeekdaysRefresh({"EditDocDate", "EditDocDate1", "EditDocDate2", "EditOzn"});
+    return {.Width = 620, .Height = 600, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Loaded};
 }
 
 }  // namespace
@@ -114,7 +109,6 @@ const DocumentModule& Transfer() {
         .Bindings = kBindings,
         .Editor = layout(),
         .Print = PrintedT5(),
-        .OnLoad = loaded,
     });
     return module;
 }

@@ -45,8 +45,6 @@ std::vector<fw::EditorRow> HeadRows(const std::string& FioHint) {
              {Label, "LabelRuk2", kHeadEditWidth, "расшифровка подписи"_cp}}};
 }
 
-void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase&) { Editor.WeekdaysRefresh(); }
-
 std::vector<fw::EditorRow> EditOverCaption(const std::string& EditName, const std::string& Hint,
                                            const std::string& LabelName, const std::string& Caption) {
     return {{{Edit, EditName, kSheetWidth, {}, Hint}}, {{Label, LabelName, kSheetWidth, Caption}}};

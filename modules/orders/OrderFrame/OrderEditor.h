@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "document/EditorLayout.h"
-#include "document/FormDocument.h"
 
 namespace orders {
 
@@ -21,10 +20,6 @@ std::vector<fw::EditorRow> EmployeeRows();
 // BitBtnRuk "&3. Руководитель", EditRukJob, EditRukFIO (hinted FioHint),
 // then "должность" and "расшифровка подписи" under them.
 std::vector<fw::EditorRow> HeadRows(const std::string& FioHint);
-
-// The loading hook of the orders whose weekday labels show, once loaded,
-// the weekday of every date or "ДД.ММ.ГГГГ", never the layout's "___".
-void WeekdaysShown(fw::TFormDocument& Editor, om::TOmBase& Base);
 
 // An edit across the sheet and, in the row under it, its caption.
 std::vector<fw::EditorRow> EditOverCaption(const std::string& EditName, const std::string& Hint,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "OrderNumber.h"
 #include "document/DocumentHead.h"
 #include "document/FormDocument.h"
 #include "lists/ColumnPresets.h"
@@ -32,7 +31,7 @@ std::vector<GardColumn> columns(const OrderKind& kind) {
     std::vector<GardColumn> head{
         FieldColumn(Sorted(ColumnNumber("N", " 000 "), ColSort::Toggle, ColSortState::Off), "МН"_fld),
         DateColumn(Sorted(ColumnDate("Дата"_cp), ColSort::Toggle, ColSortState::Off), "МД"_fld)};
-    return Joined(Joined(head, EmployeeColumns(kind.SurnameWeight)), {kind.Column, FillerColumn()});
+    return Joined(Joined(head, EmployeeColumns({.SurnameWeight = kind.SurnameWeight})), {kind.Column, FillerColumn()});
 }
 
 std::vector<DictionaryEntry> dictionary(const std::vector<DictionaryEntry>& own) {
@@ -81,7 +80,6 @@ GardColumn OrderPeriodColumn(Field First, Field Last, std::string Caption) {
 }
 
 DocumentModule OrderModuleOf(OrderKind Kind) {
-    std::vector<EditorAction> actions{{std::string(kNumberButton), OrderNumberNext}};
     return {
         .Name = Kind.Name,
         .Version = Kind.Version,
@@ -96,11 +94,12 @@ DocumentModule OrderModuleOf(OrderKind Kind) {
                                   headBindings(Kind.HeadJobFirst)),
                            Kind.Bindings),
         .Picks = {EmployeePick("BitBtnFam", "EditJob"), headPick()},
-        .Actions = Joined(actions, Kind.Actions),
+        .Actions = std::move(Kind.Actions),
         .Tables = {},
         .Print = std::move(Kind.Print),
         .OnLoad = std::move(Kind.OnLoad),
         .OnActivate = activated(std::move(Kind.OnActivate)),
+        .Numbering = {std::string(kNumberButton), NumberSource::Orders},
     };
 }
 

@@ -1,7 +1,8 @@
 // What the six order modules share on the document-module frame: the
 // record head of every order (number, date, employee, the head who signs),
 // its dictionary rows, word forms, the journal's columns, the employee and
-// head picks, the next common number, and the check of the order's year.
+// head picks, "Найти следующий" over the common order numbering, and the
+// check of the order's year.
 // An order module describes only what is its own (OrderKind) and gets its
 // whole module description from OrderModuleOf.
 #pragma once

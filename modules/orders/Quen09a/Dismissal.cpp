@@ -80,7 +80,7 @@ EditorLayout layout() {
                          {{Label, "LabelMne", 300, "Мотивированное мнение выборного"_cp}},
                          {{Label, "LabelMne2", 300, "профсоюзного органа в писеменной форме от"_cp},
                           {DateEdit, "EditMneDate", 90, {}, "Дата"_cp}}});
-    return {.Width = 640, .Height = 640, .Minimum = true, .Rows = std::move(rows)};
+    return {.Width = 640, .Height = 640, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Loaded};
 }
 
 template <class C>
@@ -107,7 +107,6 @@ void loaded(TFormDocument& editor, om::TOmBase&) {
     auto* dismiss = controlOf<ui::RadioButton>(editor, kDismissChoice);
     if (contract && dismiss && !dismiss->checked()) contract->setChecked(true);
     typeClick(editor);
-    editor.WeekdaysRefresh();
 }
 
 GardColumn contentColumn() {
@@ -144,7 +143,6 @@ const DocumentModule& Dismissal() {
         .Actions = {{kContractChoice, typeClick}, {kDismissChoice, typeClick}},
         .Print = PrintedT8(),
         .OnLoad = loaded,
-        .OnActivate = [](TFormDocument& editor) { editor.WeekdaysRefresh(); },
     });
     return module;
 }

@@ -80,13 +80,11 @@ EditorLayout layout() {
     rows = Joined(rows, orders::HeadRows("Расшишровка подписи руководителя"_cp));
     rows.push_back({{Label, "LabelOzn", 150, "С приказом работник\nознакомлен"_cp, {}, {}, 30},
                     {DateEdit, "EditOznDate", 90, {}, "Дата ознакомления"_cp}});
-    return {.Width = 600, .Height = 540, .Minimum = true, .Rows = std::move(rows)};
+    return {.Width = 600, .Height = 540, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Loaded};
 }
 
-// The four weekday labels show a weekday or "ДД.ММ.ГГГГ"; "на" is reached
-// last by the tab key, after every edit of the form.
-void loaded(TFormDocument& editor, om::TOmBase& base) {
-    orders::WeekdaysShown(editor, base);
+// "на" is reached last by the tab key, after every edit of the form.
+void loaded(TFormDocument& editor, om::TOmBase&) {
     if (auto* count = dynamic_cast<ui::WinControl*>(editor.findComponent(kTrip.CountButton)))
         count->setTabOrder(INT_MAX);
 }

@@ -44,7 +44,7 @@ EditorLayout layout() {
     rows = Joined(rows, orders::HeadRows("Расшифровка подписи руководителя"_cp));
     rows.push_back({{Label, "LabelPri", 150, "С приказом работник\nознакомлен"_cp, {}, {}, 30},
                     {DateEdit, "EditPriDate", 90, {}, "Дата ознаомления"_cp}});
-    return {.Width = 600, .Height = 460, .Minimum = true, .Rows = std::move(rows)};
+    return {.Width = 600, .Height = 460, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Loaded};
 }
 
 GardColumn sumColumn() {
@@ -66,7 +66,6 @@ const DocumentModule& Award() {
         .Bindings = kBindings,
         .Editor = layout(),
         .Print = PrintedT11(),
-        .OnLoad = orders::WeekdaysShown,
     });
     return module;
 }

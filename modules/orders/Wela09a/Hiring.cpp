@@ -72,12 +72,10 @@ EditorLayout layout() {
     rows = Joined(rows, {{{Label, "LabelAcquaint", 150, "С приказом работник"_cp}},
                          {{Label, "LabelAcquaint2", 150, "ознакомлен"_cp},
                           {DateEdit, "EditDate", 90, {}, "С приказом ознакомлен (дата)"_cp}}});
-    return {.Width = 640, .Height = 540, .Minimum = true, .Rows = std::move(rows)};
+    // Each time the editor is active again (after the card picker, say),
+    // every weekday label shows its date's weekday, or "ДД.ММ.ГГГГ".
+    return {.Width = 640, .Height = 540, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Activated};
 }
-
-// Each time the editor is active again (after the card picker, say), every
-// weekday label shows its date's weekday, or "ДД.ММ.ГГГГ" for no date.
-void activated(TFormDocument& editor) { editor.WeekdaysRefresh(); }
 
 }  // namespace
 
@@ -92,7 +90,6 @@ const DocumentModule& Hiring() {
         .Bindings = kBindings,
         .Editor = layout(),
         .Print = PrintedT1(),
-        .OnActivate = activated,
     });
     return module;
 }
