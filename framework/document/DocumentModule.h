@@ -68,7 +68,10 @@ struct DocumentModule {
     std::vector<CardPick> Picks;
     std::vector<EditorAction> Actions = {};
     std::vector<LineTable> Tables;
-    PrintForm Print;
+    // The printed form "Пе&чать" writes at once; or, for a module of several,
+    // the forms its menu offers (Print then unused).
+    PrintForm Print = {};
+    std::vector<PrintChoice> Prints = {};
     // The fields PerformDelete clears when the card index deletes a card.
     std::vector<Field> CardRefFields = {"ФК"_fld, "РК"_fld};
     // Hooks only for what a module really computes: after the bindings

@@ -50,7 +50,8 @@ public:
     // The year of the document's date (МД) against the journal's year, then
     // the module's own check.
     bool EditorCheck() override;
-    // Writes the printed form and opens it (DocumentPrint.h).
+    // Writes the printed form and opens it (DocumentPrint.h); with several
+    // forms, opens their menu under the button instead.
     void BitBtnPrintClick();
 
     // PrintValues: the bound fields as shown, the lines as listed.
@@ -64,9 +65,12 @@ public:
     ui::TabSheet* TabSheetGroup;
     ui::TabSheet* TabSheetMain;
     ui::Panel* PanelGroup;
+    ui::PopupMenu* PopupMenuPrint = nullptr;  // with several printed forms
 
 private:
     void pickRun(const CardPick& pick);
+    void printMenuMake(const std::vector<PrintChoice>& Choices);
+    void print(const PrintForm& Form, std::string_view FileSuffix);
     const FieldBinding* bindingOf(std::string_view Field) const;
 
     const DocumentModule* module_ = nullptr;
