@@ -69,8 +69,9 @@ struct DocumentModule {
     std::vector<EditorAction> Actions = {};
     std::vector<LineTable> Tables;
     // The printed form "Пе&чать" writes at once; or, for a module of several,
-    // the forms its menu offers (Print then unused).
-    PrintForm Print = {};
+    // the forms its menu offers (Print then unused). Written "= PrintForm()"
+    // because GCC 12 wrongly warns of "= {}" where a description leaves it out.
+    PrintForm Print = PrintForm();
     std::vector<PrintChoice> Prints = {};
     // The fields PerformDelete clears when the card index deletes a card.
     std::vector<Field> CardRefFields = {"ФК"_fld, "РК"_fld};
