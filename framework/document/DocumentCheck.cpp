@@ -146,8 +146,13 @@ private:
     }
 
     void print() {
-        for (const std::string& code : m_.Print.Fields()) field(code, "printed form");
-        for (const PrintBlock& block : m_.Print.Blocks) {
+        print(m_.Print);
+        for (const PrintChoice& choice : m_.Prints) print(choice.Form);
+    }
+
+    void print(const PrintForm& form) {
+        for (const std::string& code : form.Fields()) field(code, "printed form");
+        for (const PrintBlock& block : form.Blocks) {
             const auto* lines = std::get_if<PrintLines>(&block);
             if (!lines) continue;
             const LineTable* table = tableOf(lines->Table);
@@ -155,12 +160,13 @@ private:
                 fault("printed form: no table " + lines->Table);
                 continue;
             }
-            for (const PrintCell& cell : lines->Row.Cells)
-                for (const PrintRun& run : cell.Runs)
-                    if (run.What.From == PrintText::Source::LineField &&
-                        std::none_of(table->Columns.begin(), table->Columns.end(),
-                                     [&](const LineColumn& c) { return c.Code.code() == run.What.Text; }))
-                        fault("printed form: " + shown(run.What.Text) + " is no column of table " + table->Name);
+            for (const PrintRow& row : lines->Rows)
+                for (const PrintCell& cell : row.Cells)
+                    for (const PrintRun& run : cell.Runs)
+                        if (run.What.From == PrintText::Source::LineField &&
+                            std::none_of(table->Columns.begin(), table->Columns.end(),
+                                         [&](const LineColumn& c) { return c.Code.code() == run.What.Text; }))
+                            fault("printed form: " + shown(run.What.Text) + " is no column of table " + table->Name);
         }
     }
 

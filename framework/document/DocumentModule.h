@@ -76,7 +76,11 @@ struct DocumentModule {
     std::vector<CardPick> Picks;
     std::vector<EditorAction> Actions = {};
     std::vector<LineTable> Tables;
-    PrintForm Print;
+    // The printed form "Пе&чать" writes at once; or, for a module of several,
+    // the forms its menu offers (Print then unused). Written "= PrintForm()"
+    // because GCC 12 wrongly warns of "= {}" where a description leaves it out.
+    PrintForm Print = PrintForm();
+    std::vector<PrintChoice> Prints = {};
     // Hooks only for what a module really computes: after the bindings
     // were loaded or saved, and the check before saving (after the year).
     DocumentHook OnLoad = nullptr;

@@ -22,10 +22,11 @@ char safeChar(char c) {
 
 }  // namespace
 
-std::string PrintFileName(std::string_view RtfFolder, std::string_view Prefix, std::string_view Number) {
+std::string PrintFileName(std::string_view RtfFolder, std::string_view Prefix, std::string_view Number,
+                          std::string_view Suffix) {
     std::string number = om::StrPadLeft(om::StrTrim(Number), '0', 4);
     for (char& c : number) c = safeChar(c);
-    return std::string(RtfFolder) + std::string(Prefix) + number + ".rtf";
+    return std::string(RtfFolder) + std::string(Prefix) + number + std::string(Suffix) + ".rtf";
 }
 
 bool PrintFileWrite(const std::string& FileName, std::string_view Text) {
@@ -47,10 +48,11 @@ void PrintFileOpen(const std::string& PrintProgram, const std::string& FileName)
         om::CommandExecute(kDesktopOpener, std::vector<std::string>{FileName}, false);
 }
 
-bool DocumentPrint(std::int32_t Id, std::string_view Prefix, std::string_view Number, std::string_view Text) {
+bool DocumentPrint(std::int32_t Id, std::string_view Prefix, std::string_view Number, std::string_view Suffix,
+                   std::string_view Text) {
     const THeadVarItem* item = HeadVarItemGet(Id);
     if (!item) return false;
-    const std::string file = PrintFileName(item->RtfFolder, Prefix, Number);
+    const std::string file = PrintFileName(item->RtfFolder, Prefix, Number, Suffix);
     if (!PrintFileWrite(file, Text)) return false;
     PrintFileOpen(item->PrnApp, file);
     return true;

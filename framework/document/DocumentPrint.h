@@ -12,11 +12,13 @@
 
 namespace fw {
 
-// RtfFolder + Prefix + four characters of the trimmed Number + ".rtf": a
-// shorter number padded on the left with "0", a longer one cut to its last
-// four; every character that is not a letter (Latin or Cyrillic), a digit
-// or "-" becomes "_", so that a number never names another folder.
-std::string PrintFileName(std::string_view RtfFolder, std::string_view Prefix, std::string_view Number);
+// RtfFolder + Prefix + four characters of the trimmed Number + Suffix (the
+// form's own ending, "_Back") + ".rtf": a shorter number padded on the left
+// with "0", a longer one cut to its last four; every character of the
+// number that is not a letter (Latin or Cyrillic), a digit or "-" becomes
+// "_", so that a number never names another folder.
+std::string PrintFileName(std::string_view RtfFolder, std::string_view Prefix, std::string_view Number,
+                          std::string_view Suffix = {});
 
 // Writes Text into a new file FileName (an old one is replaced). False,
 // after the box "Внимание!" with "\rОшибка создания файла:\r" FileName "\r"
@@ -32,6 +34,7 @@ void PrintFileOpen(const std::string& PrintProgram, const std::string& FileName)
 // The three for instance Id: its Rtf folder and print program. False when
 // the file could not be written (nothing is opened) or there is no such
 // instance.
-bool DocumentPrint(std::int32_t Id, std::string_view Prefix, std::string_view Number, std::string_view Text);
+bool DocumentPrint(std::int32_t Id, std::string_view Prefix, std::string_view Number, std::string_view Suffix,
+                   std::string_view Text);
 
 }  // namespace fw

@@ -17,6 +17,19 @@ namespace {
 
 constexpr std::string_view kDateField = "МД"_cpv;
 
+// A control or menu item disabled while its command runs, however it ends.
+template <class T>
+class HeldDisabled {
+public:
+    explicit HeldDisabled(T* held) : held_(held) { held_->setEnabled(false); }
+    ~HeldDisabled() { held_->setEnabled(true); }
+    HeldDisabled(const HeldDisabled&) = delete;
+    HeldDisabled& operator=(const HeldDisabled&) = delete;
+
+private:
+    T* held_;
+};
+
 }  // namespace
 
 TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
@@ -75,7 +88,20 @@ void TFormDocument::Wire(const DocumentModule& Module) {
             };
             lines_.push_back(std::move(list));
         }
-    BitBtnPrint->setVisible(!Module.Print.empty());
+    BitBtnPrint->setVisible(!Module.Print.empty() || !Module.Prints.empty());
+    if (!Module.Prints.empty()) printMenuMake(Module.Prints);
+}
+
+void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
+    PopupMenuPrint = new ui::PopupMenu(this);
+    PopupMenuPrint->setName("PopupMenuPrint");
+    for (const PrintChoice& choice : Choices) {
+        ui::MenuItem* item = PopupMenuPrint->items().addItem(choice.MenuItem, choice.Caption);
+        item->onClick = [this, item, &choice] {
+            HeldDisabled<ui::MenuItem> held(item);
+            print(choice.Form, choice.FileSuffix);
+        };
+    }
 }
 
 void TFormDocument::layoutMake(const EditorLayout& Layout) {
@@ -194,14 +220,16 @@ bool TFormDocument::EditorCheck() {
 
 void TFormDocument::BitBtnPrintClick() {
     if (!module_) return;
-    struct Enable {
-        ui::Control* button;
-        ~Enable() { button->setEnabled(true); }
-    } enable{BitBtnPrint};
-    BitBtnPrint->setEnabled(false);
+    if (!PopupMenuPrint) return print(module_->Print, {});
+    const ui::Point below = BitBtnPrint->clientToScreen({0, BitBtnPrint->height()});
+    PopupMenuPrint->popup(below.x, below.y);
+}
+
+void TFormDocument::print(const PrintForm& Form, std::string_view FileSuffix) {
+    HeldDisabled<ui::Control> held(BitBtnPrint);
     Take();
-    DocumentPrint(InstanceId, module_->FilePrefix, Value(DocumentPrintNumberField(*module_)),
-                  RtfDocument(module_->Print, *this));
+    DocumentPrint(InstanceId, module_->FilePrefix, Value(DocumentPrintNumberField(*module_)), FileSuffix,
+                  RtfDocument(Form, *this));
 }
 
 std::string TFormDocument::Value(std::string_view Field) const {

@@ -54,7 +54,8 @@ public:
     // The year of the document's date (МД) against the journal's year
     // (unless the description switches it off), then the module's own check.
     bool EditorCheck() override;
-    // Writes the printed form and opens it (DocumentPrint.h).
+    // Writes the printed form and opens it (DocumentPrint.h); with several
+    // forms, opens their menu under the button instead.
     void BitBtnPrintClick();
 
     // PrintValues, over the data as last taken (Take): the bound fields as
@@ -69,6 +70,7 @@ public:
     ui::TabSheet* TabSheetGroup;
     ui::TabSheet* TabSheetMain;
     ui::Panel* PanelGroup;
+    ui::PopupMenu* PopupMenuPrint = nullptr;  // with several printed forms
 
 private:
     // The description's layout: size, sheets, date edits.
@@ -80,6 +82,8 @@ private:
     void pickRun(const CardPick& pick);
     const TDllRost16a* cardIndex() const;
     const LineTable* tableOf(std::string_view Table) const;
+    void printMenuMake(const std::vector<PrintChoice>& Choices);
+    void print(const PrintForm& Form, std::string_view FileSuffix);
     const FieldBinding* bindingOf(std::string_view Field) const;
 
     const DocumentModule* module_ = nullptr;

@@ -32,7 +32,8 @@ std::vector<std::string> PrintForm::Fields() const {
         if (const auto* p = std::get_if<PrintParagraph>(&block)) runFields(p->Runs, fields);
         if (const auto* t = std::get_if<PrintTable>(&block))
             for (const PrintRow& row : t->Rows) rowFields(row, fields);
-        if (const auto* l = std::get_if<PrintLines>(&block)) rowFields(l->Row, fields);
+        if (const auto* l = std::get_if<PrintLines>(&block))
+            for (const PrintRow& row : l->Rows) rowFields(row, fields);
     }
     return fields;
 }
@@ -51,6 +52,23 @@ PrintCell BoxedText(int Width, std::string Text) {
 
 PrintCell BoxedLineValue(int Width, Field Code, PrintAlign Align) {
     return {Width, {{LineValueOf(Code)}}, pbAll, Align};
+}
+
+PrintCell EmptyCell(int Width, unsigned Borders) { return TextCell(Width, {}, Borders, PrintAlign::Centre); }
+
+PrintCell BoxedValue(int Width, Field Code) { return ValueCell(Width, Code, pbAll, PrintAlign::Centre); }
+
+PrintCell ValueOnLine(int Width, PrintText What) {
+    return {Width, {{std::move(What), kBold}}, pbBottom, PrintAlign::Centre};
+}
+
+PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
+    return TextCell(Width, Caption, pbTop, PrintAlign::Centre);
+}
+
+std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption) {
+    return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
+            {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
 }
 
 }  // namespace fw

@@ -1,9 +1,9 @@
 // A printed form as data: the page, then blocks of paragraphs and table
-// rows whose cells say their width, borders, alignment, and the runs of
-// text they hold, each run with its font and with what fills it (a fixed
-// text, a field as the editor shows it, a value computed from the fields,
-// or a field of a line for the rows repeated once per line of a table).
-// RtfDocument (RtfWriter.h) is the one writer that turns it into RTF.
+// rows whose cells say their width, borders, alignment, vertical merge, and
+// the runs of text they hold, each run with its font and with what fills it
+// (a fixed text, a field as the editor shows it, a value computed from the
+// fields, or a field of a line for the rows repeated once per line of a
+// table). RtfDocument (RtfWriter.h) is the one writer that turns it into RTF.
 //
 // Lengths are twips (567 a centimetre), font sizes half-points (20 = 10 pt).
 #pragma once
@@ -77,18 +77,23 @@ enum PrintBorder : unsigned {
     pbAll = 15,
 };
 
+// A cell spanning rows: the first cell of the merge holds the text, the
+// cells under it in the same column continue it and hold none.
+enum class PrintMerge { None, First, Continued };
+
 struct PrintCell {
     int Width = 0;
     std::vector<PrintRun> Runs = {};
     unsigned Borders = pbNone;
     PrintAlign Align = PrintAlign::Left;
+    PrintMerge Merge = PrintMerge::None;
 };
 
 enum class PrintVAlign { Top, Centre };
 
 struct PrintRow {
     std::vector<PrintCell> Cells;
-    int Height = 0;  // 0: as the text needs
+    int Height = 0;  // the least height; 0: as the text needs
     PrintVAlign VAlign = PrintVAlign::Top;
     // The row itself ruled all round and inside (its cells' own borders,
     // drawn over these, are what shows).
@@ -105,16 +110,19 @@ struct PrintTable {
     int BorderWidth = 10;
 };
 
-// Row, once per line of the editor's table Table (LineTable::Name), in the
-// order the editor shows the lines; no line, no row.
+// Rows, written in turn once per line of the editor's table Table
+// (LineTable::Name), in the order the editor shows the lines; no line, no
+// rows.
 struct PrintLines {
     std::string Table;
-    PrintRow Row;
+    std::vector<PrintRow> Rows;
     int BorderWidth = 10;
 };
 
 using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintLines>;
 
+// A4 portrait, margins 1134 left, right and bottom, 567 top, unless the
+// form says otherwise.
 struct PrintPage {
     int Width = 11906;  // A4
     int Height = 16838;
@@ -165,7 +173,7 @@ struct PrintOffice {
 };
 
 struct PrintForm {
-    PrintPage Page;
+    PrintPage Page = {};
     PrintOffice Office = {};
     std::vector<PrintBlock> Blocks;
 
@@ -183,5 +191,27 @@ PrintCell ValueCell(int Width, Field Code, unsigned Borders = pbNone, PrintAlign
 PrintCell BoxedText(int Width, std::string Text);
 // A framed cell of a repeated row: the line's value of the field.
 PrintCell BoxedLineValue(int Width, Field Code, PrintAlign Align = PrintAlign::Left);
+// A cell without text, centred (as the unified forms' cells are unless
+// named otherwise).
+PrintCell EmptyCell(int Width, unsigned Borders = pbNone);
+// A value in a box, bold and centred.
+PrintCell BoxedValue(int Width, Field Code);
+// A value on a line (bold, centred, ruled under) and the caption under a
+// line (plain, centred, ruled over).
+PrintCell ValueOnLine(int Width, PrintText What);
+PrintCell CaptionUnderLine(int Width, const std::string& Caption);
+// The two rows of a value on a line of one cell over its caption,
+// vertically centred.
+std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption);
+
+// A printed form of a module that has several: the item of the print
+// button's menu that writes it, and the ending of its file's name before
+// ".rtf" ("_Back": KomU0012_Back.rtf).
+struct PrintChoice {
+    std::string MenuItem;  // "MenuPrintBack"
+    std::string Caption;   // "Оборотная сторона"
+    std::string FileSuffix;
+    PrintForm Form;
+};
 
 }  // namespace fw

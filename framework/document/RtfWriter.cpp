@@ -33,6 +33,17 @@ std::string fontWords(const PrintFont& font) {
     return words + " ";
 }
 
+std::string_view mergeWord(PrintMerge merge) {
+    switch (merge) {
+        case PrintMerge::First:
+            return "\\clvmgf";
+        case PrintMerge::Continued:
+            return "\\clvmrg";
+        default:
+            return {};
+    }
+}
+
 class Writer {
 public:
     Writer(const PrintValues& values, bool office) : values_(values), office_(office) {}
@@ -72,7 +83,9 @@ public:
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
             const int count = values_.LineCount(l->Table);
-            for (int i = 0; i < count; ++i) row(l->Row, l->BorderWidth, i, i + 1 == count);
+            for (int i = 0; i < count; ++i)
+                for (std::size_t r = 0; r < l->Rows.size(); ++r)
+                    row(l->Rows[r], l->BorderWidth, i, i + 1 == count && r + 1 == l->Rows.size());
         }
     }
 
@@ -98,12 +111,12 @@ private:
             case PrintText::Source::Fixed:
                 return RtfFixedText(what.Text);
             case PrintText::Source::Field:
-                return om::RtfText(om::StrTrim(values_.Value(what.Text)));
+                return RtfValueText(om::StrTrim(values_.Value(what.Text)));
             case PrintText::Source::Computed:
-                return what.Compute ? om::RtfText(what.Compute(values_)) : std::string();
+                return what.Compute ? RtfValueText(what.Compute(values_)) : std::string();
             case PrintText::Source::LineField:
                 return lineNo < 0 ? std::string()
-                                  : om::RtfText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
+                                  : RtfValueText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
             case PrintText::Source::LineNumber:
                 return lineNo < 0 ? std::string() : n(lineNo + 1);
         }
@@ -133,7 +146,8 @@ private:
         for (const PrintCell& cell : r.Cells) {
             right += cell.Width;
             auto width = [&](unsigned side) { return cell.Borders & side ? borderWidth : 0; };
-            def += std::string(vertical) + om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
+            def += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
+                   om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                    "\\cltxlrtb\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
         }
         line(def);
@@ -151,6 +165,22 @@ private:
 };
 
 }  // namespace
+
+std::string RtfValueText(std::string_view Value) {
+    std::string out;
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        const char c = Value[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
+            out += "\\line ";
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else {
+            out += om::RtfText(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
 
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
     Writer w(Values, Form.Office.FontBase > 0);

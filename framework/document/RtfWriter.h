@@ -1,7 +1,10 @@
 // The one writer of printed documents: a PrintForm filled from PrintValues
 // as RTF 1 in code page 1251. Fixed texts of the form are written as
-// \'xx escapes, values as they are with "\", "{" and "}" escaped; every
-// line ends in CR LF. Fonts: 0 Times New Roman, 1 Arial, 2 Courier New.
+// \'xx escapes, values as they are with "\", "{" and "}" escaped; in both
+// a line break (CR LF, CR or LF) is written as \line and a tab as \tab.
+// Every line of the file ends in CR LF. Fonts: 0 Times New Roman, 1 Arial,
+// 2 Courier New. A row's height is its least height (\trrh with a
+// positive value): a longer text makes the row taller.
 #pragma once
 
 #include <string>
@@ -11,5 +14,8 @@
 namespace fw {
 
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values);
+
+// A value as it is written: escaped, its line breaks and tabs as words.
+std::string RtfValueText(std::string_view Value);
 
 }  // namespace fw

@@ -179,6 +179,22 @@ class CertificateMadeTest : public DocModuleTest {
 protected:
     std::string printed() const { return dir.path() + "Tamo/Rtf/Sprv0015.rtf"; }
 
+    // "Печать" offers the certificate and its back in a menu under the
+    // button; both are chosen.
+    static void printChoices(ui::Form& editor) {
+        ui::PopupMenu* menu = ui::testing::lastPopup();
+        ASSERT_TRUE(menu);
+        const auto* button = dynamic_cast<ui::Control*>(editor.findComponent("BitBtnPrint"));
+        EXPECT_EQ(ui::testing::lastPopupPoint(), button->clientToScreen({0, button->height()}));
+        std::vector<std::string> captions;
+        for (ui::MenuItem* item : menu->items().items()) {
+            captions.push_back(item->caption());
+            item->click();
+            EXPECT_TRUE(item->enabled() && button->enabled());
+        }
+        EXPECT_EQ(captions, (std::vector<std::string>{"Справка"_cp, "Оборотная сторона"_cp}));
+    }
+
     void make() {
         doc.PrnAppSet("true");  // the print program: started, reads nothing
         ui::testing::onModal([](ui::Form& f) {
@@ -194,10 +210,11 @@ protected:
             EXPECT_TRUE(ui::testing::press(editor, "2. Фамилия"_cp));
             edit("EditNum", "15");
             edit("EditDocDate", "01.03.2017");
-            edit("EditComment", "По месту требования"_cp);
+            edit("EditComment", "По месту\r\nтребования"_cp);
             if (auto* kind = dynamic_cast<ui::ComboBox*>(editor.findComponent("ComboBoxKind"))) kind->setItemIndex(1);
             EXPECT_TRUE(ui::testing::press(editor, "Добавить"_cp));
             EXPECT_TRUE(ui::testing::press(editor, "Печать"_cp));
+            printChoices(editor);
             EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
             return ui::mrNone;
         });
@@ -222,7 +239,7 @@ TEST_F(CertificateMadeTest, RecordHoldsTheEmployeeAndTheLine) {
     ASSERT_TRUE(base.RecordLast() && base.RecordRead());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"МГ"_cp, "2017"}, {"МН"_cp, "15"}, {"МД"_cp, "20170301"}, {"ФК"_cp, "\\ \\12"}, {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp}, {"ФО"_cp, "Сергеевич"_cp}, {"КМ"_cp, "По месту требования"_cp},
+        {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp}, {"ФО"_cp, "Сергеевич"_cp}, {"КМ"_cp, "По месту\r\nтребования"_cp},
         {"ВД"_cp, "2"}, {"Л1"_cp, "20170201"}, {"Л2"_cp, "20170228"}, {"ЛД"_cp, "Инженер {главный}"_cp},
         {"ЛС"_cp, "1500.00"}, {"ЛК"_cp, "\\ \\12"}, {"ЛФ"_cp, "Иванов П. С."_cp}};
     for (const auto& [field, value] : expected) EXPECT_EQ(base.ValueGet(field, "-"), value) << om::cp1251ToUtf8(field);
@@ -241,9 +258,10 @@ TEST_F(CertificateMadeTest, PrintedCertificateShowsTheValuesInOrder) {
               "|фамилия||табельный номер|\n"
               "Имя, отчество: Пётр Сергеевич\n"
               "Периоды работы:\n"
-              "N|Начало|Конец|Должность|Сумма|Подтвердил|\n"
-              "1|01.02.2017|28.02.2017|Инженер {главный}|1500.00|Иванов П. С.|\n"
-              "Комментарий: По месту требования\n"
+              "N|Начало|Конец|Должность|Сумма|\n"
+              "1|01.02.2017|28.02.2017|Инженер {главный}|1500.00|\n"
+              "|Подтвердил: Иванов П. С.|\n"
+              "Комментарий: По месту\nтребования\n"
               "Выдана для представления: 2 - В банк\n"
               "\n"_cp);
 }
@@ -333,6 +351,15 @@ TEST_F(DocModuleTest, WorksKeptInEntryOrderWithTwoPicksAndTotals) {
     EXPECT_EQ(values("ИФ"_cp), (Values{"Иванов П. С."_cp, "Иванов П. С."_cp}));
     EXPECT_EQ(values("ПФ"_cp), (Values{"Иванов Пётр Сергеевич"_cp, "Иванов Пётр Сергеевич"_cp}));
     base.BaseClose();
+// The back, chosen from the same menu, is a file of its own: the receipt
+// with the number and the employee's surname.
+TEST_F(CertificateMadeTest, BackIsAFileOfItsOwn) {
+    make();
+    EXPECT_EQ(rtfPlainText(readFile(dir.path() + "Tamo/Rtf/Sprv0015_Back.rtf")),
+              "Справку N 15 получил(а)\n"
+              "Работник|||||Иванов|\n"
+              "|должность||личная подпись||расшифровка подписи|\n"
+              "\n"_cp);
 }
 
 // The word processor opens it: converted to text and to PDF without error,
@@ -354,7 +381,7 @@ TEST_F(CertificateMadeTest, PrintedCertificateOpensInLibreOffice) {
     std::size_t at = 0;
     for (const std::string& cell : std::vector<std::string>{"СПРАВКА"_cp, "15", "01.03.2017", "Иванов"_cp, "0012", "Пётр Сергеевич"_cp,
                                     "01.02.2017", "28.02.2017", "Инженер {главный}"_cp, "Иванов П. С."_cp,
-                                    "По месту требования"_cp, "2 - В банк"_cp}) {
+                                    "По месту"_cp, "требования"_cp, "2 - В банк"_cp}) {
         const std::size_t found = text.find(cell, at);
         ASSERT_NE(found, std::string::npos) << om::cp1251ToUtf8(cell) << " after " << at << " in\n"
                                             << om::cp1251ToUtf8(text);

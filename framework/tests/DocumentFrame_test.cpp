@@ -153,9 +153,12 @@ TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
         {"a printed cell's field",
          [](Module& m) { m.Print.Blocks.push_back(fw::PrintParagraph{{{fw::ValueOf("ПЖ"_fld)}}}); },
          "printed form: field ПЖ is not in the dictionary"},
+        {"a second printed form's field",
+         [](Module& m) { m.Prints.back().Form.Blocks.push_back(fw::PrintParagraph{{{fw::ValueOf("ПЖ"_fld)}}}); },
+         "printed form: field ПЖ is not in the dictionary"},
         {"a line's printed field",
          [](Module& m) {
-             m.Print.Blocks.push_back(fw::PrintLines{"PanelLines", {{{100, {{fw::LineValueOf("КМ"_fld)}}}}}});
+             m.Print.Blocks.push_back(fw::PrintLines{"PanelLines", {{{{100, {{fw::LineValueOf("КМ"_fld)}}}}}}});
          },
          "printed form: КМ is no column of table PanelLines"},
         {"a control", [](Module& m) { m.Bindings.push_back(fw::BindText("КМ"_fld, "EditNothing")); },
@@ -248,7 +251,7 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
         .Page = {.Landscape = true},
         .Blocks = {fw::PrintParagraph{{{fw::Fixed("Справка {1}"_cp)}}, fw::PrintAlign::Right},
                    fw::PrintTable{{{{fw::TextCell(1000, "N"), fw::ValueCell(1000, "МН"_fld, fw::pbAll)}}}},
-                   fw::PrintLines{"T", {{{500, {{fw::LineNumber()}}}, {1500, {{fw::LineValueOf("ЛД"_fld)}}}}}},
+                   fw::PrintLines{"T", {{{{500, {{fw::LineNumber()}}}, {1500, {{fw::LineValueOf("ЛД"_fld)}}}}}}},
                    fw::PrintParagraph{
                        {{fw::Computed([](const fw::PrintValues& v) { return v.Value("МН"_cp) + "!"; })}}}},
     };

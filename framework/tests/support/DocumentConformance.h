@@ -251,11 +251,12 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
         EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
 }
 
-// "Пе&чать" in a new document's editor writes the file named by the prefix
-// and the number into the Rtf folder and starts the print program with
-// that file as its one argument; the journal stays as it was.
+// "Пе&чать" in a new document's editor (and, for a module of several
+// printed forms, the first item of its menu) writes the file named by the
+// prefix and the number into the Rtf folder and starts the print program
+// with that file as its one argument; the journal stays as it was.
 TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
-    if (module.Print.empty()) GTEST_SKIP() << "the module prints nothing";
+    if (module.Print.empty() && module.Prints.empty()) GTEST_SKIP() << "the module prints nothing";
     const std::string printed = dir.path() + "printed.txt";
     const std::string program = dir.path() + "print program";
     {
@@ -279,10 +280,16 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
         EXPECT_TRUE(number) << numberEdit;
         if (number) number->setText(" 7 ");
         EXPECT_TRUE(ui::testing::press(editor, "Печать"_cp));
+        if (!module.Prints.empty()) {
+            ui::PopupMenu* menu = ui::testing::lastPopup();
+            EXPECT_TRUE(menu && !menu->items().items().empty());
+            if (menu && !menu->items().items().empty()) menu->items().items().front()->click();
+        }
         return ui::mrCancel;
     });
     EXPECT_TRUE(doc.Execute("", "", 0));
-    const std::string file = dir.path() + "Tamo/Rtf/" + std::string(module.FilePrefix) + "0007.rtf";
+    const std::string suffix = module.Prints.empty() ? std::string() : module.Prints.front().FileSuffix;
+    const std::string file = dir.path() + "Tamo/Rtf/" + std::string(module.FilePrefix) + "0007" + suffix + ".rtf";
     ASSERT_TRUE(fileAppears(printed));
     std::ifstream in(printed);
     std::string argument((std::istreambuf_iterator<char>(in)), {});

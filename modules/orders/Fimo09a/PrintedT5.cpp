@@ -115,8 +115,7 @@ PrintForm PrintedT5() {
              SignatureBlock({2892, 1418, 170, 2155, 236, 2835}), gap,
              AcquaintanceBlock({2892, 1701, 567, 1701, 2835}, "ДП"_fld, {}, kSmall)})
         blocks.push_back(std::move(block));
-    return {.Page = OrderPage(),
-            .Office = LaterFormOffice(177, true,
+    return {.Office = LaterFormOffice(177, true,
                                       FormInfo("5", {.Created = {2009, 2, 2, 10, 22},
                                                      .Revised = {2009, 3, 3, 18, 17},
                                                      .Edits = 15,

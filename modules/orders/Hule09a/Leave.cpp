@@ -4,9 +4,9 @@
 // count and its dates, on the orders' shared frame.
 #include "Leave.h"
 
-#include "OrderFrame/DayButtons.h"
 #include "OrderFrame/OrderEditor.h"
 #include "OrderFrame/OrderModule.h"
+#include "document/DayButtons.h"
 #include "document/DocumentHead.h"
 #include "document/FormDocument.h"
 #include "text/cp1251.h"
@@ -50,15 +50,15 @@ const std::vector<FieldBinding> kBindings{
     BindDate("Од"_fld, "EditOznDocDate1"),
 };
 
-const orders::DayRow kMain{"ButtonOsn1", "ButtonJsn2", "ButtonOsn", "EditOsnDocDate1", "EditOsnDocDate2",
+const fw::DayRow kMain{"ButtonOsn1", "ButtonJsn2", "ButtonOsn", "EditOsnDocDate1", "EditOsnDocDate2",
                            "EditOsnDoc"};
-const orders::DayRow kOther{"ButtonDop1", "ButtonDop2", "ButtonDop", "EditDopDocDate1", "EditDopDocDate2",
+const fw::DayRow kOther{"ButtonDop1", "ButtonDop2", "ButtonDop", "EditDopDocDate1", "EditDopDocDate2",
                             "EditDopDoc"};
-const orders::DayRow kWhole{"ButtonVsego1", "ButtonVsego2", "ButtonVsego", "EditVsegoDocDate1", "EditVsegoDocDate2",
+const fw::DayRow kWhole{"ButtonVsego1", "ButtonVsego2", "ButtonVsego", "EditVsegoDocDate1", "EditVsegoDocDate2",
                             "EditVsego"};
 
 // The buttons and edits of a leave row: "на" days "дней ", "с" start, "по" end.
-EditorRow dayRow(const orders::DayRow& row, const std::string& daysLabel) {
+EditorRow dayRow(const fw::DayRow& row, const std::string& daysLabel) {
     return {{Button, row.CountButton, 30, "на"_cp, "Расчет количества дней на основе дат начала и окончания"_cp},
             {Edit, row.CountEdit, 50, {}, "Количество дней отпуска"_cp},
             {Label, daysLabel, 40, "дней "_cp},
@@ -108,8 +108,8 @@ void acquaintedOnOrderDate(TFormDocument& editor) {
 
 std::vector<EditorAction> actions() {
     std::vector<EditorAction> all{{"ButtonPri", acquaintedOnOrderDate}};
-    for (const orders::DayRow* row : {&kMain, &kOther, &kWhole})
-        all = Joined(all, orders::DayRowActions(*row, "EditDocDate"));
+    for (const fw::DayRow* row : {&kMain, &kOther, &kWhole})
+        all = Joined(all, fw::DayRowActions(*row, "EditDocDate"));
     return all;
 }
 

@@ -74,8 +74,7 @@ PrintForm PrintedT6() {
              gap, SignatureBlock({2821, 1318, 239, 2551, 258, 2523}), gap, gap,
              AcquaintanceBlock({3029, 2825, 236, 3629}, "Од"_fld, "дата "_cp)})
         blocks.push_back(std::move(block));
-    return {.Page = OrderPage(),
-            .Office = LaterFormOffice(37, true,
+    return {.Office = LaterFormOffice(37, true,
                                       FormInfo("6", {.Created = {2009, 3, 4, 19, 9},
                                                      .Revised = {2009, 3, 4, 19, 19},
                                                      .Edits = 4,

@@ -8,49 +8,6 @@ namespace orders {
 using namespace fw;
 using om::operator""_cp;
 
-namespace {
-
-PrintParagraph rightAligned(const std::string& text) { return {{{Fixed(text)}}, PrintAlign::Right}; }
-
-}  // namespace
-
-PrintOffice LaterFormOffice(int FontBase, bool RightToLeft, std::optional<PrintInfo> Info) {
-    return {.FontBase = FontBase,
-            .Generator = "Microsoft Word 11.0.0000",
-            .InfoVersion = 24613,
-            .Zoom = 117,
-            .RightToLeft = RightToLeft,
-            .Info = std::move(Info)};
-}
-
-PrintCell EmptyCell(int Width, unsigned Borders) { return TextCell(Width, {}, Borders, kCentre); }
-
-PrintCell BoxedValue(int Width, Field Code) { return ValueCell(Width, Code, pbAll, kCentre); }
-
-PrintPage OrderPage(int MarginRight) { return {.MarginRight = MarginRight}; }
-
-std::string FormName(const std::string& FormNumber) { return "Унифицированная форма N Т-"_cp + FormNumber; }
-
-std::vector<PrintBlock> FormHeader(const std::string& FormNumber) {
-    return {rightAligned(FormName(FormNumber)), rightAligned("Утверждена Постановлением"_cp),
-            rightAligned("Госкомстата России от 05.01.2004 N 1"_cp)};
-}
-
-PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats) {
-    Stats.Title = FormName(FormNumber);
-    return Stats;
-}
-
-PrintTable CodeBox(const std::string& Okud) {
-    const PrintVAlign centre = PrintVAlign::Centre;
-    return {{{{EmptyCell(7144), EmptyCell(1418, pbRight), BoxedText(1134, "Код"_cp)}, 0, centre},
-             {{EmptyCell(7144), TextCell(1418, "Форма по ОКУД"_cp, pbRight, kCentre), BoxedText(1134, Okud)}, 0, centre},
-             {{EmptyCell(7144, pbBottom), TextCell(1418, "по ОКПО"_cp, pbRight, kCentre), EmptyCell(1134, pbAll)}, 0, centre},
-             {{TextCell(7144, "наименование организации"_cp, pbTop, kCentre), EmptyCell(1418), EmptyCell(1134, pbTop)},
-              0,
-              centre}}};
-}
-
 std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
     const PrintVAlign centre = PrintVAlign::Centre;
     auto row = [&](int n, const std::string& caption) {
@@ -83,28 +40,13 @@ PrintRow TitleRow(const std::string& Title) {
     return {{TextCell(7996, Title, pbNone, kCentre, kBold), EmptyCell(1701)}, 0, PrintVAlign::Centre};
 }
 
-PrintCell ValueOnLine(int Width, PrintText What) { return {Width, {{std::move(What), kBold}}, pbBottom, kCentre}; }
-
-PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
-    return TextCell(Width, Caption, pbTop, kCentre);
-}
-
-std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption) {
-    return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
-            {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
-}
-
 PrintTable DepartmentAndPost(Field Dep, Field Job) {
     return {Joined(ValueOverCaption(9697, Dep, "структурное подразделение"_cp),
                    ValueOverCaption(9697, Job, "должность (специальность, профессия)"_cp))};
 }
 
 PrintTable SignatureBlock(const std::array<int, 6>& W) {
-    return {{{{TextCell(W[0], "Руководитель организации"_cp), ValueOnLine(W[1], ValueOf("РД"_fld)), EmptyCell(W[2]),
-               EmptyCell(W[3], pbBottom), EmptyCell(W[4]), ValueOnLine(W[5], ValueOf("РП"_fld))}},
-             {{EmptyCell(W[0]), CaptionUnderLine(W[1], "должность"_cp), EmptyCell(W[2]),
-               CaptionUnderLine(W[3], "личная подпись"_cp), EmptyCell(W[4]),
-               CaptionUnderLine(W[5], "расшифровка подписи"_cp)}}}};
+    return {SignatureRows(W, {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РП"_fld)})};
 }
 
 PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption,

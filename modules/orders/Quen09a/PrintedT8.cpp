@@ -78,7 +78,7 @@ PrintForm PrintedT8() {
              gap, gap, gap, gap, SignatureBlock({2726, 1290, 225, 2326, 241, 2892}), gap, gap,
              AcquaintanceBlock({2958, 2759, 231, 3742}, "Б1"_fld, {}), gap, gap, opinionTable(), gap})
         blocks.push_back(std::move(block));
-    return {.Page = OrderPage(1247),
+    return {.Page = {.MarginRight = 1247},
             .Office = LaterFormOffice(37, true,
                                       FormInfo("8", {.Created = {2009, 3, 4, 19, 14},
                                                      .Revised = {2009, 3, 4, 19, 18},

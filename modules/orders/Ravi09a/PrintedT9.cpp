@@ -57,8 +57,7 @@ PrintForm PrintedT9() {
             AcquaintanceBlock({3009, 2799, 234, 3654}, "РО"_fld, {})});
     // Ten empty paragraphs close the form, the last of them the writer's own.
     blocks.insert(blocks.end(), 9, gap);
-    return {.Page = OrderPage(),
-            .Office = LaterFormOffice(37, true,
+    return {.Office = LaterFormOffice(37, true,
                                       FormInfo("9", {.Created = {2009, 3, 4, 19, 16},
                                                      .Revised = {2009, 3, 4, 19, 17},
                                                      .Edits = 4,

@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "OrderFrame/DayButtons.h"
 #include "OrderFrame/OrderEditor.h"
 #include "OrderFrame/OrderModule.h"
+#include "document/DayButtons.h"
 #include "document/DocumentHead.h"
 #include "document/FormDocument.h"
 #include "text/cp1251.h"
@@ -42,7 +42,7 @@ const std::vector<FieldBinding> kBindings{
     BindDate("РО"_fld, "EditOznDate"),
 };
 
-const orders::DayRow kTrip{"ButtonSroki", "ButtonSroki1", "ButtonSrok", "EditSroki0", "EditSroki1", "EditSrok"};
+const fw::DayRow kTrip{"ButtonSroki", "ButtonSroki1", "ButtonSrok", "EditSroki0", "EditSroki1", "EditSrok"};
 
 constexpr int kWide = 580;
 
@@ -102,7 +102,7 @@ const DocumentModule& Trip() {
         .Dictionary = kDictionary,
         .Bindings = kBindings,
         .Editor = layout(),
-        .Actions = orders::DayRowActions(kTrip, kDateEdit),
+        .Actions = fw::DayRowActions(kTrip, kDateEdit),
         .Print = PrintedT9(),
         .OnLoad = loaded,
     });

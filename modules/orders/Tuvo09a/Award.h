@@ -10,10 +10,8 @@ namespace tuvo09a {
 const fw::DocumentModule& Award();
 fw::PrintForm PrintedT11();
 
-// The award's sum as typed, in words: roubles in words, kopecks in
-// figures, of its absolute value; an empty sum is zero. The sum is read as
-// a decimal with "," or "." as its point and blanks ignored; a text that is
-// no such number gives no words and a line in the log.
+// The award's sum as typed, in words (fw::SumInWords); the log line of a
+// sum that is no number names the "Сумма поощрения".
 std::string SumInWords(const std::string& Typed);
 
 }  // namespace tuvo09a

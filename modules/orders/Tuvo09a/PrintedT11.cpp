@@ -3,6 +3,7 @@
 #include "Award.h"
 #include "OrderFrame/OrderPrint.h"
 #include "document/DocumentHead.h"
+#include "document/SumInWords.h"
 #include "text/cp1251.h"
 
 namespace tuvo09a {
@@ -28,10 +29,11 @@ PrintTable basisLine() { return {{{{EmptyCell(9696, pbBottom)}}}}; }
 
 }  // namespace
 
+std::string SumInWords(const std::string& Typed) { return fw::SumInWords(Typed, "Сумма поощрения"_cp); }
+
 PrintForm PrintedT11() {
     const PrintParagraph gap;
     return {
-        .Page = OrderPage(),
         .Office = LaterFormOffice(37, true,
                                   FormInfo("11", {.Created = {2009, 3, 4, 19, 23},
                                                   .Revised = {2009, 3, 4, 19, 23},

@@ -89,8 +89,7 @@ PrintForm PrintedT1() {
              gap, trialRow(), gap, basisTable(), gap, SignatureBlock({2726, 1545, 236, 2195, 236, 2722}), gap,
              AcquaintanceBlock({2962, 1772, 610, 1759, 2552}, "ДО"_fld, {})})
         blocks.push_back(std::move(block));
-    return {.Page = OrderPage(),
-            .Office = {.FontBase = 36, .Generator = "Microsoft Word 11.0.5604", .InfoVersion = 24689, .Zoom = 148},
+    return {.Office = {.FontBase = 36, .Generator = "Microsoft Word 11.0.5604", .InfoVersion = 24689, .Zoom = 148},
             .Blocks = std::move(blocks)};
 }
 

@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
-#include "document/FormDocument.h"
+#include "FormDocument.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
 
-namespace orders {
+namespace fw {
 
 namespace {
 
-ui::CustomEdit* editOf(fw::TFormDocument& editor, const std::string& name) {
+ui::CustomEdit* editOf(TFormDocument& editor, const std::string& name) {
     return dynamic_cast<ui::CustomEdit*>(editor.findComponent(name));
 }
 
 }  // namespace
 
-std::string DayRowEnd(const std::string& Start, const std::string& Count) {
+std::optional<std::string> DayRowEnd(const std::string& Start, const std::string& Count) {
     const int days = std::max(om::StrToIntLead(Count) - 1, 0);
-    return om::YMDToDMY(om::YMDAddDays(om::DMYToYMD(Start, ""), days, ""), "");
+    std::string end = om::YMDToDMY(om::YMDAddDays(om::DMYToYMD(Start, ""), days, ""), "");
+    if (end.empty()) return std::nullopt;
+    return end;
 }
 
 std::optional<std::string> DayRowCount(const std::string& Start, const std::string& End) {
@@ -27,19 +29,21 @@ std::optional<std::string> DayRowCount(const std::string& Start, const std::stri
     return om::IntToText(std::max(0, end.DayNumber() - start.DayNumber() + 1));
 }
 
-std::vector<fw::EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit) {
-    auto from = [Row, DateEdit](fw::TFormDocument& editor) {
+std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit) {
+    auto from = [Row, DateEdit](TFormDocument& editor) {
         auto* date = editOf(editor, DateEdit);
         auto* start = editOf(editor, Row.StartEdit);
         if (date && start) start->setText(date->text());
     };
-    auto to = [Row](fw::TFormDocument& editor) {
+    auto to = [Row](TFormDocument& editor) {
         auto* start = editOf(editor, Row.StartEdit);
         auto* end = editOf(editor, Row.EndEdit);
         auto* count = editOf(editor, Row.CountEdit);
-        if (start && end && count) end->setText(DayRowEnd(start->text(), count->text()));
+        if (!start || !end || !count) return;
+        if (const auto last = DayRowEnd(start->text(), count->text())) end->setText(*last);
+        else if (Row.EndOfNoStart == DayEndOfNoStart::Emptied) end->setText({});
     };
-    auto on = [Row](fw::TFormDocument& editor) {
+    auto on = [Row](TFormDocument& editor) {
         auto* start = editOf(editor, Row.StartEdit);
         auto* end = editOf(editor, Row.EndEdit);
         auto* count = editOf(editor, Row.CountEdit);
@@ -49,4 +53,4 @@ std::vector<fw::EditorAction> DayRowActions(const DayRow& Row, const std::string
     return {{Row.FromButton, from}, {Row.ToButton, to}, {Row.CountButton, on}};
 }
 
-}  // namespace orders
+}  // namespace fw

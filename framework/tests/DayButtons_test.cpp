@@ -1,23 +1,34 @@
-#include "OrderFrame/DayButtons.h"
+// The day buttons of a period row: "с", "по" and "на" on an editor of one
+// row, and the dates they compute.
+#include "document/DayButtons.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
+#include "document/FormDocument.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
 namespace {
+
+using om::operator""_cp;
+using enum fw::EditorControlKind;
 
 TEST(DayButtons, EndIsTheLastDayOfTheCount) {
     struct Case {
         const char* start;
         const char* count;
-        const char* end;
+        std::optional<std::string> end;
     } cases[] = {
         {"01.03.2024", "14", "14.03.2024"}, {"01.03.2024", "1", "01.03.2024"}, {"01.03.2024", "0", "01.03.2024"},
         {"01.03.2024", "", "01.03.2024"},   {"01.03.2024", "-3", "01.03.2024"}, {"01.03.2024", "дни", "01.03.2024"},
         {"01.03.2024", "3 дня", "03.03.2024"}, {"28.02.2024", "2", "29.02.2024"}, {"31.12.2023", "2", "01.01.2024"},
-        {"32.03.2024", "14", ""},            {"", "14", ""},                      {"1.3.2024", "14", ""},
+        {"32.03.2024", "14", std::nullopt},  {"", "14", std::nullopt},            {"1.3.2024", "14", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(orders::DayRowEnd(c.start, c.count), c.end) << c.start << " + " << c.count;
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::DayRowEnd(c.start, om::utf8ToCp1251(c.count)), c.end) << c.start << " + " << c.count;
 }
 
 TEST(DayButtons, CountIsTheDaysFromStartToEnd) {
@@ -30,24 +41,11 @@ TEST(DayButtons, CountIsTheDaysFromStartToEnd) {
         {"14.03.2024", "01.03.2024", "0"},  {"01.03.2024", "01.03.2024", "1"},  {"31.12.2023", "01.01.2024", "2"},
         {"01.03.2024", "", std::nullopt},   {"30.02.2024", "14.03.2024", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(orders::DayRowCount(c.start, c.end), c.count) << c.start << " - " << c.end;
+    for (const Case& c : cases) EXPECT_EQ(fw::DayRowCount(c.start, c.end), c.count) << c.start << " - " << c.end;
 }
 
-}  // namespace
-
-#include <memory>
-
-#include "document/FormDocument.h"
-#include "text/cp1251.h"
-#include "ui/testing.h"
-
-namespace {
-
-using om::operator""_cp;
-using enum fw::EditorControlKind;
-
-// An editor of one period row: the order's date, start, end and count.
-fw::DocumentModule periodEditor() {
+// An editor of one period row: the document's date, start, end and count.
+fw::DocumentModule periodEditor(fw::DayEndOfNoStart endOfNoStart) {
     fw::DocumentModule module;
     module.Name = "Peri09a";
     module.Editor.Rows = {{{DateEdit, "EditDocDate", 90}},
@@ -57,20 +55,28 @@ fw::DocumentModule periodEditor() {
                            {DateEdit, "EditEnd", 90},
                            {Button, "ButtonOn", 20, "на"_cp},
                            {Edit, "EditDays", 40}}};
-    module.Actions = orders::DayRowActions(
-        {"ButtonFrom", "ButtonTo", "ButtonOn", "EditStart", "EditEnd", "EditDays"}, "EditDocDate");
+    module.Actions = fw::DayRowActions(
+        {"ButtonFrom", "ButtonTo", "ButtonOn", "EditStart", "EditEnd", "EditDays", endOfNoStart}, "EditDocDate");
     return module;
 }
 
 class DayRowTest : public ::testing::Test {
 protected:
     void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(fw::ThisDocument(), nullptr)};
+    void open(fw::DayEndOfNoStart endOfNoStart) {
+        editor.reset();  // wired to the module it is given
+        module = periodEditor(endOfNoStart);
+        editor.reset(fw::DocumentEditorNew(module, nullptr));
+    }
     ui::Edit& edit(const char* name) { return *dynamic_cast<ui::Edit*>(editor->findComponent(name)); }
     void press(const std::string& caption) { ASSERT_TRUE(ui::testing::press(*editor, caption)) << caption; }
+
+    fw::DocumentModule module;
+    std::unique_ptr<fw::TFormDocument> editor;
 };
 
 TEST_F(DayRowTest, ButtonsFillTheRow) {
+    open(fw::DayEndOfNoStart::Emptied);
     edit("EditDocDate").setText("01.03.2024");
     edit("EditDays").setText("14");
     press("с"_cp);
@@ -82,24 +88,23 @@ TEST_F(DayRowTest, ButtonsFillTheRow) {
     EXPECT_EQ(edit("EditDays").text(), "31");
 }
 
-// "с" copies the order's date as it stands; "на" keeps the count when a
-// date is not valid; "по" from a start that is not a date empties the end.
-TEST_F(DayRowTest, InvalidDatesLeaveTheCountAndEmptyTheEnd) {
-    edit("EditDocDate").setText("01.03.20");
-    edit("EditDays").setText("5");
-    edit("EditEnd").setText("10.03.2024");
-    press("с"_cp);
-    EXPECT_EQ(edit("EditStart").text(), "01.03.20");
-    press("на"_cp);
-    EXPECT_EQ(edit("EditDays").text(), "5");
-    press("по"_cp);
-    EXPECT_EQ(edit("EditEnd").text(), "");
+// "с" copies the document's date as it stands; "на" keeps the count when a
+// date is not valid; "по" from a start that is not a date empties the end
+// or leaves it, as the row says.
+TEST_F(DayRowTest, InvalidDatesLeaveTheCountAndEmptyOrKeepTheEnd) {
+    for (auto [endOfNoStart, end] : {std::pair{fw::DayEndOfNoStart::Emptied, ""},
+                                     std::pair{fw::DayEndOfNoStart::Kept, "10.03.2024"}}) {
+        open(endOfNoStart);
+        edit("EditDocDate").setText("01.03.20");
+        edit("EditDays").setText("5");
+        edit("EditEnd").setText("10.03.2024");
+        press("с"_cp);
+        EXPECT_EQ(edit("EditStart").text(), "01.03.20");
+        press("на"_cp);
+        EXPECT_EQ(edit("EditDays").text(), "5");
+        press("по"_cp);
+        EXPECT_EQ(edit("EditEnd").text(), end);
+    }
 }
 
 }  // namespace
-
-// The plug-in glue that the framework's instance registry asks for.
-const fw::DocumentModule& fw::ThisDocument() {
-    static const DocumentModule module = periodEditor();
-    return module;
-}

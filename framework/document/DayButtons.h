@@ -1,0 +1,39 @@
+// The day buttons of a period row: a start date, an end date and a day
+// count, with "с" (the start from the document's date), "по" (the end from
+// the start and the count) and "на" (the count from start to end). Days
+// are counted inclusively.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DocumentModule.h"
+
+namespace fw {
+
+// "по": the day Count - 1 days after Start (Count by its leading digits;
+// none, zero or less gives Start itself), DD.MM.YYYY; nothing when Start is
+// no valid DD.MM.YYYY date.
+std::optional<std::string> DayRowEnd(const std::string& Start, const std::string& Count);
+// "на": the days from Start to End, both counted, never below 0; nothing
+// when either is no valid date.
+std::optional<std::string> DayRowCount(const std::string& Start, const std::string& End);
+
+// What "по" does to the end when the start is no valid date.
+enum class DayEndOfNoStart { Emptied, Kept };
+
+struct DayRow {
+    std::string FromButton;   // "с"
+    std::string ToButton;     // "по"
+    std::string CountButton;  // "на"
+    std::string StartEdit;
+    std::string EndEdit;
+    std::string CountEdit;
+    DayEndOfNoStart EndOfNoStart = DayEndOfNoStart::Emptied;
+};
+
+// The three buttons of Row; "с" takes the text of DateEdit as it stands.
+std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit);
+
+}  // namespace fw

@@ -1,0 +1,56 @@
+#include "UnifiedForm.h"
+
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+
+namespace {
+
+constexpr PrintAlign kCentre = PrintAlign::Centre;
+
+PrintParagraph rightAligned(const std::string& text) { return {{{Fixed(text)}}, PrintAlign::Right}; }
+
+}  // namespace
+
+PrintOffice LaterFormOffice(int FontBase, bool RightToLeft, std::optional<PrintInfo> Info) {
+    return {.FontBase = FontBase,
+            .Generator = "Microsoft Word 11.0.0000",
+            .InfoVersion = 24613,
+            .Zoom = 117,
+            .RightToLeft = RightToLeft,
+            .Info = std::move(Info)};
+}
+
+std::string FormName(const std::string& FormNumber) { return "Унифицированная форма N Т-"_cp + FormNumber; }
+
+std::vector<PrintBlock> FormHeader(const std::string& FormNumber) {
+    return {rightAligned(FormName(FormNumber)), rightAligned("Утверждена Постановлением"_cp),
+            rightAligned("Госкомстата России от 05.01.2004 N 1"_cp)};
+}
+
+PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats) {
+    Stats.Title = FormName(FormNumber);
+    return Stats;
+}
+
+PrintTable CodeBox(const std::string& Okud) {
+    const PrintVAlign centre = PrintVAlign::Centre;
+    return {{{{EmptyCell(7144), EmptyCell(1418, pbRight), BoxedText(1134, "Код"_cp)}, 0, centre},
+             {{EmptyCell(7144), TextCell(1418, "Форма по ОКУД"_cp, pbRight, kCentre), BoxedText(1134, Okud)}, 0, centre},
+             {{EmptyCell(7144, pbBottom), TextCell(1418, "по ОКПО"_cp, pbRight, kCentre), EmptyCell(1134, pbAll)}, 0, centre},
+             {{TextCell(7144, "наименование организации"_cp, pbTop, kCentre), EmptyCell(1418), EmptyCell(1134, pbTop)},
+              0,
+              centre}}};
+}
+
+std::vector<PrintRow> SignatureRows(const std::array<int, 6>& W, const Signer& Who) {
+    return {{{TextCell(W[0], Who.Caption), ValueOnLine(W[1], Who.Post), EmptyCell(W[2]), EmptyCell(W[3], pbBottom),
+              EmptyCell(W[4]), ValueOnLine(W[5], Who.Name)}},
+            {{EmptyCell(W[0]), CaptionUnderLine(W[1], "должность"_cp), EmptyCell(W[2]),
+              CaptionUnderLine(W[3], "личная подпись"_cp), EmptyCell(W[4]),
+              CaptionUnderLine(W[5], "расшифровка подписи"_cp)}}};
+}
+
+}  // namespace fw
