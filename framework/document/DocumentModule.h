@@ -59,12 +59,12 @@ struct DocumentModule {
     // the window the card list's, cards deleted only in the card index.
     DocumentBase Base = DocumentBase::Journal;
     std::int32_t Year = 2008;     // the working year until the host sets one
-    std::string Title;            // the root group's Н
+    std::string Title = {};       // the root group's Н
     // The dictionary after the common part, in the order of the system record.
-    std::vector<DictionaryEntry> Dictionary;
+    std::vector<DictionaryEntry> Dictionary = {};
     om::WordForms Words{};
     // Journal columns 2, 3 ... (journal/GardJournal.h: FieldColumn and kin).
-    std::vector<GardColumn> Columns;
+    std::vector<GardColumn> Columns = {};
     int NameColumn = 5;  // where a group row shows its name
     // The editor's "Доку&мент" sheet as data, or a form of the module's
     // own (derived from TFormDocument, its controls made in its
@@ -72,10 +72,10 @@ struct DocumentModule {
     EditorLayout Editor;
     std::function<TFormDocument*(ui::Component* Owner)> EditorNew = nullptr;
     // In the order the fields are written on save.
-    std::vector<FieldBinding> Bindings;
-    std::vector<CardPick> Picks;
+    std::vector<FieldBinding> Bindings = {};
+    std::vector<CardPick> Picks = {};
     std::vector<EditorAction> Actions = {};
-    std::vector<LineTable> Tables;
+    std::vector<LineTable> Tables = {};
     // The printed form "Пе&чать" writes at once; or, for a module of several,
     // the forms its menu offers (Print then unused). Written "= PrintForm()"
     // because GCC 12 wrongly warns of "= {}" where a description leaves it out.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Field.h"
+#include "fields/Field.h"
 
 namespace fw {
 

@@ -351,6 +351,8 @@ TEST_F(DocModuleTest, WorksKeptInEntryOrderWithTwoPicksAndTotals) {
     EXPECT_EQ(values("ИФ"_cp), (Values{"Иванов П. С."_cp, "Иванов П. С."_cp}));
     EXPECT_EQ(values("ПФ"_cp), (Values{"Иванов Пётр Сергеевич"_cp, "Иванов Пётр Сергеевич"_cp}));
     base.BaseClose();
+}
+
 // The back, chosen from the same menu, is a file of its own: the receipt
 // with the number and the employee's surname.
 TEST_F(CertificateMadeTest, BackIsAFileOfItsOwn) {
