@@ -147,7 +147,13 @@ private:
 
     void print() {
         print(m_.Print);
-        for (const PrintChoice& choice : m_.Prints) print(choice.Form);
+        if (!m_.Prints.empty() && !m_.Print.empty()) fault("printed form: Print beside Prints is never written");
+        std::set<std::string> suffixes;
+        for (const PrintChoice& choice : m_.Prints) {
+            if (!suffixes.insert(choice.FileSuffix).second)
+                fault("printed form " + choice.MenuItem + ": another form writes the same file");
+            print(choice.Form);
+        }
     }
 
     void print(const PrintForm& form) {

@@ -156,6 +156,10 @@ TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {
         {"a second printed form's field",
          [](Module& m) { m.Prints.back().Form.Blocks.push_back(fw::PrintParagraph{{{fw::ValueOf("ПЖ"_fld)}}}); },
          "printed form: field ПЖ is not in the dictionary"},
+        {"a form the menu hides", [](Module& m) { m.Print = m.Prints.front().Form; },
+         "printed form: Print beside Prints is never written"},
+        {"two forms of one file", [](Module& m) { m.Prints.back().FileSuffix = {}; },
+         "printed form MenuPrintBack: another form writes the same file"},
         {"a line's printed field",
          [](Module& m) {
              m.Print.Blocks.push_back(fw::PrintLines{"PanelLines", {{{{100, {{fw::LineValueOf("КМ"_fld)}}}}}}});
