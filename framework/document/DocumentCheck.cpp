@@ -104,6 +104,8 @@ private:
                 fault(where + ": the editor has no control " + b.Control);
             else if (!BindingFits(b, c))
                 fault(where + ": " + b.Control + " is not a control of its kind");
+            if (!b.Other.empty() && !dynamic_cast<ui::RadioButton*>(form->findComponent(b.Other)))
+                fault(where + ": the editor has no radio button " + b.Other);
         }
         for (const CardPick& pick : m_.Picks) {
             field(pick.Ref, "pick " + pick.Button);
@@ -111,6 +113,7 @@ private:
             for (const auto& fill : pick.Fills) control(*form, fill.second, "pick " + pick.Button);
         }
         for (const EditorAction& action : m_.Actions) control(*form, action.Button, "action");
+        if (!m_.Numbering.Button.empty()) control(*form, m_.Numbering.Button, "next number");
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))
                 fault("table " + table.Name + ": the editor has no panel of that name");

@@ -31,7 +31,7 @@ CardPick EmployeePick(const std::string& Button, const std::string& JobEdit = {}
 struct EmployeeColumnsLook {
     bool TabNumberAsText = false;  // "Таб.N" sorts as text (10 before 9), else as integers
     bool TabNumberSorted = false;  // "Таб.N" is in the sort when the journal opens
-    std::string TabNumberSample = " Таб.N ";
+    std::string TabNumberSample = std::string(" Таб.N "_cpv);
     int SurnameWeight = 30;
     int NameWeight = 20;
     int PatronymicWeight = 20;

@@ -137,8 +137,14 @@ void datesOf(const std::vector<EditorRow>& rows, WeekdayRefresh refresh, std::ve
 
 }  // namespace
 
-void EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet) {
+ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet) {
     rowsMake(Rows, Sheet, kMargin, kMargin);
+    ui::Size room;
+    for (const ui::Control* c : Sheet.controls()) {
+        room.width = std::max(room.width, c->boundsRect().right + kMargin);
+        room.height = std::max(room.height, c->boundsRect().bottom + kMargin);
+    }
+    return room;
 }
 
 std::vector<LayoutDate> LayoutDates(const EditorLayout& Layout) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/types.h"
+
 namespace ui {
 class WinControl;
 }
@@ -64,9 +66,9 @@ struct EditorPage {
 };
 
 struct EditorLayout {
-    int Width = 600;  // the editor's client size
+    int Width = 600;  // the editor's client size, made larger where a sheet's rows need it
     int Height = 460;
-    bool Minimum = false;      // the window is never made smaller than this
+    bool Minimum = false;      // the window is never made smaller than that
     bool FixedHeight = false;  // nor higher or lower: only its width changes
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};
@@ -75,7 +77,8 @@ struct EditorLayout {
 };
 
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.
-void EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet);
+// The room they take on it, margins included.
+ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet);
 
 // A date edit of the layout, on whichever sheet or group.
 struct LayoutDate {

@@ -1,5 +1,7 @@
 #include "FormDocument.h"
 
+#include <algorithm>
+
 #include "DocumentPrint.h"
 #include "NumberNext.h"
 #include "RtfWriter.h"
@@ -107,16 +109,20 @@ void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
 void TFormDocument::layoutMake(const EditorLayout& Layout) {
     if (Layout.Rows.empty() && Layout.Pages.empty()) return;
     setClientSize(Layout.Width, Layout.Height);
-    ui::Constraints limits;
-    if (Layout.Minimum) limits = {.minWidth = Layout.Width, .minHeight = Layout.Height};
-    if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
-    setConstraints(limits);
-    EditorRowsMake(Layout.Rows, *TabSheetMain);
+    ui::Size room = EditorRowsMake(Layout.Rows, *TabSheetMain);
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
         sheet->setCaption(page.Caption);
-        EditorRowsMake(page.Rows, *sheet);
+        const ui::Size pageRoom = EditorRowsMake(page.Rows, *sheet);
+        room = {std::max(room.width, pageRoom.width), std::max(room.height, pageRoom.height)};
     }
+    // A window too small for its rows would cut controls off.
+    setClientSize(clientWidth() + std::max(0, room.width - TabSheetMain->clientWidth()),
+                  clientHeight() + std::max(0, room.height - TabSheetMain->clientHeight()));
+    ui::Constraints limits;
+    if (Layout.Minimum) limits = {.minWidth = width(), .minHeight = height()};
+    if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
+    setConstraints(limits);
     dates_ = LayoutDates(Layout);
 }
 

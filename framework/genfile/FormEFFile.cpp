@@ -107,6 +107,9 @@ void TFormEFFile::buttonsCreate() {
     BitBtnFNTaxDoc->setEnabled(false);
     BitBtnCancel->setCancel(true);
     BitBtnCancel->setModalResult(ui::mrCancel);
+    // At the right edge, so that the window at its least width still shows it.
+    BitBtnCancel->setLeft(PanelButtons->clientWidth() - kButtonWidth - 8);
+    BitBtnCancel->setAnchors(ui::akTop | ui::akRight);
 }
 
 void TFormEFFile::progressCreate() {

@@ -7,6 +7,7 @@
 #include "form.h"
 #include "label.h"
 #include "lists.h"
+#include "scrollbox.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,12 +50,23 @@ int lineRoom(const Control& c) {
     return 0;
 }
 
-void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, std::vector<std::string>& out) {
+// Whether the control lies wholly within its parent's client area, where
+// the parent draws it (a part beyond is cut off); a scroll box scrolls to
+// what lies beyond.
+bool inside(const Control& c, const WinControl& parent) {
+    if (dynamic_cast<const ScrollBox*>(&parent)) return true;
+    const Rect r = c.boundsRect();
+    const Size client = parent.clientSize();
+    return r.left >= 0 && r.top >= 0 && r.right <= client.width && r.bottom <= client.height;
+}
+
+void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool clientArea, std::vector<std::string>& out) {
     std::vector<const Control*> shown;
     for (const Control* c : parent.controls())
         if (c->visible() && c->width() > 0 && c->height() > 0) shown.push_back(c);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Control& a = *shown[i];
+        if (clientArea && !inside(a, parent)) out.push_back(named(parent) + ": " + named(a) + " lies outside the client area");
         if (const int room = lineRoom(a); room > a.height())
             out.push_back(named(a) + ": a line of text needs " + std::to_string(room) + " px, it has " +
                           std::to_string(a.height()));
@@ -63,21 +75,21 @@ void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, std:
             if (overlapping(a.boundsRect(), b.boundsRect()) && !deliberate(pairs, a.name(), b.name()))
                 out.push_back(named(parent) + ": " + named(a) + " overlaps " + named(b));
         }
-        if (auto* w = dynamic_cast<const WinControl*>(&a)) faultsOf(*w, pairs, out);
+        if (auto* w = dynamic_cast<const WinControl*>(&a)) faultsOf(*w, pairs, clientArea, out);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps) {
+std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps, bool clientArea) {
     std::vector<std::string> faults;
-    faultsOf(f, deliberateOverlaps, faults);
+    faultsOf(f, deliberateOverlaps, clientArea, faults);
     const Constraints c = f.constraints();
     if (c.minWidth <= 0 && c.minHeight <= 0) return faults;
     const Rect designed = f.boundsRect();
     f.setBounds(designed.left, designed.top, std::max(c.minWidth, 1), std::max(c.minHeight, 1));
     std::vector<std::string> smallest;
-    faultsOf(f, deliberateOverlaps, smallest);
+    faultsOf(f, deliberateOverlaps, clientArea, smallest);
     f.setBounds(designed.left, designed.top, designed.width(), designed.height());
     for (std::string& fault : smallest)
         if (std::find(faults.begin(), faults.end(), fault) == faults.end())

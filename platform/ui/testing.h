@@ -120,12 +120,16 @@ bool savePicture(Form& f, const std::string& pngPath);
 // The layout faults a person would see on the form, as it stands and at its
 // smallest size (its minimum constraints, when it has any): visible sibling
 // controls that overlap ("PanelMain: BitBtnCancel overlaps BitBtnTrud"),
-// and controls too low for their one line of text (a label, a button, a
-// check box, an edit), with the text metrics of the backend in use. A
+// controls too low for their one line of text (a label, a button, a check
+// box, an edit), with the text metrics of the backend in use, and, with
+// clientArea, a visible control that lies outside its parent's client area,
+// wholly or in part ("TabSheetMain: EditDep lies outside the client area";
+// a scroll box's contents excepted). A
 // deliberate overlap (a caption over a picture) is named as a pair of
 // control names, in either order. Empty when the layout is sound.
 using NamePair = std::pair<std::string, std::string>;
-std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps = {});
+std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps = {},
+                                      bool clientArea = false);
 
 }  // namespace testing
 }  // namespace ui

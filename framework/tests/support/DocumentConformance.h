@@ -49,12 +49,14 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
             return "1234.50";
         case fw::BindKind::Check:
         case fw::BindKind::Choice:
+        case fw::BindKind::RadioFlag:
             return "1";
         case fw::BindKind::Kept:
             return "\\ \\12";
         case fw::BindKind::YearOfDate:
             return "2017";
         case fw::BindKind::ComboIndex:
+        case fw::BindKind::ComboSelection:
             return "1";
         case fw::BindKind::ComboCode: {
             auto* combo = dynamic_cast<ui::ComboBox*>(editor.ControlOf(b));
@@ -230,6 +232,18 @@ TEST_P(DocumentConformance, PerformDeleteClearsTheDeletedCard) {
     EXPECT_EQ(documentValues(first).back(), "\\ \\120");
     EXPECT_EQ(documentValues("ФФ"_cp).front(), "Иванов"_cp);
     doc.Retreat();
+}
+
+// What the person sees of the editor on each of its sheets, as designed
+// and at its least size: no control over another, none cut off by its
+// parent, none too low for its text.
+TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
+        editor->PageControl->setActivePageIndex(i);
+        EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{})
+            << editor->PageControl->page(i)->name();
+    }
 }
 
 // What a record holds comes back unchanged through the editor: every bound

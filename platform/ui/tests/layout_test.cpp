@@ -349,3 +349,29 @@ TEST(LayoutFaults, OverlapsAndLowControlsAreFound) {
     const std::vector<std::string> all = t::layoutFaults(f);
     EXPECT_NE(std::find(all.begin(), all.end(), "Form: Picture overlaps Caption"), all.end());
 }
+
+// A control that reaches beyond its parent's client area is cut off: found
+// as designed and at the smallest size, where a control kept to the right
+// edge stays inside and one that is not leaves it.
+TEST(LayoutFaults, ControlsBeyondTheirParentsClientAreaAreFound) {
+    ui::Form f;
+    f.setClientSize(300, 200);
+    f.setConstraints({.minWidth = 250, .minHeight = 248});
+    auto* box = f.add<ui::Panel>("Box");
+    box->setBounds(10, 10, 100, 50);
+    box->add<ui::Panel>("Inside")->setBounds(0, 0, 50, 30);
+    box->add<ui::Panel>("Lower")->setBounds(60, 40, 30, 20);
+    f.add<ui::Panel>("Wide")->setBounds(120, 10, 190, 20);
+    auto* hidden = f.add<ui::Panel>("Hidden");
+    hidden->setBounds(120, 40, 300, 20);
+    hidden->hide();
+    f.add<ui::Panel>("Fixed")->setBounds(120, 100, 170, 20);
+    auto* kept = f.add<ui::Panel>("Kept");
+    kept->setBounds(120, 130, 170, 20);
+    kept->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+    EXPECT_EQ(t::layoutFaults(f, {}, true), (std::vector<std::string>{
+                                      "Box: Lower lies outside the client area",
+                                      "Form: Wide lies outside the client area",
+                                      "at the smallest size: Form: Fixed lies outside the client area",
+                                  }));
+}
