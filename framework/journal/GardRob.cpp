@@ -21,9 +21,9 @@ using om::operator""_cpv;
 
 namespace {
 
-constexpr std::string_view kStatusField = "ФС"_cpv;
-constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
-constexpr std::string_view kEmployeeField = "ФК"_cpv;
+constexpr Field kStatusField = "ФС"_fld;
+constexpr Field kCitizenshipField = "ФГ"_fld;
+constexpr Field kEmployeeField = "ФК"_fld;
 
 ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, const ui::Bitmap& picture) {
     auto* image = parent->add<ui::Image>(name);
@@ -205,9 +205,9 @@ void TGardRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om
     if (const TDllRost16a* rost = CardIndex()) DocHeadEmployeeSet(employee, *rost, EmployeeG);
     Base.PropAdd(kEmployeeField, employee.G);
     Base.PropAdd(kTabNumberField, employee.TabNumber);
-    Base.PropAdd("ФФ"_cpv, employee.Surname);
-    Base.PropAdd("ФИ"_cpv, employee.Name);
-    Base.PropAdd("ФО"_cpv, employee.Patronymic);
+    Base.PropAdd("ФФ"_fld, employee.Surname);
+    Base.PropAdd("ФИ"_fld, employee.Name);
+    Base.PropAdd("ФО"_fld, employee.Patronymic);
 }
 
 void TGardRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
@@ -256,8 +256,8 @@ void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
     const TGardUse* schema = GardUse();
     if (Kind == kItemKind && schema && schema->Scheme().flavour == GardFlavour::Card) {
         auto v = [&](std::string_view field) { return Base.ValueGet(field, ""); };
-        om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) +
-                            " " + v("ФО"_cpv));
+        om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_fld) + " " + v("ФИ"_fld) +
+                            " " + v("ФО"_fld));
     }
 }
 
