@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "cards/YearBook.h"
 #include "db/OmBase.h"
 #include "dialogs/Wait.h"
 #include "files/OmFile.h"
@@ -33,8 +34,6 @@ struct Walk {
 
 using CardConvert = std::function<bool(Walk&)>;
 
-std::string yearStart(const THeadVarItem& item) { return fw::YearDigits(item.Year) + "0101"; }
-
 std::string trimmedValue(const om::TOmBase& base, const std::string& field) {
     return om::StrTrim(base.ValueGet(field, ""));
 }
@@ -51,7 +50,7 @@ bool categoryRecode(Walk& w) {
     const std::string oldName = w.item.Zami08a->FindNameOf(old, "");
     const std::string book = w.item.SystemFolder + kCategoryBook;
     std::string k;
-    static_cast<void>(w.item.Xano10a->FindKOfPeriodName(book, yearStart(w.item), oldName, "", k));
+    static_cast<void>(w.item.Xano10a->FindKOfPeriodName(book, fw::YearStartYMD(w.item.Year), oldName, "", k));
     const std::string code = w.item.Xano10a->FindKodOf(book, k, "");
     // A code the books do not know stays: removing it would lose the
     // employee's category.
@@ -88,7 +87,7 @@ CardConvert periodFromValue(std::string Source, std::string Code, std::string Fi
             if (!old.empty()) {
                 for (const std::string& column : {Code, First, Last}) base.PropTruncate(column, 0);
                 base.PropAdd(Code, old);
-                base.PropAdd(First, yearStart(w.item));
+                base.PropAdd(First, fw::YearStartYMD(w.item.Year));
                 base.PropAdd(Last, " ");  // an open end
                 om::LogWrite(0, w.counter);
             }
