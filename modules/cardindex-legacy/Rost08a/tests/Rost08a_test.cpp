@@ -216,7 +216,8 @@ TEST_F(Rost08aTest, PeriodDialogsAskTheBooksOnTheFirstOfJanuary) {
 
 // The category edited in the card is shown from its book entry valid on 1
 // January of the working year; a pick there keeps the picked entry's code,
-// shows it with its name and writes the log line.
+// shows it with its name and writes the log line; a code the book lacks
+// keeps an empty name.
 TEST_F(Rost08aTest, CardCategoryIsShownAndPickedOnTheFirstOfJanuary) {
     ASSERT_TRUE(fw::HeadVarAlarm(id));
     fw::TRunModules modules(item.RunModules());
@@ -239,6 +240,11 @@ TEST_F(Rost08aTest, CardCategoryIsShownAndPickedOnTheFirstOfJanuary) {
     EXPECT_NE(calls.find("Xano10a.FindKOfPeriodKod(20120101);"), std::string::npos) << calls;
     const std::vector<std::string> lines = texts(log);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "- Категория выбрана. Код \"НР\" (301)"_cp), lines.end());
+    // A code the book does not hold on that day is shown without a name.
+    card.ValueSet("ПКат"_cp, "ЗЗ"_cp);
+    rost16a::CardFormFill(editor->Data, card);
+    editor->DataShow();
+    EXPECT_EQ(editor->EditSpecialPFCategory->text(), "ЗЗ - \"\""_cp);
 }
 
 // The whole-index check offers its category option in these years.
