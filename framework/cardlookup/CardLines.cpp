@@ -4,9 +4,9 @@
 
 namespace fw {
 
-std::string CardValue(const om::PropList& Card, std::string_view Field, std::string_view Default) {
+std::string CardValue(const om::PropList& Card, std::string_view Code, std::string_view Default) {
     for (const om::Prop& p : Card.props())
-        if (p.name == Field) return om::StrTrim(p.value);
+        if (p.name == Code) return om::StrTrim(p.value);
     return std::string(Default);
 }
 

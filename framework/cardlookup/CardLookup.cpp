@@ -6,12 +6,12 @@
 
 namespace fw {
 
-bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Field, std::string& Value) {
+bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Code, std::string& Value) {
     // A stored value never holds a zero byte, so this one tells that the
     // card lacks the field.
     const std::string absent(1, '\0');
     std::string value = absent;
-    if (K.empty() || !Cards.ItemValueGet(kItemKind, K, std::string(Field), value)) return false;
+    if (K.empty() || !Cards.ItemValueGet(kItemKind, K, std::string(Code), value)) return false;
     if (value != absent) Value = om::StrTrim(value);
     return true;
 }

@@ -11,9 +11,9 @@
 
 namespace fw {
 
-// Value := the first value of Field on card K, trimmed; unchanged when the
+// Value := the first value of field Code on card K, trimmed; unchanged when the
 // card lacks the field. False for an empty K or no such card.
-[[nodiscard]] bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Field,
+[[nodiscard]] bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Code,
                                 std::string& Value);
 
 // K := the code of the first card whose personnel number is TN. False for

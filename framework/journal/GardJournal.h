@@ -14,6 +14,7 @@
 
 #include "GardDoc.h"
 #include "db/OmBase.h"
+#include "fields/Field.h"
 #include "lists/OmColLi.h"
 
 namespace fw {
@@ -67,15 +68,15 @@ struct GardJournal {
 // Cell readers: the field's first value as stored; a "YYYYMMDD" date as
 // DD.MM.YYYY (empty when not a valid date); two such dates joined by "-"
 // (each part empty when not valid, so no dates give a lone "-").
-GardCellRead GardFieldRead(std::string_view Field);
-GardCellRead GardDateRead(std::string_view Field);
-GardCellRead GardPeriodRead(std::string_view First, std::string_view Last);
+GardCellRead GardFieldRead(Field Code);
+GardCellRead GardDateRead(Field Code);
+GardCellRead GardPeriodRead(Field First, Field Last);
 
 // Journal columns with the look Look (see lists/ColumnPresets.h) and the
 // readers above; the filler at the right end of every journal.
-GardColumn FieldColumn(TOmColLiColumn Look, std::string_view Field);
-GardColumn DateColumn(TOmColLiColumn Look, std::string_view Field);
-GardColumn PeriodColumn(TOmColLiColumn Look, std::string_view First, std::string_view Last);
+GardColumn FieldColumn(TOmColLiColumn Look, Field Code);
+GardColumn DateColumn(TOmColLiColumn Look, Field Code);
+GardColumn PeriodColumn(TOmColLiColumn Look, Field First, Field Last);
 GardColumn FillerColumn();
 
 }  // namespace fw

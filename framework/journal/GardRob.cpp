@@ -20,8 +20,8 @@ using om::operator""_cpv;
 
 namespace {
 
-constexpr std::string_view kStatusField = "ФС"_cpv;
-constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
+constexpr Field kStatusField = "ФС"_fld;
+constexpr Field kCitizenshipField = "ФГ"_fld;
 
 ui::Image* hiddenPicture(ui::WinControl* parent, const char* name, const ui::Bitmap& picture) {
     auto* image = parent->add<ui::Image>(name);
@@ -245,8 +245,8 @@ void TGardRob::ItemDeleting(int Kind, om::TOmBase& Base, om::TOmBCnt* Batch) {
     const TGardUse* schema = GardUse();
     if (Kind == kItemKind && schema && schema->Scheme().flavour == GardFlavour::Card) {
         auto v = [&](std::string_view field) { return Base.ValueGet(field, ""); };
-        om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) +
-                            " " + v("ФО"_cpv));
+        om::LogWrite(0, "- Удаление карточки ("_cp + v(kTabNumberField) + ") " + v("ФФ"_fld) + " " + v("ФИ"_fld) +
+                            " " + v("ФО"_fld));
     }
 }
 

@@ -50,7 +50,7 @@ GardFields buildRegisteredAddress() {
 // "(ФН) ФФ ФИ ФО": missing fields give empty text, the separators stay.
 std::string personCaption(om::TOmBase& Base) {
     auto v = [&](std::string_view name) { return Base.ValueGet(name, ""); };
-    return "(" + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " + v("ФО"_cpv);
+    return "(" + v(kTabNumberField) + ") " + v("ФФ"_fld) + " " + v("ФИ"_fld) + " " + v("ФО"_fld);
 }
 
 }  // namespace

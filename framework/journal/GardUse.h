@@ -18,6 +18,7 @@
 
 #include "db/OmBUseIt.h"
 #include "db/OmIni.h"
+#include "fields/Field.h"
 
 namespace fw {
 
@@ -46,12 +47,12 @@ inline constexpr int kItemKind = 0;   // a document or a card
 inline constexpr int kGroupKind = 1;
 
 // Field names of groups and of the journals' shared fields.
-inline constexpr std::string_view kGroupField = "Г"_cpv;
-inline constexpr std::string_view kNameField = "Н"_cpv;
-inline constexpr std::string_view kGroupsField = "П"_cpv;
-inline constexpr std::string_view kTabNumberField = "ФН"_cpv;
-inline constexpr std::string_view kDocNumberField = "МН"_cpv;
-inline constexpr std::string_view kDocDateField = "МД"_cpv;
+inline constexpr Field kGroupField = "Г"_fld;
+inline constexpr Field kNameField = "Н"_fld;
+inline constexpr Field kGroupsField = "П"_fld;
+inline constexpr Field kTabNumberField = "ФН"_fld;
+inline constexpr Field kDocNumberField = "МН"_fld;
+inline constexpr Field kDocDateField = "МД"_fld;
 
 extern const om::WordForms kGroupWords;     // "группа"
 extern const om::WordForms kDocumentWords;  // "документ"

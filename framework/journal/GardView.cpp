@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::string_view kItemLetter = "К"_cpv;
 constexpr std::string_view kGroupLetter = "Г"_cpv;
-constexpr std::string_view kEmployeeField = "ФК"_cpv;
-constexpr std::string_view kYearField = "МГ"_cpv;
+constexpr Field kEmployeeField = "ФК"_fld;
+constexpr Field kYearField = "МГ"_fld;
 constexpr int kKindColumn = 0, kStateColumn = 1;
 
 std::string firstValue(om::TOmBase& base, std::string_view field) { return base.ValueGet(field, ""); }

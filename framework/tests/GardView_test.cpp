@@ -11,6 +11,7 @@
 
 using namespace journal_test;
 using om::operator""_cp;
+using fw::operator""_fld;
 
 namespace {
 
@@ -179,9 +180,9 @@ TEST_F(GardViewTest, DateCellsShowDayMonthYear) {
 TEST_F(GardViewTest, StoredAndShownCells) {
     fw::GardJournal journal;
     journal.Columns = {
-        {{.WidthKind = fw::ColWidth::Share, .Width = 10, .SortKind = fw::ColSort::Toggle}, fw::GardFieldRead("МД"_cp),
+        {{.WidthKind = fw::ColWidth::Share, .Width = 10, .SortKind = fw::ColSort::Toggle}, fw::GardFieldRead("МД"_fld),
          [](const std::string& stored) { return "<" + stored + ">"; }},
-        {{.WidthKind = fw::ColWidth::Share, .Width = 10}, fw::GardPeriodRead("Д1"_cp, "Д2"_cp)},
+        {{.WidthKind = fw::ColWidth::Share, .Width = 10}, fw::GardPeriodRead("Д1"_fld, "Д2"_fld)},
     };
     make(journal);
     Props period = document("1", "", "");

@@ -4,6 +4,7 @@
 
 #include "OldGardRob.h"
 #include "bindings/HeadVarBind.h"
+#include "cards/YearBook.h"
 #include "files/OmDir.h"
 #include "oldpackage/OldPackageFolder.h"
 #include "text/cp1251.h"
@@ -80,7 +81,7 @@ void THeadVarItem::BooksSet() {
     // The category of that name valid at the year's start, else any of it.
     books.CategoryCode = [this](const std::string& Name) {
         std::string code;
-        if (!Zami08a->FindKOfNamePeriod(Name, fw::YearDigits(Year) + "0101", "", code) || code.empty())
+        if (!Zami08a->FindKOfNamePeriod(Name, fw::YearStartYMD(Year), "", code) || code.empty())
             static_cast<void>(Zami08a->FindKOfName(Name, "", code));
         return code;
     };

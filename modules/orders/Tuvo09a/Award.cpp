@@ -50,7 +50,7 @@ EditorLayout layout() {
 GardColumn sumColumn() {
     TOmColLiColumn look = ColumnFitted("Сумма"_cp, " 0000000.00 ");
     look.CellAlign = ColAlign::Right;
-    return FieldColumn(look, "ПС"_cp);
+    return FieldColumn(look, "ПС"_fld);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // the older package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,15 @@
 #include "BaseRecords.h"
 #include "OldBases/OldGardRob.h"
 #include "OldBases/OldServiceMenu.h"
+#include "DayLog.h"
 #include "OldBuildFixture.h"
 #include "Rost08a/HeadVar.h"
 #include "Rost08a/OldCommands.h"
+#include "Rost16a/CardRecord.h"
 #include "Rost16a/bulk/FormBulkSet.h"
 #include "Rost16a/check/FormFindErr.h"
 #include "Rost16a/editor/FormCtgrCard.h"
+#include "Rost16a/editor/FormGardCard.h"
 #include "Rost16a/editor/FormNBFvCard.h"
 #include "Rost16a/window/Gard.h"
 #include "cards/RunModules.h"
@@ -207,6 +212,39 @@ TEST_F(Rost08aTest, PeriodDialogsAskTheBooksOnTheFirstOfJanuary) {
         EXPECT_NE(calls.find("(20120101)"), std::string::npos) << calls;
         EXPECT_EQ(calls.find("20120601"), std::string::npos) << calls;
     }
+}
+
+// The category edited in the card is shown from its book entry valid on 1
+// January of the working year; a pick there keeps the picked entry's code,
+// shows it with its name and writes the log line; a code the book lacks
+// keeps an empty name.
+TEST_F(Rost08aTest, CardCategoryIsShownAndPickedOnTheFirstOfJanuary) {
+    ASSERT_TRUE(fw::HeadVarAlarm(id));
+    fw::TRunModules modules(item.RunModules());
+    ASSERT_TRUE(modules.Load());
+    modules.Activate();
+    DayLog log(dir.path() + "log/", "Rost08a: ", 0);
+    auto editor = std::make_unique<rost16a::TFormGardCard>(nullptr, item.Features());
+    editor->InstanceId = id;
+    editor->SchemaSet(item.GardUse.get());
+    om::PropList card;
+    rost16a::CardFormFill(editor->Data, card);
+    editor->DataShow();
+    EXPECT_EQ(editor->EditSpecialPFCategory->text(), "---=== ОТСУТСТВУЕТ ===---"_cp);
+    journal();
+    editor->ButtonSpecialPFCategory->click();
+    EXPECT_EQ(editor->EditSpecialPFCategory->text(), "НР - \"НАЕМНЫЕ РАБОТНИКИ\""_cp);  // the edit shows capitals
+    EXPECT_EQ(editor->Data.Editor.KeptValue("ПКат"_cp), "НР"_cp);
+    const std::string calls = journal();
+    EXPECT_NE(calls.find("Xano10a.ExecutePeriodK(20120101);"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("Xano10a.FindKOfPeriodKod(20120101);"), std::string::npos) << calls;
+    const std::vector<std::string> lines = texts(log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "- Категория выбрана. Код \"НР\" (301)"_cp), lines.end());
+    // A code the book does not hold on that day is shown without a name.
+    card.ValueSet("ПКат"_cp, "ЗЗ"_cp);
+    rost16a::CardFormFill(editor->Data, card);
+    editor->DataShow();
+    EXPECT_EQ(editor->EditSpecialPFCategory->text(), "ЗЗ - \"\""_cp);
 }
 
 // The whole-index check offers its category option in these years.

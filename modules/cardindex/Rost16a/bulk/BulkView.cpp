@@ -7,7 +7,7 @@
 namespace rost16a {
 
 using om::operator""_cp;
-using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
@@ -57,7 +57,7 @@ void TBulkView::RowFill(om::TOmBase& Base) {
     CellAdd(kStateColumn, state);
     CellAdd(kMarkColumn, "");
     int key = kNumberColumn;
-    for (std::string_view field : {fw::kTabNumberField, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
+    for (fw::Field field : {fw::kTabNumberField, "ФФ"_fld, "ФИ"_fld, "ФО"_fld})
         CellAdd(key++, Base.ValueGet(field, ""));
     RowAdd();
 }

@@ -12,7 +12,7 @@
 
 namespace rost16a {
 
-using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
@@ -79,8 +79,8 @@ private:
 
 StoredCard StoredCardOf(const om::PropList& Record) {
     auto v = [&Record](std::string_view field) { return fw::CardValue(Record, field, ""); };
-    return {v(fw::kCardCode),     v("ФН"_cpv),  v("ФФ"_cpv),  v("ФИ"_cpv),   v("ФО"_cpv),  v(fw::kBirthDate),
-            v("ФМ"_cpv),      v("ФМс"_cpv), v("ФМн"_cpv), v("ФИНН"_cpv), v("ФПФН"_cpv)};
+    return {v(fw::kCardCode),     v("ФН"_fld),  v("ФФ"_fld),  v("ФИ"_fld),   v("ФО"_fld),  v(fw::kBirthDate),
+            v("ФМ"_fld),      v("ФМс"_fld), v("ФМн"_fld), v("ФИНН"_fld), v("ФПФН"_fld)};
 }
 
 std::unique_ptr<CardCheckSources> CardCheckSourcesOf(const THeadVarItem* Item) {

@@ -17,6 +17,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
@@ -165,7 +166,7 @@ void Collector::birthDate() {
 }
 
 void Collector::document() {
-    const std::string kind = kept("ФМ"_cpv);
+    const std::string kind = kept("ФМ"_fld);
     if (kind.empty())
         warning(4, "Не указан код документа"_cp);
     else if (sources_.DocKindName(kind).empty())
@@ -175,7 +176,7 @@ void Collector::document() {
 }
 
 void Collector::citizenship() {
-    const std::string code = kept("ФГ"_cpv);
+    const std::string code = kept("ФГ"_fld);
     if (code.empty() || sources_.CountryName(code).empty()) warning(6, "Не указано гражданство"_cp);
 }
 
@@ -194,7 +195,7 @@ void Collector::address() {
 }
 
 void Collector::residence() {
-    const std::string code = kept("ЖС"_cpv);
+    const std::string code = kept("ЖС"_fld);
     if (code.empty()) return;
     if (sources_.CountryName(code).empty()) warning(8, "Не указана страна проживания"_cp);
     if (om::StrTrim(value("EditAOther")).empty()) warning(9, "Не указан адрес в стране проживания"_cp);
@@ -219,7 +220,7 @@ void Collector::duplicates() {
     const std::string own = value(kCodeControl);
     const std::string birth = value("EditDateBorn");
     const std::string birthYMD = om::DMYToYMDPlain(birth);
-    const std::string kind = kept("ФМ"_cpv), series = value("EditDocSer"), number = value("EditDocNum");
+    const std::string kind = kept("ФМ"_fld), series = value("EditDocSer"), number = value("EditDocNum");
     const std::string inn = value("EditINN"), snils = value("EditPFN");
     for (const StoredCard& card : sources_.Cards()) {
         if (!own.empty() && card.Code == own) continue;
@@ -325,7 +326,7 @@ void Collector::categoryPeriods() {
     const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
     if (open == 0 || last->Code.empty())
         warning(310, "ПФР \"Категория\" (Открытая) НЕ указана"_cp);
-    else if (const std::string field = om::StrTrim(kept("ПКат"_cpv)); open == 1 && last->Code != field)
+    else if (const std::string field = om::StrTrim(kept("ПКат"_fld)); open == 1 && last->Code != field)
         error(310, "ПФР \"Категория\" (Открытая) не совпадает с полем \"Категория\": "_cp + last->Code + " и "_cp + field);
     else if (open > 1)
         warning(310, "ПФР \"Категорий\" (Открытых, у которых не указан конец периода): "_cp + om::IntToText(open));

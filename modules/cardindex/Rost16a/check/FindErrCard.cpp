@@ -14,6 +14,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string heading(const StoredCard& card) {
     return "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
 }
 
-const fw::LineColumns kStatusColumns = {"ФСк"_cpv, "ФС1"_cpv, "ФС2"_cpv};
+const fw::LineColumns kStatusColumns = {"ФСк"_fld, "ФС1"_fld, "ФС2"_fld};
 
 // Code, first day, last day at 0, 1, 2 of each line (service lines: 0, 1).
 std::vector<CheckPeriod> periodsOf(om::PropList& card, const fw::LineColumns& columns, bool coded) {
@@ -56,7 +57,7 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
     identityNumbers(Card);
     if (kinds_.Doc) document(Card);
     if (kinds_.Addr) address(Card);
-    if (kinds_.StagNull && v(Card, "С1"_cpv).empty()) found_.push_back("- Нет записи о стаже"_cp);
+    if (kinds_.StagNull && v(Card, "С1"_fld).empty()) found_.push_back("- Нет записи о стаже"_cp);
     if (kinds_.Stag) servicePeriods(Card);
     if (kinds_.Status) statusPeriods(Card);
     if (kinds_.Category) categoryPeriods(Card);
@@ -66,8 +67,8 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
 }
 
 void FindErrCard::names(const om::PropList& card) {
-    const std::pair<std::string_view, std::string_view> names[] = {
-        {"ФФ"_cpv, "Фамилии"_cpv}, {"ФИ"_cpv, "Имени"_cpv}, {"ФО"_cpv, "Отчестве"_cpv}};
+    const std::pair<fw::Field, std::string_view> names[] = {
+        {"ФФ"_fld, "Фамилии"_cpv}, {"ФИ"_fld, "Имени"_cpv}, {"ФО"_fld, "Отчестве"_cpv}};
     for (const auto& [field, word] : names) {
         const std::string value = v(card, field);
         const int pos = BadCharPos(value);
@@ -80,18 +81,18 @@ void FindErrCard::names(const om::PropList& card) {
 }
 
 void FindErrCard::identityNumbers(const om::PropList& card) {
-    const std::string inn = v(card, "ФИНН"_cpv);
+    const std::string inn = v(card, "ФИНН"_fld);
     if (kinds_.Inn && inn.empty()) found_.push_back("- ИНН не указан"_cp);
     if (int code = om::InnCheck(inn); kinds_.InnBad && !inn.empty() && code != om::IdCheckValid)
         found_.push_back("? Неправильный ИНН ("_cp + inn + "): " + om::InnErrorTextChar(inn, code));
-    const std::string snils = v(card, "ФПФН"_cpv);
+    const std::string snils = v(card, "ФПФН"_fld);
     if (kinds_.Pfn && snils.empty()) found_.push_back("- ПФН не указан"_cp);
     if (int code = om::SnilsCheck(snils); kinds_.PfnBad && !snils.empty() && code != om::IdCheckValid)
         found_.push_back("? Неправильный ПФН ("_cp + snils + "): " + om::SnilsErrorTextChar(snils, code));
 }
 
 void FindErrCard::document(const om::PropList& card) {
-    const std::string kind = v(card, "ФМ"_cpv), series = v(card, "ФМс"_cpv), number = v(card, "ФМн"_cpv);
+    const std::string kind = v(card, "ФМ"_fld), series = v(card, "ФМс"_fld), number = v(card, "ФМн"_fld);
     if (kind.empty()) {
         found_.push_back("? Документ не выбран из справочника (нет кода документа)"_cp);
     } else if (kind == "21") {
@@ -127,7 +128,7 @@ void FindErrCard::servicePeriods(om::PropList& card) {
 void FindErrCard::statusPeriods(om::PropList& card) {
     const std::vector<CheckPeriod> rows = periodsOf(card, kStatusColumns, true);
     if (rows.empty()) return found_.push_back("? \"Статус НДФЛ\" НЕ указан"_cp);
-    const std::string status = v(card, "ФС"_cpv);
+    const std::string status = v(card, "ФС"_fld);
     const int open = OpenCount(rows);
     if (open == 1) {
         const CheckPeriod& row = *std::find_if(rows.begin(), rows.end(), PeriodOpen);
@@ -169,7 +170,7 @@ void FindErrCard::categoryPeriods(om::PropList& card) {
     const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
     if (open == 0 || last->Code.empty())
         found_.push_back("- ПФР \"Категория\" (Открытая) НЕ указана"_cp);
-    else if (const std::string field = v(card, "ПКат"_cpv); open == 1 && last->Code != field)
+    else if (const std::string field = v(card, "ПКат"_fld); open == 1 && last->Code != field)
         found_.push_back("? ПФР \"Категория\" (Открытая) не совпадает с полем \"Категория\": "_cp + last->Code +
                          " и "_cp + field);
     else if (open > 1)

@@ -1,6 +1,7 @@
 #include "CardDialog.h"
 
 #include "cards/CardInfo.h"
+#include "cards/YearBook.h"
 #include "document/FieldBinding.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
@@ -118,7 +119,7 @@ std::string TFormCardDialog::KeyDate(const ui::Edit& Start) const {
     const THeadVarItem* item = Instance();
     const std::string start = DateStored(Start);
     if (!start.empty() && !(item && item->Features().BooksOnYearStart)) return start;
-    return fw::YearDigits(item ? item->Year : 0) + "0101";
+    return fw::YearStartYMD(item ? item->Year : 0);
 }
 
 }  // namespace rost16a

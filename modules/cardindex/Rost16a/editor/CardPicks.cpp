@@ -9,13 +9,13 @@
 namespace rost16a {
 
 using om::operator""_cp;
-using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
-constexpr std::string_view kDocKindField = "ФМ"_cpv;
-constexpr std::string_view kCitizenshipField = "ФГ"_cpv;
-constexpr std::string_view kResidenceField = "ЖС"_cpv;
+constexpr fw::Field kDocKindField = "ФМ"_fld;
+constexpr fw::Field kCitizenshipField = "ФГ"_fld;
+constexpr fw::Field kResidenceField = "ЖС"_fld;
 constexpr std::string_view kRussia = "643";
 
 std::string docBook(const THeadVarItem& item) { return item.SystemFolder + "DocumFNS.OmB"; }

@@ -17,7 +17,9 @@ void TFormGardCard::mainTabWire() {
             fw::BindingAttach(binding, *control, *this);
     EditINN->onChange = [this] { LabelINNInfo->setCaption(fw::InnInfoText(EditINN->text())); };
     EditPFN->onChange = [this] { LabelPFNInfo->setCaption(fw::SnilsInfoText(EditPFN->text())); };
-    auto docNumInfo = [this] { LabelDocNumInfo->setCaption(fw::DocNumInfoText(EditDocSer->text(), EditDocNum->text())); };
+    auto docNumInfo = [this] {
+        LabelDocNumInfo->setCaption(fw::DocNumInfoText(EditDocSer->text(), EditDocNum->text()));
+    };
     EditDocSer->onChange = docNumInfo;
     EditDocNum->onChange = docNumInfo;
     if (EditINNOther) EditINNOther->onChange = [this] { foreignInnNoteRefresh(); };

@@ -12,12 +12,12 @@
 namespace rost16a {
 
 using om::operator""_cp;
-using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
 constexpr std::size_t kCategoryCode = 2;
-constexpr std::string_view kCategoryField = "ПКат"_cpv;
+constexpr fw::Field kCategoryField = "ПКат"_fld;
 
 CardListLook categoryLook() {
     return {{PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код категории"_cp, 10)},

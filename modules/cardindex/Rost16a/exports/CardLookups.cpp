@@ -8,9 +8,9 @@
 #include "plugin/ExportGuard.h"
 #include "plugin/ResultBuffer.h"
 #include "protocol/OmExports.h"
-#include "text/cp1251.h"
+#include "fields/Field.h"
 
-using om::operator""_cpv;
+using fw::operator""_fld;
 
 namespace {
 
@@ -39,55 +39,55 @@ OM_EXPORT_API bool FindValueOfKField(std::int32_t id, const char* k, const char*
 }
 
 OM_EXPORT_API bool FindTNOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindTNOfK", false, [&] { return fieldReturn(id, k, "ФН"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindTNOfK", false, [&] { return fieldReturn(id, k, "ФН"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindNameOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindNameOfK", false, [&] { return fieldReturn(id, k, "ФФ"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindNameOfK", false, [&] { return fieldReturn(id, k, "ФФ"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindName1OfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindName1OfK", false, [&] { return fieldReturn(id, k, "ФИ"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindName1OfK", false, [&] { return fieldReturn(id, k, "ФИ"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindName2OfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindName2OfK", false, [&] { return fieldReturn(id, k, "ФО"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindName2OfK", false, [&] { return fieldReturn(id, k, "ФО"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NameFNS0(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NameFNS0", false, [&] { return fieldReturn(id, k, "ФФф"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NameFNS0", false, [&] { return fieldReturn(id, k, "ФФф"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NameFNS1(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NameFNS1", false, [&] { return fieldReturn(id, k, "ФИф"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NameFNS1", false, [&] { return fieldReturn(id, k, "ФИф"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NameFNS2(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NameFNS2", false, [&] { return fieldReturn(id, k, "ФОф"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NameFNS2", false, [&] { return fieldReturn(id, k, "ФОф"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NamePFR0(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NamePFR0", false, [&] { return fieldReturn(id, k, "ФФп"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NamePFR0", false, [&] { return fieldReturn(id, k, "ФФп"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NamePFR1(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NamePFR1", false, [&] { return fieldReturn(id, k, "ФИп"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NamePFR1", false, [&] { return fieldReturn(id, k, "ФИп"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindK_to_NamePFR2(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindK_to_NamePFR2", false, [&] { return fieldReturn(id, k, "ФОп"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindK_to_NamePFR2", false, [&] { return fieldReturn(id, k, "ФОп"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindBornYMDOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindBornYMDOfK", false, [&] { return fieldReturn(id, k, "ФДр"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindBornYMDOfK", false, [&] { return fieldReturn(id, k, "ФДр"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindJobOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindJobOfK", false, [&] { return fieldReturn(id, k, "ДН"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindJobOfK", false, [&] { return fieldReturn(id, k, "ДН"_fld, buffer, capacity); });
 }
 
 OM_EXPORT_API bool FindPFNOfK(std::int32_t id, const char* k, char* buffer, std::int32_t* capacity) {
-    return fw::ExportGuard("FindPFNOfK", false, [&] { return fieldReturn(id, k, "ФПФН"_cpv, buffer, capacity); });
+    return fw::ExportGuard("FindPFNOfK", false, [&] { return fieldReturn(id, k, "ФПФН"_fld, buffer, capacity); });
 }
 
 namespace {

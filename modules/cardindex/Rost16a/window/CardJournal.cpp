@@ -9,6 +9,7 @@
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
 
 namespace {
 
@@ -18,7 +19,7 @@ fw::TOmColLiColumn toggled(fw::TOmColLiColumn c, fw::ColSortState state = fw::Co
 
 // The identity document as series and number.
 fw::GardColumn documentColumn() {
-    const std::string series = "ФМс"_cp, number = "ФМн"_cp;
+    const std::string series = "ФМс"_fld.text(), number = "ФМн"_fld.text();
     return {fw::ColumnText("Документ"_cp, 20),
             [series, number](om::TOmBase& Base) {
                 return om::StrTrim(om::StrTrim(Base.ValueGet(series, "")) + " " + Base.ValueGet(number, ""));
@@ -28,15 +29,16 @@ fw::GardColumn documentColumn() {
 }
 
 // "1" when any of the variant's three names is filled in; shown as a mark.
-fw::GardColumn variantColumn(const std::string& Caption, std::vector<std::string> Fields) {
+fw::GardColumn variantColumn(const std::string& Caption, std::initializer_list<fw::Field> Codes) {
+    const std::vector<std::string> fields(Codes.begin(), Codes.end());
     return {fw::ColumnFitted(Caption, Caption),
-            [Fields](om::TOmBase& Base) {
-                for (const std::string& field : Fields)
+            [fields](om::TOmBase& Base) {
+                for (const std::string& field : fields)
                     if (!om::StrTrim(Base.ValueGet(field, "")).empty()) return std::string("1");
                 return std::string();
             },
             [](const std::string&) { return std::string(); },
-            Fields,
+            fields,
             [](const std::string& Stored) { return Stored.empty() ? -1 : kVariantIcon; }};
 }
 
@@ -46,17 +48,17 @@ fw::GardJournal journalMake() {
     using fw::FieldColumn;
     fw::GardJournal journal;
     journal.Columns = {
-        FieldColumn(toggled(fw::ColumnNumber("N", " 00000 ")), "ФН"_cp),
-        FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 30), fw::ColSortState::Ascending), "ФФ"_cp),
-        FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_cp),
-        FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_cp),
-        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_cp),
-        FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_cp),
-        FieldColumn(fw::ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_cp),
+        FieldColumn(toggled(fw::ColumnNumber("N", " 00000 ")), "ФН"_fld),
+        FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 30), fw::ColSortState::Ascending), "ФФ"_fld),
+        FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_fld),
+        FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_fld),
+        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
+        FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
+        FieldColumn(fw::ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_fld),
         documentColumn(),
-        FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_cp),
-        variantColumn("! ФИО для ФНС"_cp, {"ФФф"_cp, "ФИф"_cp, "ФОф"_cp}),
-        variantColumn("! ФИО для ПФР"_cp, {"ФФп"_cp, "ФИп"_cp, "ФОп"_cp}),
+        FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_fld),
+        variantColumn("! ФИО для ФНС"_cp, {"ФФф"_fld, "ФИф"_fld, "ФОф"_fld}),
+        variantColumn("! ФИО для ПФР"_cp, {"ФФп"_fld, "ФИп"_fld, "ФОп"_fld}),
         fw::FillerColumn(),
     };
     journal.NameColumn = kColumnSurname;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "cards/YearBook.h"
 #include "db/OmBase.h"
 #include "dialogs/Wait.h"
 #include "files/OmFile.h"
@@ -14,10 +15,11 @@
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
 
 namespace {
 
-const std::string kCategory = "ПКат"_cp;
+constexpr fw::Field kCategory = "ПКат"_fld;
 const std::string kCategoryMark = "~ПКат~"_cp;
 const std::string kCategoryBook = "Category.OmB";
 
@@ -33,9 +35,7 @@ struct Walk {
 
 using CardConvert = std::function<bool(Walk&)>;
 
-std::string yearStart(const THeadVarItem& item) { return fw::YearDigits(item.Year) + "0101"; }
-
-std::string trimmedValue(const om::TOmBase& base, const std::string& field) {
+std::string trimmedValue(const om::TOmBase& base, std::string_view field) {
     return om::StrTrim(base.ValueGet(field, ""));
 }
 
@@ -51,16 +51,16 @@ bool categoryRecode(Walk& w) {
     const std::string oldName = w.item.Zami08a->FindNameOf(old, "");
     const std::string book = w.item.SystemFolder + kCategoryBook;
     std::string k;
-    static_cast<void>(w.item.Xano10a->FindKOfPeriodName(book, yearStart(w.item), oldName, "", k));
+    static_cast<void>(w.item.Xano10a->FindKOfPeriodName(book, fw::YearStartYMD(w.item.Year), oldName, "", k));
     const std::string code = w.item.Xano10a->FindKodOf(book, k, "");
     // A code the books do not know stays: removing it would lose the
     // employee's category.
     const bool kept = code.empty() && !om::StrTrim(old).empty();
     base.ValueSet(kCategory, kept ? old : code);
     base.ValueSet(kCategoryMark, "1 \"" + old + "\"");
-    const std::string fullName = om::StrTrim(base.ValueGet("ФФ"_cp, "") + " " + base.ValueGet("ФИ"_cp, "") + " " +
-                                             base.ValueGet("ФО"_cp, ""));
-    const std::string line = "(" + base.ValueGet("К"_cp, "") + ")ФИО=("_cp + base.ValueGet("ФН"_cp, "") + ")\"" +
+    const std::string fullName = om::StrTrim(base.ValueGet("ФФ"_fld, "") + " " + base.ValueGet("ФИ"_fld, "") + " " +
+                                             base.ValueGet("ФО"_fld, ""));
+    const std::string line = "(" + base.ValueGet("К"_fld, "") + ")ФИО=("_cp + base.ValueGet("ФН"_fld, "") + ")\"" +
                              fullName + "\" Старая категория=("_cp + old + ")=\"" + oldName +
                              "\" Новая категория=("_cp + k + ")=\"" + code + "\"-\"" +
                              w.item.Xano10a->FindNameOf(book, k, "") + "\"";
@@ -80,15 +80,15 @@ bool categoryMarkDrop(Walk& w) {
 
 // The single value Source becomes the open period line Code, First, Last
 // from the first day of the year, unless the card has such lines already.
-CardConvert periodFromValue(std::string Source, std::string Code, std::string First, std::string Last) {
+CardConvert periodFromValue(fw::Field Source, fw::Field Code, fw::Field First, fw::Field Last) {
     return [=](Walk& w) {
         om::TOmBase& base = w.base;
         if (!base.PropFind(Code)) {
             const std::string old = trimmedValue(base, Source);
             if (!old.empty()) {
-                for (const std::string& column : {Code, First, Last}) base.PropTruncate(column, 0);
+                for (fw::Field column : {Code, First, Last}) base.PropTruncate(column, 0);
                 base.PropAdd(Code, old);
-                base.PropAdd(First, yearStart(w.item));
+                base.PropAdd(First, fw::YearStartYMD(w.item.Year));
                 base.PropAdd(Last, " ");  // an open end
                 om::LogWrite(0, w.counter);
             }
@@ -101,8 +101,8 @@ const CardConvert& cardConvert(int n) {
     static const CardConvert converts[kConversionCount] = {
         categoryRecode,
         categoryMarkDrop,
-        periodFromValue(kCategory, "ПКа"_cp, "ПК1"_cp, "ПК2"_cp),
-        periodFromValue("ФС"_cp, "ФСк"_cp, "ФС1"_cp, "ФС2"_cp),
+        periodFromValue(kCategory, "ПКа"_fld, "ПК1"_fld, "ПК2"_fld),
+        periodFromValue("ФС"_fld, "ФСк"_fld, "ФС1"_fld, "ФС2"_fld),
     };
     return converts[n];
 }
@@ -127,7 +127,7 @@ bool recordsConvert(THeadVarItem& item, om::TOmBase& base, om::TFormWait& wait, 
         wait.ProgressStep(1);
         ++position;
         Walk walk{item, base, wait, " " + om::IntToText(position) + "/" + om::IntToText(count)};
-        if (!base.RecordValueRead("К"_cp, code)) {
+        if (!base.RecordValueRead("К"_fld, code)) {
             om::LogWrite(0, walk.counter + " ГРУППА"_cp);
             continue;
         }

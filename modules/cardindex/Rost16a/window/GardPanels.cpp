@@ -8,6 +8,7 @@
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
 
 namespace {
 
@@ -44,13 +45,13 @@ std::string namePart(const std::string& what, const std::string& value) {
     return trimmed.empty() ? std::string() : " " + what + ": \"" + trimmed + "\"";
 }
 
-std::string variantText(const std::string& title, const om::TOmBase& card, const std::string& surname, const std::string& name,
-                        const std::string& patronymic) {
+std::string variantText(const std::string& title, const om::TOmBase& card, fw::Field surname, fw::Field name,
+                        fw::Field patronymic) {
     return title + namePart("фамилия"_cp, card.ValueGet(surname, "")) + namePart("имя"_cp, card.ValueGet(name, "")) +
            namePart("отчество"_cp, card.ValueGet(patronymic, "")) + ".";
 }
 
-std::string joined(const om::TOmBase& card, const std::string& name, const std::string& abbreviation) {
+std::string joined(const om::TOmBase& card, fw::Field name, fw::Field abbreviation) {
     return card.ValueGet(name, "") + " " + card.ValueGet(abbreviation, "");
 }
 
@@ -123,22 +124,22 @@ void TFormGard::addressShow(const om::TOmBase* Card) {
         return;
     }
     const om::TOmBase& c = *Card;
-    EditARusCntr->setText(c.ValueGet("РСН"_cp, ""));
-    EditARusPost->setText(c.ValueGet("РИ"_cp, ""));
-    EditARusRegn->setText(joined(c, "РРН"_cp, "РРС"_cp));
-    EditARusDist->setText(joined(c, "РЙН"_cp, "РЙС"_cp));
-    EditARusCity->setText(joined(c, "РГН"_cp, "РГС"_cp));
-    EditARusTown->setText(joined(c, "РПН"_cp, "РПС"_cp));
-    EditARusStrt->setText(joined(c, "РУН"_cp, "РУС"_cp));
-    EditARusHous->setText(c.ValueGet("РД"_cp, ""));
-    EditARusBldn->setText(c.ValueGet("РО"_cp, ""));
-    EditARusFlat->setText(c.ValueGet("РК"_cp, ""));
+    EditARusCntr->setText(c.ValueGet("РСН"_fld, ""));
+    EditARusPost->setText(c.ValueGet("РИ"_fld, ""));
+    EditARusRegn->setText(joined(c, "РРН"_fld, "РРС"_fld));
+    EditARusDist->setText(joined(c, "РЙН"_fld, "РЙС"_fld));
+    EditARusCity->setText(joined(c, "РГН"_fld, "РГС"_fld));
+    EditARusTown->setText(joined(c, "РПН"_fld, "РПС"_fld));
+    EditARusStrt->setText(joined(c, "РУН"_fld, "РУС"_fld));
+    EditARusHous->setText(c.ValueGet("РД"_fld, ""));
+    EditARusBldn->setText(c.ValueGet("РО"_fld, ""));
+    EditARusFlat->setText(c.ValueGet("РК"_fld, ""));
 }
 
 void TFormGard::variantsShow(const om::TOmBase* Card, bool Fns, bool Pfr) {
     const bool fns = Card && Fns, pfr = Card && Pfr;
-    if (fns) LabelFIOforFNS->setCaption(variantText("ФИО для ФНС: "_cp, *Card, "ФФф"_cp, "ФИф"_cp, "ФОф"_cp));
-    if (pfr) LabelFIOforPFR->setCaption(variantText("ФИО для ПФР: "_cp, *Card, "ФФп"_cp, "ФИп"_cp, "ФОп"_cp));
+    if (fns) LabelFIOforFNS->setCaption(variantText("ФИО для ФНС: "_cp, *Card, "ФФф"_fld, "ФИф"_fld, "ФОф"_fld));
+    if (pfr) LabelFIOforPFR->setCaption(variantText("ФИО для ПФР: "_cp, *Card, "ФФп"_fld, "ФИп"_fld, "ФОп"_fld));
     LabelFIOforFNS->setVisible(fns);
     LabelFIOforPFR->setVisible(pfr);
     if (!fns && !pfr) {
