@@ -1,4 +1,5 @@
-// A record field's code as a module's description names it: "МН"_fld.
+// A record field's code as code names it (a module's description, the journal
+// columns, the card index): "МН"_fld.
 // Field codes are one to four Cyrillic letters, sometimes with digits
 // ("А1", "ОКПО", "фВк"). The literal is checked as it compiles: a Latin
 // letter that looks Cyrillic ("MH" typed with a Latin M), a blank or any
