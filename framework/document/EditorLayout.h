@@ -36,8 +36,7 @@ enum class EditorControlKind {
 
 // When a date edit's weekday label shows its date's weekday without a
 // change of the edit's text: only on changes, also once a record is
-// loaded, or also each time the editor becomes active (after a picker
-// closes, say).
+// loaded, or also when the editor opens (shown and active).
 enum class WeekdayRefresh { OnChange, Loaded, Activated };
 
 struct EditorControl;

@@ -176,7 +176,10 @@ TEST_F(SwitchesTest, WeekdayLabelsRefreshAsTheirDateEditsSay) {
     };
     for (const auto& c : cases) {
         auto editor = editorOf(module);
-        if (c.event == std::string("activated")) editor->onActivate();
+        if (c.event == std::string("activated")) {  // the window opens
+            editor->onShow();
+            editor->onActivate();
+        }
         if (c.event == std::string("loaded")) {
             om::TOmBase empty;
             editor->Load(empty);

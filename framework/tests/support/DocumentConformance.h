@@ -320,6 +320,6 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
 TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
     for (const fw::LineTable& table : module.Tables) {
         fw::TFormLine dialog(table, nullptr);
-        EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
+        EXPECT_EQ(ui::testing::layoutFaults(dialog, {}, true), std::vector<std::string>{}) << table.Name;
     }
 }
