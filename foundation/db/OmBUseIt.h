@@ -17,20 +17,12 @@
 
 #include "OmBUse.h"
 #include "OmKey.h"
+#include "WordForms.h"
 #include "text/cp1251.h"
 
 namespace om {
 
 inline constexpr std::string_view kCodeField = "К"_cpv;
-
-// Word cases: 0 to 5 singular (nominative, genitive, dative, accusative,
-// instrumental, prepositional), 256 to 261 the same in the plural.
-inline constexpr int kPlural = 256;
-
-// A noun in the twelve cases, 0 to 5 and then 256 to 261; any other case
-// gives an empty word.
-using WordForms = std::array<std::string_view, 12>;
-std::string WordFormOf(const WordForms& Forms, int Case);
 
 // What a refused job was about to do, for AccessDenied.
 enum ItemAction { iaAny = 0, iaAdd = 1, iaEdit = 2, iaDelete = 3, iaUnlock = 4 };

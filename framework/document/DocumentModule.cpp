@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "DocumentRob.h"
+#include "journal/GardJournal.h"
+#include "journal/GardUse.h"
 #include "FormDocument.h"
 
 namespace fw {

@@ -21,17 +21,26 @@
 #include "CardPick.h"
 #include "DocumentSwitches.h"
 #include "EditorLayout.h"
-#include "fields/Field.h"
 #include "FieldBinding.h"
+#include "fields/Field.h"
 #include "LineTable.h"
 #include "PrintForm.h"
-#include "journal/GardDoc.h"
-#include "journal/GardJournal.h"
-#include "journal/GardUse.h"
+#include "db/WordForms.h"
+#include "journal/CardRefs.h"
+#include "journal/GardColumn.h"
+
+namespace om {
+class TOmBase;
+}
+namespace ui {
+class Component;
+}
 
 namespace fw {
 
 class TFormDocument;
+struct GardJournal;
+struct GardScheme;
 
 struct DictionaryEntry {
     Field Code;

@@ -37,7 +37,7 @@ enum class EditorControlKind {
 // When a date edit's weekday label shows its date's weekday without a
 // change of the edit's text: only on changes, also once a record is
 // loaded, or also when the editor opens (shown and active).
-enum class WeekdayRefresh { OnChange, Loaded, Activated };
+enum class WeekdayRefresh { OnChange, Loaded, Opened };
 
 struct EditorControl;
 using EditorRow = std::vector<EditorControl>;

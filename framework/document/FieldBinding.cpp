@@ -6,6 +6,7 @@
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
+#include "ui/ui.h"
 
 namespace fw {
 

@@ -42,7 +42,12 @@
 #include <vector>
 
 #include "fields/Field.h"
-#include "ui/ui.h"
+
+namespace ui {
+class Component;
+class Edit;
+class Form;
+}  // namespace ui
 
 namespace fw {
 

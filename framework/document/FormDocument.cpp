@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocumentPrint.h"
+#include "LineList.h"
 #include "NumberNext.h"
 #include "RtfWriter.h"
 #include "journal/GardVar.h"
@@ -62,7 +63,7 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PageControl->setActivePage(TabSheetMain);
     om::OpeningActivate(*this, [this] {
         PageControl->setActivePage(TabSheetMain);
-        weekdaysRefresh(WeekdayRefresh::Activated);
+        weekdaysRefresh(WeekdayRefresh::Opened);
         if (module_ && module_->OnActivate) module_->OnActivate(*this);
     });
 }
@@ -135,7 +136,7 @@ std::string TFormDocument::weekdayLabelOf(const FieldBinding& Binding) const {
 // A date edit's change handler is what shows its weekday.
 void TFormDocument::weekdaysRefresh(WeekdayRefresh When) {
     for (const LayoutDate& date : dates_)
-        if (date.Refresh == When || (When == WeekdayRefresh::Loaded && date.Refresh == WeekdayRefresh::Activated))
+        if (date.Refresh == When || (When == WeekdayRefresh::Loaded && date.Refresh == WeekdayRefresh::Opened))
             if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && edit->onChange)
                 edit->onChange();
 }

@@ -15,11 +15,12 @@
 
 #include "DocumentModule.h"
 #include "EditorData.h"
-#include "LineList.h"
 #include "PrintForm.h"
 #include "journal/GardRob.h"
 
 namespace fw {
+
+class TLineList;
 
 class TFormDocument : public TFormGardRob, public PrintValues {
 public:

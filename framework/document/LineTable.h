@@ -22,8 +22,8 @@
 #include "db/PropList.h"
 #include "fields/Field.h"
 #include "journal/RecordColumns.h"
-#include "lists/OmColLi.h"
-#include "strings/OmMoney.h"
+#include "lists/OmColLiColumn.h"
+#include "strings/Decimal.h"
 
 namespace fw {
 

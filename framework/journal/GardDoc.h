@@ -12,21 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "CardRefs.h"
 #include "GardUse.h"
 
 namespace fw {
 
 class TDllRost16a;
-
-// The fields in which a journal's records name an employee's card: single
-// fields, removed when the card is deleted, and columns of line tables,
-// whose values naming the card become "\ \" so that the line stays.
-struct CardRefs {
-    std::vector<std::string> Single;
-    std::vector<std::string> Lines = {};
-
-    bool empty() const { return Single.empty() && Lines.empty(); }
-};
 
 // The journal window's caption: Caption, or the plural item noun with a
 // capital letter; for a card reference " (" surname first name patronymic

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "OmColLi.h"
+#include "OmColLiColumn.h"
 
 namespace fw {
 

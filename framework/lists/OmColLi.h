@@ -18,6 +18,7 @@
 #pragma once
 
 #include "ColumnKinds.h"
+#include "OmColLiColumn.h"
 #include "SortKeys.h"
 #include "dialogs/OmImg.h"
 #include "ui/ui.h"
@@ -29,40 +30,6 @@
 #include <vector>
 
 namespace fw {
-
-struct TOmColLiItem;
-
-// The parameters of TOmColLi::ColumnNew, in their order (ColumnKinds.h
-// tells the kinds; ColumnPresets.h builds the usual columns). Icons are
-// image ids of the list's image list (-1 none) with their places.
-struct TOmColLiColumn {
-    int Key = 0;  // the column's number; the chain renumbers it
-    ColWidth WidthKind = ColWidth::Pixels;
-    int Width = 0;  // pixels, weight or count of FillChar by WidthKind
-    char FillChar = ' ';
-    std::string WidthText = {};
-    // A caption click changes SortState by SortKind (TOmColLi::SectionClick).
-    ColSort SortKind = ColSort::None;
-    ColData DataKind = ColData::Text;
-    int SortIconUp = -1;
-    int SortIconDown = -1;
-    IconPlace SortIconPlace = IconPlace::LeftEdge;
-    ColSortState SortState = ColSortState::Off;
-    ColCaption CaptionKind = ColCaption::Text;
-    std::string Caption = {};
-    ColAlign CaptionAlign = ColAlign::Left;
-    int HeaderIcon = -1;
-    IconPlace HeaderIconPlace = IconPlace::LeftEdge;
-    ColTotals TotalsKind = ColTotals::None;
-    ColAlign TotalsAlign = ColAlign::Left;
-    int TotalsIcon = -1;
-    IconPlace TotalsIconPlace = IconPlace::LeftEdge;
-    ColValues ValueKind = ColValues::None;
-    ColAlign CellAlign = ColAlign::Left;
-    int CellIcon = -1;  // TOmColLi::CellIconGet may change it per cell
-    IconPlace CellIconPlace = IconPlace::LeftEdge;
-    TOmColLiItem* Next = nullptr;
-};
 
 // One column of the chain, in display order.
 struct TOmColLiItem : TOmColLiColumn {

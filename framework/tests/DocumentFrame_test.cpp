@@ -18,6 +18,8 @@
 #include "TempFolder.h"
 #include "document/DocumentCheck.h"
 #include "document/DocumentHead.h"
+#include "document/LineList.h"
+#include "journal/GardJournal.h"
 #include "document/DocumentPrint.h"
 #include "document/EditorData.h"
 #include "document/FormDocument.h"

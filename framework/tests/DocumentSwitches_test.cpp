@@ -162,7 +162,7 @@ TEST_F(SwitchesTest, WeekdayLabelsRefreshAsTheirDateEditsSay) {
     const fw::DocumentModule module = laidOut(
         {.Rows = {{{DateEdit, "EditA", 90},
                    {.Kind = DateEdit, .Name = "EditB", .Width = 90, .WeekdayLabel = "LabelBDay"},
-                   {.Kind = DateEdit, .Name = "EditC", .Width = 90, .Weekday = fw::WeekdayRefresh::Activated}}},
+                   {.Kind = DateEdit, .Name = "EditC", .Width = 90, .Weekday = fw::WeekdayRefresh::Opened}}},
          .Weekdays = fw::WeekdayRefresh::Loaded},
         {fw::BindDate("МД"_fld, "EditA"), fw::BindDate("Д1"_fld, "EditB"), fw::BindDate("Д2"_fld, "EditC")});
     const std::string none = "ДД.ММ.ГГГГ"_cp;

@@ -138,11 +138,9 @@ TEST_F(PerformDeleteTest, SingleFieldsAndLineColumnsOfADocument) {
             return l.find("PerformDelete(") != std::string::npos && l.find("G=") == std::string::npos;
         });
         EXPECT_EQ(rewrites, c.rewrites) << c.what;
-        if (c.result == -1)
-            EXPECT_NE(std::find(lines.begin(), lines.end(),
-                                "Tamo[0]: (0) - Ссылка на удаляемую карточку не снята, документ открыт для исправления: N 7 от "_cp),
-                      lines.end())
-                << c.what;
+        const std::string held =
+            "Tamo[0]: (0) - Ссылка на удаляемую карточку не снята, документ открыт для исправления: N 7 от "_cp;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), held), c.result == -1 ? 1 : 0) << c.what;
     }
 }
 

@@ -72,9 +72,9 @@ EditorLayout layout() {
     rows = Joined(rows, {{{Label, "LabelAcquaint", 150, "С приказом работник"_cp}},
                          {{Label, "LabelAcquaint2", 150, "ознакомлен"_cp},
                           {DateEdit, "EditDate", 90, {}, "С приказом ознакомлен (дата)"_cp}}});
-    // Each time the editor is active again (after the card picker, say),
-    // every weekday label shows its date's weekday, or "ДД.ММ.ГГГГ".
-    return {.Width = 640, .Height = 540, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Activated};
+    // Once the editor opens, every weekday label shows its date's weekday,
+    // or "ДД.ММ.ГГГГ"; then each follows its edit.
+    return {.Width = 640, .Height = 540, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Opened};
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// A column of a journal list as a module describes it: its look, and how
+// an item's cell is read from its record and shown. Kept apart from the
+// journal so that descriptions of columns need no windows.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fields/Field.h"
+#include "lists/OmColLiColumn.h"
+
+namespace om {
+class TOmBase;
+}
+
+namespace fw {
+
+// The text of one cell of an item row, read from the record the base
+// stands on.
+using GardCellRead = std::function<std::string(om::TOmBase& Base)>;
+// The text a stored cell value is shown as (a stored "YYYYMMDD" shown as
+// DD.MM.YYYY while the column sorts by what is stored).
+using GardCellShow = std::function<std::string(const std::string& Stored)>;
+// The picture a stored cell value is shown with (-1: none), for a column of
+// marks.
+using GardCellIcon = std::function<int(const std::string& Stored)>;
+
+struct GardColumn {
+    // Width, caption, sorting and totals; the key is the column's place and
+    // is set by the list. A column without Read stores no values.
+    TOmColLiColumn Column;
+    GardCellRead Read = nullptr;
+    GardCellShow Show = nullptr;
+    // The record fields Read reads: what a check of a module's description
+    // looks up in its dictionary.
+    std::vector<std::string> Fields = {};
+    GardCellIcon Icon = nullptr;
+};
+
+// Cell readers: the field's first value as stored; a "YYYYMMDD" date as
+// DD.MM.YYYY (empty when not a valid date); two such dates joined by "-"
+// (each part empty when not valid, so no dates give a lone "-").
+GardCellRead GardFieldRead(Field Code);
+GardCellRead GardDateRead(Field Code);
+GardCellRead GardPeriodRead(Field First, Field Last);
+
+// Journal columns with the look Look (see lists/ColumnPresets.h) and the
+// readers above; the filler at the right end of every journal.
+GardColumn FieldColumn(TOmColLiColumn Look, Field Code);
+GardColumn DateColumn(TOmColLiColumn Look, Field Code);
+GardColumn PeriodColumn(TOmColLiColumn Look, Field First, Field Last);
+GardColumn FillerColumn();
+
+}  // namespace fw
