@@ -210,7 +210,9 @@ protected:
             EXPECT_TRUE(ui::testing::press(editor, "2. Фамилия"_cp));
             edit("EditNum", "15");
             edit("EditDocDate", "01.03.2017");
-            edit("EditComment", "По месту\r\nтребования"_cp);
+            edit("EditComment", "По месту требования"_cp);
+            if (auto* memo = dynamic_cast<ui::Memo*>(editor.findComponent("MemoNote")))
+                memo->setText("Первая строка\r\nвторая\tстрока"_cp);
             if (auto* kind = dynamic_cast<ui::ComboBox*>(editor.findComponent("ComboBoxKind"))) kind->setItemIndex(1);
             EXPECT_TRUE(ui::testing::press(editor, "Добавить"_cp));
             EXPECT_TRUE(ui::testing::press(editor, "Печать"_cp));
@@ -239,7 +241,8 @@ TEST_F(CertificateMadeTest, RecordHoldsTheEmployeeAndTheLine) {
     ASSERT_TRUE(base.RecordLast() && base.RecordRead());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"МГ"_cp, "2017"}, {"МН"_cp, "15"}, {"МД"_cp, "20170301"}, {"ФК"_cp, "\\ \\12"}, {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp}, {"ФО"_cp, "Сергеевич"_cp}, {"КМ"_cp, "По месту\r\nтребования"_cp},
+        {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp}, {"ФО"_cp, "Сергеевич"_cp}, {"КМ"_cp, "По месту требования"_cp},
+        {"ПР"_cp, "Первая строка\r\nвторая\tстрока"_cp},
         {"ВД"_cp, "2"}, {"Л1"_cp, "20170201"}, {"Л2"_cp, "20170228"}, {"ЛД"_cp, "Инженер {главный}"_cp},
         {"ЛС"_cp, "1500.00"}, {"ЛК"_cp, "\\ \\12"}, {"ЛФ"_cp, "Иванов П. С."_cp}};
     for (const auto& [field, value] : expected) EXPECT_EQ(base.ValueGet(field, "-"), value) << om::cp1251ToUtf8(field);
@@ -261,7 +264,8 @@ TEST_F(CertificateMadeTest, PrintedCertificateShowsTheValuesInOrder) {
               "N|Начало|Конец|Должность|Сумма|\n"
               "1|01.02.2017|28.02.2017|Инженер {главный}|1500.00|\n"
               "|Подтвердил: Иванов П. С.|\n"
-              "Комментарий: По месту\nтребования\n"
+              "Комментарий: По месту требования\n"
+              "Примечание: Первая строка\nвторая\tстрока\n"
               "Выдана для представления: 2 - В банк\n"
               "\n"_cp);
 }
@@ -383,7 +387,7 @@ TEST_F(CertificateMadeTest, PrintedCertificateOpensInLibreOffice) {
     std::size_t at = 0;
     for (const std::string& cell : std::vector<std::string>{"СПРАВКА"_cp, "15", "01.03.2017", "Иванов"_cp, "0012", "Пётр Сергеевич"_cp,
                                     "01.02.2017", "28.02.2017", "Инженер {главный}"_cp, "Иванов П. С."_cp,
-                                    "По месту"_cp, "требования"_cp, "2 - В банк"_cp}) {
+                                    "По месту требования"_cp, "Первая строка"_cp, "вторая"_cp, "2 - В банк"_cp}) {
         const std::size_t found = text.find(cell, at);
         ASSERT_NE(found, std::string::npos) << om::cp1251ToUtf8(cell) << " after " << at << " in\n"
                                             << om::cp1251ToUtf8(text);

@@ -26,6 +26,7 @@
 #include "document/LineDialog.h"
 #include "document/RtfWriter.h"
 #include "lists/ColumnPresets.h"
+#include "HeadlessTest.h"
 #include "ui/testing.h"
 
 using om::operator""_cp;
@@ -33,15 +34,7 @@ using fw::operator""_fld;
 
 namespace {
 
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { ui::testing::reset(); }
-    void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-};
+class FrameTest : public HeadlessTest {};
 
 // What a control shows for a stored value, and what it stores again.
 TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {

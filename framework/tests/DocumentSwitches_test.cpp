@@ -15,6 +15,7 @@
 #include "document/DocumentHead.h"
 #include "document/DocumentRob.h"
 #include "document/FormDocument.h"
+#include "HeadlessTest.h"
 #include "ui/testing.h"
 
 using om::operator""_cp;
@@ -25,14 +26,8 @@ using enum fw::EditorControlKind;
 
 namespace {
 
-class SwitchesTest : public ::testing::Test {
+class SwitchesTest : public HeadlessTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    void TearDown() override {
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
     static std::unique_ptr<fw::TFormDocument> editorOf(const fw::DocumentModule& module) {
         return std::unique_ptr<fw::TFormDocument>(fw::DocumentEditorNew(module, nullptr));
     }

@@ -1,8 +1,9 @@
 // A small RTF reader of the tests, independent of the writers: the text a
-// word processor shows, with "\n" for a paragraph or line break, "|" after
-// each table cell and "\n" after each row. Header groups (fonts, colours,
-// styles, information) and "\*" destinations are skipped; \'xx gives the
-// byte, so the text stays Windows-1251. Unbalanced braces give "?".
+// word processor shows, with "\n" for a paragraph or line break, "\t" for
+// a tab, "|" after each table cell and "\n" after each row. Header groups
+// (fonts, colours, styles, information) and "\*" destinations are skipped;
+// \'xx gives the byte, so the text stays Windows-1251. Unbalanced braces
+// give "?".
 #pragma once
 
 #include <cctype>
@@ -60,6 +61,8 @@ inline std::string rtfPlainText(std::string_view rtf) {
                 out += '\n';
             else if (word == "cell")
                 out += '|';
+            else if (word == "tab")
+                out += '\t';
         }
     }
     return depth == 0 ? out : "?";
