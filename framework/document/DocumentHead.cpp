@@ -1,5 +1,6 @@
 #include "DocumentHead.h"
 
+#include "journal/GardUse.h"
 #include "lists/ColumnPresets.h"
 
 namespace fw {
@@ -24,7 +25,7 @@ std::vector<DictionaryEntry> DocumentHeadDictionary() {
     return {{"МГ"_fld, "Год"_cp},
             {"МН"_fld, "Номер документа"_cp},
             {"МД"_fld, "Дата составления"_cp},
-            {"ФК"_fld, "G-код работника"_cp},
+            {kEmployeeField, "G-код работника"_cp},
             {"ФФ"_fld, "Фамилия работника"_cp},
             {"ФИ"_fld, "Имя работника"_cp},
             {"ФО"_fld, "Отчество работника"_cp},
@@ -33,13 +34,13 @@ std::vector<DictionaryEntry> DocumentHeadDictionary() {
 
 std::vector<FieldBinding> DocumentHeadBindings(const std::string& NumberEdit, const std::string& DateEdit) {
     return {BindYearOfDate("МГ"_fld, DateEdit), BindText("МН"_fld, NumberEdit), BindDate("МД"_fld, DateEdit),
-            BindKept("ФК"_fld),                  BindText("ФН"_fld, "EditTN"),   BindText("ФФ"_fld, "EditName0"),
+            BindKept(kEmployeeField),             BindText("ФН"_fld, "EditTN"),   BindText("ФФ"_fld, "EditName0"),
             BindText("ФИ"_fld, "EditName1"),     BindText("ФО"_fld, "EditName2")};
 }
 
 CardPick EmployeePick(const std::string& Button, const std::string& JobEdit) {
     CardPick pick{Button,
-                  "ФК"_fld,
+                  kEmployeeField,
                   {{CardDatum::Surname, "EditName0"},
                    {CardDatum::Name, "EditName1"},
                    {CardDatum::Patronymic, "EditName2"},

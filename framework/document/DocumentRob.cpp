@@ -31,7 +31,7 @@ std::string saveLine(const TFormDocument& editor, const SaveLogLine& line, const
 void TDocumentRob::RecordPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {
     TGardRob::RecordPrepare(Job, Kind, Base, Form, Auto);
     if (Kind != kItemKind || EmployeeG.empty()) return;
-    Base.PropAdd("ФК"_cpv, EmployeeG);
+    Base.PropAdd(kEmployeeField, EmployeeG);
     const TDllRost16a* cardIndex = CardIndex();
     for (const auto& [field, datum] : kEmployeeFields)
         Base.PropAdd(field, cardIndex ? CardDatumOf(*cardIndex, EmployeeG, datum) : std::string());

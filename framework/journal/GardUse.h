@@ -51,6 +51,8 @@ inline constexpr Field kGroupField = "Г"_fld;
 inline constexpr Field kNameField = "Н"_fld;
 inline constexpr Field kGroupsField = "П"_fld;
 inline constexpr Field kTabNumberField = "ФН"_fld;
+// A document's employee: the card reference of its card.
+inline constexpr Field kEmployeeField = "ФК"_fld;
 inline constexpr Field kDocNumberField = "МН"_fld;
 inline constexpr Field kDocDateField = "МД"_fld;
 

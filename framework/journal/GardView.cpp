@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kItemLetter = "К"_cpv;
 constexpr std::string_view kGroupLetter = "Г"_cpv;
-constexpr Field kEmployeeField = "ФК"_fld;
 constexpr Field kYearField = "МГ"_fld;
 constexpr int kKindColumn = 0, kStateColumn = 1;
 
