@@ -1,5 +1,6 @@
 #include "LineList.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "LineDialog.h"
@@ -19,6 +20,9 @@ TOmColLiColumn lookOf(const LineColumn& column) {
     if (column.Kind == LineCell::CardRef) return {.ValueKind = ColValues::Computed};  // kept, not shown
     TOmColLiColumn look = column.Look;
     look.ValueKind = column.Kind == LineCell::Date ? ColValues::Computed : ColValues::Stored;
+    // A date cell holds YYYYMMDD, which sorts as text in the order of days;
+    // only its look is DD.MM.YYYY.
+    if (column.Kind == LineCell::Date) look.DataKind = ColData::Text;
     return look;
 }
 
@@ -131,8 +135,11 @@ void TLineList::Delete() {
     const int selected = selectedEntry();
     if (selected < 0) return;
     if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
+    const int position = master_->list().PositionSelected();
     lines_.erase(lines_.begin() + selected);
     Show();
+    // The selection stays where it was, on the line that took the deleted one's place.
+    if (const int rows = master_->list().rowCount(); rows > 0) master_->list().PositionSelect(std::min(position, rows - 1));
     changed(LineChange::Deleted);
 }
 

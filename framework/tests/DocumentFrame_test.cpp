@@ -378,6 +378,23 @@ TEST_F(LinesTest, AddedLinesAreListedAndStoredByStartDate) {
     EXPECT_EQ(record.ValueGet("Л2"_cp, ""), "20170720");
 }
 
+// The list sorts what it shows; the data keeps the order of entry, and a
+// line chosen on screen is the line that goes.
+TEST_F(LinesTest, DeletedLineIsTheOneShownAndTheSelectionStaysInPlace) {
+    for (const char* start : {"10.08.2017", "01.07.2017", "05.09.2017"}) {
+        answerLine({start});
+        lines.Add();
+    }
+    EXPECT_EQ(starts(), (std::vector<std::string>{"20170701", "20170810", "20170905"}));
+    lines.Master().list().PositionSelect(1);
+    answerBox("Удалить"_cp);
+    lines.Delete();
+    std::vector<std::string> entered;
+    for (const fw::Line& line : editor->Lines("PanelLines")) entered.push_back(line[0]);
+    EXPECT_EQ(entered, (std::vector<std::string>{"20170701", "20170905"}));
+    EXPECT_EQ(lines.Master().list().PositionSelected(), 1);
+}
+
 TEST_F(LinesTest, ChangedAndDeletedThroughTheListsButtons) {
     answerLine({"01.07.2017", "20.07.2017"});
     lines.Add();
