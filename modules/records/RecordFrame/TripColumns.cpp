@@ -11,6 +11,14 @@ using om::operator""_cp;
 
 namespace {
 
+// The number, counting the rows in the bottom header row.
+GardColumn numberColumn() {
+    TOmColLiColumn look = Sorted(ColumnNumber("N", " 000 "));
+    look.TotalsKind = ColTotals::Count;
+    look.TotalsAlign = ColAlign::Right;
+    return FieldColumn(look, "МН"_fld);
+}
+
 GardColumn termColumn() {
     TOmColLiColumn look = ColumnText("Срок"_cp, 10, " 00.00.0000-00.00.0000 ");
     look.CellAlign = ColAlign::Centre;
@@ -20,8 +28,7 @@ GardColumn termColumn() {
 }  // namespace
 
 std::vector<GardColumn> TripColumns() {
-    const std::vector<GardColumn> head{FieldColumn(Sorted(ColumnNumber("N", " 000 ")), "МН"_fld),
-                                       DateColumn(Sorted(ColumnDate("Дата"_cp)), "МД"_fld)};
+    const std::vector<GardColumn> head{numberColumn(), DateColumn(Sorted(ColumnDate("Дата"_cp)), "МД"_fld)};
     const std::vector<GardColumn> employee =
         EmployeeColumns({.TabNumberAsText = true, .TabNumberSample = "  Таб.N  "_cp});
     return Joined(Joined(head, employee),
