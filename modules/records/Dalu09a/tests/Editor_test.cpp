@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Dalu09a/Certificate.h"
+#include "db/OmBase.h"
 #include "document/FormDocument.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -21,6 +22,7 @@ protected:
         EXPECT_TRUE(found) << name;
         return *found;
     }
+    std::string label(const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); }
     void click(const char* button) { dynamic_cast<ui::Control*>(editor->findComponent(button))->click(); }
 };
 
@@ -78,6 +80,18 @@ TEST_F(CertificateEditorTest, StartCopiesTheDocumentDate) {
         click("BitBtn2");
         EXPECT_EQ(edit("EditDate1").text(), date);
     }
+}
+
+// A loaded certificate shows the weekday of each of its dates, or
+// "ДД.ММ.ГГГГ" for one it has not.
+TEST_F(CertificateEditorTest, LoadingShowsEveryWeekday) {
+    om::TOmBase saved;
+    saved.ValueSet("МД"_cp, "20180305");
+    saved.ValueSet("КН"_cp, "20180310");
+    editor->Load(saved);
+    EXPECT_EQ(label("LabelNumDocDateInfo"), "Понедельник"_cp);
+    EXPECT_EQ(label("LabelDate1Info"), "Суббота"_cp);
+    EXPECT_EQ(label("LabelDate2Info"), "ДД.ММ.ГГГГ"_cp);
 }
 
 }  // namespace
