@@ -1,6 +1,7 @@
 #include "DayButtons.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "FormDocument.h"
 #include "strings/OmDate.h"
@@ -14,10 +15,27 @@ ui::CustomEdit* editOf(TFormDocument& editor, const std::string& name) {
     return dynamic_cast<ui::CustomEdit*>(editor.findComponent(name));
 }
 
+// The count's leading digits after an optional sign, 0 without digits;
+// nothing when they pass an integer's range, so that a long count never
+// wraps into some other number of days.
+std::optional<int> dayCountOf(std::string_view count) {
+    const bool signed_ = !count.empty() && (count[0] == '+' || count[0] == '-');
+    const std::string_view digits = count.substr(signed_ ? 1 : 0);
+    int value = 0;
+    const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) return std::nullopt;
+    if (error != std::errc{}) return 0;
+    return signed_ && count[0] == '-' ? -value : value;
+}
+
+bool validDate(const std::string& text) { return om::TOmDate().DMYSet(text); }
+
 }  // namespace
 
 std::optional<std::string> DayRowEnd(const std::string& Start, const std::string& Count) {
-    const int days = std::max(om::StrToIntLead(Count) - 1, 0);
+    const std::optional<int> count = dayCountOf(Count);
+    if (!count) return std::nullopt;
+    const int days = std::max(*count - 1, 0);
     std::string end = om::YMDToDMY(om::YMDAddDays(om::DMYToYMD(Start, ""), days, ""), "");
     if (end.empty()) return std::nullopt;
     return end;
@@ -41,7 +59,7 @@ std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& Da
         auto* count = editOf(editor, Row.CountEdit);
         if (!start || !end || !count) return;
         if (const auto last = DayRowEnd(start->text(), count->text())) end->setText(*last);
-        else if (Row.EndOfNoStart == DayEndOfNoStart::Emptied) end->setText({});
+        else if (!validDate(start->text()) && Row.EndOfNoStart == DayEndOfNoStart::Emptied) end->setText({});
     };
     auto on = [Row](TFormDocument& editor) {
         auto* start = editOf(editor, Row.StartEdit);

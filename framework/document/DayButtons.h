@@ -14,13 +14,15 @@ namespace fw {
 
 // "по": the day Count - 1 days after Start (Count by its leading digits;
 // none, zero or less gives Start itself), DD.MM.YYYY; nothing when Start is
-// no valid DD.MM.YYYY date.
+// no valid DD.MM.YYYY date, when Count's digits pass an integer's range or
+// the end would pass the last year a date is stored for.
 std::optional<std::string> DayRowEnd(const std::string& Start, const std::string& Count);
 // "на": the days from Start to End, both counted, never below 0; nothing
 // when either is no valid date.
 std::optional<std::string> DayRowCount(const std::string& Start, const std::string& End);
 
-// What "по" does to the end when the start is no valid date.
+// What "по" does to the end when the start is no valid date; for a valid
+// start without an end (a count too large) the end stays as it is.
 enum class DayEndOfNoStart { Emptied, Kept };
 
 struct DayRow {

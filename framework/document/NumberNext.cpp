@@ -1,5 +1,7 @@
 #include "NumberNext.h"
 
+#include <limits>
+
 #include "FormDocument.h"
 #include "bindings/Rost16a.h"
 #include "journal/GardVar.h"
@@ -49,7 +51,8 @@ void DocumentNumberNext(TFormDocument& Editor, const NumberFinder& Finder) {
     std::int32_t max = 0;
     if (!schema) return;
     const bool found = Finder.Source == NumberSource::Orders ? ordersMax(*schema, max) : schema->DocNumMax(max);
-    if (!found) return;
+    // The highest number an integer holds has no successor to propose.
+    if (!found || max == std::numeric_limits<std::int32_t>::max()) return;
     if (ui::CustomEdit* number = numberEdit(Editor)) number->setText(om::IntToText(max + 1));
 }
 

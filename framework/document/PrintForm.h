@@ -168,7 +168,8 @@ struct PrintOffice {
     // The later word processor's words: the right-to-left defaults and the
     // XML-namespace table.
     bool RightToLeft = false;
-    // Without it the information holds the version number only.
+    // Without it the information holds the version number only; the short
+    // header of three fonts takes its title alone.
     std::optional<PrintInfo> Info = std::nullopt;
 };
 

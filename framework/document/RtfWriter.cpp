@@ -62,7 +62,10 @@ public:
             "{\\f2\\fmodern\\fcharset204\\fprq1 Courier New;}}");
         line("{\\colortbl;\\red0\\green0\\blue0;}");
         line("{\\stylesheet{\\ql\\widctlpar\\f0\\fs24\\lang1049 \\snext0 Normal;}}");
-        line("{\\info{\\author }{\\operator }{\\company }}");
+        // The short header's information: the form's title where it has one.
+        const std::string title =
+            form.Office.Info ? "{\\title " + RtfFixedText(form.Office.Info->Title) + "}" : std::string();
+        line("{\\info" + title + "{\\author }{\\operator }{\\company }}");
         std::string settings = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
                                n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) +
                                "\\margr" + n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" +
