@@ -117,7 +117,8 @@ TEST_F(FrameTest, EditorDataStandsBetweenRecordAndControls) {
     EXPECT_EQ(record.ValueGet("ЯЯ"_cp, ""), "чужое"_cp);
 }
 
-// A date edit keeps to DD.MM.YYYY and names the weekday beside it.
+// A date edit keeps to DD.MM.YYYY, puts the dots in as the digits come and
+// names the weekday beside it.
 TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
     ui::Form form;
     auto* edit = form.add<ui::Edit>("EditDocDate");
@@ -126,6 +127,14 @@ TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
     char key = 'x';
     edit->onKeyPress(key);
     EXPECT_EQ(key, 0);
+    form.setActiveControl(edit);
+    ui::testing::type(form, "01032017");
+    EXPECT_EQ(edit->text(), "01.03.2017");
+    EXPECT_EQ(label->caption(), "Среда"_cp);
+    edit->setText("01.04");
+    edit->setSelStart(5);
+    ui::testing::type(form, "20189");
+    EXPECT_EQ(edit->text(), "01.04.2018");
     edit->setText("01.03.2017");
     EXPECT_EQ(label->caption(), "Среда"_cp);
     edit->setText("31.02.2017");
