@@ -320,6 +320,20 @@ TEST_F(FrameTest, WithoutAPrintProgramTheDesktopOpens) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "1|" + file);
 }
 
+// With no opener on the desktop the clerk is told where the document is.
+TEST_F(FrameTest, WithoutAnOpenerTheClerkIsToldWhereTheFileIs) {
+    TempFolder dir;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", dir.path().c_str(), 1);
+    const std::string file = dir.path() + "Sprv0007.rtf";
+    SeenBox seen;
+    answerBox("OK", &seen);
+    fw::PrintFileOpen("", file);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_NE(seen.text.find("\r"_cp + file + "\r"), std::string::npos) << seen.text;
+}
+
 // A journal of one year takes no document of another.
 TEST_F(FrameTest, EditorRefusesADateOutsideTheJournalsYear) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(doc_fixture::Certificates(), nullptr));
