@@ -99,6 +99,9 @@ public:
         if (okCaption.empty()) {
             info.BitBtnOK->hide();
             info.BitBtnOK->setEnabled(false);
+            // The only button takes Enter as well as Esc.
+            info.BitBtnOK->setDefault(false);
+            info.BitBtnCancel->setDefault(true);
         } else {
             info.BitBtnOK->setCaption(okCaption);
         }

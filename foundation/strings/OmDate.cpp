@@ -263,13 +263,15 @@ std::string YMDToLongTextSep(std::string_view text, std::string_view sep, std::s
     return YMDToLongText(text, {}, sep, sep, fallback);
 }
 
-char DateEditKeyPress(std::string_view text, int selStart, int selLength, char key) {
-    if (key == kBackspace) return key;
-    const bool full = text.size() == 10 && selLength == 0;
+std::string DateEditKeyPress(std::string_view text, int selStart, int selLength, char key) {
+    if (key == kBackspace) return {key};
+    if (text.size() == 10 && selLength == 0) return {};
     const bool atSeparator = selStart == 2 || selStart == 5;
-    if (key == '.' || key == ',') return !full && atSeparator ? '.' : 0;
-    if (key >= '0' && key <= '9') return !full && !atSeparator ? key : 0;
-    return 0;
+    if (key == '.' || key == ',') return atSeparator ? "." : "";
+    if (key < '0' || key > '9') return {};
+    if (!atSeparator) return {key};
+    const bool typedAtEnd = std::size_t(selStart + selLength) >= text.size();
+    return typedAtEnd ? std::string{'.', key} : std::string{};
 }
 
 }  // namespace om

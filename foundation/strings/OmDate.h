@@ -113,8 +113,10 @@ std::string YMDToLongText(std::string_view text, std::string_view before, std::s
                           std::string_view afterMonth, std::string_view fallback);
 std::string YMDToLongTextSep(std::string_view text, std::string_view sep, std::string_view fallback);
 
-// Key filter of a DD.MM.YYYY edit: the key to let through (a "," becomes
-// "."), or 0 to swallow it. selStart is the 0-based caret position.
-char DateEditKeyPress(std::string_view text, int selStart, int selLength, char key);
+// Key filter of a DD.MM.YYYY edit: what the key types, empty to swallow it
+// (a "," becomes "."). A digit typed at the end of the text where a dot goes
+// brings the dot in first, so the digits alone give a whole date.
+// selStart is the 0-based caret position.
+std::string DateEditKeyPress(std::string_view text, int selStart, int selLength, char key);
 
 }  // namespace om

@@ -187,20 +187,37 @@ TEST(OmDate, DatesInWordsWithTheGenitiveMonth) {
 
 TEST(OmDate, EditKeyFilter) {
     constexpr char backspace = 8;
+    const std::string bs(1, backspace);
     struct Case {
         const char* text;
         int selStart, selLength;
-        char key, result;
+        char key;
+        std::string typed;
     } cases[] = {
-        {"12", 2, 0, '.', '.'},         {"12", 2, 0, ',', '.'},          {"12", 2, 0, '3', 0},
-        {"12.04", 5, 0, ',', '.'},      {"12.04", 5, 0, '1', 0},         {"1", 1, 0, '.', 0},
-        {"1", 1, 0, '9', '9'},          {"12.04.2018", 10, 0, '1', 0},   {"12.04.2018", 10, 0, '.', 0},
-        {"12.04.2018", 2, 0, '.', 0},   {"12.04.2018", 0, 2, '3', '3'},  {"12.04.2018", 2, 1, ',', '.'},
-        {"12.04.2018", 10, 0, backspace, backspace},                     {"", 0, 0, backspace, backspace},
-        {"", 0, 0, 'a', 0},             {"", 0, 0, ' ', 0},              {"12.04.20181", 2, 0, '5', 0},
-        {"12.04.20181", 2, 0, ',', '.'},
+        {"12", 2, 0, '.', "."},          {"12", 2, 0, ',', "."},          {"12", 2, 0, '3', ".3"},
+        {"12.04", 5, 0, ',', "."},       {"12.04", 5, 0, '1', ".1"},      {"1", 1, 0, '.', ""},
+        {"1", 1, 0, '9', "9"},           {"12.04.2018", 10, 0, '1', ""},  {"12.04.2018", 10, 0, '.', ""},
+        {"12.04.2018", 2, 0, '.', ""},   {"12.04.2018", 0, 2, '3', "3"},  {"12.04.2018", 2, 1, ',', "."},
+        {"12.04.2018", 2, 8, '5', ".5"}, {"12.04.2018", 2, 1, '5', ""},   {"1204", 2, 0, '5', ""},
+        {"12.04.2018", 10, 0, backspace, bs},                            {"", 0, 0, backspace, bs},
+        {"", 0, 0, 'a', ""},             {"", 0, 0, ' ', ""},             {"12.04.20181", 2, 0, '5', ""},
+        {"12.04.20181", 2, 0, ',', "."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DateEditKeyPress(c.text, c.selStart, c.selLength, c.key), c.result)
+        EXPECT_EQ(DateEditKeyPress(c.text, c.selStart, c.selLength, c.key), c.typed)
             << '"' << c.text << "\" at " << c.selStart << "+" << c.selLength << " key " << int(c.key);
+}
+
+// Typed at the end of the edit, as a clerk types a date.
+static std::string typedDate(std::string_view keys) {
+    std::string text;
+    for (char key : keys) text += DateEditKeyPress(text, int(text.size()), 0, key);
+    return text;
+}
+
+TEST(OmDate, EditKeyFilterPutsTheDotsIn) {
+    EXPECT_EQ(typedDate("15031985"), "15.03.1985");
+    EXPECT_EQ(typedDate("15.03.1985"), "15.03.1985");
+    EXPECT_EQ(typedDate("15,031985"), "15.03.1985");
+    EXPECT_EQ(typedDate("150319851"), "15.03.1985");
 }

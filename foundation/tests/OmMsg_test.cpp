@@ -262,10 +262,9 @@ TEST_F(OmMsgTest, InfoShowListsTheLinesWithOneButton) {
         EXPECT_FALSE(info->BitBtnOK->visible());
         EXPECT_FALSE(info->BitBtnOK->enabled());
         EXPECT_EQ(info->BitBtnCancel->caption(), "Закрыть"_cp);
-        ui::testing::key(f, ui::VK_RETURN);  // no default button to take it
-        EXPECT_EQ(f.modalResult(), ui::mrNone);
         EXPECT_EQ(info->MemoMain->lines().size(), 3);
-        ui::testing::key(f, ui::VK_ESCAPE);
+        ui::testing::key(f, ui::VK_RETURN);  // the only button is the default one
+        EXPECT_EQ(f.modalResult(), ui::mrCancel);
         return ui::mrNone;
     });
     InfoShow("Результаты проверки"_cp, "Закрыть"_cp, {"Строка 1"_cp, "", "Строка 3"_cp});

@@ -20,10 +20,10 @@ std::string YearBook::CodeText(const std::string& Code) const {
     return CodeNameText(Code, name);
 }
 
-bool YearBook::CodePick(std::string& Code, std::string_view Chosen) const {
+bool YearBook::CodePick(const std::string& Caption, std::string& Code, std::string_view Chosen) const {
     if (!Books) return false;
     std::string entry = entryOf(Code);
-    if (!Books->ExecutePeriodK("", File, entry, YearStartYMD(Year))) return false;
+    if (!Books->ExecutePeriodK(Caption, File, entry, YearStartYMD(Year))) return false;
     Code = Books->FindKodOf(File, entry, "");
     om::LogWrite(0, std::string(Chosen) + "\"" + Code + "\" (" + entry + ")");
     return true;

@@ -22,10 +22,10 @@ struct YearBook {
     // CodeNameText of the code and the name of its entry; the name is empty
     // when the book holds no entry of that code valid on the day.
     std::string CodeText(const std::string& Code) const;
-    // The picker, starting at Code's entry; a pick sets Code to the picked
+    // The picker titled Caption, starting at Code's entry; a pick sets Code to the picked
     // entry's code and logs Chosen, the code in double quotes and the entry
     // in parentheses. False, Code unchanged, when nothing was picked.
-    bool CodePick(std::string& Code, std::string_view Chosen) const;
+    bool CodePick(const std::string& Caption, std::string& Code, std::string_view Chosen) const;
 
 private:
     std::string entryOf(const std::string& Code) const;

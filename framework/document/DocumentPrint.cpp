@@ -44,8 +44,11 @@ bool PrintFileWrite(const std::string& FileName, std::string_view Text) {
 void PrintFileOpen(const std::string& PrintProgram, const std::string& FileName) {
     if (!PrintProgram.empty())
         om::CommandExecute(PrintProgram, std::vector<std::string>{FileName}, true);
-    else
-        om::CommandExecute(kDesktopOpener, std::vector<std::string>{FileName}, false);
+    else if (om::CommandExecute(kDesktopOpener, std::vector<std::string>{FileName}, false) < om::kCommandStarted)
+        // The document is there all the same: the clerk opens it by hand.
+        om::MessageOK("Внимание!"_cp,
+                      "\rНет программы, которая открыла бы документ.\rДокумент записан в файл:\r"_cp + FileName + "\r",
+                      "OK");
 }
 
 bool DocumentPrint(std::int32_t Id, std::string_view Prefix, std::string_view Number, std::string_view Suffix,

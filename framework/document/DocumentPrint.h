@@ -27,8 +27,9 @@ std::string PrintFileName(std::string_view RtfFolder, std::string_view Prefix, s
 bool PrintFileWrite(const std::string& FileName, std::string_view Text);
 
 // The print program with the file as its one argument (a failed start is
-// reported in the command runner's box), or else xdg-open with the file,
-// whose failure is not reported.
+// reported in the command runner's box), or else xdg-open with the file;
+// when xdg-open cannot be started, the box "Внимание!" with "OK" tells
+// where the file was written.
 void PrintFileOpen(const std::string& PrintProgram, const std::string& FileName);
 
 // The three for instance Id: its Rtf folder and print program. False when

@@ -203,10 +203,14 @@ std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
     return {};
 }
 
+void DateEditKeyFilter(ui::CustomEdit& Edit, char& Key) {
+    const std::string typed = om::DateEditKeyPress(Edit.text(), Edit.selStart(), Edit.selLength(), Key);
+    if (typed.size() > 1) Edit.setSelText(std::string_view(typed).substr(0, typed.size() - 1));
+    Key = typed.empty() ? char(0) : typed.back();
+}
+
 void DateEditAttach(ui::Edit& edit, ui::Form& form, const std::string& weekdayLabel) {
-    edit.onKeyPress = [&edit](char& key) {
-        key = om::DateEditKeyPress(edit.text(), edit.selStart(), edit.selLength(), key);
-    };
+    edit.onKeyPress = [&edit](char& key) { DateEditKeyFilter(edit, key); };
     const std::string labelName = weekdayLabel.empty() ? WeekdayLabelOf(edit.name()) : weekdayLabel;
     auto* label = dynamic_cast<ui::Label*>(form.findComponent(labelName));
     if (!label) return;

@@ -45,6 +45,7 @@
 
 namespace ui {
 class Component;
+class CustomEdit;
 class Edit;
 class Form;
 }  // namespace ui
@@ -108,6 +109,9 @@ std::string BindingStored(const FieldBinding& Binding, const ui::Component& Cont
 // What a printed document shows: the control's text, trimmed ("X" for a
 // checked check box).
 std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
+// The date key filter as an edit's OnKeyPress: a dot it brings in before a
+// digit goes into Edit at once, the digit passes on in Key.
+void DateEditKeyFilter(ui::CustomEdit& Edit, char& Key);
 // The date key filter on Edit and, on every change, the weekday of its date
 // (or "ДД.ММ.ГГГГ") in the label of Form named WeekdayLabel, by default
 // WeekdayLabelOf(Edit's name).

@@ -117,7 +117,8 @@ TEST_F(FrameTest, EditorDataStandsBetweenRecordAndControls) {
     EXPECT_EQ(record.ValueGet("ЯЯ"_cp, ""), "чужое"_cp);
 }
 
-// A date edit keeps to DD.MM.YYYY and names the weekday beside it.
+// A date edit keeps to DD.MM.YYYY, puts the dots in as the digits come and
+// names the weekday beside it.
 TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
     ui::Form form;
     auto* edit = form.add<ui::Edit>("EditDocDate");
@@ -126,6 +127,14 @@ TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
     char key = 'x';
     edit->onKeyPress(key);
     EXPECT_EQ(key, 0);
+    form.setActiveControl(edit);
+    ui::testing::type(form, "01032017");
+    EXPECT_EQ(edit->text(), "01.03.2017");
+    EXPECT_EQ(label->caption(), "Среда"_cp);
+    edit->setText("01.04");
+    edit->setSelStart(5);
+    ui::testing::type(form, "20189");
+    EXPECT_EQ(edit->text(), "01.04.2018");
     edit->setText("01.03.2017");
     EXPECT_EQ(label->caption(), "Среда"_cp);
     edit->setText("31.02.2017");
@@ -309,6 +318,20 @@ TEST_F(FrameTest, WithoutAPrintProgramTheDesktopOpens) {
     ASSERT_TRUE(fileAppears(opened));
     std::ifstream in(opened);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "1|" + file);
+}
+
+// With no opener on the desktop the clerk is told where the document is.
+TEST_F(FrameTest, WithoutAnOpenerTheClerkIsToldWhereTheFileIs) {
+    TempFolder dir;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", dir.path().c_str(), 1);
+    const std::string file = dir.path() + "Sprv0007.rtf";
+    SeenBox seen;
+    answerBox("OK", &seen);
+    fw::PrintFileOpen("", file);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(seen.caption, "Внимание!"_cp);
+    EXPECT_NE(seen.text.find("\r"_cp + file + "\r"), std::string::npos) << seen.text;
 }
 
 // A journal of one year takes no document of another.

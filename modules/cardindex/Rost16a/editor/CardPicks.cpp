@@ -36,16 +36,16 @@ void TFormGardCard::DocKindShow() {
     EditDoc->setText(yearBook(item ? docBook(*item) : std::string()).CodeText(kept(kDocKindField)));
 }
 
-bool TFormGardCard::bookChoose(const std::string& Book, std::string_view Field, std::string_view Chosen) {
+bool TFormGardCard::bookChoose(const std::string& Caption, const std::string& Book, std::string_view Field, std::string_view Chosen) {
     std::string code = kept(Field);
-    if (!yearBook(Book).CodePick(code, Chosen)) return false;
+    if (!yearBook(Book).CodePick(Caption, code, Chosen)) return false;
     keptSet(Field, code);
     return true;
 }
 
 void TFormGardCard::ButtonDocClick() {
     const THeadVarItem* item = instance();
-    if (!item || !bookChoose(docBook(*item), kDocKindField, "- Документ выбран. Код "_cp)) return;
+    if (!item || !bookChoose("Документ физического лица"_cp, docBook(*item), kDocKindField, "- Документ выбран. Код "_cp)) return;
     DocKindShow();
     EditDocSer->setFocus();
 }

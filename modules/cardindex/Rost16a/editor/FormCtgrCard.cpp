@@ -11,6 +11,7 @@ using om::operator""_cp;
 
 TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 3) {
     setName("FormCtgrCard");
+    setCaption("Период действия категории..."_cp);
     ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
     EditInvDate2 = DateEdit(r, "EditInvDate2", "Дата окончания"_cp, 1, 150);
@@ -52,7 +53,7 @@ void TFormCtgrCard::ButtonCategoryClick() {
         const std::string date = KeyDate(*EditInvDate1);
         std::string entry;
         static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), date, Category, "", entry));
-        if (item->Xano10a->ExecutePeriodK("", book(), entry, date)) {
+        if (item->Xano10a->ExecutePeriodK("ПФР Категория"_cp, book(), entry, date)) {
             Category = item->Xano10a->FindKodOf(book(), entry, "");
             om::LogWrite(1, "- Категория выбрана. Код \""_cp + Category + "\" (" + entry + ")");
             CategoryShow();

@@ -200,7 +200,7 @@ private:
     void keptSet(std::string_view Field, std::string Value);
     // The picker of the reference book Book for the code kept in Field; on
     // a choice the code is kept and logged after Chosen. True when chosen.
-    bool bookChoose(const std::string& Book, std::string_view Field, std::string_view Chosen);
+    bool bookChoose(const std::string& Caption, const std::string& Book, std::string_view Field, std::string_view Chosen);
     // The country picker of the address module for the code kept in Field;
     // on a choice the code is kept, Show runs and Next gets the focus.
     void countryChoose(const std::string& Caption, std::string_view Field, void (TFormGardCard::*Show)(),

@@ -31,6 +31,7 @@ constexpr int kSignsHeight = 112;
 TFormNBFvCard::TFormNBFvCard(ui::Component* Owner, bool Signs)
     : TFormCardDialog(Owner, 560, 3, Signs ? kSignsHeight : 0) {
     setName("FormNBFvCard");
+    setCaption("Период действия \"Кода взносов\"..."_cp);
     ControlRows r = Rows();
     EditDate1 = DateEdit(r, "EditDate1", "&1. Дата начала"_cp, 0, 150);
     EditDate2 = DateEdit(r, "EditDate2", "Дата окончания"_cp, 1, 150);

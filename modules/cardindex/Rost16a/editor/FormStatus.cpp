@@ -10,6 +10,7 @@ using om::operator""_cp;
 
 TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 88) {
     setName("FormStatus");
+    setCaption("Период действия статуса..."_cp);
     ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
     EditInvDate2 = DateEdit(r, "EditInvDate2", "Дата окончания"_cp, 1, 150);

@@ -119,7 +119,7 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
 
 void TFormGardCard::ButtonSpecialPFCategoryClick() {
     const THeadVarItem* item = instance();
-    if (!item || !bookChoose(categoryBook(*item), kCategoryField, "- Категория выбрана. Код "_cp)) return;
+    if (!item || !bookChoose("ПФР Категория"_cp, categoryBook(*item), kCategoryField, "- Категория выбрана. Код "_cp)) return;
     CategoryShow();
     CategoryPeriods->List().Master().list().listBox()->setFocus();
 }

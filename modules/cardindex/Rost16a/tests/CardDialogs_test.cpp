@@ -249,6 +249,21 @@ TEST_F(CardDialogsTest, NameVariantComesBackTrimmedOnlyWhenSaved) {
     EXPECT_EQ(surname + "|" + name + "|" + patronymic, "ИВАНОВ|ПЁТР|СЕРГЕЕВИЧ"_cp);
 }
 
+// The dialogs that are not titled by their callers name what they edit.
+TEST_F(CardDialogsTest, DialogsTitleThemselves) {
+    rost16a::TFormCtgrCard category;
+    rost16a::TFormStatus status;
+    rost16a::TFormNBFvCard contribution;
+    rost16a::TFormUvedCard notice;
+    const std::pair<ui::Form*, const char*> titles[] = {
+        {&category, "Период действия категории..."},
+        {&status, "Период действия статуса..."},
+        {&contribution, "Период действия \"Кода взносов\"..."},
+        {&notice, "Уведомление, полученное от ФНС..."},
+    };
+    for (const auto& [form, title] : titles) EXPECT_EQ(form->caption(), om::utf8ToCp1251(title)) << form->name();
+}
+
 TEST_F(CardDialogsTest, LayoutsAreSound) {
     rost16a::TFormCtgrCard category;
     rost16a::TFormStatus status;

@@ -266,7 +266,8 @@ TEST_F(FindErrTest, StopKeepsTheFindingsSoFarAndPrintSavesThem) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
     EXPECT_EQ(form->Gauge1->progress(), 3);  // the group row and two cards
-    form->BitBtnPrn->click();  // no print program: xdg-open, whose failure is not reported
+    item.PrnApp = "true";  // a print program that takes the file and does nothing
+    form->BitBtnPrn->click();
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);

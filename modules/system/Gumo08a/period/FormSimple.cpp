@@ -1,6 +1,7 @@
 #include "FormSimple.h"
 
 #include "PeriodDates.h"
+#include "document/FieldBinding.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
 #include "text/cp1251.h"
@@ -72,7 +73,7 @@ ui::Edit* TFormSimple::dateEdit(const char* name, int top, const char* label, co
     info->setCaption(noDate());
     caption->centreOn(*edit);
     info->centreOn(*edit);
-    edit->onKeyPress = [edit](char& key) { key = om::DateEditKeyPress(edit->text(), edit->selStart(), edit->selLength(), key); };
+    edit->onKeyPress = [edit](char& key) { fw::DateEditKeyFilter(*edit, key); };
     edit->onChange = [edit, info] { infoShow(*edit, *info); };
     return edit;
 }
