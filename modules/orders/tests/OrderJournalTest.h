@@ -1,6 +1,5 @@
-// An order module's plug-in file on the fixture card index (card 12,
-// Иванов Пётр Сергеевич, Инженер, and 41 as the highest order number of
-// 2017), with the journal of 2017 in a fresh folder.
+// An order module's plug-in file driven as the main program drives it
+// (DocumentPlugin.h), with what the order tests read of its journal.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,37 +9,14 @@
 #include <vector>
 
 #include "OrderJournal.h"
-#include "TempFolder.h"
 
-class OrderJournalTest : public ::testing::Test {
+class OrderJournalTest : public DocumentPluginTest {
 public:
     using Props = OrderProps;
 
 protected:
-    TempFolder dir;
-    fw::TDllDocum doc;
+    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
-    void SetUp() override {
-        ui::testing::reset();
-        doc.Candidates = {OM_MODULE_FILE};
-        ASSERT_TRUE(doc.LoadQuiet());
-        doc.PathOmBaseSet(OM_FIXTURE_DIR);
-        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
-            (doc.*set)(dir.path());
-        doc.YearSet(2017);
-        ASSERT_TRUE(doc.Alarm());
-    }
-    void TearDown() override {
-        doc.Retreat();
-        doc.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-
-    void addOrder(std::function<int(ui::Form&)> Edit) { orderAdd(doc, 2017, std::move(Edit)); }
-    static void set(ui::Form& f, const char* control, const std::string& text) { editSet(f, control, text); }
-    static std::string text(ui::Form& f, const char* control) { return editText(f, control); }
     // The orders of the journal Journal ("Prin.OmB").
     std::vector<Props> orders(const std::string& Journal) {
         return journalOrders(dir.path() + "Tamo/Data/2017/" + Journal);

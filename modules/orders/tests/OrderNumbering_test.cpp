@@ -57,7 +57,7 @@ protected:
 
     // A new order of Doc saved with Number as typed.
     static void saved(const fw::TDllDocum& doc, const std::string& Number) {
-        orderAdd(doc, 2017, [Number](ui::Form& f) {
+        documentAdd(doc, 2017, [Number](ui::Form& f) {
             editSet(f, "EditNum", Number);
             editSet(f, "EditDocDate", "01.03.2017");
             EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
@@ -87,7 +87,7 @@ TEST_F(OrderNumberingTest, NextNumberFollowsEveryOrderJournal) {
     saved(hiring, "9");
     for (const fw::TDllDocum* doc : {&leave, &hiring}) {
         std::string next;
-        orderAdd(*doc, 2017, [&next](ui::Form& f) {
+        documentAdd(*doc, 2017, [&next](ui::Form& f) {
             next = proposed(f);
             return ui::mrCancel;
         });
@@ -103,9 +103,9 @@ TEST_F(OrderNumberingTest, NextNumberFollowsEveryOrderJournal) {
 TEST_F(OrderNumberingTest, SecondInstanceSeesTheFirstsNumber) {
     saved(leave, "15");
     std::vector<std::string> offered;
-    orderAdd(hiring, 2017, [&](ui::Form& f) {
+    documentAdd(hiring, 2017, [&](ui::Form& f) {
         offered.push_back(proposed(f));
-        orderAdd(leave, 2017, [&](ui::Form& other) {
+        documentAdd(leave, 2017, [&](ui::Form& other) {
             offered.push_back(proposed(other));
             editSet(other, "EditDocDate", "01.03.2017");
             EXPECT_TRUE(ui::testing::press(other, "Сохранить"_cp));

@@ -49,7 +49,7 @@ using TransferTest = OrderJournalTest;
 // common fields, then the order's own in their order; an empty edit (the
 // end of a permanent transfer) stores nothing.
 TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
-    addOrder([](ui::Form& f) {
+    add([](ui::Form& f) {
         EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
         for (const char* untouched : {"EditDep", "EditDep1", "EditJob1", "EditOklad", "EditNad"})

@@ -113,7 +113,7 @@ using TripTest = OrderJournalTest;
 // The record holds the common fields, then the trip's own in their order;
 // the day count as typed, dates as YYYYMMDD, empty edits nothing.
 TEST_F(TripTest, SavedOrderHoldsItsFieldsInOrder) {
-    addOrder([](ui::Form& f) {
+    add([](ui::Form& f) {
         EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
         EXPECT_EQ(text(f, "EditJob"), "Инженер"_cp);

@@ -57,7 +57,7 @@ TEST_F(AwardTest, SavedOrdersHoldTheSumAsTyped) {
         const char *number, *typed;
     } cases[] = {{"42", " 1500,50 "}, {"43", ""}};
     for (const auto& c : cases) {
-        addOrder([c](ui::Form& f) {
+        add([c](ui::Form& f) {
             set(f, "EditNum", c.number);
             EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
             set(f, "EditDocDate", "01.03.2017");

@@ -24,7 +24,7 @@ using HiringTest = OrderJournalTest;
 // common fields in their order, then the order's own; an empty edit
 // stores nothing.
 TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
-    addOrder([](ui::Form& f) {
+    add([](ui::Form& f) {
         EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
         EXPECT_EQ(text(f, "EditJob"), "Инженер"_cp);
@@ -61,7 +61,7 @@ TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
 // open with what was typed.
 TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
     std::string refusal;
-    addOrder([&](ui::Form& f) {
+    add([&](ui::Form& f) {
         set(f, "EditDocDate", "31.12.2016");
         ui::testing::onModal([&](ui::Form& box) {
             refusal = om::cp1251ToUtf8(box.caption()) + ":" + om::cp1251ToUtf8(ui::testing::formTexts(box).at(1));

@@ -1,7 +1,5 @@
-// The certificate's plug-in file on the fixture card index (card 12,
-// Иванов Пётр Сергеевич, Инженер; 41 the highest order number of 2017)
-// with the journal of 2017 in a fresh folder, driven as the main program
-// and the card index drive it.
+// The certificate's plug-in file driven as the main program and the card
+// index drive it (DocumentPlugin.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,8 +8,7 @@
 #include <vector>
 
 #include "BaseRecords.h"
-#include "TempFolder.h"
-#include "host/DllDocum.h"
+#include "DocumentPlugin.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -21,28 +18,9 @@ namespace {
 using om::operator""_cp;
 using Props = base_records::Props;
 
-class CertificateJournalTest : public ::testing::Test {
+class CertificateJournalTest : public DocumentPluginTest {
 protected:
-    TempFolder dir;
-    fw::TDllDocum doc;
-
-    void SetUp() override {
-        ui::testing::reset();
-        doc.Candidates = {OM_MODULE_FILE};
-        ASSERT_TRUE(doc.LoadQuiet());
-        doc.PathOmBaseSet(OM_FIXTURE_DIR);
-        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
-            (doc.*set)(dir.path());
-        doc.YearSet(2017);
-        ASSERT_TRUE(doc.Alarm());
-    }
-    void TearDown() override {
-        doc.Retreat();
-        doc.Unload();
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
+    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/KomU.OmB"; }
     // The journal made by opening its window once.
@@ -53,24 +31,6 @@ protected:
     // The certificates after the dictionary and the root group.
     std::vector<Props> certificates() { return base_records::readAfter(journal(), 2); }
 
-    // A new certificate, edited by Edit, which answers the editor.
-    void add(std::function<int(ui::Form&)> Edit) {
-        ui::testing::onModal([](ui::Form& f) {
-            if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
-            return ui::mrCancel;
-        });
-        ui::testing::onModal(std::move(Edit));
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
-    static void set(ui::Form& f, const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    static std::string text(ui::Form& f, const char* control) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
-        return edit ? edit->text() : "?";
-    }
     // What "Найти следующий" proposes over a number typed before.
     std::string nextNumber() {
         std::string proposed;
