@@ -195,14 +195,6 @@ std::string BindingStored(const FieldBinding& Binding, const ui::Component& Cont
     return BindingStoredOf(Binding, ControlValue(Binding, Control));
 }
 
-std::string BindingShown(const FieldBinding&, const ui::Component& Control) {
-    if (const auto* edit = dynamic_cast<const ui::CustomEdit*>(&Control)) return om::StrTrim(edit->text());
-    if (const auto* combo = dynamic_cast<const ui::ComboBox*>(&Control)) return om::StrTrim(combo->text());
-    if (const auto* check = dynamic_cast<const ui::CheckBox*>(&Control)) return check->checked() ? "X" : "";
-    if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&Control)) return radio->checked() ? "1" : "0";
-    return {};
-}
-
 void DateEditKeyFilter(ui::CustomEdit& Edit, char& Key) {
     const std::string typed = om::DateEditKeyPress(Edit.text(), Edit.selStart(), Edit.selLength(), Key);
     if (typed.size() > 1) Edit.setSelText(std::string_view(typed).substr(0, typed.size() - 1));

@@ -106,9 +106,6 @@ void ControlValueSet(const FieldBinding& Binding, ui::Component& Control, const 
 void BindingShow(const FieldBinding& Binding, ui::Component& Control, const std::string& Stored);
 // Control -> record: what the field stores ("" removes it).
 std::string BindingStored(const FieldBinding& Binding, const ui::Component& Control);
-// What a printed document shows: the control's text, trimmed ("X" for a
-// checked check box).
-std::string BindingShown(const FieldBinding& Binding, const ui::Component& Control);
 // The date key filter as an edit's OnKeyPress: a dot it brings in before a
 // digit goes into Edit at once, the digit passes on in Key.
 void DateEditKeyFilter(ui::CustomEdit& Edit, char& Key);

@@ -50,14 +50,4 @@ std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
     }
 }
 
-om::Decimal LinesSum(const LineTable& Table, const std::vector<Line>& Lines, Field Code) {
-    om::Decimal sum;
-    const std::optional<std::size_t> c = Table.ColumnOf(Code);
-    if (!c) return sum;
-    for (const Line& line : Lines)
-        if (*c < line.size())
-            if (const std::optional<om::Decimal> amount = om::parseAmount(om::StrTrim(line[*c]))) sum = sum + *amount;
-    return sum;
-}
-
 }  // namespace fw

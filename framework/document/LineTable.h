@@ -23,7 +23,6 @@
 #include "fields/Field.h"
 #include "journal/RecordColumns.h"
 #include "lists/OmColLiColumn.h"
-#include "strings/Decimal.h"
 
 namespace fw {
 
@@ -139,8 +138,5 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines);
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
-// The exact sum of a column's amounts over Lines; a cell that is no amount
-// counts nothing.
-om::Decimal LinesSum(const LineTable& Table, const std::vector<Line>& Lines, Field Code);
 
 }  // namespace fw

@@ -73,7 +73,9 @@ TEST_F(FrameTest, BindingsMoveValuesByTheirKind) {
         edit->setText("old");
         fw::BindingShow(c.binding, control, c.stored);
         if (c.binding.Kind != fw::BindKind::YearOfDate) {
-            EXPECT_EQ(fw::BindingShown(c.binding, control), c.shown) << om::cp1251ToUtf8(c.stored);
+            fw::EditorData data;  // what a printed document shows of it
+            fw::EditorDataTake(data, form, {c.binding});
+            EXPECT_EQ(data.ShownOf(c.binding), c.shown) << om::cp1251ToUtf8(c.stored);
         }
         if (!c.typed.empty()) edit->setText(c.typed);
         EXPECT_EQ(fw::BindingStored(c.binding, control), c.restored) << om::cp1251ToUtf8(c.stored);
