@@ -71,4 +71,27 @@ std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string&
             {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
 }
 
+PrintRow Resized(PrintRow Row, int Size) {
+    for (PrintCell& cell : Row.Cells)
+        for (PrintRun& run : cell.Runs) run.Font.Size = Size;
+    return Row;
+}
+
+PrintTable Resized(PrintTable Table, int Size) {
+    for (PrintRow& row : Table.Rows) row = Resized(std::move(row), Size);
+    return Table;
+}
+
+std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int Size) {
+    for (PrintBlock& block : Blocks) {
+        if (auto* paragraph = std::get_if<PrintParagraph>(&block))
+            for (PrintRun& run : paragraph->Runs) run.Font.Size = Size;
+        else if (auto* table = std::get_if<PrintTable>(&block))
+            *table = Resized(std::move(*table), Size);
+        else
+            for (PrintRow& row : std::get<PrintLines>(block).Rows) row = Resized(std::move(row), Size);
+    }
+    return Blocks;
+}
+
 }  // namespace fw

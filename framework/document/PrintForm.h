@@ -205,6 +205,12 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption);
 // vertically centred.
 std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption);
 
+// Blocks, a table or a row with every run's font size made Size (half
+// points): for the forms whose small print is one size throughout.
+std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int Size);
+PrintTable Resized(PrintTable Table, int Size);
+PrintRow Resized(PrintRow Row, int Size);
+
 // A printed form of a module that has several: the item of the print
 // button's menu that writes it, and the ending of its file's name before
 // ".rtf" ("_Back": KomU0012_Back.rtf).

@@ -71,6 +71,8 @@ public:
                                "\\margr" + n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" +
                                n(page.MarginBottom) + "\\deftab708\\widowctrl";
         if (page.Landscape) settings += "\\landscape";
+        // Page layout at the form's zoom, where it asks for one.
+        if (form.Office.Zoom != 100) settings += "\\viewkind1\\viewscale" + n(form.Office.Zoom);
         line(settings);
         line(std::string("\\sectd") + (page.Landscape ? "\\lndscpsxn" : "") + "\\headery397\\footery397");
     }

@@ -35,12 +35,12 @@ PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats) {
     return Stats;
 }
 
-PrintTable CodeBox(const std::string& Okud) {
+PrintTable CodeBox(const std::string& Okud, const std::array<int, 3>& W) {
     const PrintVAlign centre = PrintVAlign::Centre;
-    return {{{{EmptyCell(7144), EmptyCell(1418, pbRight), BoxedText(1134, "Код"_cp)}, 0, centre},
-             {{EmptyCell(7144), TextCell(1418, "Форма по ОКУД"_cp, pbRight, kCentre), BoxedText(1134, Okud)}, 0, centre},
-             {{EmptyCell(7144, pbBottom), TextCell(1418, "по ОКПО"_cp, pbRight, kCentre), EmptyCell(1134, pbAll)}, 0, centre},
-             {{TextCell(7144, "наименование организации"_cp, pbTop, kCentre), EmptyCell(1418), EmptyCell(1134, pbTop)},
+    return {{{{EmptyCell(W[0]), EmptyCell(W[1], pbRight), BoxedText(W[2], "Код"_cp)}, 0, centre},
+             {{EmptyCell(W[0]), TextCell(W[1], "Форма по ОКУД"_cp, pbRight, kCentre), BoxedText(W[2], Okud)}, 0, centre},
+             {{EmptyCell(W[0], pbBottom), TextCell(W[1], "по ОКПО"_cp, pbRight, kCentre), EmptyCell(W[2], pbAll)}, 0, centre},
+             {{TextCell(W[0], "наименование организации"_cp, pbTop, kCentre), EmptyCell(W[1]), EmptyCell(W[2], pbTop)},
               0,
               centre}}};
 }

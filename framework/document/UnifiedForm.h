@@ -30,8 +30,9 @@ std::vector<PrintBlock> FormHeader(const std::string& FormNumber);
 PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats);
 
 // "Код", "Форма по ОКУД" Okud, "по ОКПО" (empty), and the line of the
-// organisation's name over "наименование организации".
-PrintTable CodeBox(const std::string& Okud);
+// organisation's name over "наименование организации", in three columns
+// of Widths (the portrait forms' unless given).
+PrintTable CodeBox(const std::string& Okud, const std::array<int, 3>& Widths = {7144, 1418, 1134});
 
 // Who signs: the caption before the lines, his post and his name.
 struct Signer {

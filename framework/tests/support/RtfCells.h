@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 struct RtfCell {
     std::string Text;
     std::string Bold;  // the bold characters of Text, in order
+    int Right = 0;     // the cell's right edge (\cellx), twips from the margin
+    char Merge = ' ';  // 'F' the first cell of a vertical merge, 'C' one continuing it
 };
 
 struct RtfTables {
@@ -28,6 +32,8 @@ inline RtfTables rtfTables(std::string_view rtf) {
     std::vector<RtfCell> row;
     RtfCell cell;
     bool inTable = false, groupStart = false;
+    std::vector<std::pair<char, int>> defs;  // the row's cell definitions: merge, right edge
+    char merge = ' ';
     int skipBelow = -1;
     auto depth = [&] { return int(bold.size()) - 1; };
     auto skipping = [&] { return skipBelow >= 0 && depth() > skipBelow; };
@@ -89,7 +95,14 @@ inline RtfTables rtfTables(std::string_view rtf) {
         else if (word == "plain") bold.back() = false;
         else if (word == "pard") inTable = false;
         else if (word == "intbl") inTable = true;
-        else if (word == "cell") {
+        else if (word == "trowd") defs.clear();
+        else if (word == "clvmgf") merge = 'F';
+        else if (word == "clvmrg") merge = 'C';
+        else if (word == "cellx") {
+            defs.emplace_back(merge, std::atoi(number.c_str()));
+            merge = ' ';
+        } else if (word == "cell") {
+            if (row.size() < defs.size()) std::tie(cell.Merge, cell.Right) = defs[row.size()];
             row.push_back(cell);
             cell = {};
         } else if (word == "row") {

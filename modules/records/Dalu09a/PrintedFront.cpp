@@ -21,12 +21,7 @@ constexpr PrintFont kSmall{.Size = 12};
 constexpr PrintFont kBoldTitle{.Bold = true};
 
 // The form's name lines in 8 points.
-std::vector<PrintBlock> header() {
-    std::vector<PrintBlock> blocks = FormHeader("10");
-    for (PrintBlock& block : blocks)
-        for (PrintRun& run : std::get<PrintParagraph>(block).Runs) run.Font.Size = 16;
-    return blocks;
-}
+std::vector<PrintBlock> header() { return Resized(FormHeader("10"), 16); }
 
 PrintCell captionUnder(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, kCentre, kSmall);
@@ -97,8 +92,7 @@ PrintTable identityDocument() {
 PrintTable headSignature() {
     std::vector<PrintRow> rows = SignatureRows({2726, 1545, 236, 2195, 236, 2778},
                                                {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РИ"_fld)});
-    for (PrintCell& cell : rows.back().Cells)
-        for (PrintRun& run : cell.Runs) run.Font = kSmall;
+    rows.back() = Resized(std::move(rows.back()), kSmall.Size);
     return {std::move(rows)};
 }
 
