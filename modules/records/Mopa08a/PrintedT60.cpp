@@ -68,7 +68,7 @@ std::vector<PrintBlock> sectionA() {
             kGap,
             PrintParagraph{{{Fixed("за период работы "_cp)}, {period("АН"_fld, "АК"_fld), kBoldUnderlined}}},
             kGap,
-            daysAndPeriod({{Fixed("на"_cp)}}, {283, 1134, 8222}, "АД"_fld, "А1"_fld, "А2"_fld)};
+            daysAndPeriod({{Fixed("на"_cp)}}, {397, 1134, 8108}, "АД"_fld, "А1"_fld, "А2"_fld)};
 }
 
 PrintTable sectionB() {
