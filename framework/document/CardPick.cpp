@@ -11,6 +11,13 @@ std::string initialOf(const std::string& name) { return name.empty() ? std::stri
 
 }  // namespace
 
+std::string ShortNameOf(const std::string& Surname, const std::string& Name, const std::string& Patronymic) {
+    std::string text = Surname;
+    for (const std::string* part : {&Name, &Patronymic})
+        if (!part->empty()) text += " " + initialOf(*part);
+    return text;
+}
+
 std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, CardDatum Datum) {
     const std::string K = om::StrLastField(G);
     switch (Datum) {
@@ -27,12 +34,9 @@ std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, Card
         case CardDatum::FullName:
             return CardIndex.FindNameOfK(K, "") + " " + CardIndex.FindName1OfK(K, "") + " " +
                    CardIndex.FindName2OfK(K, "");
-        case CardDatum::ShortName: {
-            std::string text = CardIndex.FindNameOfK(K, "");
-            for (const std::string& part : {CardIndex.FindName1OfK(K, ""), CardIndex.FindName2OfK(K, "")})
-                if (!part.empty()) text += " " + initialOf(part);
-            return text;
-        }
+        case CardDatum::ShortName:
+            return ShortNameOf(CardIndex.FindNameOfK(K, ""), CardIndex.FindName1OfK(K, ""),
+                               CardIndex.FindName2OfK(K, ""));
         case CardDatum::Job:
             return CardIndex.FindJobOfK(K, "");
     }

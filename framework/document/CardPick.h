@@ -24,6 +24,10 @@ enum class CardDatum {
     Job,
 };
 
+// The surname and the initials of the names there are: "Иванов П. С.",
+// "Иванов П.", "Иванов".
+std::string ShortNameOf(const std::string& Surname, const std::string& Name, const std::string& Patronymic);
+
 // The datum of card reference G; empty where the card index cannot tell.
 std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, CardDatum Datum);
 

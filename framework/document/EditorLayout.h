@@ -68,6 +68,7 @@ struct EditorLayout {
     int Width = 600;  // the editor's client size, made larger where a sheet's rows need it
     int Height = 460;
     bool Minimum = false;      // the window is never made smaller than that
+    int MinWidth = 0;          // with Minimum: the least width of the window, when narrower than it opens
     bool FixedHeight = false;  // nor higher or lower: only its width changes
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};

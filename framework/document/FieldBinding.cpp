@@ -19,7 +19,7 @@ std::string codeOfItem(std::string_view item) { return om::StrTrim(item.substr(0
 
 bool isEditKind(BindKind kind) {
     return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::DateKept || kind == BindKind::Number ||
-           kind == BindKind::Money || kind == BindKind::YearOfDate;
+           kind == BindKind::Integer || kind == BindKind::Money || kind == BindKind::YearOfDate;
 }
 
 bool isIndexKind(BindKind kind) {
@@ -68,6 +68,7 @@ FieldBinding BindText(Field Code, std::string Control) { return {BindKind::Text,
 FieldBinding BindDate(Field Code, std::string Control) { return {BindKind::Date, Code, std::move(Control)}; }
 FieldBinding BindDateKept(Field Code, std::string Control) { return {BindKind::DateKept, Code, std::move(Control)}; }
 FieldBinding BindNumber(Field Code, std::string Control) { return {BindKind::Number, Code, std::move(Control)}; }
+FieldBinding BindInteger(Field Code, std::string Control) { return {BindKind::Integer, Code, std::move(Control)}; }
 FieldBinding BindMoney(Field Code, std::string Control) { return {BindKind::Money, Code, std::move(Control)}; }
 FieldBinding BindComboCode(Field Code, std::string Control) { return {BindKind::ComboCode, Code, std::move(Control)}; }
 FieldBinding BindComboIndex(Field Code, std::string Control) {
@@ -220,6 +221,10 @@ void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form
             break;
         case BindKind::Number:
             edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); };
+            break;
+        case BindKind::Integer:
+            edit->onKeyPress = [edit](char& key) { om::DigitEditKeyPress(edit, key); };
+            edit->onExit = [edit] { edit->setText(om::IntToText(om::StrToIntLead(edit->text()))); };
             break;
         case BindKind::Money:
             edit->onKeyPress = [edit](char& key) { om::MoneyEditKeyPress(edit, key); };

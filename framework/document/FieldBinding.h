@@ -11,6 +11,9 @@
 //               digits YYYYMMDD and shown so again, any other text is stored
 //               and shown as typed, for the editor's check to refuse
 //   Number      digits only, stored as typed
+//   Integer     a count of days and the like: digits only, and on leaving
+//               the edit its text becomes the integer it begins with (an
+//               empty edit "0"); stored as it stands
 //   Money       an amount as typed (",", "." and blanks as the user types
 //               them), stored as an exact decimal with two decimals
 //   ComboCode   the combo item whose text before the first "-" is the
@@ -57,6 +60,7 @@ enum class BindKind {
     Date,
     DateKept,
     Number,
+    Integer,
     Money,
     ComboCode,
     ComboIndex,
@@ -80,6 +84,7 @@ FieldBinding BindText(Field Code, std::string Control);
 FieldBinding BindDate(Field Code, std::string Control);
 FieldBinding BindDateKept(Field Code, std::string Control);
 FieldBinding BindNumber(Field Code, std::string Control);
+FieldBinding BindInteger(Field Code, std::string Control);
 FieldBinding BindMoney(Field Code, std::string Control);
 FieldBinding BindComboCode(Field Code, std::string Control);
 FieldBinding BindComboIndex(Field Code, std::string Control);

@@ -121,7 +121,8 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     setClientSize(clientWidth() + std::max(0, room.width - TabSheetMain->clientWidth()),
                   clientHeight() + std::max(0, room.height - TabSheetMain->clientHeight()));
     ui::Constraints limits;
-    if (Layout.Minimum) limits = {.minWidth = width(), .minHeight = height()};
+    if (Layout.Minimum)
+        limits = {.minWidth = Layout.MinWidth > 0 ? std::min(Layout.MinWidth, width()) : width(), .minHeight = height()};
     if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
     setConstraints(limits);
     dates_ = LayoutDates(Layout);

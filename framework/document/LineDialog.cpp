@@ -23,6 +23,8 @@ BindKind bindKindOf(LineCell cell) {
             return BindKind::Date;
         case LineCell::Number:
             return BindKind::Number;
+        case LineCell::Integer:
+            return BindKind::Integer;
         case LineCell::Money:
             return BindKind::Money;
         default:

@@ -34,6 +34,7 @@ enum class LineCell {
     Text,
     Date,     // stored YYYYMMDD, shown and edited DD.MM.YYYY
     Number,   // digits
+    Integer,  // digits, rewritten as their integer when the edit is left ("" as "0")
     Money,    // an amount, stored with two decimals
     CardRef,  // a card reference set by a pick: kept, not shown
 };

@@ -1,5 +1,6 @@
 #include "UnifiedForm.h"
 
+#include "strings/OmDate.h"
 #include "text/cp1251.h"
 
 namespace fw {
@@ -43,6 +44,18 @@ PrintTable CodeBox(const std::string& Okud, const std::array<int, 3>& W) {
              {{TextCell(W[0], "наименование организации"_cp, pbTop, kCentre), EmptyCell(W[1]), EmptyCell(W[2], pbTop)},
               0,
               centre}}};
+}
+
+PrintTable CodeBox(const std::string& Okud, Field Organisation, Field Okpo) {
+    PrintTable box = CodeBox(Okud);
+    std::vector<PrintCell>& cells = box.Rows[2].Cells;
+    cells[0] = ValueOnLine(cells[0].Width, ValueOf(Organisation));
+    cells[2] = BoxedValue(cells[2].Width, Okpo);
+    return box;
+}
+
+std::string QuotedDayDate(std::string_view DMY, std::string_view Before, std::string_view Fallback) {
+    return om::DMYToGenitive(DMY, std::string(Before) + "\"", "\" ", " ", Fallback);
 }
 
 std::vector<PrintRow> SignatureRows(const std::array<int, 6>& W, const Signer& Who) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PrintForm.h"
@@ -33,6 +34,15 @@ PrintInfo FormInfo(const std::string& FormNumber, PrintInfo Stats);
 // organisation's name over "наименование организации", in three columns
 // of Widths (the portrait forms' unless given).
 PrintTable CodeBox(const std::string& Okud, const std::array<int, 3>& Widths = {7144, 1418, 1134});
+// The same with the organisation's name on its line and its OKPO code in
+// the box, as the editor holds them.
+PrintTable CodeBox(const std::string& Okud, Field Organisation, Field Okpo);
+
+// A DD.MM.YYYY date as the forms write it in words: Before, the day in
+// double quotes, a blank, the month's name in the genitive ("Июля"), a
+// blank and the year ("\"05\" Июля 2017"); Fallback for a text that is no
+// valid date.
+std::string QuotedDayDate(std::string_view DMY, std::string_view Before = {}, std::string_view Fallback = {});
 
 // Who signs: the caption before the lines, his post and his name.
 struct Signer {

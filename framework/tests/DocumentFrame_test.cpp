@@ -143,6 +143,52 @@ TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
     EXPECT_EQ(label->caption(), "ДД.ММ.ГГГГ"_cp);
 }
 
+// A count of days takes digits only and, once left, is the integer it
+// begins with.
+TEST_F(FrameTest, IntegerBindingIsRewrittenAsItsIntegerOnExit) {
+    ui::Form form;
+    auto* edit = form.add<ui::Edit>("EditDay");
+    fw::BindingAttach(fw::BindInteger("АД"_fld, "EditDay"), *edit, form);
+    for (char typed : {'x', '-', ' '}) {
+        char key = typed;
+        edit->onKeyPress(key);
+        EXPECT_EQ(key, 0) << typed;
+    }
+    for (auto [typed, left] : {std::pair{"", "0"}, {"007", "7"}, {"28", "28"}, {"14 дней", "14"}}) {
+        edit->setText(om::utf8ToCp1251(typed));
+        edit->onExit();
+        EXPECT_EQ(edit->text(), left) << typed;
+    }
+}
+
+// Surname and initials of the names a card has.
+TEST_F(FrameTest, ShortNameHasTheInitialsThereAre) {
+    const struct {
+        const char *surname, *name, *patronymic, *shown;
+    } cases[] = {
+        {"Иванов", "Иван", "Ильич", "Иванов И. И."},
+        {"Иванов", "Иван", "", "Иванов И."},
+        {"Иванов", "", "", "Иванов"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fw::ShortNameOf(om::utf8ToCp1251(c.surname), om::utf8ToCp1251(c.name), om::utf8ToCp1251(c.patronymic)),
+                  om::utf8ToCp1251(c.shown))
+            << c.shown;
+}
+
+// An editor may be narrowed below the width it opens with, never widened
+// by its least width, and never lowered.
+TEST_F(FrameTest, EditorLeastWidthMayBeNarrowerThanItOpens) {
+    fw::DocumentModule module = doc_fixture::Certificates();
+    module.Editor.Minimum = true;
+    for (auto [least, expected] : {std::pair{300, 300}, {100000, -1}}) {
+        module.Editor.MinWidth = least;
+        std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+        EXPECT_EQ(editor->constraints().minWidth, expected < 0 ? editor->width() : expected);
+        EXPECT_EQ(editor->constraints().minHeight, editor->height());
+    }
+}
+
 // The check names each fault of a description; the reference module has
 // none.
 TEST_F(FrameTest, DescriptionCheckFindsWhatIsWrong) {

@@ -10,6 +10,7 @@
 #include "RtfCells.h"
 #include "RtfReader.h"
 #include "document/RtfWriter.h"
+#include "document/UnifiedForm.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -107,6 +108,36 @@ TEST(PrintWriter, ValuesKeepTheirLineBreaksAndTabs) {
     const RtfTables t = rtfTables(fw::RtfDocument(form, values));
     ASSERT_EQ(t.Rows.size(), 1u);
     EXPECT_EQ(t.Rows[0][1].Text, "По месту\nтребования\tдва"_cp);
+}
+
+}  // namespace
+
+namespace {
+
+// A date in words with the day in quotes; no valid date, the fallback.
+TEST(PrintWriter, QuotedDayDate) {
+    EXPECT_EQ(fw::QuotedDayDate("05.07.2017"), "\"05\" Июля 2017"_cp);
+    EXPECT_EQ(fw::QuotedDayDate("01.08.2017", "с "_cp), "с \"01\" Августа 2017"_cp);
+    for (const char* invalid : {"", "31.06.2017", "5.07.2017"}) {
+        EXPECT_EQ(fw::QuotedDayDate(invalid, "с "_cp), "") << invalid;
+        EXPECT_EQ(fw::QuotedDayDate(invalid, {}, invalid), invalid);
+    }
+}
+
+// The code box with the organisation's name on its line and its OKPO code
+// in the box beside "по ОКПО".
+TEST(PrintWriter, CodeBoxWithTheOrganisation) {
+    LineValues values;
+    values.values = {{"ОН"_cp, "ООО \"Ромашка\""_cp}, {"ОКПО"_cp, "12345678"}};
+    const std::string rtf = fw::RtfDocument({.Blocks = {fw::CodeBox("0301051", "ОН"_fld, "ОКПО"_fld)}}, values);
+    const RtfTables tables = rtfTables(rtf);
+    ASSERT_EQ(tables.Rows.size(), 4u);
+    const std::vector<RtfCell>& row = tables.Rows[2];
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(tables.Rows[1][2].Text, "0301051");
+    EXPECT_EQ(row[0].Bold, "ООО \"Ромашка\""_cp);
+    EXPECT_EQ(row[1].Text, "по ОКПО"_cp);
+    EXPECT_EQ(row[2].Bold, "12345678");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
         case fw::BindKind::Date:
             return "20170301";
         case fw::BindKind::Number:
+        case fw::BindKind::Integer:
             return "12";
         case fw::BindKind::Money:
             return "1234.50";
@@ -76,6 +77,7 @@ inline std::string lineSampleOf(const fw::LineColumn& c, int n) {
         case fw::LineCell::Date:
             return "2017010" + digit;
         case fw::LineCell::Number:
+        case fw::LineCell::Integer:
             return digit;
         case fw::LineCell::Money:
             return digit + "0.50";

@@ -2,7 +2,6 @@
 #include "Leave.h"
 #include "OrderFrame/OrderPrint.h"
 #include "document/DocumentHead.h"
-#include "strings/OmDate.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -54,10 +53,7 @@ PrintTable otherKind() {
 }  // namespace
 
 std::string WorkingPeriod(const std::string& Start, const std::string& End) {
-    const std::string quote = "\"";
-    const std::string text = om::DMYToGenitive(Start, "с "_cp + quote, quote + " ", " ", "") + " г."_cp +
-                             om::DMYToGenitive(End, "  по "_cp + quote, quote + " ", " ", "") + " г."_cp;
-    return om::StrTrim(text);
+    return om::StrTrim(QuotedDayDate(Start, "с "_cp) + " г."_cp + QuotedDayDate(End, "  по "_cp) + " г."_cp);
 }
 
 PrintForm PrintedT6() {
