@@ -33,7 +33,7 @@ http::Options online() {
     http::Options o;
     o.connectionCheck = [] { return http::ConnectionState{true, http::kConnectionLan}; };
     o.connectTimeout = 5s;
-    o.stallTimeout = 3s;
+    o.slowWindow = 3s;
     return o;
 }
 
