@@ -23,7 +23,9 @@ constexpr std::uint16_t kEncryptedHeaders4 = 0x0080, kLongBlock4 = 0x8000, kLarg
 constexpr std::uint16_t kSplit4 = 0x0003, kFolderBits4 = 0x00e0;
 constexpr std::size_t kFileHeadSize4 = 32, kLargeFileHeadSize4 = 40;
 // RAR 1.5, the first of these layouts, wrote no end-of-archive block; its
-// entries need version 1.5 (15) to extract. Every later version writes one.
+// entries need version 1.5 (15) to extract. An archive with an entry that
+// needs a later version is held to the block, so that one cut between two
+// entries is not taken for a whole one.
 constexpr std::uint8_t kVersion15 = 15;
 
 // RAR 5 header types and flags.
