@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "DownloadFile.h"
+
 namespace upd {
 
 namespace {
@@ -25,23 +27,25 @@ bool UrlProbe(const http::Options& Transport, std::string_view Agent, std::strin
 }
 
 bool UrlDownload(const http::Options& Transport, std::string_view Agent, std::string_view Url,
-                 const InetEvents& Events, std::string& Content, std::int64_t ExpectedSize) {
-    Content.clear();
+                 const InetEvents& Events, std::string_view File, std::int64_t ExpectedSize) {
     if (!connected(Transport, Events)) return false;
     http::Request request;
     if (!request.open(Transport, Agent, Url, ExpectedSize)) return false;
+    TDownloadFile file(File);
+    if (!file.Create()) return false;
     const std::int64_t declared = request.contentLength();
     const std::int64_t total = declared >= 0 ? declared : ExpectedSize;
     std::array<char, kReadSize> buffer;
-    for (;;) {
+    for (std::int64_t received = 0;;) {
         const std::int64_t chunk = request.read(buffer.data(), buffer.size());
         if (chunk < 0) {
             if (Events.Broken) Events.Broken();
             return false;
         }
-        Content.append(buffer.data(), static_cast<std::size_t>(chunk));
-        if (Events.Progress) Events.Progress(total, static_cast<std::int64_t>(Content.size()), chunk);
-        if (chunk == 0) return true;
+        if (!file.Write({buffer.data(), static_cast<std::size_t>(chunk)})) return false;
+        received += chunk;
+        if (Events.Progress) Events.Progress(total, received, chunk);
+        if (chunk == 0) return file.Place();
     }
 }
 

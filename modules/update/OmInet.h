@@ -1,8 +1,11 @@
 // The download module's HTTP: a probe that only opens a URL, and a download
-// that reads a URL into memory in reads of at most kReadSize bytes. Both
-// report through optional callbacks, which the callers bind to the progress
-// window. The transport (platform http) refuses anything but a 2xx answer
-// over http or https and caps the body at the expected size plus a margin.
+// that reads a URL in reads of at most kReadSize bytes, each written to the
+// file it goes to as it arrives (the body is never held in memory whole, so
+// an archive of any size fits). Both report through optional callbacks,
+// which the callers bind to the progress window. The transport (platform
+// http) refuses anything but a 2xx answer over http or https, caps the body
+// at the expected size plus a margin (with no size expected, at what a list
+// can hold), and breaks a transfer that stalls or drips.
 #pragma once
 
 #include <cstddef>
@@ -30,10 +33,12 @@ struct InetEvents {
 // True when Url could be opened.
 bool UrlProbe(const http::Options& Transport, std::string_view Agent, std::string_view Url, const InetEvents& Events);
 
-// True when Url was read to its end. Content is emptied first and keeps
-// what arrived when the transfer breaks. The total reported is the length
-// the server declares, else ExpectedSize (0 when unknown).
+// True when Url was read to its end into the file File (made anew). The
+// body goes to a temporary file beside it (DownloadFile.h), which takes the
+// name only when the body is complete: a download that breaks, or whose
+// file cannot be written, leaves nothing under the name. The total reported
+// is the length the server declares, else ExpectedSize (0 when unknown).
 bool UrlDownload(const http::Options& Transport, std::string_view Agent, std::string_view Url,
-                 const InetEvents& Events, std::string& Content, std::int64_t ExpectedSize);
+                 const InetEvents& Events, std::string_view File, std::int64_t ExpectedSize);
 
 }  // namespace upd

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 namespace http {
 
@@ -36,6 +37,39 @@ std::int64_t Options::bodyLimit(std::int64_t expectedSize) const {
     return expectedSize > most - bodyMargin ? most : expectedSize + bodyMargin;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Whether a transfer keeps up: the bytes of each window against the floor,
+// and the time against the deadline.
+struct Pace {
+    std::int64_t arrived = 0;  // header and body bytes so far
+    std::int64_t windowNeed = 0;
+    Clock::duration window{};
+    Clock::time_point windowEnd{};
+    std::int64_t arrivedAtWindowStart = 0;
+    std::optional<Clock::time_point> deadline;
+
+    void start(const Options& options, bool unsized, Clock::time_point now) {
+        window = options.slowWindow;
+        windowNeed = options.slowFloor * options.slowWindow.count() / 1000;
+        windowEnd = now + window;
+        if (unsized && options.unsizedDeadline.count() > 0) deadline = now + options.unsizedDeadline;
+    }
+
+    bool keeps(Clock::time_point now) {
+        if (deadline && now >= *deadline) return false;
+        if (now < windowEnd) return true;
+        if (arrived - arrivedAtWindowStart < windowNeed) return false;
+        windowEnd = now + window;
+        arrivedAtWindowStart = arrived;
+        return true;
+    }
+};
+
+}  // namespace
+
 // One transfer on a multi handle, driven from the calling thread: the
 // callbacks only collect, and each wait is a poll of at most kPollMs.
 struct Request::Transfer {
@@ -50,8 +84,7 @@ struct Request::Transfer {
     bool redirectAnnounced = false;
     bool done = false;
     CURLcode result = CURLE_OK;
-    std::chrono::steady_clock::duration stallLimit{};
-    std::chrono::steady_clock::time_point lastArrival = std::chrono::steady_clock::now();
+    Pace pace;
 
     ~Transfer() {
         if (multi && easy) curl_multi_remove_handle(multi, easy);
@@ -69,7 +102,7 @@ struct Request::Transfer {
     }
 
     void headerLine(std::string_view line) {
-        lastArrival = std::chrono::steady_clock::now();
+        pace.arrived += static_cast<std::int64_t>(line.size());
         if (startsWithNoCase(line, "http/")) redirectAnnounced = false;
         if (startsWithNoCase(line, "location:")) redirectAnnounced = true;
         if (line != "\r\n" && line != "\n") return;
@@ -82,7 +115,7 @@ struct Request::Transfer {
     }
 
     std::size_t body(std::string_view bytes) {
-        lastArrival = std::chrono::steady_clock::now();
+        pace.arrived += static_cast<std::int64_t>(bytes.size());
         finalHeaders = true;
         received += static_cast<std::int64_t>(bytes.size());
         if (received > limit) {
@@ -106,7 +139,7 @@ struct Request::Transfer {
             return;
         }
         curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
-        if (std::chrono::steady_clock::now() - lastArrival > stallLimit) finish(CURLE_OPERATION_TIMEDOUT);
+        if (!pace.keeps(Clock::now())) finish(CURLE_OPERATION_TIMEDOUT);
     }
 
     void finish(CURLcode code) {
@@ -148,7 +181,7 @@ bool Request::open(const Options& options, std::string_view agent, std::string_v
     transfer_ = std::make_unique<Transfer>();
     Transfer& t = *transfer_;
     t.limit = options.bodyLimit(expectedSize);
-    t.stallLimit = options.stallTimeout;
+    t.pace.start(options, expectedSize <= 0, Clock::now());
     t.easy = curl_easy_init();
     t.multi = curl_multi_init();
     if (!t.easy || !t.multi || !t.configure(options, agent, url) || curl_multi_add_handle(t.multi, t.easy) != CURLM_OK) {

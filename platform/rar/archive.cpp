@@ -131,13 +131,18 @@ struct Archive::Reader {
         PendingFile file(folder);
         if (!file.create()) return kCreateError;
         uLong crc = crc32(0, nullptr, 0);
+        std::int64_t written = 0;
         for (;;) {
             const la_ssize_t n = archive_read_data(library, output.data(), output.size());
             if (n == 0) break;
             if (n < 0) return failureOf(library);
             crc = crc32(crc, reinterpret_cast<const Bytef*>(output.data()), static_cast<uInt>(n));
             if (!file.write(output.data(), static_cast<std::size_t>(n))) return kWriteError;
+            written += n;
         }
+        // The library ends a stored entry after its packed bytes, whatever
+        // size the header states.
+        if (archive_entry_size_is_set(entry) && written != header.size) return kBadData;
         const std::optional<std::uint32_t> stated = statedChecksum();
         if (stated && *stated != crc) return kBadData;
         if (archive_entry_mtime_is_set(entry)) file.setModified(archive_entry_mtime(entry));

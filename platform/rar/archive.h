@@ -8,8 +8,11 @@
 // beneath the target folder (a name that is absolute or holds ".." is
 // refused, "\" separating folders as "/" does), only files and folders are
 // written (link entries are refused), nothing is written through a link
-// found in the target tree, every file is checked against the checksum its
-// header states, and a file that fails leaves nothing under its name.
+// found in the target tree, every file is checked against the checksum and
+// the size its header states, and a file that fails leaves nothing under its
+// name. An archive that ends before its end-of-archive block is damaged,
+// also when it ends between two entries; only RAR 1.5 archives, which never
+// had that block, may end after their last entry.
 #pragma once
 
 #include <cstdint>

@@ -22,6 +22,11 @@ constexpr std::uint8_t kMainHead4 = 0x73, kFileHead4 = 0x74, kEndHead4 = 0x7b;
 constexpr std::uint16_t kEncryptedHeaders4 = 0x0080, kLongBlock4 = 0x8000, kLargeFile4 = 0x0100;
 constexpr std::uint16_t kSplit4 = 0x0003, kFolderBits4 = 0x00e0;
 constexpr std::size_t kFileHeadSize4 = 32, kLargeFileHeadSize4 = 40;
+// RAR 1.5, the first of these layouts, wrote no end-of-archive block; its
+// entries need version 1.5 (15) to extract. An archive with an entry that
+// needs a later version is held to the block, so that one cut between two
+// entries is not taken for a whole one.
+constexpr std::uint8_t kVersion15 = 15;
 
 // RAR 5 header types and flags.
 constexpr std::uint64_t kMainHead5 = 1, kFileHead5 = 2, kCryptHead5 = 4, kEndHead5 = 5;
@@ -78,11 +83,17 @@ bool archiveFollows(const unsigned char* p, const unsigned char* end) {
 }
 
 // Walks the blocks from position to the end of the archive; a block that the
-// file cannot hold marks the archive truncated.
+// file cannot hold, or a file that ends where the end block should follow,
+// marks the archive truncated.
 void walk4(int fd, std::int64_t position, std::int64_t fileSize, ArchiveLayout& layout) {
     std::vector<EntryChecksum>& entries = layout.entries;
     std::array<unsigned char, kLargeFileHeadSize4> h{};
-    while (entries.size() < kMaxEntries && position != fileSize) {
+    bool version15 = true;  // every entry so far is of RAR 1.5
+    while (entries.size() < kMaxEntries) {
+        if (position == fileSize) {
+            layout.truncated = entries.empty() || !version15;
+            return;
+        }
         if (!readAt(fd, position, h.data(), 7)) {
             layout.truncated = true;
             return;
@@ -104,6 +115,7 @@ void walk4(int fd, std::int64_t position, std::int64_t fileSize, ArchiveLayout& 
                 data |= std::uint64_t(le(&h[32], 4)) << 32;
                 unpacked |= std::uint64_t(le(&h[36], 4)) << 32;
             }
+            version15 = version15 && h[24] == kVersion15;
             const bool folder = (flags & kFolderBits4) == kFolderBits4;
             const bool checked = !folder && !(flags & kSplit4);
             entries.push_back({static_cast<std::int64_t>(unpacked), checked ? std::optional(le(&h[16], 4)) : std::nullopt});
@@ -122,10 +134,15 @@ void walk4(int fd, std::int64_t position, std::int64_t fileSize, ArchiveLayout& 
     }
 }
 
+// As walk4; RAR 5 archives always end with the end header.
 void walk5(int fd, std::int64_t position, std::int64_t fileSize, ArchiveLayout& layout) {
     std::vector<EntryChecksum>& entries = layout.entries;
     std::vector<unsigned char> header;
-    while (entries.size() < kMaxEntries && position != fileSize) {
+    while (entries.size() < kMaxEntries) {
+        if (position == fileSize) {
+            layout.truncated = true;
+            return;
+        }
         unsigned char prefix[7];  // the checksum and up to three bytes of size
         if (!readAt(fd, position, prefix, sizeof prefix)) {
             layout.truncated = true;

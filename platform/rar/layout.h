@@ -28,8 +28,10 @@ struct EntryChecksum {
 
 struct ArchiveLayout {
     std::vector<EntryChecksum> entries;  // the file entries in their order
-    // A header or its data reaches past the end of the file. The library
-    // takes an archive that ends early between entries for a complete one.
+    // A header or its data reaches past the end of the file, or the file
+    // ends before the end-of-archive block (which only RAR 1.5 archives
+    // lack). The library takes an archive that ends early between entries
+    // for a complete one.
     bool truncated = false;
 };
 

@@ -26,6 +26,8 @@ struct HttpAnswer {
         CloseWithoutLength,  // the body, then the connection closes; no length
         ShortThenClose,      // declares the whole body, sends `sent` bytes, closes
         Stall,               // declares the whole body, sends `sent` bytes, then nothing
+        Drip,                // declares the whole body, sends one byte every `interval`
+        Endless,             // no length; bytes without end until the client leaves
         Redirect,            // 302 to `location`
     };
     Kind kind = Kind::WithLength;
@@ -33,6 +35,7 @@ struct HttpAnswer {
     std::string body;
     std::size_t sent = 0;
     std::string location;
+    std::chrono::milliseconds interval{};
 
     static HttpAnswer withLength(int status, std::string body) {
         return make(Kind::WithLength, status, std::move(body), 0, "");
@@ -46,6 +49,12 @@ struct HttpAnswer {
     static HttpAnswer stall(std::string body, std::size_t sent) {
         return make(Kind::Stall, 200, std::move(body), sent, "");
     }
+    static HttpAnswer drip(std::string body, std::chrono::milliseconds interval) {
+        HttpAnswer a = make(Kind::Drip, 200, std::move(body), 0, "");
+        a.interval = interval;
+        return a;
+    }
+    static HttpAnswer endless() { return make(Kind::Endless, 200, "", 0, ""); }
     static HttpAnswer redirect(std::string location) { return make(Kind::Redirect, 302, "", 0, std::move(location)); }
 
 private:
@@ -65,6 +74,8 @@ public:
     static constexpr int kMaxRequests = 64;
     static constexpr std::chrono::seconds kLifetime{30};
     static constexpr std::chrono::seconds kStallHold{10};
+    static constexpr int kSendHold = 5;  // seconds
+    static constexpr std::int64_t kEndlessMost = std::int64_t{1} << 30;  // bytes, should a client never leave
 
     explicit HttpTestServer(std::map<std::string, HttpAnswer> answers) : answers_(std::move(answers)) {
         thread_ = std::thread(
@@ -136,19 +147,39 @@ private:
         return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
     }
 
-    static void sendAll(int client, std::string_view bytes) {
+    // False when the client left.
+    static bool sendAll(int client, std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t n = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
+        return true;
+    }
+
+    bool clientLeft(int client, std::chrono::milliseconds wait) const {
+        char buffer[256];
+        return waitReadable(client, static_cast<int>(wait.count())) && recv(client, buffer, sizeof buffer, 0) <= 0;
+    }
+
+    void drip(int client, std::string_view body, std::chrono::milliseconds interval) const {
+        for (std::size_t i = 0; i < body.size() && !stop_; ++i)
+            if (!sendAll(client, body.substr(i, 1)) || clientLeft(client, interval)) return;
+    }
+
+    // A client that stops reading without leaving holds a send at most kSendHold.
+    void endless(int client) const {
+        const timeval hold{kSendHold, 0};
+        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &hold, sizeof hold);
+        const std::string block(64 * 1024, 'e');
+        for (std::int64_t sent = 0; sent < kEndlessMost && !stop_; sent += std::int64_t(block.size()))
+            if (!sendAll(client, block)) return;
     }
 
     void holdUntilClientLeaves(int client) const {
         const auto end = std::chrono::steady_clock::now() + kStallHold;
-        char buffer[256];
         while (!stop_ && std::chrono::steady_clock::now() < end)
-            if (waitReadable(client, 20) && recv(client, buffer, sizeof buffer, 0) <= 0) return;
+            if (clientLeft(client, std::chrono::milliseconds{20})) return;
     }
 
     void answer(int client) {
@@ -172,6 +203,12 @@ private:
         case HttpAnswer::Kind::Stall:
             sendAll(client, statusLine(a.status) + length + close + "\r\n" + a.body.substr(0, a.sent));
             holdUntilClientLeaves(client);
+            break;
+        case HttpAnswer::Kind::Drip:
+            if (sendAll(client, statusLine(a.status) + length + close + "\r\n")) drip(client, a.body, a.interval);
+            break;
+        case HttpAnswer::Kind::Endless:
+            if (sendAll(client, statusLine(a.status) + close + "\r\n")) endless(client);
             break;
         case HttpAnswer::Kind::Redirect:
             sendAll(client, statusLine(a.status) + "Location: " + a.location + "\r\nContent-Length: 0\r\n" + close + "\r\n");

@@ -18,10 +18,11 @@ struct RarEntry {
     std::string data;  // a file's bytes, a link's target
     Kind kind = Kind::File;
     std::optional<std::uint32_t> crc;  // stored instead of the right checksum
+    std::optional<std::uint64_t> size;  // stated as the unpacked size instead of the data's
 
     RarEntry(std::string name, std::string data, Kind kind = Kind::File,
-             std::optional<std::uint32_t> crc = std::nullopt)
-        : name(std::move(name)), data(std::move(data)), kind(kind), crc(crc) {}
+             std::optional<std::uint32_t> crc = std::nullopt, std::optional<std::uint64_t> size = std::nullopt)
+        : name(std::move(name)), data(std::move(data)), kind(kind), crc(crc), size(size) {}
 };
 
 namespace rarwriter {
@@ -65,15 +66,19 @@ inline std::string block4(int type, int flags, const std::string& fields) {
     return le(crc32(rest) & 0xFFFF, 2) + rest;
 }
 
-inline std::string file4(const RarEntry& e) {
-    constexpr int kLongBlock = 0x8000, kFolder = 0x00E0;
+// unpackVersion: the RAR version needed to extract, 20 for 2.0.
+inline std::string file4(const RarEntry& e, int unpackVersion) {
+    constexpr int kLongBlock = 0x8000, kFolder = 0x00E0, kLarge = 0x0100;
     constexpr int kWin32 = 2, kUnix = 3;
     const bool folder = e.kind == RarEntry::Kind::Folder, link = e.kind == RarEntry::Kind::Symlink;
     const std::uint32_t attributes = folder ? 0x10 : link ? 0120777 : 0x20;
-    const std::string fields = le(e.data.size(), 4) + le(e.data.size(), 4) + le(link ? kUnix : kWin32, 1) +
-                               le(checksumOf(e), 4) + le(0x4A210000, 4) + le(20, 1) + le(0x30, 1) +
-                               le(e.name.size(), 2) + le(attributes, 4) + e.name;
-    return block4(0x74, kLongBlock | (folder ? kFolder : 0), fields) + e.data;
+    const std::uint64_t unpacked = e.size.value_or(e.data.size());
+    const bool large = unpacked > 0xFFFFFFFFu;
+    const std::string fields = le(e.data.size(), 4) + le(unpacked, 4) + le(link ? kUnix : kWin32, 1) +
+                               le(checksumOf(e), 4) + le(0x4A210000, 4) + le(unpackVersion, 1) + le(0x30, 1) +
+                               le(e.name.size(), 2) + le(attributes, 4) +
+                               (large ? le(0, 4) + le(unpacked >> 32, 4) : "") + e.name;
+    return block4(0x74, kLongBlock | (folder ? kFolder : 0) | (large ? kLarge : 0), fields) + e.data;
 }
 
 // RAR 5: a header is CRC32, size, then type, flags, the optional sizes and
@@ -101,7 +106,7 @@ inline std::string file5(const RarEntry& e) {
         data.clear();
     }
     const std::uint32_t attributes = folder ? 0x10 : link ? 0120777 : 0x20;
-    const std::string fields = vint(kHasCrc | (folder ? kFolder : 0)) + vint(data.size()) + vint(attributes) +
+    const std::string fields = vint(kHasCrc | (folder ? kFolder : 0)) + vint(e.size.value_or(data.size())) + vint(attributes) +
                                le(e.crc.value_or(crc32(data)), 4) + vint(0) + vint(link ? kUnix : kWindows) +
                                vint(e.name.size()) + e.name;
     return header5(2, fields, extra, data.size()) + data;
@@ -109,10 +114,10 @@ inline std::string file5(const RarEntry& e) {
 
 }  // namespace rarwriter
 
-inline std::string rar4Archive(const std::vector<RarEntry>& entries) {
+inline std::string rar4Archive(const std::vector<RarEntry>& entries, int unpackVersion = 20) {
     std::string out("Rar!\x1a\x07\x00", 7);
     out += rarwriter::block4(0x73, 0, rarwriter::le(0, 2) + rarwriter::le(0, 4));
-    for (const RarEntry& e : entries) out += rarwriter::file4(e);
+    for (const RarEntry& e : entries) out += rarwriter::file4(e, unpackVersion);
     return out + rarwriter::block4(0x7B, 0x4000, "");
 }
 

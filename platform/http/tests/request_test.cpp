@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 http::Options testOptions() {
     http::Options o;
     o.connectTimeout = 5s;
-    o.stallTimeout = 3s;  // what the stalling answer waits for; ample for the others
+    o.slowWindow = 3s;  // what the stalling answer waits for; ample for the others
     return o;
 }
 
@@ -138,6 +138,53 @@ TEST(Request, BodyIsCappedAtItsLimit) {
             EXPECT_EQ(out.body.size(), c.received);
         }
     }
+}
+
+// A transfer below the floor over a window breaks, one above it goes on; a
+// request that expects no size breaks at its deadline, one that expects a
+// size has none.
+TEST(Request, SlowTransfersBreak) {
+    const std::string body(60, 'd');
+    HttpTestServer server({
+        {"/steady", HttpAnswer::drip(body, 10ms)},  // 100 bytes a second
+        {"/drip", HttpAnswer::drip(body, 200ms)},   // 5 bytes a second
+    });
+    http::Options o = testOptions();
+    o.slowFloor = 20;
+    o.slowWindow = 500ms;
+    o.unsizedDeadline = 0ms;
+    http::Options bounded = o;
+    bounded.unsizedDeadline = 300ms;
+    struct Case {
+        const char* what;
+        std::string path;
+        const http::Options& options;
+        std::int64_t expected;
+        bool broke;
+    } cases[] = {
+        {"above the floor", "/steady", o, 0, false},
+        {"below the floor", "/drip", o, 0, true},
+        {"past the deadline", "/steady", bounded, 0, true},
+        {"a size expected: no deadline", "/steady", bounded, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome out = fetch(server.url(c.path), c.options, c.expected);
+        EXPECT_TRUE(out.opened);
+        EXPECT_EQ(out.broke, c.broke);
+        EXPECT_EQ(out.body.size() < body.size(), c.broke);
+    }
+}
+
+// A body of no expected size, which a list fetch has, is cut at the limit
+// for unsized bodies: an endless server cannot fill the memory.
+TEST(Request, EndlessBodyIsCut) {
+    HttpTestServer server({{"/endless", HttpAnswer::endless()}});
+    const Outcome out = fetch(server.url("/endless"), testOptions());
+    EXPECT_TRUE(out.opened);
+    EXPECT_TRUE(out.broke);
+    EXPECT_LE(out.body.size(), http::kUnsizedBodyLimit);
+    EXPECT_GT(out.body.size(), http::kUnsizedBodyLimit / 2);
 }
 
 TEST(Request, CertificatesAreChecked) {

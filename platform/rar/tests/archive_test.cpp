@@ -193,14 +193,22 @@ TEST_F(RarArchive, ChecksumErrorLeavesNoPartialFile) {
     }
 }
 
-// An archive that ends early is damaged, wherever it was cut; only one that
-// ends cleanly after an entry without the end block (as old RAR versions
-// wrote them) is complete.
+// An archive that ends early is damaged, wherever it was cut, also between
+// entries where only the end block is missing. Only RAR 1.5, which wrote no
+// end block, may end after an entry: an archive whose every entry needs
+// version 1.5.
 TEST_F(RarArchive, BrokenArchives) {
     const std::string whole = rar4Archive(kSample);
     const std::string endBlock = rar4Archive({}).substr(20);
     const std::string firstEntry = rar4Archive({kSample[0]});
     const std::string cutAfterFirst = firstEntry.substr(0, firstEntry.size() - endBlock.size());
+    const std::string rar5 = rar5Archive(kSample), rar5End = rar5Archive({}).substr(16);
+    const std::string rar15 = rar4Archive(kSample, 15);
+    const std::vector<std::string> allFour = {"hello.txt 0", "bin/ 0", "bin/a.dll 0", "docs/b.txt 0"};
+    const auto then = [](std::vector<std::string> steps, const std::string& last) {
+        steps.push_back(last);
+        return steps;
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -216,9 +224,15 @@ TEST_F(RarArchive, BrokenArchives) {
         {"cut after an entry", cutAfterFirst + "bin", rar::kSuccess, {"hello.txt 0", "header 12"}},
         {"cut in the data", whole.substr(0, whole.size() - 50000), rar::kSuccess,
          {"hello.txt 0", "bin/ 0", "bin/a.dll 0", "docs/b.txt 12"}},
-        {"no end block", whole.substr(0, whole.size() - endBlock.size()), rar::kSuccess,
-         {"hello.txt 0", "bin/ 0", "bin/a.dll 0", "docs/b.txt 0", "header 10"}},
-        {"RAR 5 cut in a header", rar5Archive(kSample).substr(0, 40), rar::kSuccess, {"header 12"}},
+        {"cut after the main header", whole.substr(0, 20), rar::kSuccess, {"header 12"}},
+        {"cut after the first entry", cutAfterFirst, rar::kSuccess, {"hello.txt 0", "header 12"}},
+        {"no end block", whole.substr(0, whole.size() - endBlock.size()), rar::kSuccess, then(allFour, "header 12")},
+        {"RAR 5 cut in a header", rar5.substr(0, 40), rar::kSuccess, {"header 12"}},
+        {"RAR 5 without its end header", rar5.substr(0, rar5.size() - rar5End.size()), rar::kSuccess,
+         then(allFour, "header 12")},
+        {"RAR 1.5 without the end block", rar15.substr(0, rar15.size() - endBlock.size()), rar::kSuccess,
+         then(allFour, "header 10")},
+        {"RAR 1.5 cut after the main header", rar15.substr(0, 20), rar::kSuccess, {"header 12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,6 +243,35 @@ TEST_F(RarArchive, BrokenArchives) {
     rar::Archive a;
     EXPECT_EQ(a.open(dir.path() + "missing.rar"), rar::kOpenError);
     EXPECT_EQ(a.open(dir.path()), rar::kOpenError);
+}
+
+// No cut of an archive passes for a whole one, whichever byte it ends at.
+TEST_F(RarArchive, EveryCutIsDamage) {
+    const std::vector<RarEntry> entries = {{"a.txt", "first"}, {"d", "", Kind::Folder}, {"d\\b.txt", "second"}};
+    for (const std::string& whole : {rar4Archive(entries), rar5Archive(entries)})
+        for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(cut) + " of " + std::to_string(whole.size()));
+            const Pass p = run(whole.substr(0, cut));
+            EXPECT_TRUE(p.open != rar::kSuccess || p.last != rar::kSuccess);
+        }
+}
+
+// A stored entry whose header states more (or fewer) bytes than its data
+// holds is damaged even when the checksum of the data matches: nothing is
+// left under its name.
+TEST_F(RarArchive, StatedSizeMustMatchTheBytes) {
+    for (const std::uint64_t stated : {std::uint64_t{1} << 32, std::uint64_t{1} << 62, std::uint64_t{3}})
+        for (bool five : {false, true}) {
+            SCOPED_TRACE(std::to_string(stated) + (five ? " RAR 5" : " RAR 4"));
+            fs::remove_all(target);
+            fs::create_directory(target);
+            const std::vector<RarEntry> entries = {{"ok.txt", "OK"}, {"big.bin", "12345", Kind::File, std::nullopt, stated}};
+            const Pass p = run(five ? rar5Archive(entries) : rar4Archive(entries));
+            ASSERT_EQ(p.steps.size(), 2u);
+            EXPECT_EQ(p.steps[0], "ok.txt 0");
+            EXPECT_NE(p.last, rar::kSuccess);
+            EXPECT_EQ(tree(target), std::vector<std::string>{"ok.txt=OK"});
+        }
 }
 
 // RAR on Windows stores names without its Unicode flag in code page 866;

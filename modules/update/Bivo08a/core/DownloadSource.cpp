@@ -39,14 +39,14 @@ ListFetchResult TDownloadSource::ListFetch(TRunContext& Run, const std::string& 
     if (!found) return ListFetchResult::Missing;
     Run.Wait.TextSet(quoted(Archive) + " Загрузка..."_cp);
     om::LogWrite(0, "Прием..."_cp);
-    std::string content;
-    const bool received = UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), content, 0);
+    // The body is written as it arrives: received is also loaded.
+    const bool received =
+        UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), Run.Folders.In + Archive, 0);
     Run.Messages.Message(!received, "Прием "_cp + quoted(url) + Done(received));
     if (!received) return ListFetchResult::Missing;
-    const bool loaded = FileWriteNew(Run.Folders.In + Archive, content);
     Run.Wait.ProgressHide();
-    Run.Messages.Message(!loaded, "Загрузка "_cp + quoted(url) + DoneFem(loaded));
-    return loaded ? ListFetchResult::Loaded : ListFetchResult::Missing;
+    Run.Messages.Message(false, "Загрузка "_cp + quoted(url) + DoneFem(true));
+    return ListFetchResult::Loaded;
 }
 
 std::string TDownloadSource::DescriptionSourceOf(TRunContext&, const ListLine& Line) {
@@ -56,15 +56,14 @@ std::string TDownloadSource::DescriptionSourceOf(TRunContext&, const ListLine& L
 bool TDownloadSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, const std::string& Target) {
     const std::string url = DescriptionSourceOf(Run, Line);
     om::LogWrite(0, " Прием..."_cp);
-    std::string content;
     Run.Wait.LogPrefix = "  ";
-    const bool received = UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), content,
-                                      SizeOf(Line.Size2In));
+    const bool received =
+        UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), Target, SizeOf(Line.Size2In));
     Run.Wait.LogPrefix = " ";
     Run.Messages.Indented(!received, "Прием "_cp + quoted(url) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
     bool loaded = false;
     if (received) {
-        loaded = FileWriteNew(Target, content) && SizeMatches(Line.Size2In, FileSizeOf(Target));
+        loaded = SizeMatches(Line.Size2In, FileSizeOf(Target));
         Run.Wait.ProgressHide();
         if (!loaded && os::fileExists(Target) && !os::deleteFile(Target))
             om::LogWrite(0, " Удаление "_cp + quoted(Target) + " НЕ выполнено"_cp);

@@ -18,19 +18,27 @@ namespace {
 
 std::string quoted(std::string_view text) { return om::StrQuoted(text); }
 
+// A package archive may be large: when its list leaves its size out it is
+// held to the limit of an archive, and to no deadline, not to a list's.
+http::Options archiveTransport(const http::Options& Transport) {
+    http::Options options = Transport;
+    options.bodyHardLimit = http::kUnsizedArchiveLimit;
+    options.unsizedDeadline = {};
+    return options;
+}
+
 // One attempt: Name from the server into the package's folder.
 bool attempt(const TPackageFetch& f, TPackageLog& log, const std::string& url, const std::string& pkg,
              const std::string& name, const std::string& sizeRar) {
     f.Wait.TextSet(quoted(name) + " Загрузка..."_cp);
     om::LogWrite(0, "Прием..."_cp);
-    std::string content;
-    const bool received = UrlDownload(f.Transport, kUserAgent, url + name, f.Wait.DownloadEvents(), content,
-                                      SizeOf(sizeRar));
+    const std::string file = f.Download + pkg + "/" + name;
+    const bool received = UrlDownload(archiveTransport(f.Transport), kUserAgent, url + name, f.Wait.DownloadEvents(),
+                                      file, SizeOf(sizeRar));
     log.RunLine(f.Messages, !received, "Прием "_cp + quoted(url + name) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
     bool loaded = false;
     if (received) {
-        const std::string file = f.Download + pkg + "/" + name;
-        loaded = FileWriteNew(file, content) && SizeMatches(sizeRar, FileSizeOf(file));
+        loaded = SizeMatches(sizeRar, FileSizeOf(file));
         if (!loaded && os::fileExists(file) && !os::deleteFile(file))
             om::LogWrite(0, " Удаление "_cp + quoted(file) + " НЕ выполнено"_cp);
     }

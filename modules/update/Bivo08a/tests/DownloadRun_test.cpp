@@ -23,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using om::operator""_cp;
+using namespace std::chrono_literals;
 
 const upd::TUpdateModule& upd::ThisModule() {
     static const TUpdateModule module{.Name = "Bivo08a"};
@@ -45,8 +46,10 @@ protected:
     TempFolder dir;
     upd::TUpdateItem item;
     std::string record = dir.path() + "install.txt";
+    http::Options transport;
 
     void SetUp() override {
+        transport.connectionCheck = [] { return http::ConnectionState{true, http::kConnectionLan}; };
         item.App = dir.path() + "App/";
         appWithInstallStandIn(item.App);
         for (auto [field, name] : {std::pair{&upd::TUpdateItem::In, "In/"}, {&upd::TUpdateItem::Download, "Download/"},
@@ -64,7 +67,7 @@ protected:
     bool run(const HttpTestServer& server, const std::vector<std::string>& sets) {
         item.Base = server.url("/upd");  // without its "/"
         upd::TDownloadSource source;
-        source.Transport.connectionCheck = [] { return http::ConnectionState{true, http::kConnectionLan}; };
+        source.Transport = transport;
         return upd::UpdateRun(item, sets, source);
     }
     bool installed() const { return fs::exists(record) && fileBytes(record).find("Execute(") != std::string::npos; }
@@ -117,6 +120,21 @@ TEST_F(DownloadRun, NoListAtAllFailsWithEveryMessage) {
     answerBox("Отмена"_cp, &seen);
     EXPECT_FALSE(run(lists, {"A"}));
     EXPECT_NE(seen.text.find("Поиск \""_cp + lists.url("/upd/PelmoraA.rar") + "\" НЕ выполнен"_cp), std::string::npos);
+    EXPECT_FALSE(installed());
+}
+
+// A list comes with no expected size, so its fetch has a deadline: a server
+// that sends it slowly enough to keep above the floor cannot hold the run.
+TEST_F(DownloadRun, ListFetchHasADeadline) {
+    HttpTestServer lists({{"/upd/PelmoraA.rar", HttpAnswer::drip(listArchive({"|NAME=P1|URL=x"}), 20ms)}});
+    transport.slowFloor = 1;
+    transport.unsizedDeadline = 300ms;
+    SeenBox seen;
+    answerBox("Отмена"_cp, &seen);
+    EXPECT_FALSE(run(lists, {"A"}));
+    EXPECT_NE(seen.text.find("Прием \""_cp + lists.url("/upd/PelmoraA.rar") + "\" НЕ выполнен"_cp), std::string::npos)
+        << om::cp1251ToUtf8(seen.text);
+    EXPECT_TRUE(fs::is_empty(item.In));
     EXPECT_FALSE(installed());
 }
 

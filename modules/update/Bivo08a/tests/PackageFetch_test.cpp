@@ -64,4 +64,13 @@ TEST_F(PackageFetchTest, RarOfTheListedSizeIsTheFetch) {
     EXPECT_TRUE(fs::exists(download + "P1._OK"));
 }
 
+// A package archive whose size the list leaves out may be larger than a
+// list: the cap of unsized bodies does not hold it.
+TEST_F(PackageFetchTest, UnlistedSizeIsNotHeldToTheListCap) {
+    const std::size_t size = static_cast<std::size_t>(http::kUnsizedBodyLimit) + 1000;
+    HttpTestServer server({{"/pkg/P1.rar", HttpAnswer::withoutLength(std::string(size, 'r'))}});
+    EXPECT_TRUE(fetch(server, ""));
+    EXPECT_EQ(fs::file_size(download + "P1/P1.rar"), size);
+}
+
 }  // namespace
