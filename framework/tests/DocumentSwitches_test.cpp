@@ -195,6 +195,7 @@ TEST_F(SwitchesTest, WeekdayLabelsRefreshAsTheirDateEditsSay) {
 TEST_F(SwitchesTest, ChangeOfAnEditRunsTheModulesComputation) {
     fw::DocumentModule module = laidOut(
         {.Rows = {{{DateEdit, "EditA", 90}, {ReadOnlyEdit, "EditShown", 90}}}}, {fw::BindDate("МД"_fld, "EditA")});
+    module.Prints = {};
     module.Changes = {{"EditA", [](fw::TFormDocument& e) {
                            auto& shown = control<ui::Edit>(e, "EditShown");
                            shown.setText(control<ui::Label>(e, "LabelAInfo").caption() + " " +
