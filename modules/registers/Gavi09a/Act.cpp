@@ -68,9 +68,9 @@ CardPick signatoryPick(const char* Button, Field Ref, const char* NameEdit, cons
 // A signatory's button, his post and his full name.
 EditorRow signatoryRow(const char* Name, const std::string& Caption, const char* Stem, const std::string& Who) {
     const std::string stem = Stem;
-    return {{Button, Name, 160, Caption, {}, {}, 21},
-            {Edit, "Edit" + stem + "Job", 130, {}, "Должность "_cp + Who},
-            {Edit, "Edit" + stem + "FIO", 170, {}, "Фамилия, имя, отчество "_cp + Who}};
+    return {{Button, Name, 180, Caption, {}, {}, 21},
+            {Edit, "Edit" + stem + "Job", 120, {}, "Должность "_cp + Who},
+            {Edit, "Edit" + stem + "FIO", 160, {}, "Фамилия, имя, отчество "_cp + Who}};
 }
 
 std::vector<EditorRow> headRows() {
@@ -105,14 +105,14 @@ std::vector<EditorRow> footRows() {
              {Edit, "EditAvans", 90, {}, "Сумма аванса, руб."_cp},
              {Label, "LabelVsego", 100, "Всего к выплате"_cp},
              {ReadOnlyEdit, "EditVsego", 100, {}, "Всего к оплате, руб"_cp}},
-            {{Label, "LabelUroven", 180, "Работа(ы) выполнена(ы)\nуказать качество, объем, уровень"_cp, {}, {}, 30},
-             {Edit, "EditUroven", 280, {}, "Качество, объем и уровень выполненной работы"_cp}},
+            {{Label, "LabelUroven", 210, "Работа(ы) выполнена(ы)\nуказать качество, объем, уровень"_cp, {}, {}, 30},
+             {Edit, "EditUroven", 250, {}, "Качество, объем и уровень выполненной работы"_cp}},
             signatoryRow("ButtonPredRab", "Работу принял"_cp, "PredRab", "представителя работодателя"_cp),
             signatoryRow("ButtonRuk", "Руководитель подразделения"_cp, "Ruk", "руководителя подразделения"_cp),
             signatoryRow("ButtonBuh", "Главный бухгалтер"_cp, "Buh", "главного бухгалтера"_cp),
-            {{Label, "LabelBuhGap", 160},
-             {Label, "LabelBuhJob", 130, "должность"_cp},
-             {Label, "LabelBuhFIO", 170, "расшифровка подписи"_cp}}};
+            {{Label, "LabelBuhGap", 180},
+             {Label, "LabelBuhJob", 120, "должность"_cp},
+             {Label, "LabelBuhFIO", 160, "расшифровка подписи"_cp}}};
 }
 
 EditorLayout layout() {
