@@ -56,6 +56,13 @@ struct EditorAction {
     EditorHook Run;
 };
 
+// A computation of the module's own run on every change of an edit's text
+// (a figure the editor shows and recomputes as the user types).
+struct EditorChange {
+    std::string Control;
+    EditorHook Run;
+};
+
 enum class DocumentBase { Journal, Cards };
 
 struct DocumentModule {
@@ -84,6 +91,7 @@ struct DocumentModule {
     std::vector<FieldBinding> Bindings = {};
     std::vector<CardPick> Picks = {};
     std::vector<EditorAction> Actions = {};
+    std::vector<EditorChange> Changes = {};
     std::vector<LineTable> Tables = {};
     // The printed form "Пе&чать" writes at once; or, for a module of several,
     // the forms its menu offers (Print then unused). Written "= PrintForm()"

@@ -81,6 +81,14 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     for (const EditorAction& action : Module.Actions)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
             button->onClick = [this, &action] { action.Run(*this); };
+    for (const EditorChange& change : Module.Changes)
+        if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(change.Control))) {
+            auto prior = edit->onChange;
+            edit->onChange = [this, prior, &change] {
+                if (prior) prior();
+                change.Run(*this);
+            };
+        }
     if (auto* button = dynamic_cast<ui::Control*>(findComponent(Module.Numbering.Button)))
         button->onClick = [this, &Module] { DocumentNumberNext(*this, Module.Numbering); };
     for (const LineTable& table : Module.Tables)

@@ -12,6 +12,7 @@
 #include "FixtureDll.h"
 #include "GardFixture.h"
 #include "TempFolder.h"
+#include "document/DocumentCheck.h"
 #include "document/DocumentHead.h"
 #include "document/DocumentRob.h"
 #include "document/FormDocument.h"
@@ -187,6 +188,25 @@ TEST_F(SwitchesTest, WeekdayLabelsRefreshAsTheirDateEditsSay) {
     auto editor = editorOf(module);
     control<ui::Edit>(*editor, "EditB").setText("01.03.2017");
     EXPECT_EQ(control<ui::Label>(*editor, "LabelBDay").caption(), "Среда"_cp);
+}
+
+// A figure the module recomputes on every change of an edit, after what
+// the edit itself does on a change (here a date's weekday label).
+TEST_F(SwitchesTest, ChangeOfAnEditRunsTheModulesComputation) {
+    fw::DocumentModule module = laidOut(
+        {.Rows = {{{DateEdit, "EditA", 90}, {ReadOnlyEdit, "EditShown", 90}}}}, {fw::BindDate("МД"_fld, "EditA")});
+    module.Prints = {};
+    module.Changes = {{"EditA", [](fw::TFormDocument& e) {
+                           auto& shown = control<ui::Edit>(e, "EditShown");
+                           shown.setText(control<ui::Label>(e, "LabelAInfo").caption() + " " +
+                                         control<ui::Edit>(e, "EditA").text());
+                       }}};
+    EXPECT_EQ(fw::DocumentCheck(module), std::vector<std::string>{});
+    auto editor = editorOf(module);
+    control<ui::Edit>(*editor, "EditA").setText("01.03.2017");
+    EXPECT_EQ(control<ui::Edit>(*editor, "EditShown").text(), "Среда 01.03.2017"_cp);
+    module.Changes[0].Control = "EditNone";
+    EXPECT_EQ(fw::DocumentCheck(module), std::vector<std::string>{"change: the editor has no control EditNone"});
 }
 
 // Two radio buttons are one flag: "1" while the first is checked, no field
