@@ -241,15 +241,28 @@ bool TOmBUseIt::CodeByValue(int Kind, const std::string& FieldName, const std::s
 
 bool TOmBUseIt::CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value,
                               const RecordTest& Also, std::string& Code) {
+    return codeByValue(Kind, FieldName, Value, [&](std::string_view stored) { return stored == Value; }, Also, Code);
+}
+
+bool TOmBUseIt::CodeByTrimmedValue(int Kind, const std::string& FieldName, const std::string& Value,
+                                   std::string& Code) {
+    const std::string trimmed = StrTrim(Value);
+    return codeByValue(Kind, FieldName, trimmed, [&](std::string_view stored) { return StrTrim(stored) == trimmed; },
+                       nullptr, Code);
+}
+
+// The file's records are read only when their FieldName group holds one
+// value that passes `equal`.
+bool TOmBUseIt::codeByValue(int Kind, const std::string& FieldName, const std::string& Value, const ValueTest& equal,
+                            const RecordTest& Also, std::string& Code) {
     if (FileName().empty() || FieldName.empty() || Value.empty()) return false;
     return findByMatch(
         Kind,
         [&](TOmBase& base) {
             std::string values;
-            return base.RecordValueRead(FieldName, values) && values == Value;
+            return base.RecordValueRead(FieldName, values) && values.find('\0') == std::string::npos && equal(values);
         },
-        [&](TOmBase& record) { return record.ValueGet(FieldName, "") == Value && (!Also || Also(record)); },
-        Code);
+        [&](TOmBase& record) { return equal(record.ValueGet(FieldName, "")) && (!Also || Also(record)); }, Code);
 }
 
 bool TOmBUseIt::CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,

@@ -164,6 +164,8 @@ void TOmBase::headerTake(const std::string& header) {
     freeLoaded_ = false;
     freeDamaged_ = false;
     freeMembers_.clear();
+    chainKnown_ = false;
+    chainPredecessor_.clear();
     windows_.clear();
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BaseFormat.h"
@@ -51,9 +52,10 @@ public:
     bool BaseCopyTo(const std::string& TargetName);
     // On the open file: sets right what a writer that stopped midway or a
     // bad link left (back links of records, a free chain cut before its
-    // first member that does not look free, blocks of no chain back to the
-    // free chain); false when the record chain itself is broken, which is
-    // left as it is for the readers' boxes.
+    // first member that does not look free, whole records that the chain no
+    // longer reaches linked back in after the last one, blocks of no record
+    // back to the free chain); false when the record chain itself is broken,
+    // which is left as it is for the readers' boxes.
     bool BaseMend();
     // The last BaseOpen found a hold byte left set and the user kept it.
     bool HoldLeftKept() const { return holdLeftKept_; }
@@ -137,6 +139,9 @@ private:
     // Records.
     void parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
+    bool chainPredecessorsLoad();
+    bool predecessorFromChain();
+    void chainUnlinked();
     bool loadRecordBlocks(std::uint32_t first);
     bool rolesDisjoint() const;
     bool placeText(const std::string& text);
@@ -163,8 +168,10 @@ private:
     void freeChainWritten();
 
     // Mending (OmBaseMend.cpp).
-    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended);
+    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last);
     bool mendFreeChain(std::vector<std::uint8_t>& owner, int& mended);
+    bool wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner, std::vector<std::uint32_t>& blocks);
+    bool recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended);
     bool reclaimLost(const std::vector<std::uint8_t>& owner, int& mended);
     bool cutTornEnd(int& mended);
 
@@ -193,6 +200,12 @@ private:
     LoadedBlock prevRecord_;
     LoadedBlock nextRecord_;
     bool hasNext_ = false;
+
+    // Each record the forward links reach, with the record whose next link
+    // names it (0: the system block); walked at the first remove of an open
+    // and kept true by this open's removes.
+    bool chainKnown_ = false;
+    std::unordered_map<std::uint32_t, std::uint32_t> chainPredecessor_;
 
     // The free chain in chain order, without the system block; taken_ are
     // the members a write takes, from the end; freed_ the blocks it adds;
