@@ -36,8 +36,11 @@ int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left
 // A caption wider than its place goes on as many lines as it needs, as the
 // printed forms have it, and makes its row higher.
 void captionFit(ui::Label& label) {
-    for (const std::string& line : label.displayLines())
-        if (ui::application().textExtent(label.font(), line).width > label.width()) return label.setWordWrap(true);
+    const std::vector<std::string> lines = label.displayLines();
+    const bool wider = std::any_of(lines.begin(), lines.end(), [&label](const std::string& line) {
+        return ui::application().textExtent(label.font(), line).width > label.width();
+    });
+    if (wider) label.setWordWrap(true);
 }
 
 ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
