@@ -243,7 +243,7 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
         editor->PageControl->setActivePageIndex(i);
-        EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{})
+        EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{})
             << editor->PageControl->page(i)->name();
     }
 }
@@ -322,6 +322,6 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
 TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
     for (const fw::LineTable& table : module.Tables) {
         fw::TFormLine dialog(table, nullptr);
-        EXPECT_EQ(ui::testing::layoutFaults(dialog, {}, true), std::vector<std::string>{}) << table.Name;
+        EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
     }
 }
