@@ -69,6 +69,7 @@ struct EditorLayout {
     int Height = 460;
     bool Minimum = false;      // the window is never made smaller than that
     bool FixedHeight = false;  // nor higher or lower: only its width changes
+    bool Maximized = false;    // maximised whenever it is activated
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};
     // The weekday refresh of every date edit that names none of its own.

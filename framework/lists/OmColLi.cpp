@@ -1,8 +1,8 @@
 #include "OmColLi.h"
 
 #include "CellLayout.h"
+#include "ColumnTotals.h"
 #include "dialogs/OmEvent.h"
-#include "strings/Decimal.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -36,32 +36,6 @@ std::string itemText(std::string_view key, int row, int digits) {
 
 bool beginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return prefix.size() <= text.size() && om::upperText(text.substr(0, prefix.size())) == om::upperText(prefix);
-}
-
-// A decimal as the totals add it: "," is a point too.
-std::string decimalText(const std::string& value) {
-    std::optional<om::Decimal> d = om::parseAmount(value);
-    return d ? d->text(d->scale()) : value;
-}
-
-std::string moneyText(const std::string& value) { return om::MoneyText(om::MoneyOf(value)); }
-
-std::string totalsStart(ColTotals kind) {
-    switch (kind) {
-    case ColTotals::DecimalSum: return {};
-    case ColTotals::MoneySum: return moneyText({});
-    default: return "0";
-    }
-}
-
-std::string totalsAdd(ColTotals kind, const std::string& sum, const std::string& value) {
-    switch (kind) {
-    case ColTotals::IntegerSum:  // wraps as the integers themselves do
-        return om::IntToText(int(unsigned(om::StrToIntLead(sum)) + unsigned(om::StrToIntLead(value))));
-    case ColTotals::DecimalSum: return om::DecimalAdd(sum, decimalText(value));
-    case ColTotals::MoneySum: return om::DecimalAdd(moneyText(sum), moneyText(value));
-    default: return om::IntToText(om::StrToIntLead(sum) + 1);
-    }
 }
 
 // How a caption click changes a column's sort state, and whether that
@@ -390,7 +364,7 @@ void TOmColLi::CellAdd(int Key, const std::string& Value) {
     c->Values.push_back(Value);
     if (c->Keys) c->Keys->add(Value);
     if (c->TotalsKind != ColTotals::None && c->SectionDown)
-        c->SectionDown->setText(totalsAdd(c->TotalsKind, c->SectionDown->text(), Value));
+        c->SectionDown->setText(ColumnTotalAdd(c->TotalsKind, c->SectionDown->text(), Value));
 }
 
 std::string TOmColLi::CellGet(int Key, int Row, const std::string& Default) const {
@@ -439,9 +413,7 @@ void TOmColLi::RowsClear() {
 void TOmColLi::TotalsUpdate() {
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (!c->StoresValues() || c->TotalsKind == ColTotals::None || !c->SectionDown) continue;
-        std::string sum = totalsStart(c->TotalsKind);
-        for (const std::string& v : c->Values) sum = totalsAdd(c->TotalsKind, sum, v);
-        c->SectionDown->setText(sum);
+        c->SectionDown->setText(ColumnTotal(c->TotalsKind, c->Values));
     }
 }
 
