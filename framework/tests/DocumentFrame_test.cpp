@@ -285,7 +285,10 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
 TEST_F(FrameTest, PrintedTotalIsTheListsTotal) {
     fw::LineTable table{.Name = "T",
                         .Columns = {{"ЛС"_fld, fw::LineCell::Text, fw::ColumnText("Сумма"_cp, 10)},
-                                    {"ЛД"_fld, fw::LineCell::Text, fw::ColumnText("Должность"_cp, 10)}}};
+                                    {"ЛД"_fld, fw::LineCell::Text, fw::ColumnText("Должность"_cp, 10)}},
+                        .AddCaption = {},
+                        .EditCaption = {},
+                        .DeleteQuestion = {}};
     table.Columns[0].Look.TotalsKind = fw::ColTotals::DecimalSum;
     StubValues values;
     auto total = [&](Field code) { return fw::LineTotalOf(table, code).Compute(values); };
@@ -332,6 +335,9 @@ TEST_F(FrameTest, MaximisedEditorOnEveryActivation) {
 TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
     const fw::LineTable table{.Name = "T",
                               .Columns = {{"ЛД"_fld}, {"ЛС"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
                               .Edits = {{"ЛД"_fld, "Наименование"_cp, {}, "EditDep", {}, "Подразделение"_cp},
                                         {"ЛС"_fld, "Сумма"_cp, {}, "EditSum", {}, {}, ui::clLime}}};
     fw::TFormLine dialog(table, nullptr);
