@@ -131,6 +131,8 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     if (Layout.Minimum) limits = {.minWidth = width(), .minHeight = height()};
     if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
     setConstraints(limits);
+    EditorRowsAnchor(Layout.Rows, *this);
+    for (const EditorPage& page : Layout.Pages) EditorRowsAnchor(page.Rows, *this);
     dates_ = LayoutDates(Layout);
 }
 

@@ -331,6 +331,23 @@ TEST_F(FrameTest, MaximisedEditorOnEveryActivation) {
     EXPECT_EQ(plain->windowState(), ui::wsNormal);
 }
 
+// A filling panel takes the room the window grows by; what stands under it
+// keeps to the bottom, what stands above stays.
+TEST_F(FrameTest, FillingPanelGrowsWithTheWindow) {
+    fw::DocumentModule module = doc_fixture::Certificates();
+    for (fw::EditorRow& row : module.Editor.Rows)
+        for (fw::EditorControl& c : row) c.Fills = c.Name == "PanelLines";
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    auto bounds = [&](const char* name) { return dynamic_cast<ui::Control*>(editor->findComponent(name))->boundsRect(); };
+    const ui::Rect lines = bounds("PanelLines"), works = bounds("PanelWorks"), number = bounds("EditNum");
+    editor->setClientSize(editor->clientWidth() + 200, editor->clientHeight() + 150);
+    EXPECT_EQ(bounds("PanelLines").width(), lines.width() + 200);
+    EXPECT_EQ(bounds("PanelLines").height(), lines.height() + 150);
+    EXPECT_EQ(bounds("PanelWorks").top, works.top + 150);
+    EXPECT_EQ(bounds("PanelWorks").width(), works.width());
+    EXPECT_EQ(bounds("EditNum"), number);
+}
+
 // A row dialog's edit with a heading over it and a colour of its own.
 TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
     const fw::LineTable table{.Name = "T",

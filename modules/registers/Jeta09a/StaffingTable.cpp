@@ -92,7 +92,7 @@ EditorLayout layout() {
          {Edit, "EditEd", 60, {}, "Количество штатных единиц"_cp},
          {Label, "Label13", 50, "единиц"_cp}},
         {{Label, "Label5", 80, "Комментарий"_cp}, {Edit, "EditKomment", 432, {}, "Комментарий"_cp}},
-        {{Panel, "PanelB", 518, {}, {}, {}, 200}},
+        {{.Kind = Panel, .Name = "PanelB", .Width = 518, .Height = 200, .Fills = true}},
     };
     rows = Joined(rows, signatoryRows("Kadr", "Руководитель кадровой службы"_cp,
                                       "Должность руководителя кадровой службы"_cp,
