@@ -35,7 +35,7 @@ GardScheme DocumentScheme(const DocumentModule& Module) {
 }
 
 CardRefs DocumentCardRefs(const DocumentModule& Module) {
-    CardRefs refs;
+    CardRefs refs{.Single = {}, .Log = Module.DeleteLog};
     auto add = [](std::vector<std::string>& fields, Field field) {
         if (std::find(fields.begin(), fields.end(), field.code()) == fields.end()) fields.push_back(field.text());
     };

@@ -112,6 +112,9 @@ struct DocumentModule {
     NumberFinder Numbering = {};
     bool YearCheck = true;
     SaveLogLine SaveLog = {};
+    // How PerformDelete's log names a document it clears: by the employee's
+    // names, or by its date, number and comment.
+    CardRefsLog DeleteLog = CardRefsLog::Employee;
 };
 
 // Defined by each document module.

@@ -146,6 +146,22 @@ void datesOf(const std::vector<EditorRow>& rows, WeekdayRefresh refresh, std::ve
 
 }  // namespace
 
+void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& Form) {
+    auto anchor = [&](const std::string& name, ui::Anchors anchors) {
+        if (auto* control = dynamic_cast<ui::Control*>(Form.findComponent(name))) control->setAnchors(anchors);
+    };
+    bool belowFilling = false;
+    for (const EditorRow& row : Rows) {
+        for (const EditorControl& c : row) {
+            if (c.Fills) anchor(c.Name, ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+            if (!belowFilling) continue;
+            anchor(c.Name, ui::akLeft | ui::akBottom);
+            if (c.Kind == EditorControlKind::DateEdit) anchor(weekdayLabelOf(c), ui::akLeft | ui::akBottom);
+        }
+        belowFilling = belowFilling || std::any_of(row.begin(), row.end(), [](const EditorControl& c) { return c.Fills; });
+    }
+}
+
 ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet) {
     rowsMake(Rows, Sheet, kMargin, kMargin);
     ui::Size room;
