@@ -35,9 +35,10 @@ protected:
 };
 
 // A new note has the advance days "Не использованы". A note dated in
-// another year than the journal's is saved without a question; every field in the order of the save, the employee from the
-// card index, the HR worker by full name and post; the log line names the
-// note's number and date, not the employee.
+// another year than the journal's is saved without a question; every
+// field in the order of the save, the employee from the card index, the
+// HR worker by full name and post; the log line names the note's number
+// and date, not the employee.
 TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
     const std::string logs = dir.path() + "log/";
     std::filesystem::create_directories(logs);
