@@ -294,7 +294,9 @@ TEST(Bitmaps, SizeIsReadFromEachFormat) {
     ui::Bitmap p = ui::Bitmap::fromBytes(png);
     EXPECT_EQ(p.width(), 32);
     EXPECT_EQ(p.height(), 16);
-    std::string jpeg = std::string("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40", 19);
+    // Sized by the compiler: the bytes hold NULs.
+    const char jpegBytes[] = "\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40";
+    std::string jpeg(jpegBytes, sizeof jpegBytes - 1);
     ui::Bitmap j = ui::Bitmap::fromBytes(jpeg);
     EXPECT_EQ(j.width(), 64);
     EXPECT_EQ(j.height(), 48);
