@@ -109,7 +109,7 @@ bool TOmBase::placeText(const std::string& text) {
     taken_.clear();
     freed_.clear();
     if (pieces > ownCount_ && !takesPrepare(pieces - ownCount_)) return false;
-    if (pieces < ownCount_ && !tailPrepare()) return false;
+    if (pieces < ownCount_ && !givesPrepare()) return false;
     std::vector<LoadedBlock> blocks;
     blocks.reserve(pieces);
     std::size_t nextTaken = 0;
@@ -216,7 +216,7 @@ bool TOmBase::RecordUpdate() {
     editReady_ = false;
     bool ok = true;
     if (propsEmpty()) {
-        if (!tailPrepare()) ok = false;
+        if (!givesPrepare()) ok = false;
         if (ok) unlinkRecord();
     } else {
         ok = placeText(base::recordText(props()));
