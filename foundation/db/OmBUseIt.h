@@ -121,6 +121,7 @@ private:
     [[nodiscard]] bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
     [[nodiscard]] bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
     [[nodiscard]] bool cacheFind(const Match& match, const Take& take);
+    [[nodiscard]] bool cacheFindCode(std::string_view Name, const std::string& Code, const Take& take);
     void cacheAdd(TOmBase& Base);
     void cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base);
     void baseRelease(TOmBase& Base);

@@ -89,11 +89,6 @@ public:
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 
-    // The system block and every block of the free chain, in chain order,
-    // walked from the system block; false when reading failed or the chain
-    // is damaged.
-    bool freePositions(std::vector<std::uint32_t>& positions);
-
     // The current block: 0 (the system block) or the first block of a record.
     std::uint32_t blockPosition() const { return current_; }
     // For objects that only carry a record (cache entries); never opened.

@@ -52,26 +52,6 @@ bool TOmBase::freeHeadLoad(std::uint32_t pos, std::uint32_t before, const BlockH
     return true;
 }
 
-// The whole chain, walked from the system block. False only when a read failed.
-bool TOmBase::freePositions(std::vector<std::uint32_t>& positions) {
-    positions.assign(1, 0);
-    BlockHeader system;
-    if (!readHeader(0, system)) return false;
-    std::vector<bool> seen(blockCount() + 1);
-    std::uint32_t before = 0;
-    for (std::uint32_t pos = system.nextBlock; pos != 0;) {
-        BlockHeader head;
-        if (!blockWhole(pos) || seen[pos / blockSize_]) return false;
-        if (!readHeader(pos, head)) return false;
-        if (!looksFree(pos, head, before, system)) return false;
-        seen[pos / blockSize_] = true;
-        positions.push_back(pos);
-        before = pos;
-        pos = head.nextBlock;
-    }
-    return true;
-}
-
 // Chooses the members a write of `count` more blocks takes, from the near
 // end of the chain, and checks each of them and the member that becomes the
 // first. False only when a read failed.
