@@ -143,11 +143,8 @@ void TOmBUseIt::cacheAdd(TOmBase& Base) {
 // The cache follows the file first; a hit moves its entry up. An empty
 // cache has nothing to follow.
 bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
+    cacheFollow();
     if (!CacheActive() || Cache().empty()) return false;
-    if (BaseChanged() && !FindCacheUpdate()) {
-        CacheClear();
-        return false;
-    }
     TOmBase* entry = nullptr;
     for (bool more = Cache().First(entry); more; more = Cache().Next(entry))
         if (match(*entry)) {
@@ -156,6 +153,16 @@ bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
             return true;
         }
     return false;
+}
+
+// The same for the item whose code field Name holds Code, found by code.
+bool TOmBUseIt::cacheFindCode(std::string_view Name, const std::string& Code, const Take& take) {
+    cacheFollow();
+    TOmBase* entry = nullptr;
+    if (!CacheActive() || !Cache().FindValue(Name, Code, entry)) return false;
+    take(*entry);
+    Cache().MoveUp();
+    return true;
 }
 
 // A look-up goes through the index the schema keeps, so that finding one
@@ -170,7 +177,7 @@ bool TOmBUseIt::codeLocate(TOmBase& Base, std::string_view Name, std::string_vie
 bool TOmBUseIt::findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough) {
     if (FileName().empty() || Code.empty()) return false;
     const std::string name = CodeField(Kind);
-    if (cacheFind([&](TOmBase& record) { return record.ValueGet(name, "") == Code; }, take)) return true;
+    if (cacheFindCode(name, Code, take)) return true;
     TOmBase base;
     base.FileNameSet(FileName());
     if (!base.BaseOpen()) return false;
@@ -324,12 +331,11 @@ bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Nam
 
 void TOmBUseIt::cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base) {
     TOmBase* entry = nullptr;
-    for (bool more = Cache().First(entry); more; more = Cache().Next(entry))
-        if (entry->ValueGet(Name, "") == Code) {
-            Cache().Update(Base, true);
-            Cache().MoveUp();
-            return;
-        }
+    if (Cache().FindValue(Name, Code, entry)) {
+        Cache().Update(Base, true);
+        Cache().MoveUp();
+        return;
+    }
     Cache().Add(1, Base, true);
 }
 

@@ -128,6 +128,7 @@ private:
     [[nodiscard]] bool codeByValue(int Kind, const std::string& FieldName, const std::string& Value,
                                    const ValueTest& equal, const RecordTest& Also, std::string& Code);
     [[nodiscard]] bool cacheFind(const Match& match, const Take& take);
+    [[nodiscard]] bool cacheFindCode(std::string_view Name, const std::string& Code, const Take& take);
     void cacheAdd(TOmBase& Base);
     void cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base);
     void baseRelease(TOmBase& Base);

@@ -91,10 +91,6 @@ public:
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 
-    // The system block and every block of the free chain, in chain order;
-    // false when reading failed or the chain is damaged.
-    bool freePositions(std::vector<std::uint32_t>& positions);
-
     // The current block: 0 (the system block) or the first block of a record.
     std::uint32_t blockPosition() const { return current_; }
     // For objects that only carry a record (cache entries); never opened.
@@ -117,7 +113,6 @@ private:
     void headerTake(const std::string& header);
     bool peekHeader(std::string& header);
     void logResult(std::string_view operation, bool result);
-    void hintsLeave(bool closed, std::int64_t size);
 
     // Block level: each step asks with its box and repeats while the user
     // says so; false when the user gave up.
@@ -154,14 +149,12 @@ private:
     void stampChange();
 
     // The free chain (OmBaseFree.cpp).
-    bool freeChainLoad();
-    bool freeChainWalk();
     bool looksFree(std::uint32_t pos, const base::BlockHeader& head, std::uint32_t before,
                    const base::BlockHeader& system) const;
     void freeChainDamaged(std::uint32_t pos);
-    bool headFits(const base::BlockHeader& system);
+    bool freeHeadLoad(std::uint32_t pos, std::uint32_t before, const base::BlockHeader& system);
     bool takesPrepare(std::size_t count);
-    bool tailPrepare();
+    bool givesPrepare();
     void freeBlocks(std::vector<LoadedBlock> blocks);
     bool writeCut();
     bool writeFreed();
@@ -184,8 +177,6 @@ private:
     std::int64_t walk_ = 0;  // net steps along the record chain since the last jump
     TD_Class stamp_;
     TD_Class openStamp_;
-    std::string openStampBytes_;
-    std::int64_t openSize_ = -1;
     bool holdLeftKept_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
     base::ReadWindows windows_;
@@ -207,16 +198,14 @@ private:
     bool chainKnown_ = false;
     std::unordered_map<std::uint32_t, std::uint32_t> chainPredecessor_;
 
-    // The free chain in chain order, without the system block; taken_ are
-    // the members a write takes, from the end; freed_ the blocks it adds;
-    // freeTail_ the member (0: the system block) whose forward link the
-    // write changes.
-    bool freeLoaded_ = false;
+    // What a write does to the free chain: taken_ are the members it takes
+    // from the near end, freed_ the blocks it puts there; freeHead_ the
+    // member (0: none) that stands first after the write, whose back link
+    // the write changes.
     bool freeDamaged_ = false;
-    std::vector<std::uint32_t> freeMembers_;
     std::vector<std::uint32_t> taken_;
     std::vector<LoadedBlock> freed_;
-    LoadedBlock freeTail_;
+    LoadedBlock freeHead_;
 };
 
 }  // namespace om

@@ -81,7 +81,6 @@ bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::ui
 bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
     BlockHeader system;
     if (!readHeader(0, system)) return false;
-    freeMembers_.clear();
     std::uint32_t before = 0;
     BlockHeader beforeHead;
     for (std::uint32_t pos = system.nextBlock; pos != 0;) {
@@ -96,12 +95,10 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
             break;
         }
         owner[pos / blockSize_] = kFree;
-        freeMembers_.push_back(pos);
         before = pos;
         beforeHead = head;
         pos = head.nextBlock;
     }
-    freeLoaded_ = true;
     freeDamaged_ = false;
     base::ChainHints::process().damageGone(FileName());
     return true;
@@ -172,7 +169,7 @@ bool TOmBase::recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t las
     return true;
 }
 
-// Blocks that no chain reaches join the end of the free chain: their
+// Blocks that no chain reaches join the free chain: their
 // headers first, then the link to them.
 bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
     std::vector<LoadedBlock> lost;
@@ -182,7 +179,7 @@ bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
             lost.back().pos = static_cast<std::uint32_t>(i * blockSize_);
         }
     if (lost.empty()) return true;
-    if (!tailPrepare() || freeDamaged_) return false;
+    if (!givesPrepare() || freeDamaged_) return false;
     freeBlocks(std::move(lost));
     const std::size_t count = freed_.size();
     if (!writeFreed()) return false;

@@ -142,7 +142,7 @@ bool TOmBase::placeText(const std::string& text) {
     taken_.clear();
     freed_.clear();
     if (pieces > ownCount_ && !takesPrepare(pieces - ownCount_)) return false;
-    if (pieces < ownCount_ && !tailPrepare()) return false;
+    if (pieces < ownCount_ && !givesPrepare()) return false;
     std::vector<LoadedBlock> blocks;
     blocks.reserve(pieces);
     std::size_t nextTaken = 0;
@@ -254,7 +254,7 @@ bool TOmBase::RecordUpdate() {
     bool ok = true;
     std::uint32_t unreached = 0;
     if (removing) {
-        ok = predecessorFromChain() && tailPrepare();
+        ok = predecessorFromChain() && givesPrepare();
         if (ok) {
             unlinkRecord();
             if (freed_.empty()) unreached = current_;
