@@ -28,6 +28,7 @@
 #include "db/WordForms.h"
 #include "journal/CardRefs.h"
 #include "journal/GardColumn.h"
+#include "journal/GardRunModules.h"
 
 namespace om {
 class TOmBase;
@@ -112,6 +113,10 @@ struct DocumentModule {
     NumberFinder Numbering = {};
     bool YearCheck = true;
     SaveLogLine SaveLog = {};
+    // The system modules loaded around each run of the journal window, in
+    // this order (journal/GardRunModules.h); the editor reaches them through
+    // its instance (GardVarItemGet of its schema's InstanceId).
+    std::vector<GardRunModule> RunModules = {};
 };
 
 // Defined by each document module.

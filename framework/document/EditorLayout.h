@@ -55,6 +55,8 @@ struct EditorControl {
     // derive it, and its refresh where it is not the layout's.
     std::string WeekdayLabel = {};
     std::optional<WeekdayRefresh> Weekday = {};
+    // Edits: whatever is typed or set turns into capitals.
+    bool Capitals = false;
 };
 
 // A sheet after "Доку&мент".
