@@ -14,11 +14,12 @@ using enum EditorControlKind;
 
 namespace {
 
-constexpr int kLine = 14;     // a caption standing alone in its row
+constexpr int kLine = 13;     // a caption standing alone in its row
+constexpr int kField = 20;    // an edit, a combo box or a button
 constexpr int kFull = 448;    // a row's width
 constexpr int kCaption = 96;  // the captions' column
 constexpr int kValue = kFull - kCaption - 6;
-constexpr int kMemo = 34;
+constexpr int kMemo = 28;
 
 EditorControl alone(const std::string& Name, const std::string& Caption, int Width = kFull) {
     return {Label, Name, Width, Caption, {}, {}, kLine};
@@ -40,7 +41,7 @@ EditorRow names(const char* LabelName, const char* Stem, const std::string& Who)
 
 EditorRow surname(const char* Picker, const std::string& Caption, const std::string& Hint, const char* Stem,
                   const char* TabNumberEdit, const std::string& Who) {
-    return {{Button, Picker, kCaption, Caption, Hint, {}, 21},
+    return {{Button, Picker, kCaption, Caption, Hint},
             {Edit, std::string(Stem) + "0", 250, {}, "Фамилия "_cp + Who},
             {ReadOnlyEdit, TabNumberEdit, 84, {}, "Табельный номер "_cp + Who}};
 }
@@ -48,7 +49,7 @@ EditorRow surname(const char* Picker, const std::string& Caption, const std::str
 std::vector<EditorRow> parties() {
     return {{{Label, "LabelNum", 60, "&2. Номер"_cp},
              {Edit, "EditNum", 60, {}, "Номер договора"_cp},
-             {Button, "ButtonNum", 120, "Найти следующий"_cp, "Определить следующий номер договора"_cp, {}, 21},
+             {Button, "ButtonNum", 120, "Найти следующий"_cp, "Определить следующий номер договора"_cp},
              {DateEdit, "EditNumDocDate", 76, {}, "Дата составления договора"_cp}},
             {{Label, "Label1", kCaption, "ПРЕДПРИЯТИЕ"_cp},
              {Edit, "EditOrgName", 296, {}, "Наименование предприятия (организации)"_cp},
@@ -92,11 +93,10 @@ std::vector<EditorRow> hiring() {
                        {{Radio, "RadioButtonRabota", 190, "на время выполнения работы"_cp,
                          "Договор на время выполнения определенной работы"_cp},
                         {Edit, "EditRabota", 252, {}, "Указать характер работы"_cp}}}}},
-            {{Label, "Label9", 130, "Срок действия договора"_cp},
-             {Label, "Label14", 14, "с"_cp},
-             {DateEdit, "EditDateBegin", 76, {}, "Дата начала срока действия трудового договора"_cp}},
-            {{Label, "Label9Gap", 130},
-             {Label, "Label15", 14, "по"_cp},
+            {alone("Label9", "Срок действия договора"_cp)},
+            {{Label, "Label14", 14, "с"_cp},
+             {DateEdit, "EditDateBegin", 76, {}, "Дата начала срока действия трудового договора"_cp},
+             {Label, "Label15", 16, "по"_cp},
              {DateEdit, "EditDateEnd", 76, {}, "Дата окончания срока действия трудового договора"_cp}}};
 }
 
@@ -176,7 +176,7 @@ std::vector<EditorRow> signatures() {
             dated("Label38", "EditPreDate", dateHint),
             {alone("Label39", "Работник"_cp)},
             {{Button, "ButtonDoc", kCaption, "&3. Документ"_cp,
-              "Выбор документа физического лица из справочника документов"_cp, {}, 21},
+              "Выбор документа физического лица из справочника документов"_cp},
              docKind},
             {{Label, "LabelDocNum", kCaption, "Серия, &номер"_cp}, docSeries, docNumber,
              {Label, "LabelDocNumInfo", 60, "___"}},
@@ -185,6 +185,20 @@ std::vector<EditorRow> signatures() {
                       true),
             captioned("Label40", "Адрес"_cp, "EditFaceAddress", "Адрес работника"_cp),
             dated("Label41", "EditFaceDate", dateHint)};
+}
+
+// Fields and buttons a little lower than their own, so that every sheet's
+// rows fit the window's fixed height.
+std::vector<EditorRow> packed(std::vector<EditorRow> Rows) {
+    for (EditorRow& row : Rows)
+        for (EditorControl& c : row) {
+            const bool field = c.Kind == Edit || c.Kind == DateEdit || c.Kind == ReadOnlyEdit || c.Kind == Combo ||
+                               c.Kind == Button;
+            if (field && c.Height == 0) c.Height = kField;
+            if (c.Kind == Radio && c.Height == 0) c.Height = kLine + 3;
+            c.Rows = packed(std::move(c.Rows));
+        }
+    return Rows;
 }
 
 }  // namespace
@@ -198,8 +212,9 @@ EditorLayout ContractLayout() {
             .Height = 580,
             .Minimum = true,
             .FixedHeight = true,
-            .Rows = std::move(first),
-            .Pages = {{"TabSheet2", "Документ2"_cp, std::move(second)}, {"TabSheet3", "Документ3"_cp, signatures()}},
+            .Rows = packed(std::move(first)),
+            .Pages = {{"TabSheet2", "Документ2"_cp, packed(std::move(second))},
+                      {"TabSheet3", "Документ3"_cp, packed(signatures())}},
             .Weekdays = WeekdayRefresh::Loaded};
 }
 

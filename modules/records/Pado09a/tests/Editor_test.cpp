@@ -144,6 +144,15 @@ TEST_F(ContractEditorTest, DocumentFieldsInCapitals) {
     EXPECT_EQ(edit("EditDocSer").text(), "AB"_cp);
 }
 
+// Every sheet's rows fit the window as it opens: 480 by 580, no higher or
+// lower, no narrower.
+TEST_F(ContractEditorTest, WindowKeepsItsSize) {
+    EXPECT_EQ(editor->clientWidth(), 480);
+    EXPECT_EQ(editor->clientHeight(), 580);
+    EXPECT_EQ(editor->constraints().minHeight, editor->constraints().maxHeight);
+    EXPECT_EQ(editor->constraints().minWidth, editor->width());
+}
+
 // An instance of the module in this process, on the fixture base, its
 // system folder the base tree's with the shipped books.
 class ContractKindTest : public ContractEditorTest {
