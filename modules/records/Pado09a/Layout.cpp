@@ -17,7 +17,7 @@ namespace {
 constexpr int kLine = 13;     // a caption standing alone in its row
 constexpr int kField = 20;    // an edit, a combo box or a button
 constexpr int kFull = 448;    // a row's width
-constexpr int kCaption = 96;  // the captions' column
+constexpr int kCaption = 110;  // the captions' column
 constexpr int kValue = kFull - kCaption - 6;
 constexpr int kMemo = 28;
 
@@ -35,14 +35,14 @@ EditorRow captioned(const std::string& LabelName, const std::string& Caption, co
 EditorRow names(const char* LabelName, const char* Stem, const std::string& Who) {
     const std::string stem = Stem;
     return {{Label, LabelName, kCaption, "Имя, Отчество"_cp},
-            {Edit, stem + "1", 170, {}, "Имя "_cp + Who},
-            {Edit, stem + "2", 170, {}, "Отчество "_cp + Who}};
+            {Edit, stem + "1", 163, {}, "Имя "_cp + Who},
+            {Edit, stem + "2", 163, {}, "Отчество "_cp + Who}};
 }
 
 EditorRow surname(const char* Picker, const std::string& Caption, const std::string& Hint, const char* Stem,
                   const char* TabNumberEdit, const std::string& Who) {
     return {{Button, Picker, kCaption, Caption, Hint},
-            {Edit, std::string(Stem) + "0", 250, {}, "Фамилия "_cp + Who},
+            {Edit, std::string(Stem) + "0", 236, {}, "Фамилия "_cp + Who},
             {ReadOnlyEdit, TabNumberEdit, 84, {}, "Табельный номер "_cp + Who}};
 }
 
@@ -52,9 +52,9 @@ std::vector<EditorRow> parties() {
              {Button, "ButtonNum", 120, "Найти следующий"_cp, "Определить следующий номер договора"_cp},
              {DateEdit, "EditNumDocDate", 76, {}, "Дата составления договора"_cp}},
             {{Label, "Label1", kCaption, "ПРЕДПРИЯТИЕ"_cp},
-             {Edit, "EditOrgName", 296, {}, "Наименование предприятия (организации)"_cp},
+             {Edit, "EditOrgName", 282, {}, "Наименование предприятия (организации)"_cp},
              {Label, "Label10", 40, "в лице"_cp}},
-            {alone("Label12Gap", {}, kCaption), alone("Label12", "наименование"_cp, 296)},
+            {alone("Label12Gap", {}, kCaption), alone("Label12", "наименование"_cp, 282)},
             surname("BitBtnOrg", "&3. Фамилия"_cp, "Выбрать работодателя"_cp, "EditOrgName", "EditOrgTN",
                     "работодателя"_cp),
             names("LabelName", "EditOrgName", "работодателя"_cp),
@@ -87,9 +87,9 @@ std::vector<EditorRow> hiring() {
               .Rows = {{{Label, "Label7", kCaption, "Вид договора"_cp},
                         {Radio, "RadioButtonBesSroch", 300, "на неопределенный срок (бессрочный)"_cp,
                          "Договор на неопределенный срок (бессрочный)"_cp}},
-                       {{Radio, "RadioButtonSroch", 290, "на определенный срок (срочный), указать причину"_cp,
+                       {{Radio, "RadioButtonSroch", 316, "на определенный срок (срочный), указать причину"_cp,
                          "Договор на определенный срок (срочный)"_cp},
-                        {Edit, "EditSrochPrich", 152, {}, "Указать причину заключения срочного договора"_cp}},
+                        {Edit, "EditSrochPrich", 126, {}, "Указать причину заключения срочного договора"_cp}},
                        {{Radio, "RadioButtonRabota", 190, "на время выполнения работы"_cp,
                          "Договор на время выполнения определенной работы"_cp},
                         {Edit, "EditRabota", 252, {}, "Указать характер работы"_cp}}}}},
@@ -114,9 +114,9 @@ std::vector<EditorRow> conditions() {
               .Width = kFull,
               .Rows = {{{Label, "Label16", kCaption, "Срок испытания"_cp},
                         {Radio, "RadioButtonBezIsp", 200, "без испытания"_cp, "Без испытательного срока"_cp}},
-                       {{Radio, "RadioButtonIsp", 250, "продолжительность испытательного срока"_cp,
+                       {{Radio, "RadioButtonIsp", 280, "продолжительность испытательного срока"_cp,
                          "С испытательным сроком"_cp},
-                        {Edit, "EditProdolj", 192, {}, "Продолжительность испытательного срока"_cp}}}}},
+                        {Edit, "EditProdolj", 162, {}, "Продолжительность испытательного срока"_cp}}}}},
             {alone("Label17", "Работник должен выполнять следующие обязанности:"_cp)},
             {memo("MemoRabObz", "Указываются основные характеристики работы и требования к их выполнению"_cp)},
             {alone("Label18", "Меры по организации производственного процесса"_cp)},
@@ -147,15 +147,15 @@ std::vector<EditorRow> payAndLeave() {
              {Label, "Label27", 24, "ИЛИ"_cp},
              {Edit, "EditOkladHour", 70, {}, "Должностной оклад за час (руб.)"_cp},
              {Label, "Label28", 110, "руб. за 1 час работ"_cp}},
-            {{Label, "Label29", 206, "надбавка (доплаты и другие выплаты)"_cp},
+            {{Label, "Label29", 230, "надбавка (доплаты и другие выплаты)"_cp},
              {Edit, "EditOkladPer", 70, {}, "Надбавка (в % к окладу)"_cp},
              {Label, "Label30", 90, "(в % к окладу)"_cp}},
             {alone("Label31", "Работнику устанавливается ежегодный оплачиваемый отпуск:"_cp)},
-            {{Label, "Label32", 52, "основной"_cp},
+            {{Label, "Label32", 50, "основной"_cp},
              {Edit, "EditOtpOsn", 40, {}, "Основной оплачиваемый отпуск"_cp},
-             {Label, "Label33", 200, "рабочих дней и (или) дополнительный"_cp},
+             {Label, "Label33", 222, "рабочих дней и (или) дополнительный"_cp},
              {Edit, "EditOtpDop", 40, {}, "Дополнительный оплачиваемый отпуск"_cp},
-             {Label, "Label35", 80, "рабочих дней"_cp}},
+             {Label, "Label35", 72, "рабочих дней"_cp}},
             {alone("Label36", "Другие условия договора, связанные со спецификой труда:"_cp)},
             {memo("MemoSpecUsl", "Друние условия договора, связанные со спецификой труда"_cp)}};
 }
