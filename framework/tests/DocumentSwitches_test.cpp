@@ -297,8 +297,9 @@ TEST_F(SwitchesTest, WindowHoldsItsRowsAndKeepsAFixedHeight) {
 TEST_F(SwitchesTest, EditInCapitals) {
     fw::EditorControl upper{Edit, "EditA", 90};
     upper.Capitals = true;
-    auto editor = editorOf(laidOut({.Rows = {{upper, {Edit, "EditB", 90}}}},
-                                   {fw::BindText("КМ"_fld, "EditA"), fw::BindText("ПР"_fld, "EditB")}));
+    const fw::DocumentModule module = laidOut({.Rows = {{upper, {Edit, "EditB", 90}}}},
+                                              {fw::BindText("КМ"_fld, "EditA"), fw::BindText("ПР"_fld, "EditB")});
+    auto editor = editorOf(module);
     om::TOmBase record;
     record.ValueSet("КМ"_cp, "Серия ab"_cp);
     record.ValueSet("ПР"_cp, "Серия ab"_cp);
