@@ -53,6 +53,7 @@ GardJournal DocumentJournalOf(const DocumentModule& Module) {
         .ItemsDeletable = !onCards(Module),
         .UnlockInFirstInstanceOnly = onCards(Module),
         .Refs = DocumentCardRefs(Module),
+        .RunModules = Module.RunModules,
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
         .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* { return DocumentEditorNew(Module, Owner); },
     };

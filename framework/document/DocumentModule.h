@@ -28,6 +28,7 @@
 #include "db/WordForms.h"
 #include "journal/CardRefs.h"
 #include "journal/GardColumn.h"
+#include "journal/GardRunModules.h"
 
 namespace om {
 class TOmBase;
@@ -115,6 +116,10 @@ struct DocumentModule {
     // How PerformDelete's log names a document it clears: by the employee's
     // names, or by its date, number and comment.
     CardRefsLog DeleteLog = CardRefsLog::Employee;
+    // The system modules loaded around each run of the journal window, in
+    // this order (journal/GardRunModules.h); the editor reaches them through
+    // its instance (GardVarItemGet of its schema's InstanceId).
+    std::vector<GardRunModule> RunModules = {};
 };
 
 // Defined by each document module.

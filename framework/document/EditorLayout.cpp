@@ -90,6 +90,7 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
                 edit->setReadOnly(true);
                 edit->setColor(ui::clBtnFace);
             }
+            if (c.Capitals) edit->setCharCase(ui::ecUpperCase);
             return edit;
         }
     }

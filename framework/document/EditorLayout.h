@@ -60,6 +60,8 @@ struct EditorControl {
     // window made larger or maximised); the rows under it keep to the
     // sheet's bottom edge.
     bool Fills = false;
+    // Edits: whatever is typed or set turns into capitals.
+    bool Capitals = false;
 };
 
 // A sheet after "Доку&мент".

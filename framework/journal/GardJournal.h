@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GardDoc.h"
+#include "GardRunModules.h"
 #include "db/OmBase.h"
 #include "fields/Field.h"
 #include "GardColumn.h"
@@ -37,6 +38,9 @@ struct GardJournal {
     // Where a record refers to an employee's card: dropped by PerformDelete
     // when the card index deletes that card.
     CardRefs Refs = {};
+    // The system modules the window's run loads, in this order; a run ends
+    // before the window shows when one is missing.
+    std::vector<GardRunModule> RunModules = {};
     // The module's record mapper (its CardLoad and CardFill); none: the
     // shared one, which moves only groups and memberships.
     std::function<std::unique_ptr<TGardRob>()> RobNew = nullptr;

@@ -18,13 +18,14 @@ const TDllRost16a* GardCardIndexOf(std::int32_t id) {
     return item ? item->CardIndex.get() : nullptr;
 }
 
-bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme) {
+bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme, const std::vector<GardRunModule>& RunModules) {
     TGardVarItem* item = GardVarItemGet(id);
     if (!item) return false;
     item->Schema = std::make_unique<TGardUse>(Scheme);
     item->Schema->InstanceId = id;
     item->Schema->FileNameSet(item->YearFolder + item->FileName + item->FileExt);
     item->CardIndex = CardIndexBind(*item);
+    GardRunModulesBind(*item, RunModules);
     return true;
 }
 
@@ -34,6 +35,8 @@ bool GardObjectsFree(std::int32_t id) {
     item->Schema.reset();
     if (item->CardIndex) BindingRelease(*item->CardIndex);
     item->CardIndex.reset();
+    item->Fero08a.reset();
+    item->Xano10a.reset();
     return true;
 }
 

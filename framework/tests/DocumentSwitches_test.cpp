@@ -315,4 +315,19 @@ TEST_F(SwitchesTest, LongCaptionWrapsAndItsRowGrows) {
     EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{});
 }
 
+// An edit of capitals turns what is loaded and what is typed into capitals.
+TEST_F(SwitchesTest, EditInCapitals) {
+    fw::EditorControl upper{Edit, "EditA", 90};
+    upper.Capitals = true;
+    const fw::DocumentModule module = laidOut({.Rows = {{upper, {Edit, "EditB", 90}}}},
+                                              {fw::BindText("КМ"_fld, "EditA"), fw::BindText("ПР"_fld, "EditB")});
+    auto editor = editorOf(module);
+    om::TOmBase record;
+    record.ValueSet("КМ"_cp, "Серия ab"_cp);
+    record.ValueSet("ПР"_cp, "Серия ab"_cp);
+    editor->Load(record);
+    EXPECT_EQ(control<ui::Edit>(*editor, "EditA").text(), "СЕРИЯ AB"_cp);
+    EXPECT_EQ(control<ui::Edit>(*editor, "EditB").text(), "Серия ab"_cp);
+}
+
 }  // namespace

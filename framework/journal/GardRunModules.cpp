@@ -1,0 +1,45 @@
+#include "GardRunModules.h"
+
+#include "GardVar.h"
+#include "bindings/HeadVarBind.h"
+#include "cards/RunModules.h"
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cp;
+
+namespace {
+
+template <class Dll>
+void placedBind(std::unique_ptr<Dll>& slot, const TGardVarItem& item, std::string_view name) {
+    slot = std::make_unique<Dll>();
+    SystemModulePlace(*slot, item, name);
+}
+
+TRunModule runModuleOf(TGardVarItem& item, GardRunModule module) {
+    if (module == GardRunModule::Fero08a) return {item.Fero08a.get(), "- DBF-Справочники"_cp, nullptr};
+    TDllXano10a* books = item.Xano10a.get();
+    return {books, "- OmB-Справочники"_cp, [&item, books] {
+                books->PathSystemSet(item.SystemFolder);
+                books->PathARusSet(item.ARusFolder);
+                books->PathCorixSet(item.CorixFolder);
+            }};
+}
+
+}  // namespace
+
+void GardRunModulesBind(TGardVarItem& Item, const std::vector<GardRunModule>& Modules) {
+    for (GardRunModule module : Modules) {
+        if (module == GardRunModule::Fero08a) placedBind(Item.Fero08a, Item, "Fero08a");
+        if (module == GardRunModule::Xano10a) placedBind(Item.Xano10a, Item, "Xano10a");
+    }
+}
+
+std::vector<TRunModule> GardRunModulesOf(TGardVarItem& Item, const std::vector<GardRunModule>& Modules) {
+    std::vector<TRunModule> run;
+    for (GardRunModule module : Modules) run.push_back(runModuleOf(Item, module));
+    return run;
+}
+
+}  // namespace fw
