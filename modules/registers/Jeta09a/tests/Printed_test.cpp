@@ -45,15 +45,6 @@ protected:
         return t;
     }
     // Every row's cells joined by "|", in UTF-8.
-    static std::vector<std::string> rowTexts(const RtfTables& t) {
-        std::vector<std::string> rows;
-        for (const auto& row : t.Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            rows.push_back(om::cp1251ToUtf8(text));
-        }
-        return rows;
-    }
 };
 
 // The header of the form with the editor's values, the heading rows and
@@ -93,7 +84,7 @@ TEST_F(PrintedStaffingTest, EmptyTablePrintsTheWholeForm) {
         "\nГлавный бухгалтер||||||",
         "|должность||личная подпись||расшифровка подписи|",
     };
-    EXPECT_EQ(rowTexts(t), rows);
+    EXPECT_EQ(rtfRowTexts(t), rows);
 }
 
 // Lines in the order the list shows them, ten cells each with the note,
@@ -108,7 +99,7 @@ TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
         "Цех|02|Токарь|0.5|1000||||500.00|совместитель|",
         "||Итого|1.0|1250.5|10|0|0|630.25||",  // empty amounts add up to 0
     };
-    const std::vector<std::string> rows = rowTexts(printed());
+    const std::vector<std::string> rows = rtfRowTexts(printed());
     auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|7|8|9|10|");
     ASSERT_NE(numbers, rows.end());
     EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 4), body);
