@@ -65,6 +65,11 @@ protected:
         HeadlessTest::TearDown();
     }
 
+    // The module's journal of 2017, made by opening its window once.
+    void journalMade() {
+        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+        ASSERT_TRUE(doc.Execute("", "", 2017));
+    }
     void add(std::function<int(ui::Form&)> Edit) { documentAdd(doc, 2017, std::move(Edit)); }
     static void set(ui::Form& f, const char* control, const std::string& text) { editSet(f, control, text); }
     static std::string text(ui::Form& f, const char* control) { return editText(f, control); }

@@ -33,10 +33,6 @@ protected:
     void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/Trud.OmB"; }
-    void journalMade() {
-        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
 };
 
 TEST_F(ContractJournalTest, NextNumberFollowsTheHighest) {

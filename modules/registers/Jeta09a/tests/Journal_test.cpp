@@ -39,10 +39,6 @@ protected:
     }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/Stat.OmB"; }
-    void journalMade() {
-        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
     std::vector<Props> tables() { return base_records::readAfter(journal(), 2); }
 
     // Adds a line through "Добавить" of the editor's list: Texts by edit name.
