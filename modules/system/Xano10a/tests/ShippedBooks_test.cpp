@@ -42,10 +42,12 @@ TEST(ShippedBooks, SystemFolderHoldsExactlyTheShippedBooks) {
 }
 
 TEST(ShippedBooks, EachOpensWithItsDictionaryAndUniqueCodesPerPeriod) {
-    TempFolder dir;
+    TempFolder dir, shipped;
     for (const xano::TShippedBook& book : xano::ShippedBooks()) {
         SCOPED_TRACE(std::string(book.File));
-        std::string file = std::string(OM_SYSTEM_DIR) + std::string(book.File);
+        // A copy: opening holds the file, and other tests read the same books.
+        std::string file = shipped.path() + std::string(book.File);
+        std::filesystem::copy_file(std::string(OM_SYSTEM_DIR) + std::string(book.File), file);
         om::TOmBase base;
         base.FileNameSet(file);
         ASSERT_TRUE(base.BaseCheckHeader());
@@ -82,9 +84,9 @@ TEST(ShippedBooks, EachOpensWithItsDictionaryAndUniqueCodesPerPeriod) {
 
 // Each shipped code is found through the module on the first day it holds.
 TEST_F(XanoTest, ShippedCodesAreFoundOnTheirDates) {
-    xano.PathSystemSet(OM_SYSTEM_DIR);
+    const std::string system = shippedPlace();
     for (const xano::TShippedBook& book : xano::ShippedBooks()) {
-        std::string file = std::string(OM_SYSTEM_DIR) + std::string(book.File);
+        std::string file = system + std::string(book.File);
         bool tariff = book.Kind == xano::BookKind::NBFv;
         for (const xano::TCardFields& card : book.Cards) {
             std::string kod, start;
@@ -99,14 +101,13 @@ TEST_F(XanoTest, ShippedCodesAreFoundOnTheirDates) {
             EXPECT_EQ(tariff ? xano.FindNBFvKod(file, k, "") : xano.FindKodOf(file, k, ""), kod) << book.File;
         }
     }
-    EXPECT_EQ(xano.FileNBFvGet(), std::string(OM_SYSTEM_DIR) + "Ktrf.OmB");
+    EXPECT_EQ(xano.FileNBFvGet(), system + "Ktrf.OmB");
 }
 
 // Every working year a card index can be kept for has a tariff to give a
 // card: the older card indexes ask the book on 1 January of their year.
 TEST_F(XanoTest, ShippedTariffStandsOnTheFirstDayOfEveryWorkingYear) {
-    xano.PathSystemSet(OM_SYSTEM_DIR);
-    const std::string file = std::string(OM_SYSTEM_DIR) + "Ktrf.OmB";
+    const std::string file = shippedPlace() + "Ktrf.OmB";
     for (const char* date : {"20030101", "20080101", "20120101", "20150101", "20180101"}) {
         std::string k;
         EXPECT_TRUE(xano.FindKOfNBFvPeriodKod(file, date, "01", "", k)) << date;

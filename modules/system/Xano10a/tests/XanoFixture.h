@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ protected:
         ui::testing::reset();
     }
 
+    // The shipped books copied into the test folder, which the module takes
+    // as its system folder: opening a book holds it, so tests running beside
+    // each other never open the build's own copies.
+    std::string shippedPlace() {
+        for (const auto& entry : std::filesystem::directory_iterator(OM_SYSTEM_DIR))
+            if (entry.path().extension() == ".OmB")
+                std::filesystem::copy_file(entry.path(), dir.path() + entry.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        return dir.path();
+    }
     // A book of that kind in the test folder; its cards get the item codes
     // "0", "1", ... in order.
     std::string book(const std::string& name, const std::vector<xano::TCardFields>& cards,
