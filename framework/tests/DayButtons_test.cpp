@@ -27,6 +27,10 @@ TEST(DayButtons, EndIsTheLastDayOfTheCount) {
         {"01.03.2024", "3 дня", "03.03.2024"}, {"28.02.2024", "2", "29.02.2024"}, {"31.12.2023", "2", "01.01.2024"},
         {"32.03.2024", "14", std::nullopt},  {"", "14", std::nullopt},            {"1.3.2024", "14", std::nullopt},
         {"01.03.2024", "1234567890123456789012345", std::nullopt}, {"01.03.2024", "2147483648", std::nullopt},
+        {"28.02.2016", "2", "29.02.2016"},   {"28.02.2017", "2", "01.03.2017"},   {"30.12.2018", "3", "01.01.2019"},
+        {"30.12.2017", "5", "03.01.2018"},   {"20.12.2016", "14 дней", "02.01.2017"},
+        {"10.04.2024", "5", "14.04.2024"},   {"28.02.2024", "3", "01.03.2024"},
+        {"31.02.2018", "2", std::nullopt},   {"12.13.2017", "5", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::DayRowEnd(c.start, om::utf8ToCp1251(c.count)), c.end) << c.start << " + " << c.count;
@@ -41,6 +45,10 @@ TEST(DayButtons, CountIsTheDaysFromStartToEnd) {
         {"01.03.2024", "14.03.2024", "14"}, {"28.02.2024", "01.03.2024", "3"},  {"28.02.2023", "01.03.2023", "2"},
         {"14.03.2024", "01.03.2024", "0"},  {"01.03.2024", "01.03.2024", "1"},  {"31.12.2023", "01.01.2024", "2"},
         {"01.03.2024", "", std::nullopt},   {"30.02.2024", "14.03.2024", std::nullopt},
+        {"10.03.2018", "09.03.2018", "0"},  {"01.01.2018", "31.12.2018", "365"}, {"31.12.2018", "02.01.2019", "3"},
+        {"28.02.2016", "01.03.2016", "3"},  {"10.04.2024", "14.04.2024", "5"},  {"14.04.2024", "10.04.2024", "0"},
+        {"10.03.2018", "31.02.2018", std::nullopt}, {"", "10.03.2018", std::nullopt},
+        {"28.02.2016", "1.3.2016", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(fw::DayRowCount(c.start, c.end), c.count) << c.start << " - " << c.end;
 }
@@ -105,6 +113,58 @@ TEST_F(DayRowTest, InvalidDatesLeaveTheCountAndEmptyOrKeepTheEnd) {
         EXPECT_EQ(edit("EditDays").text(), "5");
         press("по"_cp);
         EXPECT_EQ(edit("EditEnd").text(), end);
+    }
+}
+
+// "по" on the editor: a computed end replaces the end; a start that is no
+// date empties it or leaves it, as the row says; a valid start with a count
+// too large leaves it in either row.
+TEST_F(DayRowTest, ToSetsEmptiesOrKeepsTheEnd) {
+    using enum fw::DayEndOfNoStart;
+    const struct {
+        fw::DayEndOfNoStart row;
+        const char *start, *count, *end;
+    } cases[] = {
+        {Emptied, "28.02.2017", "2", "01.03.2017"}, {Kept, "28.02.2017", "2", "01.03.2017"},
+        {Emptied, "31.02.2018", "2", ""},           {Kept, "31.02.2018", "2", "05.05.2018"},
+        {Emptied, "", "2", ""},                     {Kept, "", "2", "05.05.2018"},
+        {Emptied, "12.13.2017", "5", ""},           {Kept, "12.13.2017", "5", "05.05.2018"},
+        {Emptied, "10.03.2018", "1234567890123456789012345", "05.05.2018"},
+        {Kept, "10.03.2018", "1234567890123456789012345", "05.05.2018"},
+    };
+    for (const auto& c : cases) {
+        open(c.row);
+        edit("EditStart").setText(c.start);
+        edit("EditDays").setText(c.count);
+        edit("EditEnd").setText("05.05.2018");
+        press("по"_cp);
+        EXPECT_EQ(edit("EditEnd").text(), c.end) << c.start << " + " << c.count;
+    }
+}
+
+// "на" on the editor: a computed count replaces what was typed; a date that
+// is not DD.MM.YYYY leaves it. "с" copies the document's date, valid or not.
+TEST_F(DayRowTest, OnCountsOrKeepsAndFromCopies) {
+    open(fw::DayEndOfNoStart::Emptied);
+    const struct {
+        const char *start, *end, *count;
+    } cases[] = {
+        {"10.03.2018", "09.03.2018", "0"},       {"31.12.2018", "02.01.2019", "3"},
+        {"10.03.2018", "31.02.2018", "7 дней"},  {"", "10.03.2018", "7 дней"},
+        {"28.02.2016", "1.3.2016", "7 дней"},
+    };
+    for (const auto& c : cases) {
+        edit("EditStart").setText(c.start);
+        edit("EditEnd").setText(c.end);
+        edit("EditDays").setText("7 дней"_cp);
+        press("на"_cp);
+        EXPECT_EQ(edit("EditDays").text(), om::utf8ToCp1251(c.count)) << c.start << " - " << c.end;
+    }
+    for (const char* date : {"05.03.2018", "", "05.03.18"}) {
+        edit("EditDocDate").setText(date);
+        edit("EditStart").setText("01.01.2018");
+        press("с"_cp);
+        EXPECT_EQ(edit("EditStart").text(), date);
     }
 }
 

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "DayLog.h"
 #include "HeadlessTest.h"
 #include "TempFolder.h"
 #include "host/DllDocum.h"
@@ -70,6 +73,21 @@ protected:
         ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
         ASSERT_TRUE(doc.Execute("", "", 2017));
     }
+    // The plug-in's day log from now on, at level 10, in the folder "log/".
+    void logOn() {
+        std::filesystem::create_directories(logFolder());
+        doc.LogPathSet(logFolder());
+        doc.LogLevelSet(10);
+        doc.LogDefine();
+        doc.LogEnable();
+    }
+    // The lines logged since logOn, the log ended.
+    std::vector<std::string> logOff() {
+        doc.LogDisable();
+        return dayLogLines(logFolder());
+    }
+    std::string logFolder() const { return dir.path() + "log/"; }
+
     void add(std::function<int(ui::Form&)> Edit) { documentAdd(doc, 2017, std::move(Edit)); }
     static void set(ui::Form& f, const char* control, const std::string& text) { editSet(f, control, text); }
     static std::string text(ui::Form& f, const char* control) { return editText(f, control); }

@@ -3,14 +3,13 @@
 // Пётр Сергеевич, Инженер, and 41 as the highest order number of the year).
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Fimo09a/Transfer.h"
 #include "OrderJournalTest.h"
-#include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -19,28 +18,22 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-std::string textOf(ui::Component* control) {
-    if (auto* edit = dynamic_cast<ui::CustomEdit*>(control)) return edit->text();
-    if (auto* label = dynamic_cast<ui::Label*>(control)) return label->caption();
-    return "?";
-}
+class TransferEditorTest : public DocumentEditorTest {
+protected:
+    TransferEditorTest() : DocumentEditorTest(fimo09a::Transfer()) {}
+};
 
 // A saved order without the amendment's date: the order's, the transfer's
 // and the acquaintance labels show their dates or "ДД.ММ.ГГГГ" at once;
 // the amendment's label waits for its edit to change.
-TEST(TransferEditor, LoadingShowsTheWeekdaysButTheAmendments) {
-    ui::testing::reset();
-    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(fimo09a::Transfer(), nullptr));
-    om::TOmBase saved;
-    saved.ValueSet("МД"_cp, "20240301");
-    saved.ValueSet("ДН"_cp, "20240304");
-    saved.ValueSet("ПДп"_cp, "Инженер"_cp);
-    editor->Load(saved);
+TEST_F(TransferEditorTest, LoadingShowsTheWeekdaysButTheAmendments) {
+    load({{"МД"_cp, "20240301"}, {"ДН"_cp, "20240304"}, {"ПДп"_cp, "Инженер"_cp}});
     const std::pair<const char*, std::string> expected[] = {
         {"LabelDocDateInfo", "Пятница"_cp},     {"LabelDocDate1Info", "Понедельник"_cp},
         {"LabelDocDate2Info", "ДД.ММ.ГГГГ"_cp}, {"LabelOznInfo", "ДД.ММ.ГГГГ"_cp},
-        {"LabelDogDMYInfo", "___"},             {"EditJob", "Инженер"_cp}};
-    for (const auto& [name, shown] : expected) EXPECT_EQ(textOf(editor->findComponent(name)), shown) << name;
+        {"LabelDogDMYInfo", "___"}};
+    for (const auto& [name, shown] : expected) EXPECT_EQ(label(name), shown) << name;
+    EXPECT_EQ(text("EditJob"), "Инженер"_cp);
 }
 
 using TransferTest = OrderJournalTest;
@@ -53,7 +46,7 @@ TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
         for (const char* untouched : {"EditDep", "EditDep1", "EditJob1", "EditOklad", "EditNad"})
-            EXPECT_EQ(textOf(f.findComponent(untouched)), "") << untouched;
+            EXPECT_EQ(text(f, untouched), "") << untouched;
         set(f, "EditDocDate", "01.03.2017");
         set(f, "EditDocDate1", "06.03.2017");
         set(f, "EditVid", " постоянно "_cp);

@@ -2,56 +2,36 @@
 // acquaintance button, the working period in words, and its record.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
+#include "DocumentEditor.h"
 #include "Hule09a/Leave.h"
-#include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class LeaveEditorTest : public ::testing::Test {
+class LeaveEditorTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(hule09a::Leave(), nullptr)};
-    ui::Edit& edit(const char* name) {
-        auto* found = dynamic_cast<ui::Edit*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    void click(const char* button) { dynamic_cast<ui::Control*>(editor->findComponent(button))->click(); }
+    LeaveEditorTest() : DocumentEditorTest(hule09a::Leave()) {}
 };
 
-// A button acts on its own row only: 28 days from 01.07.2024 end on the
-// 28th, and the count comes back from the dates.
+// Each of the three leave rows is a day row of its own: its buttons touch
+// no other row's edits.
 TEST_F(LeaveEditorTest, DayButtonsActOnTheirOwnRow) {
-    const struct {
-        const char *from, *to, *on, *start, *end, *days;
-    } rows[] = {
+    const fw::DayRow rows[] = {
         {"ButtonOsn1", "ButtonJsn2", "ButtonOsn", "EditOsnDocDate1", "EditOsnDocDate2", "EditOsnDoc"},
         {"ButtonDop1", "ButtonDop2", "ButtonDop", "EditDopDocDate1", "EditDopDocDate2", "EditDopDoc"},
         {"ButtonVsego1", "ButtonVsego2", "ButtonVsego", "EditVsegoDocDate1", "EditVsegoDocDate2", "EditVsego"},
     };
-    for (const auto& row : rows) {
-        SetUp();
-        editor.reset(fw::DocumentEditorNew(hule09a::Leave(), nullptr));
-        edit("EditDocDate").setText("01.07.2024");
-        edit(row.days).setText("28");
-        click(row.from);
-        click(row.to);
-        EXPECT_EQ(edit(row.start).text(), "01.07.2024") << row.from;
-        EXPECT_EQ(edit(row.end).text(), "28.07.2024") << row.to;
-        edit(row.days).setText("");
-        click(row.on);
-        EXPECT_EQ(edit(row.days).text(), "28") << row.on;
-        for (const auto& other : rows) {
+    for (const fw::DayRow& row : rows) {
+        reopen();
+        expectDayRow(row, "EditDocDate");
+        for (const fw::DayRow& other : rows) {
             if (&other == &row) continue;
-            for (const char* name : {other.start, other.end, other.days})
-                EXPECT_EQ(edit(name).text(), "") << row.on << " touched " << name;
+            for (const std::string& name : {other.StartEdit, other.EndEdit, other.CountEdit})
+                EXPECT_EQ(text(name), "") << row.ToButton << " touched " << name;
         }
     }
 }
@@ -59,26 +39,21 @@ TEST_F(LeaveEditorTest, DayButtonsActOnTheirOwnRow) {
 // "->" copies the order's date as it stands, an empty one too.
 TEST_F(LeaveEditorTest, AcquaintanceTakesTheOrdersDate) {
     for (const char* date : {"04.03.2024", ""}) {
-        edit("EditOznDocDate1").setText("01.01.2024");
-        edit("EditDocDate").setText(date);
+        set("EditOznDocDate1", "01.01.2024");
+        set("EditDocDate", date);
         click("ButtonPri");
-        EXPECT_EQ(edit("EditOznDocDate1").text(), date);
+        EXPECT_EQ(text("EditOznDocDate1"), date);
     }
 }
 
 // No weekday label is refreshed on loading: an empty date keeps "___",
 // a loaded date shows its weekday; the head's post and name come back.
 TEST_F(LeaveEditorTest, LoadingLeavesEmptyDatesUnlabelled) {
-    om::TOmBase saved;
-    saved.ValueSet("РД"_cp, "Директор"_cp);
-    saved.ValueSet("РП"_cp, "Петров П. П."_cp);
-    saved.ValueSet("ОН"_cp, "20240701");
-    editor->Load(saved);
-    auto label = [&](const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); };
-    EXPECT_EQ(label(fw::WeekdayLabelOf("EditOsnDocDate1").c_str()), "Понедельник"_cp);
-    EXPECT_EQ(label(fw::WeekdayLabelOf("EditOsnDocDate2").c_str()), "___");
-    EXPECT_EQ(edit("EditRukJob").text(), "Директор"_cp);
-    EXPECT_EQ(edit("EditRukFIO").text(), "Петров П. П."_cp);
+    load({{"РД"_cp, "Директор"_cp}, {"РП"_cp, "Петров П. П."_cp}, {"ОН"_cp, "20240701"}});
+    EXPECT_EQ(label(fw::WeekdayLabelOf("EditOsnDocDate1")), "Понедельник"_cp);
+    EXPECT_EQ(label(fw::WeekdayLabelOf("EditOsnDocDate2")), "___");
+    EXPECT_EQ(text("EditRukJob"), "Директор"_cp);
+    EXPECT_EQ(text("EditRukFIO"), "Петров П. П."_cp);
 }
 
 // The common row ОН takes the leave's caption in its own place; the record

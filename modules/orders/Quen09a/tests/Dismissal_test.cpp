@@ -2,61 +2,35 @@
 // edits, save ПТ with every contract field, show in the journal and print.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Quen09a/Dismissal.h"
 #include "RtfCells.h"
-#include "db/OmBase.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
-using Props = std::vector<std::pair<std::string, std::string>>;
+using Fields = DocumentEditorTest::Fields;
 
-class DismissalTest : public ::testing::Test {
+class DismissalTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
+    DismissalTest() : DocumentEditorTest(quen09a::Dismissal()) {}
 
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(quen09a::Dismissal(), nullptr)};
-    om::TOmBase record;
-
-    template <class C>
-    C& control(const char* name) {
-        auto* c = dynamic_cast<C*>(editor->findComponent(name));
-        EXPECT_TRUE(c) << name;
-        return *c;
-    }
-    void set(const char* name, const std::string& text) { control<ui::Edit>(name).setText(text); }
-    void load(const Props& props) {
-        record.PropClear();
-        for (const auto& [name, value] : props) record.PropAdd(name, value);
-        editor->Load(record);
-    }
-    bool checked(const char* name) { return control<ui::RadioButton>(name).checked(); }
-    bool enabled(const char* name) { return control<ui::Control>(name).enabled(); }
     // Contract number, termination date, dismissal date: enabled or not.
     std::vector<bool> editsEnabled() {
         return {enabled("EditDogovorDateNum"), enabled("EditPriDMY"), enabled("EditUvolit")};
     }
-    Props saved() {
-        record.PropClear();
-        editor->Fill(record);
-        Props own;
-        for (bool on = record.PropFirst(); on; on = record.PropNext())
+    // The saved fields of the type and its edits, in order.
+    Fields savedType() {
+        Fields own;
+        for (const auto& [name, value] : saved())
             for (const char* code : {"Б2", "ПТ", "ТН", "ТД", "УД"})
-                if (record.PropName() == om::utf8ToCp1251(code)) own.emplace_back(record.PropName(), record.PropValue());
+                if (name == om::utf8ToCp1251(code)) own.emplace_back(name, value);
         return own;
     }
-    RtfTables printed() {
-        editor->Take();
-        return rtfTables(fw::RtfDocument(quen09a::Dismissal().Print, *editor));
-    }
+    RtfTables printedTables() { return rtfTables(printed()); }
 };
 
 // The stored type chooses the button by its leading number; none is the
@@ -67,7 +41,7 @@ TEST_F(DismissalTest, StoredTypeChoosesTheButton) {
         bool dismisses;
     } cases[] = {{nullptr, false}, {"0", false}, {"1", true}, {"2", true}, {"12ab", true}, {"x", false}};
     for (const Case& c : cases) {
-        load(c.type ? Props{{"ПТ"_cp, c.type}} : Props{});
+        load(c.type ? Fields{{"ПТ"_cp, c.type}} : Fields{});
         EXPECT_EQ(checked("RadioButtonUvolit"), c.dismisses) << (c.type ? c.type : "none");
         EXPECT_EQ(checked("RadioButtonPre"), !c.dismisses) << (c.type ? c.type : "none");
         EXPECT_EQ(editsEnabled(), (std::vector<bool>{!c.dismisses, !c.dismisses, c.dismisses}));
@@ -81,14 +55,14 @@ TEST_F(DismissalTest, ChoiceKeepsTheOtherTypesFields) {
     set("EditDogovorDateNum", " 12 ");
     set("EditPriDMY", "31.05.2024");
     set("EditUvolit", "03.06.2024");
-    control<ui::RadioButton>("RadioButtonUvolit").click();
+    click("RadioButtonUvolit");
     EXPECT_FALSE(checked("RadioButtonPre"));
     EXPECT_EQ(editsEnabled(), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(control<ui::Edit>("EditDogovorDateNum").text(), " 12 ");
-    EXPECT_EQ(saved(), (Props{{"ПТ"_cp, "1"}, {"ТН"_cp, "12"}, {"ТД"_cp, "20240531"}, {"УД"_cp, "20240603"}}));
-    control<ui::RadioButton>("RadioButtonPre").click();
+    EXPECT_EQ(text("EditDogovorDateNum"), " 12 ");
+    EXPECT_EQ(savedType(), (Fields{{"ПТ"_cp, "1"}, {"ТН"_cp, "12"}, {"ТД"_cp, "20240531"}, {"УД"_cp, "20240603"}}));
+    click("RadioButtonPre");
     EXPECT_EQ(editsEnabled(), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(saved(), (Props{{"ПТ"_cp, "0"}, {"ТН"_cp, "12"}, {"ТД"_cp, "20240531"}, {"УД"_cp, "20240603"}}));
+    EXPECT_EQ(savedType(), (Fields{{"ПТ"_cp, "0"}, {"ТН"_cp, "12"}, {"ТД"_cp, "20240531"}, {"УД"_cp, "20240603"}}));
 }
 
 TEST(DismissalContent, ShowsTheChosenType) {
@@ -119,7 +93,7 @@ TEST_F(DismissalTest, PrintsOnlyTheChosenValue) {
     } cases[] = {{"0", "12 от 31.05.2024", ""}, {"2", "", "03.06.2024"}};
     for (const Case& c : cases) {
         load({{"ПТ"_cp, c.type}, {"ТН"_cp, "12"}, {"ТД"_cp, "20240531"}, {"УД"_cp, "20240603"}});
-        const RtfTables t = printed();
+        const RtfTables t = printedTables();
         ASSERT_TRUE(t.Balanced);
         ASSERT_GE(t.Rows.size(), 11u);
         EXPECT_EQ(om::cp1251ToUtf8(t.Rows[8][0].Text), "Прекратить действие трудового договора от");
@@ -129,17 +103,17 @@ TEST_F(DismissalTest, PrintsOnlyTheChosenValue) {
         EXPECT_EQ(om::cp1251ToUtf8(t.Rows[10][1].Text), "(ненужное зачеркнуть)");
     }
     load({});
-    EXPECT_EQ(printed().Rows[8][1].Text, " от "_cp);
+    EXPECT_EQ(printedTables().Rows[8][1].Text, " от "_cp);
 }
 
 // The later forms' header with the T-8 template's information and margin.
 TEST_F(DismissalTest, HeaderIsTheTemplates) {
-    const std::string text = fw::RtfDocument(quen09a::Dismissal().Print, *editor);
+    const std::string rtf = printed();
     for (const char* word : {"\\adeflang1025\\adeff0", "\\margr1247",
                              "{\\creatim\\yr2009\\mo3\\dy4\\hr19\\min14}{\\revtim\\yr2009\\mo3\\dy4\\hr19\\min18}"
                              "{\\version4}{\\edmins2}{\\nofpages1}{\\nofwords172}{\\nofchars985}",
                              "\\'d2-8}", "{\\*\\xmlnstbl "})
-        EXPECT_NE(text.find(word), std::string::npos) << word;
+        EXPECT_NE(rtf.find(word), std::string::npos) << word;
 }
 
 }  // namespace

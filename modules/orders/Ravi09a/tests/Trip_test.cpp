@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
+#include "DocumentEditor.h"
 #include "OrderJournalTest.h"
 #include "Ravi09a/Trip.h"
 #include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -19,51 +18,16 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-class TripEditorTest : public ::testing::Test {
+class TripEditorTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(ravi09a::Trip(), nullptr)};
-    ui::Edit& edit(const char* name) {
-        auto* found = dynamic_cast<ui::Edit*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    void click(const char* button) { dynamic_cast<ui::Control*>(editor->findComponent(button))->click(); }
-    std::string label(const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); }
+    TripEditorTest() : DocumentEditorTest(ravi09a::Trip()) {}
 };
 
-// "с" copies the order's date as it stands, "по" counts the days from the
-// first day, "на" counts them back from the two dates.
-TEST_F(TripEditorTest, DayButtonsFillTheTrip) {
-    const struct {
-        const char *orderDate, *days, *start, *end, *count;
-    } cases[] = {
-        {"10.04.2024", "5", "10.04.2024", "14.04.2024", "5"},
-        {"28.02.2024", "3", "28.02.2024", "01.03.2024", "3"},
-        {"10.04.2024", "", "10.04.2024", "10.04.2024", "1"},
-        {"", "5", "", "", ""},
-    };
-    for (const auto& c : cases) {
-        edit("EditSroki0").setText("01.01.2024");
-        edit("EditNDocDate").setText(c.orderDate);
-        edit("EditSrok").setText(c.days);
-        click("ButtonSroki");
-        click("ButtonSroki1");
-        EXPECT_EQ(edit("EditSroki0").text(), c.start) << c.orderDate << "+" << c.days;
-        EXPECT_EQ(edit("EditSroki1").text(), c.end) << c.orderDate << "+" << c.days;
-        edit("EditSrok").setText("");
-        click("ButtonSrok");
-        EXPECT_EQ(edit("EditSrok").text(), c.count) << c.orderDate << "+" << c.days;
-    }
-}
-
-// "на" on an end before the start gives 0; the buttons check nothing
-// against each other otherwise.
-TEST_F(TripEditorTest, CountNeverBelowZero) {
-    edit("EditSroki0").setText("14.04.2024");
-    edit("EditSroki1").setText("10.04.2024");
-    click("ButtonSrok");
-    EXPECT_EQ(edit("EditSrok").text(), "0");
+// "с" copies the order's date, "по" counts the days from the first day,
+// "на" counts them back from the two dates.
+TEST_F(TripEditorTest, TripIsADayRow) {
+    expectDayRow({"ButtonSroki", "ButtonSroki1", "ButtonSrok", "EditSroki0", "EditSroki1", "EditSrok"},
+                 "EditNDocDate");
 }
 
 // A saved order opens with every weekday label showing its date's weekday
@@ -71,15 +35,12 @@ TEST_F(TripEditorTest, CountNeverBelowZero) {
 TEST_F(TripEditorTest, LoadingShowsEveryWeekday) {
     for (const char* name : {"LabelNDocDateInfo", "LabelSroki0Info", "LabelSroki1Info", "LabelOznDateInfo"})
         EXPECT_EQ(label(name), "___") << name;
-    om::TOmBase saved;
-    saved.ValueSet("МД"_cp, "20240410");
-    saved.ValueSet("А1"_cp, "20240415");
-    editor->Load(saved);
+    load({{"МД"_cp, "20240410"}, {"А1"_cp, "20240415"}});
     EXPECT_EQ(label("LabelNDocDateInfo"), "Среда"_cp);
     EXPECT_EQ(label("LabelSroki0Info"), "Понедельник"_cp);
     EXPECT_EQ(label("LabelSroki1Info"), "ДД.ММ.ГГГГ"_cp);
     EXPECT_EQ(label("LabelOznDateInfo"), "ДД.ММ.ГГГГ"_cp);
-    auto* sheet = dynamic_cast<ui::WinControl*>(editor->findComponent("EditSrok"))->parent();
+    auto* sheet = control<ui::WinControl>("EditSrok").parent();
     const auto order = sheet->tabOrderList();
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.back(), editor->findComponent("ButtonSrok"));

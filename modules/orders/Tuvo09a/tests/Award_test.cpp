@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "DayLog.h"
+#include "DocumentEditor.h"
 #include "OrderJournalTest.h"
 #include "TempFolder.h"
 #include "Tuvo09a/Award.h"
 #include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -21,15 +20,15 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
+class AwardEditorTest : public DocumentEditorTest {
+protected:
+    AwardEditorTest() : DocumentEditorTest(tuvo09a::Award()) {}
+};
+
 // Both weekday labels show a weekday or "ДД.ММ.ГГГГ" once an order is loaded.
-TEST(AwardEditor, LoadingShowsBothWeekdays) {
-    ui::testing::reset();
-    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(tuvo09a::Award(), nullptr));
-    auto label = [&](const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); };
+TEST_F(AwardEditorTest, LoadingShowsBothWeekdays) {
     EXPECT_EQ(label("LabelPriDateInfo"), "___");
-    om::TOmBase saved;
-    saved.ValueSet("МД"_cp, "20240410");
-    editor->Load(saved);
+    load({{"МД"_cp, "20240410"}});
     EXPECT_EQ(label("LabelDocDateInfo"), "Среда"_cp);
     EXPECT_EQ(label("LabelPriDateInfo"), "ДД.ММ.ГГГГ"_cp);
 }

@@ -3,13 +3,12 @@
 // and 41 as the highest order number of the year).
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "OrderJournalTest.h"
 #include "Wela09a/Hiring.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -75,16 +74,18 @@ TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
     EXPECT_TRUE(orders("Prin.OmB").empty());
 }
 
+class HiringEditorTest : public DocumentEditorTest {
+protected:
+    HiringEditorTest() : DocumentEditorTest(wela09a::Hiring()) {}
+};
+
 // Each time the editor becomes active the number is the active control
 // and every weekday label shows its date's weekday, or "ДД.ММ.ГГГГ".
-TEST(HiringEditor, ActivationShowsEveryWeekday) {
-    ui::testing::reset();
-    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(wela09a::Hiring(), nullptr));
-    auto label = [&](const char* name) { return dynamic_cast<ui::Label*>(editor->findComponent(name))->caption(); };
+TEST_F(HiringEditorTest, ActivationShowsEveryWeekday) {
     const char* labels[] = {"LabelDocDateInfo", "LabelDate1Info", "LabelDate2Info", "LabelNumDocDateInfo",
                             "LabelDateInfo"};
     for (const char* name : labels) EXPECT_EQ(label(name), "___") << name;
-    dynamic_cast<ui::Edit*>(editor->findComponent("EditDate1"))->setText("04.03.2024");
+    set("EditDate1", "04.03.2024");
     editor->onShow();  // the window opens
     editor->onActivate();
     for (const char* name : labels)

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -16,15 +15,10 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
 
-class CertificateJournalTest : public DocumentPluginTest {
+class CertificateJournalTest : public ModuleJournalTest {
 protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/KomU.OmB"; }
-    // The certificates after the dictionary and the root group.
-    std::vector<Props> certificates() { return base_records::readAfter(journal(), 2); }
+    CertificateJournalTest() : ModuleJournalTest("KomU.OmB") {}
 
     // What "Найти следующий" proposes over a number typed before.
     std::string nextNumber() {
@@ -44,11 +38,11 @@ protected:
 TEST_F(CertificateJournalTest, NextNumberFollowsTheJournalsOwn) {
     journalMade();
     EXPECT_EQ(nextNumber(), "1");
-    base_records::append(journal(), {{{"К"_cp, "1"}, {"МН"_cp, "7"}},
+    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}},
                                      {{"К"_cp, "2"}, {"МН"_cp, "12а"_cp}},
                                      {{"К"_cp, "3"}, {"МН"_cp, "3"}}});
     EXPECT_EQ(nextNumber(), "13");
-    base_records::append(journal(), {{{"К"_cp, "4"}, {"МН"_cp, "2147483647"}}});
+    append({{{"К"_cp, "4"}, {"МН"_cp, "2147483647"}}});
     EXPECT_EQ(nextNumber(), "5");
 }
 
@@ -65,7 +59,7 @@ TEST_F(CertificateJournalTest, PerformDeleteDropsTheEmployeeAndTheHead) {
         {{"К"_cp, "5"}, {"ФК"_cp, "\\4\\7\\12"}},
         {{"К"_cp, "6"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\12"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), -1);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФФ"_cp, "Иванов"_cp}},
@@ -75,16 +69,16 @@ TEST_F(CertificateJournalTest, PerformDeleteDropsTheEmployeeAndTheHead) {
         {{"К"_cp, "5"}},
         before[5],
     };
-    EXPECT_EQ(certificates(), after);
+    EXPECT_EQ(documents(), after);
 }
 
 TEST_F(CertificateJournalTest, PerformDeleteWithNothingHeldIsDone) {
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);  // no journal yet
     EXPECT_FALSE(std::filesystem::exists(journal()));
     journalMade();
-    base_records::append(journal(), {{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\ \\12"}}});
+    append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\ \\12"}}});
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
-    EXPECT_EQ(certificates(), (std::vector<Props>{{{"К"_cp, "1"}}}));
+    EXPECT_EQ(documents(), (std::vector<Props>{{{"К"_cp, "1"}}}));
 }
 
 // Every field as the editor holds it, in the order of the save: the
@@ -109,9 +103,6 @@ TEST_F(CertificateJournalTest, SavedCertificateHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    std::vector<Props> saved = certificates();
-    ASSERT_EQ(saved.size(), 1u);
-    std::erase_if(saved[0], [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp; });
     const Props expected{
         {"МГ"_cp, "2016"},
         {"МН"_cp, "17/2"},
@@ -131,7 +122,7 @@ TEST_F(CertificateJournalTest, SavedCertificateHoldsItsFieldsInOrder) {
         {"КН"_cp, "20161229"},
         {"КД"_cp, "паспорт 28 00 123456"_cp},
     };
-    EXPECT_EQ(saved[0], expected);
+    EXPECT_EQ(savedDocument(), expected);
 }
 
 // Both sides from the print menu, each a file named by the number with

@@ -2,46 +2,28 @@
 // the texts of the form, the cells of every row, and which texts are bold.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Dalu09a/Certificate.h"
+#include "DocumentEditor.h"
 #include "RtfCells.h"
-#include "document/FormDocument.h"
 #include "document/RtfOffice.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedCertificateTest : public ::testing::Test {
+class PrintedCertificateTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(dalu09a::Certificate(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    // The side of the print menu's item MenuItem, as that item prints it.
-    std::string rtf(const char* MenuItem) {
-        editor->Take();
-        for (const fw::PrintChoice& choice : dalu09a::Certificate().Prints)
-            if (choice.MenuItem == MenuItem) return fw::RtfDocument(choice.Form, *editor);
-        ADD_FAILURE() << MenuItem;
-        return {};
-    }
+    PrintedCertificateTest() : DocumentEditorTest(dalu09a::Certificate()) {}
 };
 
 // An empty editor still prints the whole front: the form's name lines,
 // every caption in its cell, the name line with only its blanks.
 TEST_F(PrintedCertificateTest, EmptyFrontPrintsTheWholeForm) {
-    const RtfTables t = rtfTables(rtf("MenuPrintTitul"));
+    const RtfTables t = rtfTables(printedBy("MenuPrintTitul"));
     EXPECT_TRUE(t.Balanced);
     const std::vector<std::string> rows{
         "||Код|",
@@ -102,7 +84,7 @@ TEST_F(PrintedCertificateTest, ValuesStandBoldInTheirCells) {
         {"EditName2", "Сергеевич"_cp, 8, 1, "Иванов  Сергеевич "_cp},
     };
     for (const auto& c : cases) set(c.control, c.typed);
-    const RtfTables t = rtfTables(rtf("MenuPrintTitul"));
+    const RtfTables t = rtfTables(printedBy("MenuPrintTitul"));
     ASSERT_EQ(t.Rows.size(), 25u);
     for (const auto& c : cases) {
         const RtfCell& cell = t.Rows[c.row][c.cell];
@@ -116,10 +98,10 @@ TEST_F(PrintedCertificateTest, ValuesStandBoldInTheirCells) {
 // The back: a heading, then four stages of seven rows alike, the same
 // whatever the editor holds.
 TEST_F(PrintedCertificateTest, BackIsTheSameFourStages) {
-    const std::string empty = rtf("MenuPrintBack");
+    const std::string empty = printedBy("MenuPrintBack");
     set("EditNum", "17");
     set("EditName0", "Иванов"_cp);
-    EXPECT_EQ(rtf("MenuPrintBack"), empty);
+    EXPECT_EQ(printedBy("MenuPrintBack"), empty);
     const std::vector<std::string> stage{
         "Выбыл из||||Прибыл в|||",
         "||\"___\" ______________ 20___ г.||||\"___\"______________ 20___ г.|",
@@ -142,15 +124,15 @@ TEST_F(PrintedCertificateTest, BackIsTheSameFourStages) {
 // Cyrillic charset, the form's name as the title, 8-point text on the back.
 TEST_F(PrintedCertificateTest, DocumentSettings) {
     for (const char* side : {"MenuPrintTitul", "MenuPrintBack"}) {
-        const std::string text = rtf(side);
+        const std::string rtf = printedBy(side);
         for (const std::string& word : {std::string("\\ansicpg1251"), std::string("\\paperw11906\\paperh16838"),
                                         std::string("\\margl1134\\margr1134\\margt567\\margb1134"),
                                         std::string("Arial"), std::string("\\fcharset204"),
                                         "{\\title " + fw::RtfFixedText("Унифицированная форма N Т-10"_cp) + "}"})
-            EXPECT_NE(text.find(word), std::string::npos) << side << " " << om::cp1251ToUtf8(word);
+            EXPECT_NE(rtf.find(word), std::string::npos) << side << " " << om::cp1251ToUtf8(word);
     }
-    EXPECT_NE(rtf("MenuPrintBack").find("\\fs16"), std::string::npos);
-    EXPECT_NE(rtf("MenuPrintTitul").find("\\fs12"), std::string::npos);
+    EXPECT_NE(printedBy("MenuPrintBack").find("\\fs16"), std::string::npos);
+    EXPECT_NE(printedBy("MenuPrintTitul").find("\\fs12"), std::string::npos);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DayLog.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -17,19 +15,15 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
 
-class AssignmentJournalTest : public DocumentPluginTest {
+class AssignmentJournalTest : public ModuleJournalTest {
 protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/KomZ.OmB"; }
-    std::vector<Props> assignments() { return base_records::readAfter(journal(), 2); }
+    AssignmentJournalTest() : ModuleJournalTest("KomZ.OmB") {}
 };
 
 TEST_F(AssignmentJournalTest, NextNumberFollowsTheJournalsOwn) {
     journalMade();
-    base_records::append(journal(), {{{"К"_cp, "1"}, {"МН"_cp, "7"}},
+    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}},
                                      {{"К"_cp, "2"}, {"МН"_cp, "12"}},
                                      {{"К"_cp, "3"}, {"МН"_cp, "9a"}}});
     std::string proposed;
@@ -52,7 +46,7 @@ TEST_F(AssignmentJournalTest, PerformDeleteDropsTheEmployeeAndTheHeads) {
         {{"К"_cp, "3"}, {"РпК"_cp, "\\ \\12"}, {"РпД"_cp, "Начальник отдела"_cp}},
         {{"К"_cp, "4"}, {"ФК"_cp, "\\ \\121"}, {"РпК"_cp, "\\ \\1"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФФ"_cp, "Иванов"_cp}, {"РоК"_cp, "\\ \\7"}},
@@ -60,7 +54,7 @@ TEST_F(AssignmentJournalTest, PerformDeleteDropsTheEmployeeAndTheHeads) {
         {{"К"_cp, "3"}, {"РпД"_cp, "Начальник отдела"_cp}},
         before[3],
     };
-    EXPECT_EQ(assignments(), after);
+    EXPECT_EQ(documents(), after);
 }
 
 // Every field in the order of the save: the employee's names, number and
@@ -68,12 +62,7 @@ TEST_F(AssignmentJournalTest, PerformDeleteDropsTheEmployeeAndTheHeads) {
 // name and post; values trimmed, the day counts as typed, dates YYYYMMDD.
 // The save's log line names the conclusion's date.
 TEST_F(AssignmentJournalTest, SavedAssignmentHoldsItsFieldsInOrder) {
-    const std::string logs = dir.path() + "log/";
-    std::filesystem::create_directories(logs);
-    doc.LogPathSet(logs);
-    doc.LogLevelSet(10);
-    doc.LogDefine();
-    doc.LogEnable();
+    logOn();
     add([](ui::Form& f) {
         set(f, "EditDep", "Отдел кадров"_cp);
         EXPECT_TRUE(ui::testing::press(f, "2. Фамилия"_cp));
@@ -93,10 +82,7 @@ TEST_F(AssignmentJournalTest, SavedAssignmentHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    doc.LogDisable();
-    std::vector<Props> saved = assignments();
-    ASSERT_EQ(saved.size(), 1u);
-    std::erase_if(saved[0], [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp; });
+    const std::vector<std::string> lines = logOff();
     const Props expected{
         {"МГ"_cp, "2017"},
         {"МН"_cp, "5"},
@@ -122,8 +108,7 @@ TEST_F(AssignmentJournalTest, SavedAssignmentHoldsItsFieldsInOrder) {
         {"ЛЗ"_cp, "выполнено"_cp},
         {"ДД"_cp, "20170320"},
     };
-    EXPECT_EQ(saved[0], expected);
-    const std::vector<std::string> lines = dayLogLines(logs);
+    EXPECT_EQ(savedDocument(), expected);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Nuvi09a: (0) - Сохранение документа: 5 от 20.03.2017 для (0012) Иванов Пётр Сергеевич"_cp),
               lines.end());

@@ -3,50 +3,37 @@
 // merges, and the values in their places.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Nuvi09a/Assignment.h"
 #include "RtfCells.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedAssignmentTest : public ::testing::Test {
+class PrintedAssignmentTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(nuvi09a::Assignment(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(nuvi09a::Assignment().Print, *editor);
-    }
+    PrintedAssignmentTest() : DocumentEditorTest(nuvi09a::Assignment()) {}
 };
 
 // One landscape A4 page at 65 %, margins of 2 cm.
 TEST_F(PrintedAssignmentTest, PageIsLandscapeA4) {
-    const std::string printed = rtf();
+    const std::string rtf = printed();
     for (const char* word : {"\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt1134\\margb1134", "\\landscape",
                              "\\lndscpsxn", "\\viewkind1\\viewscale65"})
-        EXPECT_NE(printed.find(word), std::string::npos) << word;
-    EXPECT_EQ(printed.find("\\page"), std::string::npos);
+        EXPECT_NE(rtf.find(word), std::string::npos) << word;
+    EXPECT_EQ(rtf.find("\\page"), std::string::npos);
 }
 
 // An empty editor still prints the whole form, every cell at the form's
 // edge; the trip table's head merged down where the form has it.
 TEST_F(PrintedAssignmentTest, EmptyFormHasEveryTextAndEdge) {
-    const RtfTables t = rtfTables(rtf());
+    const RtfTables t = rtfTables(printed());
     EXPECT_TRUE(t.Balanced);
     const std::vector<std::string> rows{
         "||Код|",
@@ -140,7 +127,7 @@ TEST_F(PrintedAssignmentTest, ValuesStandBoldInTheirPlaces) {
         {"EditDocDate", "20.03.2017", 25, 1, "20.03.2017"},
     };
     for (const auto& c : cases) set(c.control, c.typed);
-    const RtfTables t = rtfTables(rtf());
+    const RtfTables t = rtfTables(printed());
     ASSERT_EQ(t.Rows.size(), 26u);
     for (const auto& c : cases) {
         const RtfCell& cell = t.Rows[c.row][c.cell];

@@ -2,50 +2,21 @@
 // of the note's date, "по" of the advance period, and the record it saves.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Soda09a/DismissalNote.h"
-#include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class NoteEditorTest : public ::testing::Test {
+class NoteEditorTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(soda09a::DismissalNote(), nullptr)};
-
-    template <class T = ui::CustomEdit>
-    T& control(const char* name) {
-        auto* found = dynamic_cast<T*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    std::string text(const char* name) { return control(name).text(); }
-    void set(const char* name, const std::string& value) { control(name).setText(value); }
-    void click(const char* button) { control<ui::Control>(button).click(); }
-    bool used() { return control<ui::RadioButton>("RadioButton1").checked(); }
-    bool notUsed() { return control<ui::RadioButton>("RadioButton2").checked(); }
-    // The fields a save writes, in order.
-    std::vector<std::pair<std::string, std::string>> saved() {
-        om::TOmBase record;
-        editor->Fill(record);
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const om::Prop& p : record.props()) fields.emplace_back(p.name, p.value);
-        return fields;
-    }
-    std::string savedValue(const std::string& field) {
-        for (const auto& [name, value] : saved())
-            if (name == field) return value;
-        return "-";
-    }
+    NoteEditorTest() : DocumentEditorTest(soda09a::DismissalNote()) {}
 };
 
 // Any text of ОЪ selects "Использованы" and saves back as "1"; none selects
@@ -57,32 +28,18 @@ TEST_F(NoteEditorTest, AdvanceFlagLoadsAndSavesBack) {
         const char* saved;
     } cases[] = {{nullptr, false, nullptr}, {"1", true, "1"}, {"нет", true, "1"}, {"0", true, "1"}};
     for (const auto& c : cases) {
-        om::TOmBase note;
-        if (c.stored) note.ValueSet("ОЪ"_cp, om::utf8ToCp1251(c.stored));
-        editor->Load(note);
-        EXPECT_EQ(used(), c.used) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(notUsed(), !c.used) << (c.stored ? c.stored : "absent");
+        load(c.stored ? Fields{{"ОЪ"_cp, om::utf8ToCp1251(c.stored)}} : Fields{});
+        EXPECT_EQ(checked("RadioButton1"), c.used) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(checked("RadioButton2"), !c.used) << (c.stored ? c.stored : "absent");
         EXPECT_EQ(savedValue("ОЪ"_cp), c.saved ? c.saved : "-") << (c.stored ? c.stored : "absent");
     }
 }
 
-// "по": the start plus the days less one, never before the start; a start
-// that is no date empties the end.
-TEST_F(NoteEditorTest, AdvanceEndFromStartAndDays) {
-    const struct {
-        const char *start, *days, *end;
-    } cases[] = {
-        {"01.03.2016", "14", "14.03.2016"}, {"01.03.2016", "0", "01.03.2016"}, {"01.03.2016", "1", "01.03.2016"},
-        {"01.03.2016", "-3", "01.03.2016"}, {"01.03.2016", "", "01.03.2016"},  {"20.12.2016", "14 дней", "02.01.2017"},
-        {"", "14", ""},                     {"31.02.2016", "14", ""},
-    };
-    for (const auto& c : cases) {
-        set("EditAvansDate1", c.start);
-        set("EditAvansDni", om::utf8ToCp1251(c.days));
-        set("EditAvansDate2", "05.05.2018");
-        click("ButtonPlo1");
-        EXPECT_EQ(text("EditAvansDate2"), c.end) << c.start << " + " << c.days;
-    }
+// "с" and "по" of the advance period: its start and end from the days
+// (no "на"); "по" from no start empties the end.
+TEST_F(NoteEditorTest, AdvanceIsADayRow) {
+    expectDayRow({"ButtonPlo", "ButtonPlo1", {}, "EditAvansDate1", "EditAvansDate2", "EditAvansDni"},
+                 "EditNumDocDate");
 }
 
 // "от", "с" and "Дата" copy the note's date as it stands, valid or not.
@@ -102,7 +59,7 @@ TEST_F(NoteEditorTest, ButtonsCopyTheNotesDate) {
 // save; the dates stand as DD.MM.YYYY in the editor, and one that is no
 // date is not stored.
 TEST_F(NoteEditorTest, NoteSavesItsFieldsInOrder) {
-    const std::vector<std::pair<std::string, std::string>> fields{
+    const Fields fields{
         {"МГ"_cp, "2017"},        {"МН"_cp, "7"},
         {"МД"_cp, "20170315"},    {"ФК"_cp, "\\ \\12"},
         {"ФН"_cp, "0012"},        {"ФФ"_cp, "Иванов"_cp},
@@ -116,12 +73,10 @@ TEST_F(NoteEditorTest, NoteSavesItsFieldsInOrder) {
         {"КД"_cp, "Инспектор"_cp}, {"КИ"_cp, "Петрова Анна"_cp},
         {"ДО"_cp, "20170316"},
     };
-    om::TOmBase note;
-    for (const auto& [field, value] : fields) note.ValueSet(field, value);
-    editor->Load(note);
+    load(fields);
     EXPECT_EQ(text("EditPreDate"), "05.03.2017");
     EXPECT_EQ(text("EditAvansDate2"), "28.02.2017");
-    EXPECT_EQ(control<ui::Label>("LabelPreDateInfo").caption(), "Воскресенье"_cp);
+    EXPECT_EQ(label("LabelPreDateInfo"), "Воскресенье"_cp);
     EXPECT_EQ(saved(), fields);
 
     set("EditPreDate", "31.06.2017");

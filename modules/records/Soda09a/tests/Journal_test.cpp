@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DayLog.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -19,15 +17,10 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
 
-class NoteJournalTest : public DocumentPluginTest {
+class NoteJournalTest : public ModuleJournalTest {
 protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/ZUvl.OmB"; }
-    // The notes after the dictionary and the root group.
-    std::vector<Props> notes() { return base_records::readAfter(journal(), 2); }
+    NoteJournalTest() : ModuleJournalTest("ZUvl.OmB") {}
 };
 
 // A new note has the advance days "Не использованы". A note dated in
@@ -36,12 +29,7 @@ protected:
 // HR worker by full name and post; the log line names the note's number
 // and date, not the employee.
 TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
-    const std::string logs = dir.path() + "log/";
-    std::filesystem::create_directories(logs);
-    doc.LogPathSet(logs);
-    doc.LogLevelSet(10);
-    doc.LogDefine();
-    doc.LogEnable();
+    logOn();
     add([](ui::Form& f) {
         EXPECT_EQ(f.caption(), "Добавление документа"_cp);
         EXPECT_TRUE(dynamic_cast<ui::RadioButton*>(f.findComponent("RadioButton2"))->checked());
@@ -60,10 +48,7 @@ TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    doc.LogDisable();
-    std::vector<Props> saved = notes();
-    ASSERT_EQ(saved.size(), 1u);
-    std::erase_if(saved[0], [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp; });
+    const std::vector<std::string> lines = logOff();
     const Props expected{
         {"МГ"_cp, "2016"},
         {"МН"_cp, "7"},
@@ -85,8 +70,7 @@ TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
         {"КИ"_cp, "Иванов Пётр Сергеевич"_cp},
         {"ДО"_cp, "20161228"},
     };
-    EXPECT_EQ(saved[0], expected);
-    const std::vector<std::string> lines = dayLogLines(logs);
+    EXPECT_EQ(savedDocument(), expected);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Soda09a: (0) - Сохранение расчета: 7 от 28.12.2016"_cp),
               lines.end());
 }
@@ -103,18 +87,18 @@ TEST_F(NoteJournalTest, PerformDeleteDropsTheEmployeeAndTheHrWorker) {
         {{"К"_cp, "2"}, {"ФК"_cp, "\\ \\5"}, {"КК"_cp, "\\3\\12"}, {"КИ"_cp, "Иванов Пётр Сергеевич"_cp}},
         {{"К"_cp, "3"}, {"ФК"_cp, "\\ \\120"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФФ"_cp, "Иванов"_cp}, {"КК"_cp, "\\ \\5"}},
         {{"К"_cp, "2"}, {"ФК"_cp, "\\ \\5"}, {"КИ"_cp, "Иванов Пётр Сергеевич"_cp}},
         before[2],
     };
-    EXPECT_EQ(notes(), after);
+    EXPECT_EQ(documents(), after);
 
-    base_records::append(journal(), {{{"К"_cp, "4"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\5"}}});
+    append({{{"К"_cp, "4"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\5"}}});
     EXPECT_EQ(doc.PerformDelete("\\ \\5"), -1);
-    EXPECT_EQ(notes().back(), (Props{{"К"_cp, "4"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\5"}}));
+    EXPECT_EQ(documents().back(), (Props{{"К"_cp, "4"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\5"}}));
 }
 
 }  // namespace

@@ -4,48 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "RtfCells.h"
 #include "Soda09a/DismissalNote.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedNoteTest : public ::testing::Test {
+class PrintedNoteTest : public DocumentEditorTest {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(soda09a::DismissalNote(), nullptr)};
+    PrintedNoteTest() : DocumentEditorTest(soda09a::DismissalNote()) {}
 
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(soda09a::PrintedT61(), *editor);
-    }
-    // Every row's cells joined by "|", in UTF-8.
-    std::vector<std::string> rows() {
-        std::vector<std::string> texts;
-        for (const auto& row : rtfTables(rtf()).Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            texts.push_back(om::cp1251ToUtf8(text));
-        }
-        return texts;
-    }
-    bool printed(const std::string& row) {
-        const std::vector<std::string> all = rows();
-        return std::find(all.begin(), all.end(), row) != all.end();
+    // Whether Row stands among the printed rows, its cells joined by "|".
+    bool prints(const std::string& Row) {
+        const std::vector<std::string> all = rtfRowTexts(rtfTables(printed()));
+        return std::find(all.begin(), all.end(), Row) != all.end();
     }
 };
 
@@ -61,7 +40,7 @@ TEST_F(PrintedNoteTest, EndOfContractIsFramed) {
     for (auto [typed, shown] : {std::pair{"05.03.2017", "\"05\" Марта 2017 г."}, {"", " г."},
                                 {" 31.02.2017 ", "31.02.2017 г."}}) {
         set("EditPreDate", typed);
-        EXPECT_TRUE(printed(label + shown + "|")) << typed;
+        EXPECT_TRUE(prints(label + shown + "|")) << typed;
     }
 }
 
@@ -70,14 +49,14 @@ TEST_F(PrintedNoteTest, EndOfContractIsFramed) {
 TEST_F(PrintedNoteTest, OrderRowHasDateAndNumber) {
     set("EditPriDate", "01.03.2017");
     set("EditPriNum", " 12 ");
-    EXPECT_TRUE(printed("приказом (распоряжением) от|\"01\" Марта 2017 г.  N 12|"));
+    EXPECT_TRUE(prints("приказом (распоряжением) от|\"01\" Марта 2017 г.  N 12|"));
 }
 
 TEST_F(PrintedNoteTest, AdvanceLineFollowsTheRadioPair) {
     set("EditAvansDni", "14");
-    EXPECT_TRUE(printed("Не использованы|14|"));
-    dynamic_cast<ui::RadioButton*>(editor->findComponent("RadioButton1"))->setChecked(true);
-    EXPECT_TRUE(printed("Использованы авансом|14|"));
+    EXPECT_TRUE(prints("Не использованы|14|"));
+    control<ui::RadioButton>("RadioButton1").setChecked(true);
+    EXPECT_TRUE(prints("Использованы авансом|14|"));
 }
 
 // A whole note: the code box, the title with number and date, the
@@ -100,8 +79,8 @@ TEST_F(PrintedNoteTest, WholeNote) {
              {"EditKadrFIO", "Петрова Анна "_cp},
              {"EditOznDate", "16.03.2017"}})
         set(control, value);
-    const std::string text = rtf();
-    const RtfTables t = rtfTables(text);
+    const std::string rtf = printed();
+    const RtfTables t = rtfTables(rtf);
     EXPECT_TRUE(t.Balanced);
     for (const char* row : {"|Форма по ОКУД|0301052|", "|по ОКПО||", "Трудовой договор|номер||", "|дата||",
                             "|ЗАПИСКА-РАСЧЕТ|7|15.03.2017||",
@@ -111,7 +90,7 @@ TEST_F(PrintedNoteTest, WholeNote) {
                             "Работник кадровой службы||Инспектор||||Петрова Анна|",
                             "||должность||личная||расшифровка|", "||||подпись||подписи|",
                             "|\"16\" Марта 2017 г.|"})
-        EXPECT_TRUE(printed(row)) << row;
+        EXPECT_TRUE(prints(row)) << row;
     const auto& rows = t.Rows;
     const auto name = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
         return r.size() == 2 && r[1].Text == "0012";
@@ -119,8 +98,8 @@ TEST_F(PrintedNoteTest, WholeNote) {
     ASSERT_NE(name, rows.end());
     EXPECT_EQ((*name)[0].Bold, "Иванов  Сергеевич"_cp);
     EXPECT_NE(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-61"), std::string::npos);
-    EXPECT_NE(text.find("{\\title "), std::string::npos);
-    EXPECT_NE(text.find("Цех \\{2\\}"_cp), std::string::npos);
+    EXPECT_NE(rtf.find("{\\title "), std::string::npos);
+    EXPECT_NE(rtf.find("Цех \\{2\\}"_cp), std::string::npos);
 }
 
 }  // namespace
