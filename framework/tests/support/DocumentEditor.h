@@ -110,3 +110,11 @@ protected:
     const fw::DocumentModule& module;
     std::unique_ptr<fw::TFormDocument> editor;
 };
+
+// The editor fixture of the module Module() describes, as a test names it:
+// using CertificateEditorTest = EditorTestOf<dalu09a::Certificate>;
+template <const fw::DocumentModule& (*Module)()>
+class EditorTestOf : public DocumentEditorTest {
+protected:
+    EditorTestOf() : DocumentEditorTest(Module()) {}
+};

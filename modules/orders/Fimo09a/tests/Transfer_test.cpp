@@ -18,10 +18,7 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-class TransferEditorTest : public DocumentEditorTest {
-protected:
-    TransferEditorTest() : DocumentEditorTest(fimo09a::Transfer()) {}
-};
+using TransferEditorTest = EditorTestOf<fimo09a::Transfer>;
 
 // A saved order without the amendment's date: the order's, the transfer's
 // and the acquaintance labels show their dates or "ДД.ММ.ГГГГ" at once;

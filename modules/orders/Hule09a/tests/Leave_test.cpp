@@ -12,10 +12,7 @@ namespace {
 
 using om::operator""_cp;
 
-class LeaveEditorTest : public DocumentEditorTest {
-protected:
-    LeaveEditorTest() : DocumentEditorTest(hule09a::Leave()) {}
-};
+using LeaveEditorTest = EditorTestOf<hule09a::Leave>;
 
 // Each of the three leave rows is a day row of its own: its buttons touch
 // no other row's edits.

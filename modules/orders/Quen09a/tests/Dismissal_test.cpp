@@ -14,10 +14,8 @@ namespace {
 using om::operator""_cp;
 using Fields = DocumentEditorTest::Fields;
 
-class DismissalTest : public DocumentEditorTest {
+class DismissalTest : public EditorTestOf<quen09a::Dismissal> {
 protected:
-    DismissalTest() : DocumentEditorTest(quen09a::Dismissal()) {}
-
     // Contract number, termination date, dismissal date: enabled or not.
     std::vector<bool> editsEnabled() {
         return {enabled("EditDogovorDateNum"), enabled("EditPriDMY"), enabled("EditUvolit")};

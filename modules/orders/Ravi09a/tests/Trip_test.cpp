@@ -18,10 +18,7 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-class TripEditorTest : public DocumentEditorTest {
-protected:
-    TripEditorTest() : DocumentEditorTest(ravi09a::Trip()) {}
-};
+using TripEditorTest = EditorTestOf<ravi09a::Trip>;
 
 // "с" copies the order's date, "по" counts the days from the first day,
 // "на" counts them back from the two dates.

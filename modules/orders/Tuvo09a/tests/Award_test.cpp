@@ -20,10 +20,7 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-class AwardEditorTest : public DocumentEditorTest {
-protected:
-    AwardEditorTest() : DocumentEditorTest(tuvo09a::Award()) {}
-};
+using AwardEditorTest = EditorTestOf<tuvo09a::Award>;
 
 // Both weekday labels show a weekday or "ДД.ММ.ГГГГ" once an order is loaded.
 TEST_F(AwardEditorTest, LoadingShowsBothWeekdays) {

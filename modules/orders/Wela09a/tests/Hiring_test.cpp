@@ -74,10 +74,7 @@ TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
     EXPECT_TRUE(orders("Prin.OmB").empty());
 }
 
-class HiringEditorTest : public DocumentEditorTest {
-protected:
-    HiringEditorTest() : DocumentEditorTest(wela09a::Hiring()) {}
-};
+using HiringEditorTest = EditorTestOf<wela09a::Hiring>;
 
 // Each time the editor becomes active the number is the active control
 // and every weekday label shows its date's weekday, or "ДД.ММ.ГГГГ".

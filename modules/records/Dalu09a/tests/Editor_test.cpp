@@ -10,10 +10,7 @@ namespace {
 
 using om::operator""_cp;
 
-class CertificateEditorTest : public DocumentEditorTest {
-protected:
-    CertificateEditorTest() : DocumentEditorTest(dalu09a::Certificate()) {}
-};
+using CertificateEditorTest = EditorTestOf<dalu09a::Certificate>;
 
 // "с", "по" and "на" of the trip: its first and last day and day count.
 TEST_F(CertificateEditorTest, TripIsADayRow) {

@@ -15,10 +15,7 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedCertificateTest : public DocumentEditorTest {
-protected:
-    PrintedCertificateTest() : DocumentEditorTest(dalu09a::Certificate()) {}
-};
+using PrintedCertificateTest = EditorTestOf<dalu09a::Certificate>;
 
 // An empty editor still prints the whole front: the form's name lines,
 // every caption in its cell, the name line with only its blanks.

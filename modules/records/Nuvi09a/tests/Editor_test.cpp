@@ -10,10 +10,7 @@ namespace {
 
 using om::operator""_cp;
 
-class AssignmentEditorTest : public DocumentEditorTest {
-protected:
-    AssignmentEditorTest() : DocumentEditorTest(nuvi09a::Assignment()) {}
-};
+using AssignmentEditorTest = EditorTestOf<nuvi09a::Assignment>;
 
 // "с", "по" and "на" of the trip: its first and last day and its length;
 // the travelling days take no part.

@@ -16,10 +16,7 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedAssignmentTest : public DocumentEditorTest {
-protected:
-    PrintedAssignmentTest() : DocumentEditorTest(nuvi09a::Assignment()) {}
-};
+using PrintedAssignmentTest = EditorTestOf<nuvi09a::Assignment>;
 
 // One landscape A4 page at 65 %, margins of 2 cm.
 TEST_F(PrintedAssignmentTest, PageIsLandscapeA4) {

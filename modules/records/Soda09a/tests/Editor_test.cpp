@@ -14,10 +14,7 @@ namespace {
 
 using om::operator""_cp;
 
-class NoteEditorTest : public DocumentEditorTest {
-protected:
-    NoteEditorTest() : DocumentEditorTest(soda09a::DismissalNote()) {}
-};
+using NoteEditorTest = EditorTestOf<soda09a::DismissalNote>;
 
 // Any text of ОЪ selects "Использованы" and saves back as "1"; none selects
 // "Не использованы" and saves none.

@@ -17,10 +17,8 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedNoteTest : public DocumentEditorTest {
+class PrintedNoteTest : public EditorTestOf<soda09a::DismissalNote> {
 protected:
-    PrintedNoteTest() : DocumentEditorTest(soda09a::DismissalNote()) {}
-
     // Whether Row stands among the printed rows, its cells joined by "|".
     bool prints(const std::string& Row) {
         const std::vector<std::string> all = rtfRowTexts(rtfTables(printed()));
