@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "RtfCells.h"
 #include "db/OmBase.h"
 #include "document/DayButtons.h"
 #include "document/DocumentModule.h"
@@ -19,6 +20,15 @@
 #include "document/RtfWriter.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
+
+// A value typed into the edit Control and the cell of the printed form's
+// tables that shows it: row and cell from 0, and the text printed there.
+struct TypedCell {
+    const char* Control;
+    std::string Typed;
+    std::size_t Row, Cell;
+    std::string Printed;
+};
 
 class DocumentEditorTest : public HeadlessTest {
 public:
@@ -81,6 +91,20 @@ protected:
         for (const fw::PrintChoice& choice : module.Prints)
             if (choice.MenuItem == MenuItem) return printed(choice.Form);
         throw std::logic_error("no such print: " + MenuItem);
+    }
+
+    void type(const std::vector<TypedCell>& Values) {
+        for (const TypedCell& v : Values) set(v.Control, v.Typed);
+    }
+    // Each value stands in its cell of Printed, all of it bold.
+    static void expectBoldInCells(const RtfTables& Printed, const std::vector<TypedCell>& Values) {
+        for (const TypedCell& v : Values) {
+            ASSERT_LT(v.Row, Printed.Rows.size()) << v.Control;
+            ASSERT_LT(v.Cell, Printed.Rows[v.Row].size()) << v.Control;
+            const RtfCell& cell = Printed.Rows[v.Row][v.Cell];
+            EXPECT_EQ(cell.Text, v.Printed) << v.Control;
+            EXPECT_EQ(cell.Bold, v.Printed) << v.Control;
+        }
     }
 
     // Row's buttons act on its edits as the frame's day row does (its own

@@ -21,6 +21,7 @@
 #include "HeadlessTest.h"
 #include "TempFolder.h"
 #include "host/DllDocum.h"
+#include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
 
@@ -44,6 +45,22 @@ inline void editSet(ui::Form& f, const char* control, const std::string& text) {
 inline std::string editText(ui::Form& f, const char* control) {
     auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
     return edit ? edit->text() : "?";
+}
+
+// The fields a saved document of card 12 begins with: its year, number and
+// date, then the employee's reference, personnel number and names; then
+// Own.
+inline std::vector<std::pair<std::string, std::string>> cardDocumentFields(
+    const std::string& Year, const std::string& Number, const std::string& Date,
+    const std::vector<std::pair<std::string, std::string>>& Own) {
+    using om::utf8ToCp1251;
+    std::vector<std::pair<std::string, std::string>> fields{
+        {utf8ToCp1251("МГ"), Year},           {utf8ToCp1251("МН"), Number},
+        {utf8ToCp1251("МД"), Date},           {utf8ToCp1251("ФК"), "\\ \\12"},
+        {utf8ToCp1251("ФН"), "0012"},         {utf8ToCp1251("ФФ"), utf8ToCp1251("Иванов")},
+        {utf8ToCp1251("ФИ"), utf8ToCp1251("Пётр")}, {utf8ToCp1251("ФО"), utf8ToCp1251("Сергеевич")}};
+    fields.insert(fields.end(), Own.begin(), Own.end());
+    return fields;
 }
 
 class DocumentPluginTest : public HeadlessTest {

@@ -24,13 +24,7 @@ protected:
     // The fields every order of the fixture's card dated 01.03.2017 begins
     // with, numbered Number, then the order's Own fields.
     static Props withCommonFields(const std::string& Number, const Props& Own) {
-        using om::utf8ToCp1251;
-        Props fields{{utf8ToCp1251("МГ"), "2017"},          {utf8ToCp1251("МН"), Number},
-                     {utf8ToCp1251("МД"), "20170301"},      {utf8ToCp1251("ФК"), "\\ \\12"},
-                     {utf8ToCp1251("ФН"), "0012"},          {utf8ToCp1251("ФФ"), utf8ToCp1251("Иванов")},
-                     {utf8ToCp1251("ФИ"), utf8ToCp1251("Пётр")}, {utf8ToCp1251("ФО"), utf8ToCp1251("Сергеевич")}};
-        fields.insert(fields.end(), Own.begin(), Own.end());
-        return fields;
+        return cardDocumentFields("2017", Number, "20170301", Own);
     }
     // An order's own and common fields: without its key, groups and marks.
     static Props fieldsOf(Props Order) {

@@ -3,10 +3,10 @@
 // what a saved order holds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "DocumentEditor.h"
+#include "JournalColumn.h"
 #include "OrderJournalTest.h"
 #include "Ravi09a/Trip.h"
 #include "db/OmBase.h"
@@ -46,10 +46,7 @@ TEST_F(TripEditorTest, LoadingShowsEveryWeekday) {
 // The column "Срок": both dates as DD.MM.YYYY joined by "-", an absent or
 // invalid date an empty part.
 TEST(TripJournal, TermColumnJoinsTheDates) {
-    const auto& columns = ravi09a::Trip().Columns;
-    auto term = std::find_if(columns.begin(), columns.end(),
-                             [](const fw::GardColumn& c) { return c.Column.Caption == "Срок"_cp; });
-    ASSERT_NE(term, columns.end());
+    const fw::GardColumn& term = journalColumn(ravi09a::Trip(), "Срок"_cp);
     const struct {
         const char *first, *last, *shown;
     } cases[] = {
@@ -62,7 +59,7 @@ TEST(TripJournal, TermColumnJoinsTheDates) {
         om::TOmBase order;
         if (c.first) order.ValueSet("А1"_cp, c.first);
         if (c.last) order.ValueSet("А2"_cp, c.last);
-        EXPECT_EQ(term->Read(order), c.shown);
+        EXPECT_EQ(term.Read(order), c.shown);
     }
 }
 

@@ -3,11 +3,11 @@
 // sum in words.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "DayLog.h"
 #include "DocumentEditor.h"
+#include "JournalColumn.h"
 #include "OrderJournalTest.h"
 #include "TempFolder.h"
 #include "Tuvo09a/Award.h"
@@ -32,15 +32,12 @@ TEST_F(AwardEditorTest, LoadingShowsBothWeekdays) {
 
 // The column "Сумма" shows the sum as stored, unformatted, right-aligned.
 TEST(AwardJournal, SumColumnShowsTheSumAsStored) {
-    const auto& columns = tuvo09a::Award().Columns;
-    auto sum = std::find_if(columns.begin(), columns.end(),
-                            [](const fw::GardColumn& c) { return c.Column.Caption == "Сумма"_cp; });
-    ASSERT_NE(sum, columns.end());
-    EXPECT_EQ(sum->Column.CellAlign, fw::ColAlign::Right);
+    const fw::GardColumn& sum = journalColumn(tuvo09a::Award(), "Сумма"_cp);
+    EXPECT_EQ(sum.Column.CellAlign, fw::ColAlign::Right);
     for (const char* stored : {"1500,50", "1 500.5", "", "премия 12345678901234"}) {
         om::TOmBase order;
         if (*stored) order.ValueSet("ПС"_cp, om::utf8ToCp1251(stored));
-        EXPECT_EQ(sum->Read(order), om::utf8ToCp1251(stored));
+        EXPECT_EQ(sum.Read(order), om::utf8ToCp1251(stored));
     }
 }
 

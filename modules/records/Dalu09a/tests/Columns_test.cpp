@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Dalu09a/Certificate.h"
+#include "JournalColumn.h"
 #include "db/OmBase.h"
 #include "text/cp1251.h"
 
@@ -12,13 +13,7 @@ namespace {
 
 using om::operator""_cp;
 
-const fw::GardColumn& column(const std::string& caption) {
-    const auto& columns = dalu09a::Certificate().Columns;
-    for (const fw::GardColumn& c : columns)
-        if (c.Column.Caption == caption) return c;
-    ADD_FAILURE() << om::cp1251ToUtf8(caption);
-    return columns.front();
-}
+const fw::GardColumn& column(const std::string& caption) { return journalColumn(dalu09a::Certificate(), caption); }
 
 // "Срок": both days DD.MM.YYYY joined by "-", a missing or invalid day an
 // empty part; not sortable.

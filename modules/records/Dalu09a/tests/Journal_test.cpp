@@ -103,15 +103,7 @@ TEST_F(CertificateJournalTest, SavedCertificateHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const Props expected{
-        {"МГ"_cp, "2016"},
-        {"МН"_cp, "17/2"},
-        {"МД"_cp, "20161228"},
-        {"ФК"_cp, "\\ \\12"},
-        {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp},
-        {"ФИ"_cp, "Пётр"_cp},
-        {"ФО"_cp, "Сергеевич"_cp},
+    const Props expected = cardDocumentFields("2016", "17/2", "20161228", {
         {"СП"_cp, "Отдел кадров"_cp},
         {"ДР"_cp, "Инженер"_cp},
         {"РК"_cp, "\\ \\12"},
@@ -121,7 +113,7 @@ TEST_F(CertificateJournalTest, SavedCertificateHoldsItsFieldsInOrder) {
         {"ЧД"_cp, "120 дней"_cp},
         {"КН"_cp, "20161229"},
         {"КД"_cp, "паспорт 28 00 123456"_cp},
-    };
+    });
     EXPECT_EQ(savedDocument(), expected);
 }
 

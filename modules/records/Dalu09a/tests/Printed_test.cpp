@@ -58,12 +58,7 @@ TEST_F(PrintedCertificateTest, EmptyFrontPrintsTheWholeForm) {
 // unpadded, a day count and dates that disagree, "\", "{" and "}" as
 // they are; an empty name leaves only its blank.
 TEST_F(PrintedCertificateTest, ValuesStandBoldInTheirCells) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<TypedCell> cases{
         {"EditNum", " 17/2 ", 6, 2, "17/2"},
         {"EditNumDocDate", "28.12.2016", 6, 3, "28.12.2016"},
         {"EditTN", "0012", 8, 2, "0012"},
@@ -80,14 +75,10 @@ TEST_F(PrintedCertificateTest, ValuesStandBoldInTheirCells) {
         {"EditName0", " Иванов "_cp, 8, 1, "Иванов  Сергеевич "_cp},
         {"EditName2", "Сергеевич"_cp, 8, 1, "Иванов  Сергеевич "_cp},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
+    type(cases);
     const RtfTables t = rtfTables(printedBy("MenuPrintTitul"));
     ASSERT_EQ(t.Rows.size(), 25u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
+    expectBoldInCells(t, cases);
     EXPECT_EQ(t.Rows[5][1].Bold, "КОМАНДИРОВОЧНОЕ"_cp);
     EXPECT_EQ(t.Rows[8][0].Bold, "");
 }

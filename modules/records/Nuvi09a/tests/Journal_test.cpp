@@ -83,15 +83,7 @@ TEST_F(AssignmentJournalTest, SavedAssignmentHoldsItsFieldsInOrder) {
         return ui::mrNone;
     });
     const std::vector<std::string> lines = logOff();
-    const Props expected{
-        {"МГ"_cp, "2017"},
-        {"МН"_cp, "5"},
-        {"МД"_cp, "20170305"},
-        {"ФК"_cp, "\\ \\12"},
-        {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp},
-        {"ФИ"_cp, "Пётр"_cp},
-        {"ФО"_cp, "Сергеевич"_cp},
+    const Props expected = cardDocumentFields("2017", "5", "20170305", {
         {"СП"_cp, "Отдел кадров"_cp},
         {"ДН"_cp, "Инженер"_cp},
         {"МЗ"_cp, "Тверь"_cp},
@@ -107,7 +99,7 @@ TEST_F(AssignmentJournalTest, SavedAssignmentHoldsItsFieldsInOrder) {
         {"РоИ"_cp, "Иванов Пётр Сергеевич"_cp},
         {"ЛЗ"_cp, "выполнено"_cp},
         {"ДД"_cp, "20170320"},
-    };
+    });
     EXPECT_EQ(savedDocument(), expected);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Nuvi09a: (0) - Сохранение документа: 5 от 20.03.2017 для (0012) Иванов Пётр Сергеевич"_cp),

@@ -93,12 +93,7 @@ TEST_F(PrintedAssignmentTest, EmptyFormHasEveryTextAndEdge) {
 // Each value bold in its place, trimmed, "\", "{" and "}" as typed; the
 // department head's post and name stand twice.
 TEST_F(PrintedAssignmentTest, ValuesStandBoldInTheirPlaces) {
-    const struct {
-        const char* control;
-        std::string typed;
-        std::size_t row, cell;
-        std::string printed;
-    } cases[] = {
+    const std::vector<TypedCell> cases{
         {"EditNum", " 17/2 ", 6, 2, "17/2"},
         {"EditNumDocDate", "05.03.2017", 6, 3, "05.03.2017"},
         {"EditName0", " Иванов "_cp, 9, 0, "Иванов Пётр Сергеевич "_cp},
@@ -123,14 +118,10 @@ TEST_F(PrintedAssignmentTest, ValuesStandBoldInTheirPlaces) {
         {"EditRukOrgFIO", "Сидоров С. С."_cp, 23, 5, "Сидоров С. С."_cp},
         {"EditDocDate", "20.03.2017", 25, 1, "20.03.2017"},
     };
-    for (const auto& c : cases) set(c.control, c.typed);
+    type(cases);
     const RtfTables t = rtfTables(printed());
     ASSERT_EQ(t.Rows.size(), 26u);
-    for (const auto& c : cases) {
-        const RtfCell& cell = t.Rows[c.row][c.cell];
-        EXPECT_EQ(cell.Text, c.printed) << c.control;
-        EXPECT_EQ(cell.Bold, c.printed) << c.control;
-    }
+    expectBoldInCells(t, cases);
     EXPECT_EQ(t.Rows[22][1].Text, "Начальник"_cp);
     EXPECT_EQ(t.Rows[22][5].Text, "Петров П. П."_cp);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Soda09a/DismissalNote.h"
+#include "JournalColumn.h"
 #include "db/OmBase.h"
 #include "text/cp1251.h"
 
@@ -11,13 +12,7 @@ namespace {
 
 using om::operator""_cp;
 
-const fw::GardColumn& column(const std::string& caption) {
-    const auto& columns = soda09a::DismissalNote().Columns;
-    for (const fw::GardColumn& c : columns)
-        if (c.Column.Caption == caption) return c;
-    ADD_FAILURE() << om::cp1251ToUtf8(caption);
-    return columns.front();
-}
+const fw::GardColumn& column(const std::string& caption) { return journalColumn(soda09a::DismissalNote(), caption); }
 
 // Groups first, then by number as an integer, then by date: "N" comes
 // before "Дата" and both are sorted when the journal opens; "Таб.N" sorts

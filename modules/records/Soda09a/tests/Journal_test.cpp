@@ -49,15 +49,7 @@ TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
         return ui::mrNone;
     });
     const std::vector<std::string> lines = logOff();
-    const Props expected{
-        {"МГ"_cp, "2016"},
-        {"МН"_cp, "7"},
-        {"МД"_cp, "20161228"},
-        {"ФК"_cp, "\\ \\12"},
-        {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp},
-        {"ФИ"_cp, "Пётр"_cp},
-        {"ФО"_cp, "Сергеевич"_cp},
+    const Props expected = cardDocumentFields("2016", "7", "20161228", {
         {"ДН"_cp, "Инженер"_cp},
         {"РЗ"_cp, "5 разряд"_cp},
         {"ОП"_cp, "п. 3 ст. 77 ТК РФ"_cp},
@@ -69,7 +61,7 @@ TEST_F(NoteJournalTest, NoteOfAnotherYearIsSavedAsItStands) {
         {"КД"_cp, "Инженер"_cp},
         {"КИ"_cp, "Иванов Пётр Сергеевич"_cp},
         {"ДО"_cp, "20161228"},
-    };
+    });
     EXPECT_EQ(savedDocument(), expected);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Soda09a: (0) - Сохранение расчета: 7 от 28.12.2016"_cp),
               lines.end());
