@@ -106,6 +106,18 @@ protected:
     std::string logFolder() const { return dir.path() + "log/"; }
 
     void add(std::function<int(ui::Form&)> Edit) { documentAdd(doc, 2017, std::move(Edit)); }
+    // What "Найти следующий" proposes in a new document's number, over
+    // Typed where one is given.
+    std::string nextNumber(const char* Typed = nullptr) {
+        std::string proposed;
+        add([&](ui::Form& f) {
+            if (Typed) editSet(f, "EditNum", Typed);
+            EXPECT_TRUE(ui::testing::press(f, om::utf8ToCp1251("Найти следующий")));
+            proposed = editText(f, "EditNum");
+            return ui::mrCancel;
+        });
+        return proposed;
+    }
     static void set(ui::Form& f, const char* control, const std::string& text) { editSet(f, control, text); }
     static std::string text(ui::Form& f, const char* control) { return editText(f, control); }
 };

@@ -19,31 +19,18 @@ using om::operator""_cp;
 class CertificateJournalTest : public ModuleJournalTest {
 protected:
     CertificateJournalTest() : ModuleJournalTest("KomU.OmB") {}
-
-    // What "Найти следующий" proposes over a number typed before.
-    std::string nextNumber() {
-        std::string proposed;
-        add([&](ui::Form& f) {
-            set(f, "EditNum", "5");
-            EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
-            proposed = text(f, "EditNum");
-            return ui::mrCancel;
-        });
-        return proposed;
-    }
 };
 
 // The journal's own numbers, not the orders' (41): the largest leading
-// integer plus one; a number without successor leaves the typed one.
+// integer plus one, over a number typed before; a number without
+// successor leaves the typed one.
 TEST_F(CertificateJournalTest, NextNumberFollowsTheJournalsOwn) {
     journalMade();
-    EXPECT_EQ(nextNumber(), "1");
-    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}},
-                                     {{"К"_cp, "2"}, {"МН"_cp, "12а"_cp}},
-                                     {{"К"_cp, "3"}, {"МН"_cp, "3"}}});
-    EXPECT_EQ(nextNumber(), "13");
+    EXPECT_EQ(nextNumber("5"), "1");
+    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}}, {{"К"_cp, "2"}, {"МН"_cp, "12а"_cp}}, {{"К"_cp, "3"}, {"МН"_cp, "3"}}});
+    EXPECT_EQ(nextNumber("5"), "13");
     append({{{"К"_cp, "4"}, {"МН"_cp, "2147483647"}}});
-    EXPECT_EQ(nextNumber(), "5");
+    EXPECT_EQ(nextNumber("5"), "5");
 }
 
 // A deleted card's references go, each record's in one rewrite; names

@@ -23,16 +23,8 @@ protected:
 
 TEST_F(AssignmentJournalTest, NextNumberFollowsTheJournalsOwn) {
     journalMade();
-    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}},
-                                     {{"К"_cp, "2"}, {"МН"_cp, "12"}},
-                                     {{"К"_cp, "3"}, {"МН"_cp, "9a"}}});
-    std::string proposed;
-    add([&](ui::Form& f) {
-        EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
-        proposed = text(f, "EditNum");
-        return ui::mrCancel;
-    });
-    EXPECT_EQ(proposed, "13");
+    append({{{"К"_cp, "1"}, {"МН"_cp, "7"}}, {{"К"_cp, "2"}, {"МН"_cp, "12"}}, {{"К"_cp, "3"}, {"МН"_cp, "9a"}}});
+    EXPECT_EQ(nextNumber(), "13");
 }
 
 // The employee and both heads, each dropped alone where it names the
