@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,4 +45,19 @@ protected:
 
 private:
     std::string file;
+};
+
+// A journal's file name as a template argument.
+template <std::size_t N>
+struct JournalFile {
+    constexpr JournalFile(const char (&Name)[N]) { std::copy_n(Name, N, Text); }
+    char Text[N];
+};
+
+// The fixture of the module's journal File, as a test names it:
+// using CertificateJournalTest = JournalTestOf<"KomU.OmB">;
+template <JournalFile File>
+class JournalTestOf : public ModuleJournalTest {
+protected:
+    JournalTestOf() : ModuleJournalTest(File.Text) {}
 };

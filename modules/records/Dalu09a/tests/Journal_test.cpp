@@ -16,10 +16,7 @@ namespace {
 
 using om::operator""_cp;
 
-class CertificateJournalTest : public ModuleJournalTest {
-protected:
-    CertificateJournalTest() : ModuleJournalTest("KomU.OmB") {}
-};
+using CertificateJournalTest = JournalTestOf<"KomU.OmB">;
 
 // The journal's own numbers, not the orders' (41): the largest leading
 // integer plus one, over a number typed before; a number without

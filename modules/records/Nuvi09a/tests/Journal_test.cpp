@@ -16,10 +16,7 @@ namespace {
 
 using om::operator""_cp;
 
-class AssignmentJournalTest : public ModuleJournalTest {
-protected:
-    AssignmentJournalTest() : ModuleJournalTest("KomZ.OmB") {}
-};
+using AssignmentJournalTest = JournalTestOf<"KomZ.OmB">;
 
 TEST_F(AssignmentJournalTest, NextNumberFollowsTheJournalsOwn) {
     journalMade();

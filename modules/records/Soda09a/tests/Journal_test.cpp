@@ -18,10 +18,7 @@ namespace {
 
 using om::operator""_cp;
 
-class NoteJournalTest : public ModuleJournalTest {
-protected:
-    NoteJournalTest() : ModuleJournalTest("ZUvl.OmB") {}
-};
+using NoteJournalTest = JournalTestOf<"ZUvl.OmB">;
 
 // A new note has the advance days "Не использованы". A note dated in
 // another year than the journal's is saved without a question; every
