@@ -1,5 +1,5 @@
 // An order module's plug-in file driven as the main program drives it
-// (DocumentPlugin.h), with what the order tests read of its journal.
+// (ModuleJournal.h), with what the order tests read of its journal.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,19 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "ModuleJournal.h"
 #include "OrderJournal.h"
 
-class OrderJournalTest : public DocumentPluginTest {
+class OrderJournalTest : public ModuleJournalTest {
 public:
     using Props = OrderProps;
 
 protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
+    using ModuleJournalTest::ModuleJournalTest;
 
-    // The orders of the journal Journal ("Prin.OmB").
-    std::vector<Props> orders(const std::string& Journal) {
-        return journalOrders(dir.path() + "Tamo/Data/2017/" + Journal);
-    }
+    // The orders of the journal.
+    std::vector<Props> orders() const { return journalOrders(journal()); }
     // The fields every order of the fixture's card dated 01.03.2017 begins
     // with, numbered Number, then the order's Own fields.
     static Props withCommonFields(const std::string& Number, const Props& Own) {
@@ -34,4 +33,12 @@ protected:
         });
         return Order;
     }
+};
+
+// The fixture of the order module's journal File, as a test names it:
+// using HiringTest = OrderTestOf<"Prin.OmB">;
+template <JournalFile File>
+class OrderTestOf : public OrderJournalTest {
+protected:
+    OrderTestOf() : OrderJournalTest(File.Text) {}
 };

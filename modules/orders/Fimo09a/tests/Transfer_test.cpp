@@ -33,7 +33,7 @@ TEST_F(TransferEditorTest, LoadingShowsTheWeekdaysButTheAmendments) {
     EXPECT_EQ(text("EditJob"), "Инженер"_cp);
 }
 
-using TransferTest = OrderJournalTest;
+using TransferTest = OrderTestOf<"Pere.OmB">;
 
 // The employee pick fills the previous post only; the record holds the
 // common fields, then the order's own in their order; an empty edit (the
@@ -55,7 +55,7 @@ TEST_F(TransferTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = orders("Pere.OmB");
+    const std::vector<Props> saved = orders();
     ASSERT_EQ(saved.size(), 1u);
     const Props own = fieldsOf(saved[0]);
     const Props expected = withCommonFields("42", {

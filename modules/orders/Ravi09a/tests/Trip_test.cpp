@@ -63,7 +63,7 @@ TEST(TripJournal, TermColumnJoinsTheDates) {
     }
 }
 
-using TripTest = OrderJournalTest;
+using TripTest = OrderTestOf<"Komn.OmB">;
 
 // The record holds the common fields, then the trip's own in their order;
 // the day count as typed, dates as YYYYMMDD, empty edits nothing.
@@ -84,7 +84,7 @@ TEST_F(TripTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = orders("Komn.OmB");
+    const std::vector<Props> saved = orders();
     ASSERT_EQ(saved.size(), 1u);
     const Props expected = withCommonFields("42", {
         {"СП"_cp, "Отдел кадров"_cp},

@@ -41,7 +41,7 @@ TEST(AwardJournal, SumColumnShowsTheSumAsStored) {
     }
 }
 
-using AwardTest = OrderJournalTest;
+using AwardTest = OrderTestOf<"Nagr.OmB">;
 
 // The record holds the common fields, then the award's own in their order;
 // the sum trimmed but as typed; no sum, no field.
@@ -62,7 +62,7 @@ TEST_F(AwardTest, SavedOrdersHoldTheSumAsTyped) {
             return ui::mrNone;
         });
     }
-    const std::vector<Props> saved = orders("Nagr.OmB");
+    const std::vector<Props> saved = orders();
     ASSERT_EQ(saved.size(), 2u);
     Props expected = withCommonFields("42", {
         {"ДН"_cp, "Инженер"_cp},

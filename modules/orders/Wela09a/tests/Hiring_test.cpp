@@ -17,7 +17,7 @@ namespace {
 using om::operator""_cp;
 using Props = OrderJournalTest::Props;
 
-using HiringTest = OrderJournalTest;
+using HiringTest = OrderTestOf<"Prin.OmB">;
 
 // Picks, the next common number and typed fields make the record: the
 // common fields in their order, then the order's own; an empty edit
@@ -39,7 +39,7 @@ TEST_F(HiringTest, SavedOrderHoldsItsFieldsInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = orders("Prin.OmB");
+    const std::vector<Props> saved = orders();
     ASSERT_EQ(saved.size(), 1u);
     const Props own = fieldsOf(saved[0]);
     const Props expected = withCommonFields("42", {
@@ -71,7 +71,7 @@ TEST_F(HiringTest, OrderOfAnotherYearIsRefused) {
         return ui::mrCancel;
     });
     EXPECT_EQ(refusal, "Внимание!:\rГод не может отличаться от 2017!\r");
-    EXPECT_TRUE(orders("Prin.OmB").empty());
+    EXPECT_TRUE(orders().empty());
 }
 
 using HiringEditorTest = EditorTestOf<wela09a::Hiring>;
