@@ -111,6 +111,10 @@ int TFormLine::editsCreate(int top) {
         }
         auto* edit = add<ui::Edit>(name);
         if (e.Color) edit->setColor(*e.Color);
+        if (e.ReadOnly) {
+            edit->setReadOnly(true);
+            edit->setColor(ui::clBtnFace);
+        }
         edit->setBounds(kMargin + kLabelWidth + 4, top, column.Kind == LineCell::Date ? kEditWidth / 2 : kEditWidth, 21);
         edit->setHint(e.Hint);
         if (e.Button) {
