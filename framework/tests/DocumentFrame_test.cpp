@@ -413,6 +413,44 @@ TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
     EXPECT_NE(dep->color(), ui::clLime);
 }
 
+// A read-only edit of the row dialog, grey: what only a pick fills.
+TEST_F(FrameTest, RowDialogReadOnlyEdit) {
+    const fw::LineTable table{.Name = "T",
+                              .Columns = {{"ЛН"_fld}, {"ЛД"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
+                              .Edits = {{.Code = "ЛН"_fld, .Caption = "Таб.N"_cp, .Name = "EditTN", .ReadOnly = true},
+                                        {"ЛД"_fld, "Должность"_cp, {}, "EditJob"}}};
+    fw::TFormLine dialog(table, nullptr);
+    auto* number = dynamic_cast<ui::Edit*>(dialog.findComponent("EditTN"));
+    auto* job = dynamic_cast<ui::Edit*>(dialog.findComponent("EditJob"));
+    EXPECT_TRUE(number->readOnly());
+    EXPECT_EQ(number->color(), ui::clBtnFace);
+    EXPECT_FALSE(job->readOnly());
+    dialog.LineSet({"0012", "Инженер"_cp});
+    EXPECT_EQ(number->text(), "0012");
+    EXPECT_EQ(dialog.LineGet(), (fw::Line{"0012", "Инженер"_cp}));
+}
+
+// Fields no column keeps any more go on every save, wherever they stand;
+// the lines are written as ever.
+TEST_F(FrameTest, LinesWriteRemovesTheTablesRetiredFields) {
+    const fw::LineTable table{.Name = "T",
+                              .Columns = {{"ЛН"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
+                              .Removed = {"ЛП"_fld, "ЛЗ"_fld}};
+    om::TOmBase record;
+    for (const auto& [code, value] : {std::pair{"ЛП"_cp, "x"}, {"ЛН"_cp, "1"}, {"МН"_cp, "7"}, {"ЛП"_cp, "y"}})
+        record.PropAdd(code, value);
+    fw::LinesWrite(record, table, {{"1"}, {"2"}});
+    EXPECT_EQ(record.PropCount("ЛП"_cp), 0);
+    EXPECT_EQ(record.PropCount("ЛН"_cp), 2);
+    EXPECT_EQ(record.ValueGet("МН"_cp, ""), "7");
+}
+
 TEST_F(FrameTest, PrintFileNamesAreSafe) {
     struct Case {
         const char* number;
