@@ -433,6 +433,32 @@ TEST_F(FrameTest, RowDialogReadOnlyEdit) {
     EXPECT_EQ(dialog.LineGet(), (fw::Line{"0012", "Инженер"_cp}));
 }
 
+// A pick's button stands beside the first name it fills that has no
+// caption of its own, so that two picks each head their own names; a pick
+// whose columns all have captions stays above the edits.
+TEST_F(FrameTest, RowDialogPickBesideTheNamesItFills) {
+    const fw::LineTable table{
+        .Name = "T",
+        .Columns = {{"ЛС"_fld}, {"К1"_fld, fw::LineCell::CardRef}, {"Ф1"_fld}, {"К2"_fld, fw::LineCell::CardRef},
+                    {"Ф2"_fld}, {"К3"_fld, fw::LineCell::CardRef}},
+        .AddCaption = {},
+        .EditCaption = {},
+        .DeleteQuestion = {},
+        .Edits = {{"ЛС"_fld, "Сумма"_cp, {}, "EditSum"},
+                  {.Code = "Ф1"_fld, .Caption = {}, .Name = "EditName1", .Heading = "СДАЛ"_cp},
+                  {.Code = "Ф2"_fld, .Caption = {}, .Name = "EditName2", .Heading = "ПРИНЯЛ"_cp}},
+        .Picks = {{"BitBtnName1", "Ф. И. О."_cp, "К1"_fld, {{fw::CardDatum::FullName, "Ф1"_fld}}},
+                  {"BitBtnName2", "Ф. И. О."_cp, "К2"_fld, {{fw::CardDatum::FullName, "Ф2"_fld}}},
+                  {"BitBtnSum", "Сумма"_cp, "К3"_fld, {{fw::CardDatum::Job, "ЛС"_fld}}}}};
+    fw::TFormLine dialog(table, nullptr);
+    auto top = [&](const char* name) { return dynamic_cast<ui::Control*>(dialog.findComponent(name))->top(); };
+    EXPECT_NEAR(top("BitBtnName1"), top("EditName1"), 4);
+    EXPECT_NEAR(top("BitBtnName2"), top("EditName2"), 4);
+    EXPECT_LT(top("BitBtnSum"), top("EditSum"));
+    EXPECT_TRUE(dialog.findComponent("LabelSum"));
+    EXPECT_FALSE(dialog.findComponent("LabelName1"));
+}
+
 // Fields no column keeps any more go on every save, wherever they stand;
 // the lines are written as ever.
 TEST_F(FrameTest, LinesWriteRemovesTheTablesRetiredFields) {
