@@ -15,13 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "CardFile.h"
+#include "PerLine.h"
 #include "Jeta09a/StaffingTable.h"
 #include "db/OmBase.h"
 #include "document/DocumentPrint.h"
@@ -33,6 +32,8 @@
 
 namespace {
 
+using bench::named;
+using bench::timed;
 using om::operator""_cp;
 
 constexpr int kSizes[] = {100, 1000};
@@ -77,34 +78,6 @@ std::unique_ptr<fw::TFormDocument> editorLoaded(const std::string& path) {
 
 fw::TOmColLi& listOf(fw::TFormDocument& editor) { return editor.LinesOf("PanelB")->Master().list(); }
 
-std::map<std::string, double>& measured() {
-    static std::map<std::string, double> m;
-    return m;
-}
-
-double processorSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-std::string named(const char* work, int lines) { return std::string(work) + "/" + std::to_string(lines); }
-
-template <class Body>
-void timed(benchmark::State& state, const char* work, int lines, Body body) {
-    double total = 0;
-    for (auto _ : state) {
-        const double start = processorSeconds();
-        body();
-        total += processorSeconds() - start;
-    }
-    const double each = total / double(state.iterations());
-    measured()[named(work, lines)] = each;
-    state.counters["us_line"] = each * 1e6 / lines;
-    if (const double smaller = measured()[named(work, lines / 10)]; lines >= 1000 && smaller > 0)
-        state.counters["x_line_100"] = each / 10 / smaller;
-}
-
 void read(benchmark::State& state, int lines) {
     const std::string path = journalOf(lines);
     timed(state, "Read", lines, [&] { benchmark::DoNotOptimize(bench::fileReadWhole(path)); });
@@ -145,9 +118,8 @@ void print(benchmark::State& state, int lines) {
         if (!fw::PrintFileWrite(file, fw::RtfDocument(jeta09a::StaffingTable().Print, *editor)))
             state.SkipWithError("print");
     });
-    for (const char* limit : {"Read", "Walk"})
-        if (const double once = measured()[named(limit, lines)]; once > 0)
-            state.counters[std::string("x_") + (limit[0] == 'R' ? "read" : "walk")] = measured()[named("Print", lines)] / once;
+    bench::ratioCount(state, "Print", "Read", lines, "x_read");
+    bench::ratioCount(state, "Print", "Walk", lines, "x_walk");
 }
 
 void registerAll() {

@@ -1,6 +1,7 @@
 #include "LineDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "FieldBinding.h"
 #include "text/cp1251.h"
@@ -45,6 +46,28 @@ std::vector<LineEdit> editsOf(const LineTable& table) {
     return edits;
 }
 
+// A pick's button at the left edge, Top down.
+ui::Button* pickButton(om::TOmFormMain& form, const LinePick& pick, int top) {
+    auto* button = form.add<ui::Button>(pick.Button);
+    button->setBounds(kMargin, top, kLabelWidth, 25);
+    button->setCaption(pick.Caption);
+    button->setHint(pick.Hint.empty() ? "Выбор из картотеки отдела кадров"_cp : pick.Hint);
+    return button;
+}
+
+// The column in whose edit's label place a pick's button stands: the
+// first it fills whose edit has no caption of its own (the names it fills,
+// under the button that fills them); none puts the button above the edits.
+std::optional<std::string_view> pickPlace(const std::vector<LineEdit>& edits, const LinePick& pick) {
+    for (const auto& [datum, code] : pick.Fills)
+        for (const LineEdit& e : edits)
+            if (e.Code.code() == code.code()) {
+                if (e.Caption.empty() && !e.Button) return code.code();
+                break;
+            }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string TFormLine::EditName(std::size_t Index) { return "EditColumn" + std::to_string(Index + 1); }
@@ -85,19 +108,23 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
 }
 
 int TFormLine::picksCreate(int top) {
+    const std::vector<LineEdit> edits = editsOf(table_);
     for (const LinePick& pick : table_.Picks) {
-        auto* button = add<ui::Button>(pick.Button);
-        button->setBounds(kMargin, top, kLabelWidth, 25);
-        button->setCaption(pick.Caption);
-        button->setHint(pick.Hint.empty() ? "Выбор из картотеки отдела кадров"_cp : pick.Hint);
-        button->onClick = [this, &pick] { cardPick(pick); };
+        if (pickPlace(edits, pick)) continue;
+        pickButton(*this, pick, top)->onClick = [this, &pick] { cardPick(pick); };
         top += kRowHeight + 4;
     }
     return top;
 }
 
 int TFormLine::editsCreate(int top) {
-    for (const LineEdit& e : editsOf(table_)) {
+    const std::vector<LineEdit> edits = editsOf(table_);
+    auto pickOf = [this](const std::vector<LineEdit>& all, const LineEdit& e) -> const LinePick* {
+        for (const LinePick& pick : table_.Picks)
+            if (pickPlace(all, pick) == e.Code.code()) return &pick;
+        return nullptr;
+    };
+    for (const LineEdit& e : edits) {
         const std::optional<std::size_t> c = table_.ColumnOf(e.Code);
         if (!c) continue;
         const LineColumn& column = table_.Columns[*c];
@@ -111,6 +138,10 @@ int TFormLine::editsCreate(int top) {
         }
         auto* edit = add<ui::Edit>(name);
         if (e.Color) edit->setColor(*e.Color);
+        if (e.ReadOnly) {
+            edit->setReadOnly(true);
+            edit->setColor(ui::clBtnFace);
+        }
         edit->setBounds(kMargin + kLabelWidth + 4, top, column.Kind == LineCell::Date ? kEditWidth / 2 : kEditWidth, 21);
         edit->setHint(e.Hint);
         if (e.Button) {
@@ -121,6 +152,8 @@ int TFormLine::editsCreate(int top) {
             button->onClick = [this, run = e.Button->Run] {
                 if (run) run(*this);
             };
+        } else if (const LinePick* pick = pickOf(edits, e)) {
+            pickButton(*this, *pick, top - 2)->onClick = [this, pick] { cardPick(*pick); };
         } else {
             auto* label = add<ui::Label>("Label" + stem);
             label->setBounds(kMargin, top + 3, kLabelWidth, 16);

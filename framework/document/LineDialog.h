@@ -1,8 +1,10 @@
 // The row dialog of a repeating table, made from the table's description:
 // for each edit in tab order a label (or the edit's computing button) and
-// the edit, a date edit with its key filter and weekday label; the line's
-// pick buttons above them; "Сохранить" accepts what stands, nothing is
-// checked. A computed column follows its inputs as they change.
+// the edit, a date edit with its key filter and weekday label; a line's
+// pick button in the label place of the first edit it fills that has no
+// caption (beside the names it fills), or else above the edits;
+// "Сохранить" accepts what stands, nothing is checked. A computed column
+// follows its inputs as they change.
 #pragma once
 
 #include <string>

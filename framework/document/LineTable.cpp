@@ -38,6 +38,7 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table) 
 
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines) {
     RecordTableWrite(Record, codesOf(Table), Lines);
+    for (Field removed : Table.Removed) Record.PropTruncate(removed.code(), 0);
 }
 
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {

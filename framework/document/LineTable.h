@@ -74,7 +74,8 @@ struct LineAction {
 // ("EditColumn<n>" when none is given, n counting the columns from 1). A
 // date column's edit gets the date key filter and its weekday label. A
 // heading stands on a line of its own above the edit, over the edits it
-// groups; a colour marks an edit apart (a computed one).
+// groups; a colour marks an edit apart (a computed one); a read-only edit
+// shows what a pick filled in, grey.
 struct LineEdit {
     Field Code;
     std::string Caption;
@@ -83,6 +84,7 @@ struct LineEdit {
     std::optional<LineAction> Button = std::nullopt;
     std::string Heading = {};
     std::optional<ui::Color> Color = std::nullopt;
+    bool ReadOnly = false;
 };
 
 // A column recomputed from others of its line whenever one of them changes
@@ -128,6 +130,9 @@ struct LineTable {
     // line selected in the list, or none.
     std::function<Line(const LineTable& Table, const Line* Selected)> AddStart = nullptr;
     LineOrder SaveOrder = LineOrder::Entry;
+    // Fields of the table's records that no column keeps any more: every
+    // save removes them.
+    std::vector<Field> Removed = {};
     bool Totals = false;  // the list's bottom header shows its columns' totals
     // After a line was added, changed or deleted in the editor.
     std::function<void(TFormDocument& Editor, LineChange Change)> OnChanged = nullptr;

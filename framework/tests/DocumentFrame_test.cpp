@@ -413,6 +413,70 @@ TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
     EXPECT_NE(dep->color(), ui::clLime);
 }
 
+// A read-only edit of the row dialog, grey: what only a pick fills.
+TEST_F(FrameTest, RowDialogReadOnlyEdit) {
+    const fw::LineTable table{.Name = "T",
+                              .Columns = {{"ЛН"_fld}, {"ЛД"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
+                              .Edits = {{.Code = "ЛН"_fld, .Caption = "Таб.N"_cp, .Name = "EditTN", .ReadOnly = true},
+                                        {"ЛД"_fld, "Должность"_cp, {}, "EditJob"}}};
+    fw::TFormLine dialog(table, nullptr);
+    auto* number = dynamic_cast<ui::Edit*>(dialog.findComponent("EditTN"));
+    auto* job = dynamic_cast<ui::Edit*>(dialog.findComponent("EditJob"));
+    EXPECT_TRUE(number->readOnly());
+    EXPECT_EQ(number->color(), ui::clBtnFace);
+    EXPECT_FALSE(job->readOnly());
+    dialog.LineSet({"0012", "Инженер"_cp});
+    EXPECT_EQ(number->text(), "0012");
+    EXPECT_EQ(dialog.LineGet(), (fw::Line{"0012", "Инженер"_cp}));
+}
+
+// A pick's button stands beside the first name it fills that has no
+// caption of its own, so that two picks each head their own names; a pick
+// whose columns all have captions stays above the edits.
+TEST_F(FrameTest, RowDialogPickBesideTheNamesItFills) {
+    const fw::LineTable table{
+        .Name = "T",
+        .Columns = {{"ЛС"_fld}, {"К1"_fld, fw::LineCell::CardRef}, {"Ф1"_fld}, {"К2"_fld, fw::LineCell::CardRef},
+                    {"Ф2"_fld}, {"К3"_fld, fw::LineCell::CardRef}},
+        .AddCaption = {},
+        .EditCaption = {},
+        .DeleteQuestion = {},
+        .Edits = {{"ЛС"_fld, "Сумма"_cp, {}, "EditSum"},
+                  {.Code = "Ф1"_fld, .Caption = {}, .Name = "EditName1", .Heading = "СДАЛ"_cp},
+                  {.Code = "Ф2"_fld, .Caption = {}, .Name = "EditName2", .Heading = "ПРИНЯЛ"_cp}},
+        .Picks = {{"BitBtnName1", "Ф. И. О."_cp, "К1"_fld, {{fw::CardDatum::FullName, "Ф1"_fld}}},
+                  {"BitBtnName2", "Ф. И. О."_cp, "К2"_fld, {{fw::CardDatum::FullName, "Ф2"_fld}}},
+                  {"BitBtnSum", "Сумма"_cp, "К3"_fld, {{fw::CardDatum::Job, "ЛС"_fld}}}}};
+    fw::TFormLine dialog(table, nullptr);
+    auto top = [&](const char* name) { return dynamic_cast<ui::Control*>(dialog.findComponent(name))->top(); };
+    EXPECT_NEAR(top("BitBtnName1"), top("EditName1"), 4);
+    EXPECT_NEAR(top("BitBtnName2"), top("EditName2"), 4);
+    EXPECT_LT(top("BitBtnSum"), top("EditSum"));
+    EXPECT_TRUE(dialog.findComponent("LabelSum"));
+    EXPECT_FALSE(dialog.findComponent("LabelName1"));
+}
+
+// Fields no column keeps any more go on every save, wherever they stand;
+// the lines are written as ever.
+TEST_F(FrameTest, LinesWriteRemovesTheTablesRetiredFields) {
+    const fw::LineTable table{.Name = "T",
+                              .Columns = {{"ЛН"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
+                              .Removed = {"ЛП"_fld, "ЛЗ"_fld}};
+    om::TOmBase record;
+    for (const auto& [code, value] : {std::pair{"ЛП"_cp, "x"}, {"ЛН"_cp, "1"}, {"МН"_cp, "7"}, {"ЛП"_cp, "y"}})
+        record.PropAdd(code, value);
+    fw::LinesWrite(record, table, {{"1"}, {"2"}});
+    EXPECT_EQ(record.PropCount("ЛП"_cp), 0);
+    EXPECT_EQ(record.PropCount("ЛН"_cp), 2);
+    EXPECT_EQ(record.ValueGet("МН"_cp, ""), "7");
+}
+
 TEST_F(FrameTest, PrintFileNamesAreSafe) {
     struct Case {
         const char* number;

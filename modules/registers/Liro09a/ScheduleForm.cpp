@@ -1,0 +1,121 @@
+// The printed vacation schedule, unified form T-7, A4 landscape: the
+// form's header and code block with the union's opinion, the title with
+// the number, the date and the head who approves it, the schedule table
+// with its three-row head, the lines in the order the list shows them, and
+// the HR worker's signature. No total.
+#include "RegisterFrame/ListPrint.h"
+#include "VacationSchedule.h"
+#include "document/DocumentHead.h"
+#include "text/cp1251.h"
+
+namespace liro09a {
+
+using namespace fw;
+using namespace registers;
+using om::operator""_cp;
+
+namespace {
+
+constexpr PrintAlign kLeft = PrintAlign::Left;
+constexpr PrintAlign kRight = PrintAlign::Right;
+
+PrintCell gap(int Width, unsigned Borders = pbNone) { return Small(Width, {}, Borders); }
+
+PrintCell caption9(int Width, const std::string& Text, PrintAlign Align = PrintAlign::Centre) {
+    return {Width, {{Fixed(Text), {.Size = kValueSize}}}, pbNone, Align};
+}
+
+// Six columns; the sixth holds the framed codes, under the first four the
+// organisation's name line, which stays empty.
+PrintTable codeBlock() {
+    const std::vector<int> w = WidthsOf({794, 4026, 5557, 11737, 13381, 14515});
+    const int name = w[0] + w[1] + w[2] + w[3];
+    const std::vector<int> opinion = WidthsOf({4026, 5557, 11737, 13381, 14515});
+    return {{{{gap(w[0]), gap(w[1]), gap(w[2]), gap(w[3]), gap(w[4], pbRight), caption9(w[5], "Код"_cp)}},
+             {{gap(w[0]), gap(w[1]), gap(w[2]), gap(w[3]), caption9(w[4], "Форма по ОКУД"_cp),
+               {w[5], {{Fixed("0301020"), {.Size = kValueSize}}}, pbAll, PrintAlign::Centre}}},
+             {{gap(name, pbBottom), caption9(w[4], "по ОКПО"_cp), gap(w[5], pbAll)}},
+             {{caption9(name, "Наименование организации"_cp), gap(w[4]), gap(w[5], pbTop)}},
+             {{gap(name), gap(w[4]), gap(w[5])}},
+             {{caption9(opinion[0], "Мнение выборного профсоюзного органа"_cp, kLeft), gap(opinion[1]),
+               gap(opinion[2]), gap(opinion[3]), gap(opinion[4])}},
+             {{caption9(opinion[0], "от"_cp, kRight), Bold(opinion[1], ValueOf("МО"_fld), pbBottom),
+               caption9(opinion[2], "учтено"_cp, kLeft), gap(opinion[3]), gap(opinion[4])}}}};
+}
+
+// Nine columns: the number and the date in their boxes beside the title,
+// the head's post and name on their lines at the right.
+PrintTable titleBlock() {
+    const std::vector<int> w = WidthsOf({4479, 6747, 7881, 9185, 9752, 9886, 11304, 11438, 14528});
+    const unsigned box = pbLeft | pbRight;
+    return {{{{gap(w[0]), gap(w[1]), Small(w[2], "Номер документа"_cp, pbAll),
+               Small(w[3], "Дата составления"_cp, pbAll), gap(w[4]), gap(w[5]), caption9(w[6], "Руководитель"_cp, kLeft),
+               gap(w[7]), Bold(w[8], ValueOf("РД"_fld), pbBottom)}},
+             {{gap(w[0]), Bold(w[1], Fixed("ГРАФИК ОТПУСКОВ"_cp)), gap(w[2], box | pbTop), gap(w[3], box | pbTop),
+               gap(w[4]), gap(w[5]), gap(w[6]), gap(w[7]), Small(w[8], "должность"_cp, pbTop)}},
+             {{gap(w[0]), gap(w[1]), Bold(w[2], ValueOf("МН"_fld), box | pbBottom),
+               Bold(w[3], ValueOf("МД"_fld), box | pbBottom), gap(w[4]), gap(w[5]), gap(w[6], pbBottom), gap(w[7]),
+               Bold(w[8], ValueOf("РИ"_fld), pbBottom)}},
+             {{gap(w[0]), gap(w[1]), gap(w[2]), gap(w[3]), gap(w[4]), gap(w[5]), Small(w[6], "личная подпись"_cp),
+               gap(w[7]), Small(w[8], "расшифровка подписи"_cp)}}}};
+}
+
+const std::vector<int> kTable = WidthsOf({1644, 3345, 6180, 6747, 7881, 9015, 10149, 11283, 12417, 14515});
+
+std::vector<PrintRow> tableHead() {
+    using enum PrintMerge;
+    const std::vector<int>& w = kTable;
+    PrintRow first{{Head(w[0], "Структурное подразделение"_cp, First),
+                    Head(w[1], "Должность\n(специальность,\nпрофессия)\nпо штатному рассписанию"_cp, First),
+                    Head(w[2], "Фамилия,\nимя,\nотчество"_cp, First), Head(w[3], "Табель-ный номер"_cp, First),
+                    Head(w[4] + w[5] + w[6] + w[7] + w[8], "ОТПУСК"_cp), Head(w[9], "Примечание"_cp, First)}};
+    PrintRow second{{Head(w[0], {}, Continued), Head(w[1], {}, Continued), Head(w[2], {}, Continued),
+                     Head(w[3], {}, Continued), Head(w[4], "Количество календарных дней"_cp, First),
+                     Head(w[5] + w[6], "дата"_cp), Head(w[7] + w[8], "Перенесение отпуска"_cp),
+                     Head(w[9], {}, Continued)}};
+    PrintRow third{{Head(w[0], {}, Continued), Head(w[1], {}, Continued), Head(w[2], {}, Continued),
+                    Head(w[3], {}, Continued), Head(w[4], {}, Continued), Head(w[5], "запланированная"_cp),
+                    Head(w[6], "фактическая"_cp), Head(w[7], "основание (документ)"_cp),
+                    Head(w[8], "дата предполагаемого отпуска"_cp), Head(w[9], {}, Continued)}};
+    return {first, second, third, NumbersRow(w)};
+}
+
+PrintLines lineRows() {
+    const std::vector<int>& w = kTable;
+    auto cell = [&](std::size_t c, Field Code) { return Bold(w[c], LineValueOf(Code), pbAll); };
+    PrintCell names{w[2], LineNames("ФФ"_fld, "ФИ"_fld, "ФО"_fld), pbAll, PrintAlign::Centre};
+    return {ScheduleLines().Name,
+            {{{cell(0, "СП"_fld), cell(1, "ДН"_fld), names, cell(3, "ФН"_fld), cell(4, "ТД"_fld), cell(5, "ЗД"_fld),
+               cell(6, "ФД"_fld), cell(7, "ОП"_fld), cell(8, "ПД"_fld), cell(9, "ПР"_fld)}}}};
+}
+
+PrintTable signature() {
+    const std::vector<int> w = WidthsOf({3402, 6804, 6938, 9206, 9340, 14564});
+    const PrintFont under{.Size = 14};
+    auto below = [&](int Width, const std::string& Text, PrintFont Font) {
+        return PrintCell{Width, {{Fixed(Text), Font}}, pbNone, PrintAlign::Centre};
+    };
+    return {{{{{w[0], {{Fixed("Работник кадровой службы"_cp), {.Size = 16}}}}, Bold(w[1], ValueOf("КД"_fld), pbBottom),
+               gap(w[2]), gap(w[3], pbBottom), gap(w[4]), Bold(w[5], ValueOf("КИ"_fld), pbBottom)}},
+             {{gap(w[0]), below(w[1], "Должность"_cp, under), gap(w[2]), below(w[3], "Подпись"_cp, under), gap(w[4]),
+               below(w[5], "Расшифровка подписи"_cp, {.Bold = true, .Size = 14})}}}};
+}
+
+}  // namespace
+
+PrintForm ScheduleForm() {
+    const PrintParagraph space{};
+    const std::vector<PrintBlock> body{codeBlock(), space, titleBlock(), space, PrintTable{tableHead()},
+                                       lineRows(),  space, signature()};
+    return {.Page = {.Width = 11906,
+                     .Height = 16838,
+                     .Landscape = true,
+                     .MarginLeft = 1134,
+                     .MarginRight = 1134,
+                     .MarginTop = 1134,
+                     .MarginBottom = 1134},
+            .Office = {.Zoom = 65},
+            .Blocks = Joined(SmallFormHeader("7"), body)};
+}
+
+}  // namespace liro09a

@@ -1,0 +1,51 @@
+#include "ListPrint.h"
+
+#include "document/UnifiedForm.h"
+
+namespace registers {
+
+using namespace fw;
+
+PrintCell Small(int Width, const std::string& Text, unsigned Borders, PrintAlign Align, PrintMerge Merge) {
+    return {Width, Text.empty() ? std::vector<PrintRun>{} : std::vector<PrintRun>{{Fixed(Text), kSmall}}, Borders,
+            Align, Merge};
+}
+
+PrintCell Bold(int Width, PrintText What, unsigned Borders, PrintAlign Align) {
+    return {Width, {{std::move(What), kValue}}, Borders, Align};
+}
+
+PrintCell Head(int Width, const std::string& Text, PrintMerge Merge) {
+    return Small(Width, Text, pbAll, PrintAlign::Centre, Merge);
+}
+
+PrintRow NumbersRow(const std::vector<int>& Widths) {
+    PrintRow row;
+    for (std::size_t c = 0; c < Widths.size(); ++c) row.Cells.push_back(Head(Widths[c], std::to_string(c + 1)));
+    return row;
+}
+
+std::vector<PrintBlock> SmallFormHeader(const std::string& Number) {
+    return Resized(FormHeader(Number), kSmallSize, kValueSize);
+}
+
+std::vector<PrintRun> LineNames(Field Surname, Field Name, Field Patronymic) {
+    std::vector<PrintRun> runs;
+    for (Field part : {Surname, Name, Patronymic}) {
+        runs.push_back({LineValueOf(part), kValue});
+        runs.push_back({Fixed(" "), kValue});
+    }
+    return runs;
+}
+
+std::vector<int> WidthsOf(const std::vector<int>& Edges) {
+    std::vector<int> widths;
+    int left = 0;
+    for (int edge : Edges) {
+        widths.push_back(edge - left);
+        left = edge;
+    }
+    return widths;
+}
+
+}  // namespace registers

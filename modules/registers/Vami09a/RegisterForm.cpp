@@ -1,0 +1,121 @@
+// The printed register of payroll sheets, unified form T-53a, A4 portrait:
+// the form's header and code block with the organisation and the
+// department, the title, the period, the person responsible, the register
+// with its split head words and the lines in the order the list shows
+// them, and the page's sequence numbers in words. No total.
+#include "PayrollRegister.h"
+#include "RegisterFrame/ListPrint.h"
+#include "document/DocumentHead.h"
+#include "text/cp1251.h"
+
+namespace vami09a {
+
+using namespace fw;
+using namespace registers;
+using om::operator""_cp;
+
+namespace {
+
+constexpr PrintAlign kLeft = PrintAlign::Left;
+constexpr PrintAlign kRight = PrintAlign::Right;
+constexpr PrintMerge kNoMerge = PrintMerge::None;
+
+PrintCell gap(int Width, unsigned Borders = pbNone) { return Small(Width, {}, Borders); }
+
+PrintTable codeBlock() {
+    const std::vector<int> w = WidthsOf({7087, 8505, 9639});
+    return {{{{gap(w[0]), gap(w[1], pbRight), Head(w[2], "Код"_cp)}},
+             {{gap(w[0]), Small(w[1], "Форма по ОКУД"_cp, pbRight), Bold(w[2], Fixed("0301050"), pbAll)}},
+             {{Bold(w[0], ValueOf("ДН"_fld), pbBottom), Small(w[1], "по ОКПО"_cp, pbRight), gap(w[2], pbAll)}},
+             {{Small(w[0], "наименование организации"_cp), gap(w[1]), gap(w[2], pbTop)}},
+             {{Bold(w[0], ValueOf("СП"_fld), pbBottom), gap(w[1]), gap(w[2])}},
+             {{Small(w[0], "наименование структурного подразделения"_cp), gap(w[1]), gap(w[2])}}}};
+}
+
+PrintTable title() {
+    auto row = [](const std::string& Text) {
+        return PrintRow{{{9639, {{Fixed(Text), {.Bold = true, .Size = 20}}}, pbNone, PrintAlign::Centre}}};
+    };
+    return {{row("ЖУРНАЛ"_cp), row("регистрации платежных ведомостей"_cp)}};
+}
+
+PrintTable period() {
+    const std::vector<int> w = WidthsOf({1324, 4003, 4337, 7016, 9653});
+    return {{{{Small(w[0], "за период  с"_cp, pbNone, kLeft), Bold(w[1], ValueOf("ПН"_fld), pbBottom),
+               Small(w[2], "по"_cp), Bold(w[3], ValueOf("ПК"_fld), pbBottom), gap(w[4])}}}};
+}
+
+PrintTable responsible() {
+    const std::vector<int> w = WidthsOf({3118, 3252, 9659});
+    return {{{{Small(9639, "Лицо, ответственное за ведение журнала"_cp, pbNone, kLeft)}},
+             {{Bold(w[0], ValueOf("ЛД"_fld), pbBottom), gap(w[1]), Bold(w[2], ValueOf("ЛИ"_fld), pbBottom)}},
+             {{Small(w[0], "должность"_cp), gap(w[1]), Small(w[2], "фамилия, имя, отчество"_cp)}}}};
+}
+
+const std::vector<int> kTable = WidthsOf({801, 1425, 2121, 3073, 4354, 5545, 6677, 7754, 8629, 9661});
+
+// A word of a head cell in one of three rows with no rule between them.
+PrintCell stacked(int Width, const std::string& Text, int Row, unsigned Sides = pbLeft | pbRight,
+                  PrintAlign Align = PrintAlign::Centre) {
+    const unsigned edge = Row == 0 ? pbTop : Row == 2 ? pbBottom : pbNone;
+    return Small(Width, Text, Sides | edge, Align, kNoMerge);
+}
+
+std::vector<PrintRow> tableHead() {
+    const std::vector<int>& w = kTable;
+    const std::string words[3][4] = {{"Номер"_cp, "Наимено"_cp, "Структурное"_cp, "Сумма по"_cp},
+                                     {"по"_cp, "вание"_cp, "подразделе"_cp, "ведомости,"_cp},
+                                     {"порядку"_cp, "платежа"_cp, "ние"_cp, "руб."_cp}};
+    std::vector<PrintRow> rows(3);
+    for (int r = 0; r < 3; ++r) {
+        std::vector<PrintCell>& cells = rows[std::size_t(r)].Cells;
+        cells.push_back(stacked(w[0], words[r][0], r));
+        if (r == 0) {
+            // "Ведо" and "мость" read as one word over the date and the number.
+            cells.push_back(Small(w[1], "Ведо"_cp, pbTop | pbLeft | pbBottom, kRight));
+            cells.push_back(Small(w[2], "мость"_cp, pbTop | pbRight | pbBottom, kLeft));
+        } else {
+            cells.push_back(stacked(w[1], r == 1 ? "дата"_cp : std::string(), r == 1 ? 0 : 2));
+            cells.push_back(stacked(w[2], r == 1 ? "номер"_cp : std::string(), r == 1 ? 0 : 2));
+        }
+        for (int c = 1; c < 4; ++c) cells.push_back(stacked(w[std::size_t(c) + 2], words[r][c], r));
+    }
+    rows[0].Cells.push_back(Head(w[6] + w[7] + w[8] + w[9], "Ведомость"_cp));
+    rows[1].Cells.push_back(Head(w[6] + w[7], "сдал"_cp));
+    rows[1].Cells.push_back(Head(w[8] + w[9], "принял"_cp));
+    for (std::size_t c = 6; c < 10; ++c)
+        rows[2].Cells.push_back(Head(w[c], c % 2 == 0 ? "личная подпись"_cp : "фамилия, имя, отчество"_cp));
+    rows.push_back(NumbersRow(w));
+    return rows;
+}
+
+PrintLines lineRows() {
+    const std::vector<int>& w = kTable;
+    const PrintAlign justified = PrintAlign::Justified;
+    auto cell = [&](std::size_t c, Field Code) { return Bold(w[c], LineValueOf(Code), pbAll, justified); };
+    return {SheetLines().Name,
+            {{{cell(0, "Пп"_fld), cell(1, "ДВ"_fld), cell(2, "НВ"_fld), cell(3, "НП"_fld), cell(4, "СПв"_fld),
+               cell(5, "СВ"_fld), gap(w[6], pbAll), {w[7], LineNames("ФС"_fld, "ИС"_fld, "ОС"_fld), pbAll, justified},
+               gap(w[8], pbAll), {w[9], LineNames("ФП"_fld, "ИП"_fld, "ОП"_fld), pbAll, justified}}}}};
+}
+
+PrintTable pageNumbers() {
+    const std::vector<int> w = WidthsOf({5049, 9670});
+    return {{{{Small(w[0], "Порядковый номер, помещенный на данной странице с"_cp, pbNone, kLeft),
+               Bold(w[1], ValueOf("СН"_fld), pbBottom)}},
+             {{gap(w[0]), Small(w[1], "прописью"_cp)}},
+             {{Small(w[0], "по"_cp, pbNone, kRight), Bold(w[1], ValueOf("СК"_fld), pbBottom)}},
+             {{gap(w[0]), Small(w[1], "прописью"_cp)}}}};
+}
+
+}  // namespace
+
+PrintForm RegisterForm() {
+    const PrintParagraph space{};
+    const std::vector<PrintBlock> body{codeBlock(), space,       title(),      space, period(),       space,
+                                       responsible(), space,     PrintTable{tableHead()}, lineRows(), space,
+                                       pageNumbers()};
+    return {.Office = {.Zoom = 75}, .Blocks = Joined(SmallFormHeader("53а"_cp), body)};
+}
+
+}  // namespace vami09a

@@ -1,0 +1,112 @@
+// The printed register of payroll sheets read back by the tests'
+// tokenizer: the page, the form's texts cell by cell, the lines in the
+// order the list shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeadlessTest.h"
+#include "RtfCells.h"
+#include "Vami09a/PayrollRegister.h"
+#include "document/FormDocument.h"
+#include "document/LineList.h"
+#include "document/RtfWriter.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using om::operator""_cp;
+
+const std::vector<std::string> kHead{
+    "Номер|Ведо|мость|Наимено|Структурное|Сумма по|Ведомость|",
+    "по|дата|номер|вание|подразделе|ведомости,|сдал|принял|",
+    "порядку|||платежа|ние|руб.|личная подпись|фамилия, имя, отчество|личная подпись|фамилия, имя, отчество|",
+    "1|2|3|4|5|6|7|8|9|10|",
+};
+
+class PrintedRegisterTest : public HeadlessTest {
+protected:
+    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(vami09a::PayrollRegister(), nullptr)};
+    fw::TLineList& lines = *editor->LinesOf("PanelB");
+
+    void set(const char* control, const std::string& text) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
+        ASSERT_TRUE(edit) << control;
+        edit->setText(text);
+    }
+    std::string rtf() {
+        editor->Take();
+        return fw::RtfDocument(vami09a::PayrollRegister().Print, *editor);
+    }
+    RtfTables tables() {
+        const RtfTables t = rtfTables(rtf());
+        EXPECT_TRUE(t.Balanced);
+        return t;
+    }
+};
+
+// A4 portrait at 75 %; the header's values as typed; no lines: the head
+// and the numbers row only, the page numbers' cells empty above "прописью".
+TEST_F(PrintedRegisterTest, EmptyRegisterPrintsTheHeadAndNumbersOnly) {
+    set("EditJob", "ООО {Ромашка}"_cp);
+    set("EditDep", "Бухгалтерия"_cp);
+    set("EditPeriod1", "01.01.2017");
+    set("EditPeriod2", "31.02.2017");
+    set("EditFaceJob", "Кассир"_cp);
+    set("EditFaceFIO", "Петрова Анна"_cp);
+    const std::string text = rtf();
+    EXPECT_NE(text.find("\\paperw11906\\paperh16838"), std::string::npos);
+    EXPECT_EQ(text.find("\\landscape"), std::string::npos);
+    EXPECT_NE(text.find("\\viewscale75"), std::string::npos);
+    const RtfTables t = rtfTables(text);
+    EXPECT_EQ(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-53а\nУтверждена Постановлением\n"
+                                               "Госкомстата России от 05.01.2004 N 1\n"),
+              0u);
+    std::vector<std::string> expected{
+        "||Код|",
+        "|Форма по ОКУД|0301050|",
+        "ООО {Ромашка}|по ОКПО||",
+        "наименование организации|||",
+        "Бухгалтерия|||",
+        "наименование структурного подразделения|||",
+        "ЖУРНАЛ|",
+        "регистрации платежных ведомостей|",
+        "за период  с|01.01.2017|по|31.02.2017||",
+        "Лицо, ответственное за ведение журнала|",
+        "Кассир||Петрова Анна|",
+        "должность||фамилия, имя, отчество|",
+    };
+    expected.insert(expected.end(), kHead.begin(), kHead.end());
+    for (const char* row : {"Порядковый номер, помещенный на данной странице с||", "|прописью|", "по||", "|прописью|"})
+        expected.push_back(row);
+    EXPECT_EQ(rtfRowTexts(t), expected);
+}
+
+// The lines by sheet date as the list first shows them (an empty date
+// first), ten cells each: the sum as typed, the signature cells empty, a
+// date stored empty printed empty with the sheet's other cells.
+TEST_F(PrintedRegisterTest, LinesByTheirSheetDates) {
+    editor->Lines("PanelB") = {
+        {"2", "20170110", "17", "Аванс"_cp, "Цех"_cp, "1 234,50 руб"_cp, "\\ \\12", "Иванов"_cp, "Пётр"_cp,
+         "Сергеевич"_cp, "\\ \\70", "Петрова"_cp, "Анна"_cp, ""},
+        {"1", "20161231", "16", "Зарплата"_cp, "", "99", "", "", "", "", "", "", "", ""},
+        {"3", "", "18", "Премия"_cp, "", "", "", "", "", "", "", "", "", ""},
+    };
+    lines.Show();
+    set("EditNumPr1", "первый"_cp);
+    const std::vector<std::string> rows = rtfRowTexts(tables());
+    auto numbers = std::find(rows.begin(), rows.end(), kHead.back());
+    ASSERT_NE(numbers, rows.end());
+    const std::vector<std::string> body{
+        "3||18|Премия||||   ||   |",  // each empty name still followed by its blank
+        "1|31.12.2016|16|Зарплата||99||   ||   |",
+        "2|10.01.2017|17|Аванс|Цех|1 234,50 руб||Иванов Пётр Сергеевич ||Петрова Анна  |",
+        "Порядковый номер, помещенный на данной странице с|первый|",
+    };
+    EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 5), body);
+}
+
+}  // namespace
