@@ -113,16 +113,37 @@ ui::Control* place(const EditorControl& c, ui::WinControl& sheet, int left, int 
     return control;
 }
 
+// The kinds a caption before them in their row names: what is typed into
+// or chosen in.
+bool captioned(EditorControlKind kind) {
+    switch (kind) {
+        case EditorControlKind::Edit:
+        case EditorControlKind::DateEdit:
+        case EditorControlKind::NumberEdit:
+        case EditorControlKind::ReadOnlyEdit:
+        case EditorControlKind::Memo:
+        case EditorControlKind::Combo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The rows from top down, each as high as its highest control; the height
-// they take.
+// they take. A label takes the control right after it in its row, when that
+// is a field, as the one its "&" accelerator focuses.
 int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top) {
     const int top0 = top;
     int bottom = top;
     for (const EditorRow& row : rows) {
         int left = left0;
         int height = 0;
+        ui::Label* caption = nullptr;
         for (const EditorControl& c : row) {
-            height = std::max(height, place(c, sheet, left, top)->height());
+            ui::Control* control = place(c, sheet, left, top);
+            if (caption && captioned(c.Kind)) caption->setFocusControl(static_cast<ui::WinControl*>(control));
+            caption = dynamic_cast<ui::Label*>(control);
+            height = std::max(height, control->height());
             left += c.Width + kGap;
             if (c.Kind != EditorControlKind::DateEdit) continue;
             auto* weekday = sheet.add<ui::Label>(weekdayLabelOf(c));

@@ -4,7 +4,8 @@
 // ("Label...Info" unless named, showing "___" until the label is first
 // refreshed); a panel is the host of a repeating table; a group is a
 // borderless panel holding rows of its own, so that the radio buttons in
-// it form one choice apart from the sheet's.
+// it form one choice apart from the sheet's. A label's "&" accelerator
+// focuses the field right after it in its row ("&2. Номер" the number).
 #pragma once
 
 #include <optional>

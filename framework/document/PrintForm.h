@@ -134,13 +134,15 @@ struct PrintPage {
     int MarginRight = 1134;
     int MarginTop = 567;
     int MarginBottom = 1134;
+    int DefaultTab = 708;    // the distance of the default tab stops
+    int HeaderFooter = 397;  // the header's and the footer's distance from the edge
 };
 
 // The header of a form made in the word processor: its full font table
-// (the three faces in nine charsets, the others numbered from FontBase),
-// its colour table, its style sheet with the "ConsPlus" paragraph styles
-// that the body's paragraphs take, its generator and version, and its view.
-// Without a FontBase the header is the short one of three fonts.
+// (its faces in nine charsets, the others numbered from FontBase), its
+// colour table, its style sheet (OfficeStyles), its generator (none when
+// empty) and version, and its view. Without a FontBase the header is the
+// short one of three fonts.
 struct PrintTime {
     int Year = 0;
     int Month = 0;
@@ -163,6 +165,15 @@ struct PrintInfo {
     int CharactersWithSpaces = 0;
 };
 
+// The word processor's style sheet of a form, and with it the faces of its
+// font table and its colours: the unified forms' "ConsPlus" paragraph
+// styles over Times New Roman, Arial and Courier New and seventeen
+// colours, which the body's paragraphs and tables take; or the plain
+// template's "Normal", "heading 3", "Normal Table" and "Table Grid" over
+// Times New Roman and Arial and the usual sixteen colours, the body in
+// "Normal".
+enum class OfficeStyles { ConsPlus, Heading };
+
 struct PrintOffice {
     int FontBase = 0;
     std::string Generator = {};
@@ -174,6 +185,7 @@ struct PrintOffice {
     // Without it the information holds the version number only; the short
     // header of three fonts takes its title alone.
     std::optional<PrintInfo> Info = std::nullopt;
+    OfficeStyles Styles = OfficeStyles::ConsPlus;
 };
 
 struct PrintForm {

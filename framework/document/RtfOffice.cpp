@@ -51,10 +51,11 @@ std::string font(int number, const Face& face, int charset, std::string_view suf
 
 }  // namespace
 
-std::string RtfOfficeFontTable(int base) {
+std::string RtfOfficeFontTable(int base, std::size_t faces) {
+    faces = std::min(faces, kFaces.size());
     std::string out = "{\\fonttbl";
-    for (std::size_t f = 0; f < kFaces.size(); ++f) out += font(int(f), kFaces[f], 204, "", true);
-    for (std::size_t f = 0; f < kFaces.size(); ++f)
+    for (std::size_t f = 0; f < faces; ++f) out += font(int(f), kFaces[f], 204, "", true);
+    for (std::size_t f = 0; f < faces; ++f)
         for (const Charset& c : kCharsets) out += font(base + 10 * int(f) + c.Offset, kFaces[f], c.Code, c.Suffix, false);
     return out + "}";
 }
@@ -91,19 +92,40 @@ constexpr std::string_view kTablePadding =
     "\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 \\fs20\\lang1024\\langfe1024\\cgrid\\langnp1024"
     "\\langfenp1024 ";
 
-std::string styleSheet() {
-    const std::string t(kTablePadding);
-    return "{\\stylesheet{\\ql \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
-           "\\fs24\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext0 Normal;}"
-           "{\\*\\cs10 \\additive \\ssemihidden Default Paragraph Font;}"
-           "{\\*\\ts11\\tsrowd" + t + "\\snext11 \\ssemihidden Normal Table;}"
+constexpr std::string_view kNormal =
+    "{\\ql \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
+    "\\fs24\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext0 Normal;}";
+constexpr std::string_view kParagraphFont = "{\\*\\cs10 \\additive \\ssemihidden Default Paragraph Font;}";
+
+std::string normalTable() {
+    return "{\\*\\ts11\\tsrowd" + std::string(kTablePadding) + "\\snext11 \\ssemihidden Normal Table;}";
+}
+
+// The grid of single lines of a table style numbered Number.
+std::string tableGrid(int number) {
+    return "{\\*\\ts" + n(number) +
+           "\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
+           "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 " +
+           std::string(kTablePadding) + "\\sbasedon11 \\snext" + n(number) + " Table Grid;}";
+}
+
+// Normal, a third-level heading in Arial 13 bold, and the tables.
+std::string headingStyleSheet() {
+    return "{\\stylesheet" + std::string(kNormal) +
+           "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\aspalpha\\aspnum\\faauto\\outlinelevel2"
+           "\\adjustright\\rin0\\lin0\\itap0 \\b\\f1\\fs26\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 "
+           "\\sbasedon0 \\snext0 heading 3;}" +
+           std::string(kParagraphFont) + normalTable() + tableGrid(12) + "}";
+}
+
+std::string styleSheet(OfficeStyles styles) {
+    if (styles == OfficeStyles::Heading) return headingStyleSheet();
+    return "{\\stylesheet" + std::string(kNormal) + std::string(kParagraphFont) + normalTable() +
            "{\\s15\\ql \\fi720\\li0\\ri0\\nowidctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "\\f1\\fs20\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext15 ConsPlusNormal;}"
            "{\\s16\\ql \\li0\\ri0\\nowidctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 "
-           "\\f2\\fs20\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext16 ConsPlusNonformat;}"
-           "{\\*\\ts17\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
-           "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 " + t +
-           "\\sbasedon11 \\snext17 Table Grid;}}";
+           "\\f2\\fs20\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 \\snext16 ConsPlusNonformat;}" +
+           tableGrid(17) + "}";
 }
 
 std::string settings(const PrintPage& page, const PrintOffice& office) {
@@ -112,8 +134,9 @@ std::string settings(const PrintPage& page, const PrintOffice& office) {
                       n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" + n(page.MarginBottom);
     if (page.Landscape) out += "\\landscape";
     return out +
-           " \\gutter0 \\deftab708\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb"
-           "\\nospaceforul\\lytprtmet\\hyphcaps0\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180"
+           " \\gutter0 \\deftab" + n(page.DefaultTab) +
+           "\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb\\nospaceforul\\lytprtmet"
+           "\\hyphcaps0\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180"
            "\\dghorigin1134\\dgvorigin567\\dghshow1\\dgvshow2\\jexpand\\viewkind1\\viewscale" +
            n(office.Zoom) + "\\viewzk2\\pgbrdrhead\\pgbrdrfoot\\bdrrlswsix\\nolnhtadjtbl\\oldas\\nojkernpunct\\fet0";
 }
@@ -121,7 +144,8 @@ std::string settings(const PrintPage& page, const PrintOffice& office) {
 std::string section(const PrintPage& page) {
     std::string out = "\\sectd ";
     if (page.Landscape) out += "\\lndscpsxn";
-    out += "\\psz9\\linex0\\headery397\\footery397\\colsx708\\endnhere\\sectlinegrid360\\sectdefaultcl ";
+    out += "\\psz9\\linex0\\headery" + n(page.HeaderFooter) + "\\footery" + n(page.HeaderFooter) +
+           "\\colsx708\\endnhere\\sectlinegrid360\\sectdefaultcl ";
     return out + RtfOutlineLevels();
 }
 
@@ -165,6 +189,14 @@ std::string info(const PrintOffice& office) {
 
 }  // namespace
 
+std::string_view RtfOfficeParagraphStyle(OfficeStyles Styles) {
+    return Styles == OfficeStyles::Heading ? std::string_view() : "\\s15\\fi0";
+}
+
+std::string_view RtfOfficeTableStyle(OfficeStyles Styles) {
+    return Styles == OfficeStyles::Heading ? "\\ts11" : "\\ts17";
+}
+
 std::string RtfFixedText(std::string_view Text) {
     std::string out;
     for (char c : Text) {
@@ -193,11 +225,12 @@ std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
     line(std::string("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0"
                      "\\deflang1049\\deflangfe1049") +
          (Office.RightToLeft ? "\\adeflang1025\\adeff0" : ""));
-    line(RtfOfficeFontTable(Office.FontBase));
-    line(RtfOfficeColourTable());
-    line(styleSheet());
+    const bool heading = Office.Styles == OfficeStyles::Heading;
+    line(RtfOfficeFontTable(Office.FontBase, heading ? 2 : 3));
+    line(RtfOfficeColourTable(heading ? 16 : 17));
+    line(styleSheet(Office.Styles));
     line("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
-    line("{\\*\\generator " + Office.Generator + ";}");
+    if (!Office.Generator.empty()) line("{\\*\\generator " + Office.Generator + ";}");
     line(info(Office));
     if (Office.RightToLeft)
         line("{\\*\\xmlnstbl {\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}}");

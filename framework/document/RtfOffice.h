@@ -12,18 +12,19 @@
 namespace fw {
 
 // The style of the body's paragraphs under that header.
-inline constexpr std::string_view kOfficeParagraphStyle = "\\s15\\fi0";
+std::string_view RtfOfficeParagraphStyle(OfficeStyles Styles);
 // The table style of the body's rows under that header.
-inline constexpr std::string_view kOfficeTableStyle = "\\ts17";
+std::string_view RtfOfficeTableStyle(OfficeStyles Styles);
 
 // Fixed text of a form: bytes above 127 as \'xx, line breaks as \line, tabs
 // as \tab.
 std::string RtfFixedText(std::string_view Text);
 
-// The word processor's full font table: the three faces in code page 1251
-// as f0 to f2, and in the eight other charsets numbered from Base (Times New
-// Roman from Base, Arial from Base + 10, Courier New from Base + 20).
-std::string RtfOfficeFontTable(int Base);
+// The word processor's full font table: the first Faces of Times New Roman,
+// Arial and Courier New in code page 1251 as f0 on, and in the eight other
+// charsets numbered from Base (Times New Roman from Base, Arial from
+// Base + 10, Courier New from Base + 20).
+std::string RtfOfficeFontTable(int Base, std::size_t Faces = 3);
 // The automatic colour and the first Count of the word processor's colours.
 std::string RtfOfficeColourTable(std::size_t Count = 17);
 // The section's default outline-numbering levels 1 to 9.

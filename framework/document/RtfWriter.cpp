@@ -46,7 +46,8 @@ std::string_view mergeWord(PrintMerge merge) {
 
 class Writer {
 public:
-    Writer(const PrintValues& values, bool office) : values_(values), office_(office) {}
+    Writer(const PrintValues& values, const PrintOffice& office)
+        : values_(values), office_(office.FontBase > 0), styles_(office.Styles) {}
 
     std::string out;
 
@@ -69,12 +70,13 @@ public:
         std::string settings = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
                                n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) +
                                "\\margr" + n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" +
-                               n(page.MarginBottom) + "\\deftab708\\widowctrl";
+                               n(page.MarginBottom) + "\\deftab" + n(page.DefaultTab) + "\\widowctrl";
         if (page.Landscape) settings += "\\landscape";
         // Page layout at the form's zoom, where it asks for one.
         if (form.Office.Zoom != 100) settings += "\\viewkind1\\viewscale" + n(form.Office.Zoom);
         line(settings);
-        line(std::string("\\sectd") + (page.Landscape ? "\\lndscpsxn" : "") + "\\headery397\\footery397");
+        line(std::string("\\sectd") + (page.Landscape ? "\\lndscpsxn" : "") + "\\headery" + n(page.HeaderFooter) +
+             "\\footery" + n(page.HeaderFooter));
     }
 
     void block(const PrintBlock& b) {
@@ -103,7 +105,7 @@ public:
 private:
     std::string paragraph(PrintAlign align, bool inTable) const {
         std::string words = "\\pard\\plain ";
-        if (office_) words += kOfficeParagraphStyle;
+        if (office_) words += RtfOfficeParagraphStyle(styles_);
         return words + std::string(alignWord(align)) + "\\widctlpar" + (inTable ? "\\intbl " : " ");
     }
 
@@ -141,7 +143,7 @@ private:
 
     void row(const PrintRow& r, int borderWidth, int lineNo, bool last) {
         std::string def = "\\trowd ";
-        if (office_) def += kOfficeTableStyle;
+        if (office_) def += RtfOfficeTableStyle(styles_);
         def += "\\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
         if (r.Height > 0) def += "\\trrh" + n(r.Height);
         if (r.Ruled) def += om::RtfRowBorders();
@@ -167,6 +169,7 @@ private:
 
     const PrintValues& values_;
     const bool office_;
+    const OfficeStyles styles_;
     std::string table_;
 };
 
@@ -189,7 +192,7 @@ std::string RtfValueText(std::string_view Value) {
 }
 
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
-    Writer w(Values, Form.Office.FontBase > 0);
+    Writer w(Values, Form.Office);
     w.header(Form);
     for (const PrintBlock& block : Form.Blocks) w.block(block);
     w.closing();

@@ -1,9 +1,13 @@
 // What a description switches and lays out beyond the plain fields: the
 // next number, the year check, the save's log line, the employee columns,
 // the weekday labels, a radio pair as one flag, a combo's "no choice",
-// further sheets with a memo, a fixed height, and a window that holds its
-// rows.
+// further sheets with a memo, a fixed height, a window that holds its rows,
+// and the labels' accelerators, typed into real widgets.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <memory>
 
@@ -328,6 +332,51 @@ TEST_F(SwitchesTest, EditInCapitals) {
     editor->Load(record);
     EXPECT_EQ(control<ui::Edit>(*editor, "EditA").text(), "СЕРИЯ AB"_cp);
     EXPECT_EQ(control<ui::Edit>(*editor, "EditB").text(), "Серия ab"_cp);
+}
+
+}  // namespace
+
+namespace {
+
+int qtArgc = 1;
+char qtArg0[] = "framework_tests";
+char* qtArgv[] = {qtArg0, nullptr};
+
+// A key with Alt held as the window system delivers it to the focused
+// widget: some send the letter's text, some only its key.
+void altKey(int Key, const char* Text) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent down(QEvent::KeyPress, Key, Qt::AltModifier, QString::fromUtf8(Text));
+    QApplication::sendEvent(target, &down);
+    ui::application().processMessages();
+}
+
+// Alt and a label's "&" letter or digit put the focus on the field right
+// after the label in its row; a label followed by another caption names
+// no field, and its letter leaves the focus where it was.
+TEST(EditorKeysQtTest, LabelAcceleratorFocusesTheFieldAfterIt) {
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
+    ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
+    const fw::DocumentModule module = laidOut(
+        {.Rows = {{{Label, "LabelNum", 80, "&2. Номер"_cp}, {Edit, "EditNum", 60}},
+                  {{Label, "LabelSer", 110, "Серия, &номер"_cp}, {Edit, "EditSer", 80}, {Edit, "EditNo", 120}},
+                  {{Label, "LabelSum", 60, "&Сумма"_cp}, {Label, "LabelRub", 40, "руб."_cp}, {Edit, "EditSum", 60}}}},
+        {});
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    editor->show();
+    ui::application().processMessages();
+    auto& number = dynamic_cast<ui::WinControl&>(*editor->findComponent("EditNum"));
+    auto& series = dynamic_cast<ui::WinControl&>(*editor->findComponent("EditSer"));
+    dynamic_cast<ui::WinControl&>(*editor->findComponent("EditNo")).setFocus();
+    ui::application().processMessages();
+    altKey(Qt::Key_2, "2");
+    EXPECT_EQ(editor->activeControl(), &number);
+    altKey(0x041D, "");  // "Н" with no text
+    EXPECT_EQ(editor->activeControl(), &series);
+    altKey(0x0421, "с");
+    EXPECT_EQ(editor->activeControl(), &series);
+    editor->hide();
 }
 
 }  // namespace

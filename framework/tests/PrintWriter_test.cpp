@@ -1,6 +1,7 @@
 // The writer's table pieces: cells merged down a column, a block of rows
 // per line of a table, a row's least height, and values whose line breaks
-// and tabs are written as such.
+// and tabs are written as such; the word processor's header of the plain
+// template.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -151,6 +152,39 @@ TEST(PrintWriter, ParagraphOnlyWhenItsFieldShows) {
     EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n\n");
     values.values["Д1"_cp] = "X";
     EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nB\nC\n\n");
+}
+
+// The plain template's header: Times New Roman and Arial in every charset,
+// sixteen colours, "heading 3" among its styles, the page's tab stops and
+// header distance as given, the information a version alone; the body in
+// the "Normal" style, its text as before.
+TEST(PrintWriter, OfficeHeaderOfThePlainTemplate) {
+    const fw::PrintForm form{
+        .Page = {.MarginTop = 1134, .DefaultTab = 709, .HeaderFooter = 709},
+        .Office = {.FontBase = 36, .InfoVersion = 24613, .Zoom = 80, .Styles = fw::OfficeStyles::Heading},
+        .Blocks = {fw::PrintParagraph{{{fw::Fixed("Текст"_cp)}}},
+                   fw::PrintTable{{{{fw::TextCell(2000, "Ячейка"_cp, fw::pbTop)}}}}}};
+    const std::string rtf = fw::RtfDocument(form, LineValues{});
+    const std::vector<std::string> fonts = rtfTableEntries(rtf, "fonttbl");
+    ASSERT_EQ(fonts.size(), 18u);
+    EXPECT_EQ(fonts[0], "Times New Roman;");
+    EXPECT_EQ(fonts[1], "Arial;");
+    EXPECT_EQ(fonts[2], "Times New Roman CE;");
+    EXPECT_EQ(fonts[17], "Arial (Vietnamese);");
+    EXPECT_EQ(count(rtf, "Courier"), 0u);
+    EXPECT_EQ(count(rtfGroup(rtf, "colortbl"), ";"), 17u);  // the automatic colour and sixteen
+    EXPECT_EQ(rtfTableEntries(rtf, "stylesheet"),
+              (std::vector<std::string>{"Normal;", "heading 3;", "Default Paragraph Font;", "Normal Table;",
+                                        "Table Grid;"}));
+    EXPECT_EQ(rtfGroup(rtf, "info"), "{\\info{\\vern24613}}");
+    EXPECT_EQ(rtfGroup(rtf, "*\\generator"), "");
+    for (const char* word : {"\\ansicpg1251", "\\deff0", "\\deflang1049", "\\paperw11906\\paperh16838",
+                             "\\margl1134\\margr1134\\margt1134\\margb1134", "\\deftab709", "\\viewscale80",
+                             "\\headery709\\footery709"})
+        EXPECT_EQ(count(rtf, word), 1u) << word;
+    EXPECT_EQ(count(rtf, "\\s15"), 0u);
+    EXPECT_EQ(rowDefinitions(rtf).at(0).find("\\trowd \\ts11"), 0u);
+    EXPECT_EQ(rtfPlainText(rtf), "Текст\nЯчейка|\n\n"_cp);
 }
 
 }  // namespace

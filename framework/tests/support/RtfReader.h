@@ -3,13 +3,15 @@
 // a tab, "|" after each table cell and "\n" after each row. Header groups
 // (fonts, colours, styles, information) and "\*" destinations are skipped;
 // \'xx gives the byte, so the text stays Windows-1251. Unbalanced braces
-// give "?".
+// give "?". The header's groups and the entries of its tables are read
+// apart.
 #pragma once
 
 #include <cctype>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline std::string rtfPlainText(std::string_view rtf) {
     std::string out;
@@ -66,4 +68,53 @@ inline std::string rtfPlainText(std::string_view rtf) {
         }
     }
     return depth == 0 ? out : "?";
+}
+
+// A group of the header as written, braces included, from "{\Word" to its
+// closing brace ("{\info{\vern24613}}"); empty when there is none.
+inline std::string rtfGroup(std::string_view rtf, std::string_view word) {
+    const std::string open = "{\\" + std::string(word);
+    std::size_t start = rtf.find(open);
+    while (start != std::string_view::npos && start + open.size() < rtf.size() &&
+           std::isalpha(static_cast<unsigned char>(rtf[start + open.size()])))
+        start = rtf.find(open, start + 1);
+    if (start == std::string_view::npos) return {};
+    int depth = 0;
+    for (std::size_t i = start; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}' && --depth == 0) {
+            return std::string(rtf.substr(start, i - start + 1));
+        }
+    }
+    return {};
+}
+
+// The entries of a header table ("fonttbl", "stylesheet"): the text of each
+// group in it without control words and without the groups inside
+// ("Times New Roman;", "heading 3;").
+inline std::vector<std::string> rtfTableEntries(std::string_view rtf, std::string_view table) {
+    const std::string group = rtfGroup(rtf, table);
+    std::vector<std::string> entries;
+    int depth = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const char c = group[i];
+        if (c == '{') {
+            if (++depth == 2) entries.emplace_back();
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '\\') {
+            std::size_t j = i + 1;
+            while (j < group.size() && std::isalpha(static_cast<unsigned char>(group[j]))) ++j;
+            if (j == i + 1) ++j;  // a control symbol: "\*", "\\"
+            while (j < group.size() && (group[j] == '-' || std::isdigit(static_cast<unsigned char>(group[j])))) ++j;
+            if (j < group.size() && group[j] == ' ') ++j;
+            i = j - 1;
+        } else if (depth == 2 && c != '\r' && c != '\n') {
+            entries.back() += c;
+        }
+    }
+    return entries;
 }

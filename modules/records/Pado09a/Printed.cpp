@@ -185,10 +185,17 @@ PrintTable signatures() {
              captionRow("(дата)"_cp, "(дата)"_cp)}};
 }
 
+// The template's header as the word processor saved it: its plain styles
+// over Times New Roman and Arial, A4 with margins of 2 cm all round, tab
+// stops every 709 twips, header and footer 709 from the edge, the page
+// shown at 80 per cent, and the information a version number alone.
+constexpr PrintPage kPage{.MarginTop = 1134, .DefaultTab = 709, .HeaderFooter = 709};
+const PrintOffice kOffice{.FontBase = 36, .InfoVersion = 24613, .Zoom = 80, .Styles = OfficeStyles::Heading};
+
 }  // namespace
 
 PrintForm Printed() {
-    PrintForm form{.Page = {.MarginTop = 1134}, .Office = {.Zoom = 80}, .Blocks = {}};
+    PrintForm form{.Page = kPage, .Office = kOffice, .Blocks = {}};
     for (auto part : {parties, hiring, kindAndTerm, probationAndDuties, timePayLeave})
         for (PrintBlock& block : part()) form.Blocks.push_back(std::move(block));
     form.Blocks.push_back(signatures());

@@ -144,6 +144,16 @@ TEST_F(ContractEditorTest, DocumentFieldsInCapitals) {
     EXPECT_EQ(edit("EditDocSer").text(), "AB"_cp);
 }
 
+// The captions that name a field focus it on their accelerator.
+TEST_F(ContractEditorTest, CaptionsFocusTheirFields) {
+    for (const auto& [label, field] : std::vector<std::pair<const char*, const char*>>{
+             {"LabelNum", "EditNum"},
+             {"LabelName", "EditOrgName1"},
+             {"Label3", "EditRabName1"},
+             {"LabelDocNum", "EditDocSer"}})
+        EXPECT_EQ(control<ui::Label>(label).focusControl(), editor->findComponent(field)) << label;
+}
+
 // Every sheet's rows fit the window as it opens: 480 by 580, no higher or
 // lower, no narrower.
 TEST_F(ContractEditorTest, WindowKeepsItsSize) {

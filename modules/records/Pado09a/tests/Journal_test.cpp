@@ -3,6 +3,7 @@
 // run, the next number, and the clearing of a deleted card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "AnswerBox.h"
 #include "BaseRecords.h"
+#include "DayLog.h"
 #include "DocumentPlugin.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -85,6 +87,47 @@ TEST_F(ContractJournalTest, SystemModulesOnlyWhileTheJournalRuns) {
     EXPECT_FALSE(loadedInProcess("Xano10a.so"));
 }
 
+// The module's own log lines of loading and releasing the system modules,
+// each with its level, in the order written.
+std::vector<std::string> moduleRunLines(const std::string& Folder) {
+    const std::vector<std::string> run{"Загрузка модулей..."_cp, "Загрузка модулей завершена"_cp,
+                                       "Выгрузка модулей..."_cp, "Выгрузка модулей завершена"_cp,
+                                       "- DBF-Справочники"_cp, "- OmB-Справочники"_cp};
+    std::vector<std::string> seen;
+    for (const std::string& line : dayLogLines(Folder)) {
+        if (line.rfind("Pado09a: ", 0) != 0) continue;
+        const std::string text = line.substr(line.find(") ") + 2);
+        if (std::find(run.begin(), run.end(), text) != run.end()) seen.push_back(line.substr(9));
+    }
+    return seen;
+}
+
+// Those lines of the journal opened with the module's log at Level; the
+// caller answers what the run shows.
+std::vector<std::string> runLogged(const fw::TDllDocum& Doc, const std::string& Folder, int Level) {
+    std::filesystem::create_directories(Folder);
+    Doc.LogPathSet(Folder);
+    Doc.LogLevelSet(Level);
+    Doc.LogDefine();
+    Doc.LogEnable();
+    static_cast<void>(Doc.Execute("", "", 2017));
+    Doc.LogDisable();
+    return moduleRunLines(Folder);
+}
+
+// Loading and releasing the two modules is logged at level 1, the release
+// in reverse order, so a log of level 0 holds none of it.
+TEST_F(ContractJournalTest, SystemModulesRunLoggedAtLevelOne) {
+    const std::vector<std::string> logged{
+        "(1) Загрузка модулей..."_cp, "(1) - DBF-Справочники"_cp, "(1) - OmB-Справочники"_cp,
+        "(1) Загрузка модулей завершена"_cp, "(1) Выгрузка модулей..."_cp, "(1) - OmB-Справочники"_cp,
+        "(1) - DBF-Справочники"_cp, "(1) Выгрузка модулей завершена"_cp};
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+    EXPECT_EQ(runLogged(doc, dir.path() + "log1/", 1), logged);
+    ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+    EXPECT_EQ(runLogged(doc, dir.path() + "log0/", 0), std::vector<std::string>{});
+}
+
 // A base folder whose system modules lack the reference books: the box
 // names them, the journal does not open, and the code books loaded before
 // are released again.
@@ -108,6 +151,15 @@ TEST_F(ContractWithoutBooksTest, MissingReferenceBooksStopTheJournal) {
     EXPECT_NE(seen.text.find("\"Xano10a.so\""), std::string::npos) << seen.text;
     EXPECT_FALSE(loadedInProcess("Fero08a.so"));
     EXPECT_FALSE(fs::exists(dir.path() + "Tamo/Data/2017/Trud.OmB"));
+}
+
+// The code books loaded before are released with their line and the end of
+// the release.
+TEST_F(ContractWithoutBooksTest, MissingReferenceBooksLoggedAsReleased) {
+    answerBox("Отмена"_cp);
+    const std::vector<std::string> logged{"(1) Загрузка модулей..."_cp, "(1) - DBF-Справочники"_cp,
+                                          "(1) - DBF-Справочники"_cp, "(1) Выгрузка модулей завершена"_cp};
+    EXPECT_EQ(runLogged(doc, dir.path() + "log/", 1), logged);
 }
 
 }  // namespace

@@ -117,6 +117,19 @@ TEST_F(PrintedContractTest, SignatureTable) {
     EXPECT_EQ(om::cp1251ToUtf8(t.Rows[8][2].Text), "(дата)");
 }
 
+// The word processor's header of the template: its two faces, its plain
+// styles, A4 with 2 cm margins all round.
+TEST_F(PrintedContractTest, HeaderOfTheWordProcessorsTemplate) {
+    const std::string text = rtf();
+    const std::vector<std::string> fonts = rtfTableEntries(text, "fonttbl");
+    ASSERT_EQ(fonts.size(), 18u);
+    EXPECT_EQ(fonts[0], "Times New Roman;");
+    EXPECT_EQ(fonts[1], "Arial;");
+    EXPECT_EQ(rtfTableEntries(text, "stylesheet").at(1), "heading 3;");
+    EXPECT_NE(text.find("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"), std::string::npos);
+    EXPECT_NE(text.find("\\viewscale80"), std::string::npos);
+}
+
 TEST_F(PrintedContractTest, FileNamedByTheNumber) {
     for (const auto& [number, file] : std::vector<std::pair<std::string, std::string>>{
              {"15", "Trud0015.rtf"}, {"", "Trud0000.rtf"}, {"12345", "Trud2345.rtf"}})
