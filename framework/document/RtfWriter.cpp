@@ -33,6 +33,31 @@ std::string fontWords(const PrintFont& font) {
     return words + " ";
 }
 
+// The font of a paragraph's mark: its last run's, or the form's plain text
+// where it has none. The mark's font sets the height of an empty paragraph
+// and, in the word processor, of a paragraph's last line.
+PrintFont markOf(const std::vector<PrintRun>& runs) { return runs.empty() ? kPlain : runs.back().Font; }
+
+// The mark of the empty paragraphs that close a document: they show
+// nothing, and at their full height they would only start a blank page
+// when the form fills its page.
+constexpr PrintFont kClosingMark{.Size = 2};
+
+bool blank(const PrintBlock& b) {
+    const auto* p = std::get_if<PrintParagraph>(&b);
+    if (!p) return false;
+    for (const PrintRun& run : p->Runs)
+        if (run.What.From != PrintText::Source::Fixed || !run.What.Text.empty()) return false;
+    return true;
+}
+
+// Where the empty paragraphs that close the form begin.
+std::size_t closingStart(const std::vector<PrintBlock>& blocks) {
+    std::size_t start = blocks.size();
+    while (start > 0 && blank(blocks[start - 1])) --start;
+    return start;
+}
+
 std::string_view mergeWord(PrintMerge merge) {
     switch (merge) {
         case PrintMerge::First:
@@ -79,13 +104,18 @@ public:
              "\\footery" + n(page.HeaderFooter));
     }
 
-    void block(const PrintBlock& b) {
+    // A block; Closing: an empty paragraph of those that close the form.
+    void block(const PrintBlock& b, bool Closing) {
         if (const auto* p = std::get_if<PrintParagraph>(&b)) {
             if (!p->When.empty() && om::StrTrim(values_.Value(p->When)).empty()) return;
-            line(paragraph(p->Align, false));
+            endParagraph();
+            line(paragraph(p->Align, false, Closing ? kClosingMark : markOf(p->Runs)));
             runs(p->Runs, -1);
-            line("\\par");
-        } else if (const auto* t = std::get_if<PrintTable>(&b)) {
+            paragraphOpen_ = true;
+            return;
+        }
+        endParagraph();
+        if (const auto* t = std::get_if<PrintTable>(&b)) {
             for (std::size_t i = 0; i < t->Rows.size(); ++i)
                 row(t->Rows[i], t->BorderWidth, -1, i + 1 == t->Rows.size());
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
@@ -97,16 +127,25 @@ public:
         }
     }
 
+    // The document ends with its last paragraph; after a table, which
+    // cannot end it, with an empty one.
     void closing() {
-        line(paragraph(PrintAlign::Left, false));
+        if (!paragraphOpen_) line(paragraph(PrintAlign::Left, false, kClosingMark));
         line("\\par }");
     }
 
 private:
-    std::string paragraph(PrintAlign align, bool inTable) const {
+    // A paragraph is ended by the block after it, or by the document's end.
+    void endParagraph() {
+        if (paragraphOpen_) line("\\par");
+        paragraphOpen_ = false;
+    }
+
+    std::string paragraph(PrintAlign align, bool inTable, const PrintFont& mark) const {
         std::string words = "\\pard\\plain ";
         if (office_) words += RtfOfficeParagraphStyle(styles_);
-        return words + std::string(alignWord(align)) + "\\widctlpar" + (inTable ? "\\intbl " : " ");
+        return words + std::string(alignWord(align)) + "\\widctlpar" + (inTable ? "\\intbl" : "") + "\\f" +
+               n(int(mark.Face)) + "\\fs" + n(mark.Size) + " ";
     }
 
     void line(const std::string& text) {
@@ -160,7 +199,7 @@ private:
         }
         line(def);
         for (const PrintCell& cell : r.Cells) {
-            line(paragraph(cell.Align, true));
+            line(paragraph(cell.Align, true, markOf(cell.Runs)));
             runs(cell.Runs, lineNo);
             line("\\cell");
         }
@@ -171,6 +210,7 @@ private:
     const bool office_;
     const OfficeStyles styles_;
     std::string table_;
+    bool paragraphOpen_ = false;
 };
 
 }  // namespace
@@ -194,7 +234,8 @@ std::string RtfValueText(std::string_view Value) {
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
     Writer w(Values, Form.Office);
     w.header(Form);
-    for (const PrintBlock& block : Form.Blocks) w.block(block);
+    const std::size_t closing = closingStart(Form.Blocks);
+    for (std::size_t i = 0; i < Form.Blocks.size(); ++i) w.block(Form.Blocks[i], i >= closing);
     w.closing();
     return std::move(w.out);
 }

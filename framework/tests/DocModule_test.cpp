@@ -266,8 +266,7 @@ TEST_F(CertificateMadeTest, PrintedCertificateShowsTheValuesInOrder) {
               "|Подтвердил: Иванов П. С.|\n"
               "Комментарий: По месту требования\n"
               "Примечание: Первая строка\nвторая\tстрока\n"
-              "Выдана для представления: 2 - В банк\n"
-              "\n"_cp);
+              "Выдана для представления: 2 - В банк\n"_cp);
 }
 
 // After a pick the focus goes on from the pick button, whatever control the

@@ -318,7 +318,7 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
     values.values["МН"_cp] = "  7\\{}  ";
     values.lines = {"Первая"_cp, "Вторая"_cp};
     const std::string rtf = fw::RtfDocument(form, values);
-    EXPECT_EQ(rtfPlainText(rtf), "Справка {1}\nN|7\\{}|\n1|Первая|\n2|Вторая|\n  7\\{}  !\n\n"_cp);
+    EXPECT_EQ(rtfPlainText(rtf), "Справка {1}\nN|7\\{}|\n1|Первая|\n2|Вторая|\n  7\\{}  !\n"_cp);
     EXPECT_NE(rtf.find("\\'d1\\'ef"), std::string::npos);   // fixed Cyrillic as escapes
     EXPECT_NE(rtf.find("7\\\\\\{\\}"), std::string::npos);  // values escaped, as bytes
     EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);

@@ -67,7 +67,7 @@ TEST(PrintWriter, BlockOfRowsPerLineInOrder) {
     LineValues values;
     values.lines = 2;
     const std::string rtf = fw::RtfDocument(form, values);
-    EXPECT_EQ(rtfPlainText(rtf), "1|ЛД1|\n|итого ЛС1|\n2|ЛД2|\n|итого ЛС2|\nend\n\n"_cp);
+    EXPECT_EQ(rtfPlainText(rtf), "1|ЛД1|\n|итого ЛС1|\n2|ЛД2|\n|итого ЛС2|\nend\n"_cp);
     const std::vector<std::string> rows = rowDefinitions(rtf);
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -147,11 +147,66 @@ TEST(PrintWriter, ParagraphOnlyWhenItsFieldShows) {
                                         fw::PrintParagraph{{{fw::Fixed("B")}}, fw::PrintAlign::Left, "Д1"_cp},
                                         fw::PrintParagraph{{{fw::Fixed("C")}}}}};
     LineValues values;
-    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n\n");
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n");
     values.values["Д1"_cp] = " ";
-    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n\n");
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n");
     values.values["Д1"_cp] = "X";
-    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nB\nC\n\n");
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nB\nC\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The size of each paragraph's mark (the \fs between \pard and its text),
+// in document order.
+std::vector<int> markSizes(const std::string& rtf) {
+    std::vector<int> sizes;
+    for (std::size_t at = rtf.find("\\pard"); at != std::string::npos; at = rtf.find("\\pard", at + 1)) {
+        const std::string head = rtf.substr(at, rtf.find_first_of("{\r", at) - at);
+        const std::size_t fs = head.rfind("\\fs");
+        sizes.push_back(fs == std::string::npos ? 0 : std::atoi(head.c_str() + fs + 3));
+    }
+    return sizes;
+}
+
+fw::PrintParagraph blankIn(int size) { return {{{fw::Fixed({}), {.Size = size}}}}; }
+
+// A paragraph's mark takes its last run's font, an empty paragraph or cell
+// the form's plain 10 pt, so that neither stands taller than its text;
+// the empty paragraphs that close the form are the smallest, so that they
+// never start a blank page.
+TEST(PrintWriter, ParagraphMarksTakeTheirTextsSize) {
+    const fw::PrintForm form{
+        .Blocks = {fw::PrintParagraph{{{fw::Fixed("a"), {.Size = 24}}, {fw::Fixed("b"), {.Size = 12}}}},
+                   fw::PrintParagraph{}, blankIn(16),
+                   fw::PrintTable{{{{fw::TextCell(1000, "c", fw::pbNone, fw::PrintAlign::Left, {.Size = 14}),
+                                     {1000, {}}}}}},
+                   fw::PrintParagraph{}, blankIn(12)}};
+    EXPECT_EQ(markSizes(fw::RtfDocument(form, LineValues())), (std::vector<int>{12, 20, 16, 14, 20, 2, 2}));
+}
+
+// The document ends with its last paragraph, or after a table with one
+// empty paragraph of its own, also where the paragraphs after the table
+// are not written.
+TEST(PrintWriter, DocumentEndsWithItsLastParagraph) {
+    const fw::PrintTable table{{{{fw::TextCell(1000, "t")}}}};
+    const fw::PrintParagraph last{{{fw::Fixed("end")}}};
+    const fw::PrintParagraph unchosen{{{fw::Fixed("x")}}, fw::PrintAlign::Left, "Д1"_cp};
+    const struct {
+        std::vector<fw::PrintBlock> blocks;
+        std::string text;
+    } cases[] = {
+        {{table, last}, "t|\nend\n"},
+        {{table, last, fw::PrintParagraph{}}, "t|\nend\n\n"},
+        {{table}, "t|\n\n"},
+        {{table, unchosen}, "t|\n\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string rtf = fw::RtfDocument({.Blocks = c.blocks}, LineValues());
+        EXPECT_EQ(rtfPlainText(rtf), c.text);
+        EXPECT_TRUE(rtf.ends_with("\\par }\r\n"));
+    }
 }
 
 // The plain template's header: Times New Roman and Arial in every charset,

@@ -104,7 +104,7 @@ PrintTable valueOverCaption(int width, Field code, const std::string& caption) {
 }  // namespace
 
 PrintForm PrintedT5() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     std::vector<PrintBlock> blocks = FormHeader("5");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301004"), gap, gap, numberBox(), gap, datesBox(), gap, EmployeeBox({}, " "),

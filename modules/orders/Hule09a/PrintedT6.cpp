@@ -57,7 +57,7 @@ std::string WorkingPeriod(const std::string& Start, const std::string& End) {
 }
 
 PrintForm PrintedT6() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     std::vector<PrintBlock> blocks = FormHeader("6");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301005"), gap, gap, NumberBoxOverLines("о предоставлении отпуска работнику"_cp), gap, gap,

@@ -8,6 +8,8 @@ namespace orders {
 using namespace fw;
 using om::operator""_cp;
 
+PrintParagraph OrderGap() { return {{{Fixed({}), {.Size = 16}}}}; }
+
 std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
     const PrintVAlign centre = PrintVAlign::Centre;
     auto row = [&](int n, const std::string& caption) {

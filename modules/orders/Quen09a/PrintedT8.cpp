@@ -69,7 +69,7 @@ PrintTable opinionTable() {
 }  // namespace
 
 PrintForm PrintedT8() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     std::vector<PrintBlock> blocks = FormHeader("8");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301006"), gap, gap, numberBox(), gap, choiceTable(), gap, gap, EmployeeBox({}, {}),

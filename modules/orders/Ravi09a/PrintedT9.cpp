@@ -41,7 +41,7 @@ PrintTable captionedLine(int CaptionWidth, int LineWidth, const std::string& Cap
 }  // namespace
 
 PrintForm PrintedT9() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     std::vector<PrintBlock> blocks = Joined(
         FormHeader("9"),
         std::vector<PrintBlock>{
@@ -55,8 +55,8 @@ PrintForm PrintedT9() {
                           "служебное задание, другое основание (указать)"_cp),
             gap, gap, SignatureBlock({2796, 1314, 237, 2521, 256, 2572}), gap, gap,
             AcquaintanceBlock({3009, 2799, 234, 3654}, "РО"_fld, {})});
-    // Ten empty paragraphs close the form, the last of them the writer's own.
-    blocks.insert(blocks.end(), 9, gap);
+    // Ten empty paragraphs close the form.
+    blocks.insert(blocks.end(), 10, gap);
     return {.Office = LaterFormOffice(37, true,
                                       FormInfo("9", {.Created = {2009, 3, 4, 19, 16},
                                                      .Revised = {2009, 3, 4, 19, 17},

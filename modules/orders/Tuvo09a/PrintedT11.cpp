@@ -32,7 +32,7 @@ PrintTable basisLine() { return {{{{EmptyCell(9696, pbBottom)}}}}; }
 std::string SumInWords(const std::string& Typed) { return fw::SumInWords(Typed, "Сумма поощрения"_cp); }
 
 PrintForm PrintedT11() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     return {
         .Office = LaterFormOffice(37, true,
                                   FormInfo("11", {.Created = {2009, 3, 4, 19, 23},

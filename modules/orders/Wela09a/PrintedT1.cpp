@@ -82,7 +82,7 @@ PrintTable basisTable() {
 }  // namespace
 
 PrintForm PrintedT1() {
-    const PrintParagraph gap;
+    const PrintParagraph gap = OrderGap();
     std::vector<PrintBlock> blocks = FormHeader("1");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301001"), gap, gap, numberBox(), gap, datesBox(), gap, employeeTable(), gap, gap, payTable(),

@@ -34,7 +34,9 @@ PrintCell text(int Width, const std::string& Text, PrintFont Font, unsigned Bord
                PrintAlign Align = kCentre) {
     return cell(Width, Fixed(Text), Font, Borders, Align);
 }
-PrintCell empty(int Width, unsigned Borders = pbNone) { return EmptyCell(Width, Borders); }
+// An empty cell in the form's smallest print, so that it never makes a row
+// of small print taller.
+PrintCell empty(int Width, unsigned Borders = pbNone) { return text(Width, {}, kSmall, Borders); }
 
 // The sums of the works in the order shown.
 std::vector<std::string> sumsOf(const PrintValues& v) {

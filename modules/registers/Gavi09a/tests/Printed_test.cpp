@@ -101,7 +101,7 @@ TEST_F(PrintedActTest, FilledActPrintsEveryBlock) {
     EXPECT_EQ(rtfRowTexts(t), rows);
     EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
               "Унифицированная форма N Т-73\nУтверждена Постановлением Госкомстата России от 05.01.2004 N 1\n\n"
-              "Выполнил за отчетный период следующие работы:\n\n\n");
+              "Выполнил за отчетный период следующие работы:\n\n");
     // The values bold, the names of the works and their sums not.
     EXPECT_EQ(t.Rows[14][1].Bold, "7");
     EXPECT_EQ(t.Rows[23][1].Bold, "");
