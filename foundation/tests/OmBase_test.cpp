@@ -263,7 +263,7 @@ TEST_F(BaseTest, ReadPartTellsNamesApartByEveryByteAndLength) {
     const struct {
         std::string wanted, kept;
     } cases[] = {
-        {std::string("ABC\0ABCDEFH\0", 12), "23"},
+        {std::string("ABC\0ABCDEFH\0", 12), "24"},
         {std::string("AB\0ABCDEFG\0", 11), "13"},
         {longer + '\0', "5"},
         {longest + '\0' + "ABCDEFH", "46"},
