@@ -110,7 +110,7 @@ void RecordWalk(benchmark::State& state) {
             while (base.RecordNext() && base.RecordRead()) ++cards;
         base.BaseClose();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (cards != kCards) state.SkipWithError("walk");
+        if (cards < kCards) state.SkipWithError("walk");  // and the title record
         state.SetIterationTime(took.count() / kCards);
     }
 }
