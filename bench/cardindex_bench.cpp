@@ -2,7 +2,8 @@
 // 1 KB each), headless: the window opened by the main program's button
 // (system modules, base check, index, the root group listed: every card is
 // listed in the root as well as in its group) against one sequential read
-// of Main.OmB and against the record database's own walk of it.
+// of Main.OmB (warmed, repeated) and against the record database's own walk
+// of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CardFile.h"
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/window/Gard.h"
 #include "Rost16a/window/GardExecute.h"
@@ -109,16 +111,12 @@ void openAndList(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// Warmed first: the window reads a file the system has in memory too.
 void sequentialRead(benchmark::State& state) {
     const std::string base = year().base;
-    std::vector<char> chunk(1 << 20);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::ifstream in(base, std::ios::binary);
-        while (in.read(chunk.data(), std::streamsize(chunk.size())) || in.gcount() > 0) bytes += std::size_t(in.gcount());
-    }
+    bench::fileReadWhole(base);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::fileReadWhole(base));
     state.counters["MB"] = double(fs::file_size(base)) / 1e6;
-    benchmark::DoNotOptimize(bytes);
 }
 
 void recordWalk(benchmark::State& state) {
@@ -162,7 +160,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     year();
-    benchmark::RegisterBenchmark("SequentialRead", sequentialRead)->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SequentialRead", sequentialRead)->Iterations(10)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RecordWalk", recordWalk)->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OpenAndList", openAndList)->Iterations(3)->Unit(benchmark::kMillisecond);
     RatioReporter reporter;

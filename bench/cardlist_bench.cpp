@@ -61,6 +61,10 @@ public:
                      {.WidthKind = ColWidth::Pixels, .Width = 60, .SortKind = ColSort::Cycle,
                       .DataKind = ColData::Integer, .ValueKind = ColValues::Stored}});
     }
+    // Only what the rows show is read, as the card index's list does.
+    std::string LoadFields() const override {
+        return bench::codeName() + '\0' + bench::fieldNames()[0] + '\0' + bench::fieldNames()[1] + '\0';
+    }
     void RowFill(om::TOmBase& Base) override {
         std::string code = Base.ValueGet(bench::codeName(), "");
         if (code.empty()) return;

@@ -6,10 +6,14 @@
 //   FindNameOfK   10,000 calls, each a different card
 //   OwnFind       the schema's ItemValueGet on the same cards
 //   WalkFind      the walk the index spares (fewer calls, it is slow)
-// After the table: microseconds per call and the ratio to the own find.
+//   RecordWalk    one walk that reads every card, its time per card: the
+//                 least a look-up can cost once it stands on its card
+// After the table: microseconds per call and the ratio to a card's share of
+// the walk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,8 +100,24 @@ void WalkFind(benchmark::State& state) {
     }
 }
 
+void RecordWalk(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        om::TOmBase base;
+        base.FileNameSet(cardIndex().file);
+        int cards = 0;
+        if (base.BaseOpen() && base.RecordGo(1))
+            while (base.RecordNext() && base.RecordRead()) ++cards;
+        base.BaseClose();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (cards < kCards) state.SkipWithError("walk");  // and the title record
+        state.SetIterationTime(took.count() / kCards);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(RecordWalk)->Iterations(10)->UseManualTime();
 BENCHMARK(FindNameOfK)->Iterations(kCards);
 BENCHMARK(OwnFind)->Iterations(kCards);
 BENCHMARK(WalkFind)->Iterations(100);
@@ -105,7 +125,7 @@ BENCHMARK(WalkFind)->Iterations(100);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     cardIndex();
-    RatioReporter reporter({"FindNameOfK", "OwnFind", "WalkFind"}, "OwnFind", "per call", "us", 1e6);
+    RatioReporter reporter({"FindNameOfK", "OwnFind", "WalkFind", "RecordWalk"}, "RecordWalk", "per call", "us", 1e6);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

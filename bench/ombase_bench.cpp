@@ -318,8 +318,11 @@ std::string sideName(Side side) {
 
 const std::string& sqlitePath(const Files& f, Side side) { return side == Side::Journal ? f.journal : f.wal; }
 
+// Warmed first, as the walk it is the yardstick of finds its file read
+// before.
 void readWhole(benchmark::State& state, int cards, bool longChain) {
     const Files& f = files(cards, longChain);
+    bench::fileReadWhole(f.base);
     for (auto _ : state) benchmark::DoNotOptimize(bench::fileReadWhole(f.base));
     state.counters["ops"] = 1;
 }
@@ -432,7 +435,7 @@ void registerAll() {
         for (bool longChain : {false, true}) {
             const std::string tail = "/" + std::to_string(cards) + (longChain ? "/long" : "/empty");
             benchmark::RegisterBenchmark(("Read" + tail).c_str(), readWhole, cards, longChain)
-                ->Iterations(3)
+                ->Iterations(10)
                 ->Unit(benchmark::kMillisecond);
             for (auto [name, work] : works)
                 for (Side side : {Side::Ours, Side::Journal, Side::Wal})

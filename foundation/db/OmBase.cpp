@@ -60,6 +60,42 @@ std::vector<std::string_view> nameList(std::string_view names) {
     return out;
 }
 
+// The names a partial read keeps. Record names are a few bytes: each is
+// compared as one integer of its bytes and length, not byte by byte with
+// every name wanted; only names too long for that are compared as text.
+class WantedNames {
+public:
+    explicit WantedNames(const std::vector<std::string_view>& names) : names_(names) {
+        for (std::string_view n : names_) keys_.push_back(keyOf(n));
+    }
+    bool empty() const { return names_.empty(); }
+    // The place of name among the names still wanted, or -1.
+    int find(std::string_view name) const {
+        const std::uint64_t key = keyOf(name);
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key && (key != kLong || names_[i] == name)) return int(i);
+        return -1;
+    }
+    void drop(int i) {
+        names_.erase(names_.begin() + i);
+        keys_.erase(keys_.begin() + i);
+    }
+
+private:
+    static constexpr std::size_t kPacked = 7;
+    static constexpr std::uint64_t kLong = ~std::uint64_t(0);
+
+    static std::uint64_t keyOf(std::string_view name) {
+        if (name.size() > kPacked) return kLong;
+        std::uint64_t key = 0;
+        std::memcpy(&key, name.data(), name.size());
+        return key | std::uint64_t(name.size()) << (8 * kPacked);
+    }
+
+    std::vector<std::string_view> names_;
+    std::vector<std::uint64_t> keys_;
+};
+
 bool listed(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -562,17 +598,17 @@ bool TOmBase::RecordFind(std::string_view Name, std::string_view Value) {
 
 void TOmBase::parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
     PropClear();
-    std::vector<std::string_view> left = wanted ? *wanted : std::vector<std::string_view>{};
+    WantedNames left(wanted ? *wanted : std::vector<std::string_view>{});
     if (wanted && left.empty()) return;
     base::RecordTextReader tokens(text);
     std::string_view name, value;
     while (tokens.name(name)) {
-        auto it = std::find(left.begin(), left.end(), name);
-        bool keep = !wanted || it != left.end();
+        const int at = wanted ? left.find(name) : -1;
+        bool keep = !wanted || at >= 0;
         while (tokens.value(value))
             if (keep) propAppend(name, value);
         if (keep && wanted && firstOnly) {
-            left.erase(it);
+            left.drop(at);
             if (left.empty()) return;
         }
     }

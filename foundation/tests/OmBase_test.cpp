@@ -251,6 +251,34 @@ TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
     EXPECT_TRUE(b.BaseClose());
 }
 
+// Names are told apart by every byte and by their length, however long.
+TEST_F(BaseTest, ReadPartTellsNamesApartByEveryByteAndLength) {
+    create();
+    const std::string longer = "ABCDEFGH1", longest = "ABCDEFGH12";
+    append({{"AB", "1"}, {"ABC", "2"}, {"ABCDEFG", "3"}, {"ABCDEFH", "4"}, {longer, "5"}, {longest, "6"}});
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    const struct {
+        std::string wanted, kept;
+    } cases[] = {
+        {std::string("ABC\0ABCDEFH\0", 12), "24"},
+        {std::string("AB\0ABCDEFG\0", 11), "13"},
+        {longer + '\0', "5"},
+        {longest + '\0' + "ABCDEFH", "46"},
+        {"ABCDEFGH", ""},
+    };
+    for (const auto& c : cases)
+        for (bool firstOnly : {false, true}) {
+            ASSERT_TRUE(b.RecordReadPart(c.wanted, firstOnly));
+            std::string kept;
+            for (const Prop& p : b.props()) kept += p.value;
+            EXPECT_EQ(kept, c.kept) << c.kept << " " << firstOnly;
+        }
+    EXPECT_TRUE(b.BaseClose());
+}
+
 TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithANewStamp) {
     create();
     append({{"K", "1"}});

@@ -141,6 +141,16 @@ void TGardView::RowFill(om::TOmBase& Base) {
     RowAdd();
 }
 
+std::string TGardView::LoadFields() const {
+    std::string names = om::nameList({kGroupsField, om::kCodeField, kGroupField, kNameField, om::kEditLockField,
+                                      om::kBusyField, kEmployeeField, kYearField});
+    for (const GardColumn& column : journal_.Columns) {
+        if (column.Read && column.Fields.empty()) return {};
+        for (const std::string& field : column.Fields) (names += field) += '\0';
+    }
+    return names;
+}
+
 void TGardView::ColumnsDefine() {
     TOmColLiColumn kind = ColumnIcon(giItem);
     kind.SortKind = ColSort::On;

@@ -53,6 +53,9 @@ public:
     void CellText(int Key, int Row, const std::string& Default, std::string& Text) override;
     void ListDblClick() override;
     void RowFill(om::TOmBase& Base) override;
+    // What the rows, their states, the filters and the columns read; whole
+    // records when a column that reads does not say what it reads.
+    std::string LoadFields() const override;
     void ColumnsDefine() override;
     bool CanChoose(int Kind) override;
     bool CanAdd(int Kind) override;

@@ -216,8 +216,10 @@ void TOmBVisIt::Reload(bool WaitText, bool CheckHeader, bool OpenTest, bool Syst
         base.FileNameSet(schema->FileName());
         if (base.BaseOpen()) {
             LoadStart(base);
+            const std::string fields = LoadFields();
+            auto read = [&] { return fields.empty() ? base.RecordRead() : base.RecordReadPart(fields, false); };
             if (base.RecordGo(schema->SystemCount))
-                while (base.RecordNext() && base.RecordRead()) RowFill(base);
+                while (base.RecordNext() && read()) RowFill(base);
             LoadFinish(base);
             schema->BaseFinish(base);
         }

@@ -114,6 +114,9 @@ public:
     virtual void LoadStart(om::TOmBase& /*Base*/) {}
     virtual void RowFill(om::TOmBase& /*Base*/) {}
     virtual void LoadFinish(om::TOmBase& /*Base*/) {}
+    // The fields RowFill reads, each followed by a zero byte: a reload reads
+    // only those of each record. Empty (the default): whole records.
+    virtual std::string LoadFields() const { return {}; }
     virtual void ChangeCheck(ui::Component* Sender);
     virtual void ChangeCheckBefore(ui::Component* /*Sender*/) {}
     virtual void ItemClick(TOmBVisIt& /*Sender*/, int /*Row*/, int /*Kind*/, const std::string& /*Code*/) {}

@@ -98,6 +98,7 @@ void SortKeys::add(std::string_view value) {
 
 void SortKeys::clear() {
     added_.clear();
+    for (auto& ranks : ranks_) ranks.clear();
     keys_.clear();
     pending_.clear();
     widestFraction_ = 0;
@@ -105,6 +106,7 @@ void SortKeys::clear() {
 
 void SortKeys::settle() const {
     if (pending_.empty()) return;
+    for (auto& ranks : ranks_) ranks.clear();
     keys_.insert(keys_.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
     pending_.clear();
     // Stable, so that of equal numbers the first spelling added stays.
@@ -129,12 +131,15 @@ std::string SortKeys::text(int i) const {
 
 int SortKeys::rankOf(std::string_view value, bool caseSensitive) const {
     settle();
+    auto& ranks = ranks_[caseSensitive ? 1 : 0];
+    if (auto known = ranks.find(value); known != ranks.end()) return known->second;
     Key k = keyOf(value);
     auto at = std::lower_bound(keys_.begin(), keys_.end(), k, [&](const Key& a, const Key& b) {
         return compare(a, b, !caseSensitive) < 0;
     });
-    int rank = int(at - keys_.begin());
-    return std::min(rank, std::max(0, count() - 1));
+    const int rank = std::min(int(at - keys_.begin()), std::max(0, int(keys_.size()) - 1));
+    ranks.emplace(value, rank);
+    return rank;
 }
 
 int SortKeys::match(std::string_view typed, bool caseSensitive) const {

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,6 +67,10 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_set<std::string, TextHash, std::equal_to<>> added_;
+    // The ranks asked for since the keys last changed, by value, without
+    // and with regard to case: a sort asks for each row's, and the rows of
+    // a column repeat their values.
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> ranks_[2];
 };
 
 // Digits of the highest rank of n keys: the width of a rank in a sort key.

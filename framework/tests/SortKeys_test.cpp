@@ -28,4 +28,21 @@ TEST(SortKeys, ValuesAddedAgainKeepTheFirstSpellingAndClearForgetsThem) {
     EXPECT_EQ(keys.text(0), "2.5");
 }
 
+// A rank asked for once is not kept past a change of the keys: values added
+// later move it, a clear forgets it; ranks with and without regard to case
+// are told apart.
+TEST(SortKeys, RanksFollowTheKeysAddedAfterThem) {
+    fw::SortKeys keys(fw::ColData::Text);
+    keys.add("b");
+    keys.add("B");  // upper case after lower
+    EXPECT_EQ(keys.rankOf("B", true), 1);
+    EXPECT_EQ(keys.rankOf("B", false), 0);
+    keys.add("a");
+    EXPECT_EQ(keys.rankOf("B", true), 2);
+    EXPECT_EQ(keys.rankOf("B", false), 1);
+    keys.clear();
+    keys.add("B");
+    EXPECT_EQ(keys.rankOf("B", true), 0);
+}
+
 }  // namespace

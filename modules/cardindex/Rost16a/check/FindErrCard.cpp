@@ -190,7 +190,7 @@ void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, cons
 }
 
 void FindErrCard::duplicates(const StoredCard& card) {
-    if (const StoredCard* earlier = passed_.Coinciding(card)) {
+    if (const StoredCard* earlier = passed_.Pass(card)) {
         const bool name = card.Surname == earlier->Surname && card.Name == earlier->Name &&
                           card.Patronymic == earlier->Patronymic;
         const bool inn = card.Inn == earlier->Inn, snils = card.Snils == earlier->Snils;
@@ -209,7 +209,6 @@ void FindErrCard::duplicates(const StoredCard& card) {
                 found_.push_back("- Совпадение по Документу"_cp + with);
         }
     }
-    passed_.Add(card);
 }
 
 }  // namespace rost16a

@@ -26,6 +26,7 @@ using CardsByCode = std::unordered_map<std::string, om::PropList>;
 // The first record of a code counts, as a find by code meets it first.
 CardsByCode cardsRead(fw::TGardUse& Cards, const std::unordered_set<std::string>& Codes) {
     CardsByCode records;
+    records.reserve(Codes.size());
     om::TOmBase base;
     base.FileNameSet(Cards.FileName());
     if (Cards.FileName().empty() || !base.BaseOpen()) return records;

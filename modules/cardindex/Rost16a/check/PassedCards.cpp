@@ -30,27 +30,19 @@ std::string wholeKey(const StoredCard& c) {
 
 }  // namespace
 
-const StoredCard* PassedCards::Coinciding(const StoredCard& Card) const {
-    std::optional<std::size_t> first;
-    auto look = [&first](const Firsts& firsts, const std::string& key) {
-        if (key.empty()) return;
-        if (auto it = firsts.find(key); it != firsts.end()) first = std::min(first.value_or(it->second), it->second);
-    };
-    look(whole_, wholeKey(Card));
-    look(names_, namesKey(Card));
-    look(inn_, Card.Inn);
-    look(snils_, Card.Snils);
-    look(doc_, docKey(Card));
-    return first ? &cards_[*first] : nullptr;
-}
-
-void PassedCards::Add(const StoredCard& Card) {
+// Each key is looked up and, when new, kept in one step.
+const StoredCard* PassedCards::Pass(const StoredCard& Card) {
     const std::size_t at = cards_.size();
-    cards_.push_back(Card);
+    std::optional<std::size_t> first;
     for (auto [firsts, key] : {std::pair{&whole_, wholeKey(Card)}, std::pair{&names_, namesKey(Card)},
                                std::pair{&inn_, Card.Inn}, std::pair{&snils_, Card.Snils},
-                               std::pair{&doc_, docKey(Card)}})
-        if (!key.empty()) firsts->emplace(std::move(key), at);
+                               std::pair{&doc_, docKey(Card)}}) {
+        if (key.empty()) continue;
+        if (auto [it, added] = firsts->try_emplace(std::move(key), at); !added)
+            first = std::min(first.value_or(it->second), it->second);
+    }
+    cards_.push_back(Card);
+    return first ? &cards_[*first] : nullptr;
 }
 
 }  // namespace rost16a

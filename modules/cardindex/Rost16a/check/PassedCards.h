@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "CardCheck.h"
 
@@ -18,14 +18,15 @@ public:
     // The earliest card passed that has the same names (not all empty), the
     // same taxpayer number (given), the same insurance number (given), the
     // same document (not all empty) or all of these the same; null when
-    // none does.
-    const StoredCard* Coinciding(const StoredCard& Card) const;
-    void Add(const StoredCard& Card);
+    // none does. Card is passed from then on.
+    const StoredCard* Pass(const StoredCard& Card);
 
 private:
     using Firsts = std::unordered_map<std::string, std::size_t>;
 
-    std::vector<StoredCard> cards_;
+    // A card passed stays where it is while more are passed: no copies as
+    // the list grows.
+    std::deque<StoredCard> cards_;
     Firsts whole_, names_, inn_, snils_, doc_;
 };
 
