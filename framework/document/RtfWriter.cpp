@@ -174,14 +174,16 @@ private:
         if (r.Height > 0) text.Head += "\\trrh" + n(r.Height);
         if (r.Ruled) text.Head += om::RtfRowBorders();
         text.Head += "\\trftsWidth1\\trpaddl" + n(kCellGap) + "\\trpaddr" + n(kCellGap) + "\\trpaddfl3\\trpaddfr3";
-        const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "\\clvertalt";
+        // Top alignment and the left-to-right flow are a cell's defaults:
+        // not written, they leave a long table a tenth shorter.
+        const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "";
         int right = -kCellGap;
         for (const PrintCell& cell : r.Cells) {
             right += cell.Width;
             auto width = [&](unsigned side) { return cell.Borders & side ? borderWidth : 0; };
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
-                          "\\cltxlrtb\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
+                          "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
             text.CellTexts.push_back({paragraph(cell.Align, true) + std::string(kEnd), runTexts(cell.Runs)});
         }
         text.Cells += kEnd;
