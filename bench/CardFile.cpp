@@ -53,6 +53,16 @@ std::size_t fileReadWhole(const std::string& path) {
     return bytes;
 }
 
+bool fileWriteWhole(const std::string& path, std::string_view bytes) {
+    // Removed rather than cut to nothing: the file system would start
+    // writing a file rewritten over its old self to the disk on its close.
+    std::filesystem::remove(path);
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    return bool(out);
+}
+
 const std::string& tempFolder() {
     static const std::string dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "om-bench-XXXXXX").string();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/OmBase.h"
@@ -23,6 +24,10 @@ void cardFill(om::TOmBase& base, int card);
 // One sequential read of the whole file, in pieces of 1 MiB: the limit for
 // any walk over it. The count of bytes read.
 std::size_t fileReadWhole(const std::string& path);
+// One sequential write of bytes into a new file at path (an old one is
+// replaced): the limit for any writer of a file that size. False when it
+// failed.
+bool fileWriteWhole(const std::string& path, std::string_view bytes);
 
 // A fresh temporary folder for the process, with a final "/".
 const std::string& tempFolder();

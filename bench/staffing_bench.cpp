@@ -1,17 +1,21 @@
 // A staffing table of 100 and of 1,000 staff-unit lines: loaded from its
 // journal file into the editor (headless), sorted by a click on a column
-// caption, and printed, next to one sequential read of the journal file.
+// caption, and printed, next to one sequential read of the journal file and
+// one sequential write of a file the size of the printed form.
 //   Read   one sequential read of the file that holds the table
 //   Walk   the record database's read of the table's record
+//   Write  one sequential write of the printed form's bytes into a new file
 //   Load   the record read and shown in the editor's list, with its totals
 //   Sort   one caption click on "Должность" (sorted, then unsorted again)
-//   Print  the printed form written to a file
+//   Print  the printed form made and written to a file
 // Ratios are of processor time, measured in the same run.
 // Counters:
 //   us_line      microseconds per line
 //   x_line_100   the cost per line against the table ten times smaller (1 is flat)
 //   x_read       Print against Read of the same file
 //   x_walk       Print against Walk
+//   x_write      Print against Write: the limit of a writer of that many bytes
+//   x_size       the printed form's size against the journal file's
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -109,23 +113,36 @@ void sort(benchmark::State& state, int lines) {
     timed(state, "Sort", lines, [&] { list.SectionClick(list.headerTop()->section(3)); });
 }
 
+std::string printed(fw::TFormDocument& editor) {
+    editor.Take();
+    return fw::RtfDocument(jeta09a::StaffingTable().Print, editor);
+}
+
+void write(benchmark::State& state, int lines) {
+    const std::string bytes = printed(*editorLoaded(journalOf(lines)));
+    const std::string file = bench::tempFolder() + "Write" + std::to_string(lines) + ".rtf";
+    timed(state, "Write", lines, [&] {
+        if (!bench::fileWriteWhole(file, bytes)) state.SkipWithError("write");
+    });
+}
+
 void print(benchmark::State& state, int lines) {
     const std::string path = journalOf(lines);
     auto editor = editorLoaded(path);
     const std::string file = bench::tempFolder() + "Stat0007.rtf";
     timed(state, "Print", lines, [&] {
-        editor->Take();
-        if (!fw::PrintFileWrite(file, fw::RtfDocument(jeta09a::StaffingTable().Print, *editor)))
-            state.SkipWithError("print");
+        if (!fw::PrintFileWrite(file, printed(*editor))) state.SkipWithError("print");
     });
-    bench::ratioCount(state, "Print", "Read", lines, "x_read");
-    bench::ratioCount(state, "Print", "Walk", lines, "x_walk");
+    for (const auto& [limit, counter] : {std::pair{"Read", "x_read"}, {"Walk", "x_walk"}, {"Write", "x_write"}})
+        bench::ratioCount(state, "Print", limit, lines, counter);
+    state.counters["x_size"] = double(std::filesystem::file_size(file)) / double(std::filesystem::file_size(path));
 }
 
 void registerAll() {
     for (int lines : kSizes) {
         benchmark::RegisterBenchmark(named("Read", lines).c_str(), read, lines)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("Walk", lines).c_str(), walk, lines)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("Write", lines).c_str(), write, lines)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("Load", lines).c_str(), load, lines)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("Sort", lines).c_str(), sort, lines)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("Print", lines).c_str(), print, lines)->Unit(benchmark::kMicrosecond);

@@ -29,11 +29,19 @@ std::string_view alignWord(int align) {
 std::string RtfText(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (char c : s) {
-        if (c == '\\' || c == '{' || c == '}') out += '\\';
-        out += c;
-    }
+    RtfTextAppend(out, s);
     return out;
+}
+
+void RtfTextAppend(std::string& out, std::string_view s) {
+    std::size_t plain = 0;  // where the text not yet appended starts
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\\' || s[i] == '{' || s[i] == '}') {
+            out.append(s.data() + plain, i - plain);
+            out += '\\';
+            plain = i;
+        }
+    out.append(s.data() + plain, s.size() - plain);
 }
 
 std::string RtfCellBorders(int top, int left, int bottom, int right) {

@@ -10,6 +10,8 @@ namespace om {
 
 // A backslash before every "\", "{" and "}"; every other byte as it is.
 std::string RtfText(std::string_view s);
+// The same, appended to out.
+void RtfTextAppend(std::string& out, std::string_view s);
 
 // One border word per side, top, left, bottom, right; a width of 0 gives
 // no border on that side.

@@ -210,7 +210,7 @@ std::string RtfFixedText(std::string_view Text) {
             std::snprintf(hex, sizeof hex, "\\'%02x", b);
             out += hex;
         } else {
-            out += om::RtfText(std::string_view(&c, 1));
+            om::RtfTextAppend(out, std::string_view(&c, 1));
         }
     }
     return out;

@@ -1,5 +1,7 @@
 #include "RtfWriter.h"
 
+#include <vector>
+
 #include "RtfOffice.h"
 #include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
@@ -69,6 +71,41 @@ std::string_view mergeWord(PrintMerge merge) {
     }
 }
 
+// Value as written: escaped, its line breaks (CR LF, CR or LF) and tabs as
+// words.
+void valueAppend(std::string& out, std::string_view value) {
+    std::size_t plain = 0;  // where the text not yet appended starts
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != '\r' && c != '\n' && c != '\t') continue;
+        om::RtfTextAppend(out, value.substr(plain, i - plain));
+        out += c == '\t' ? "\\tab " : "\\line ";
+        if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+        plain = i + 1;
+    }
+    om::RtfTextAppend(out, value.substr(plain));
+}
+
+// A row as text that does not change from line to line: its definition
+// and, for each cell, the paragraph's words and each run's opening group;
+// only the values are written anew for each line.
+struct RunText {
+    std::string Open;  // "{" and the font's words, on a line of their own
+    const PrintText& What;
+    std::string Fixed = {};  // a fixed text as it is written
+};
+
+struct CellText {
+    std::string Paragraph;
+    std::vector<RunText> Runs;
+};
+
+struct RowText {
+    std::string Head;        // up to the row's end-of-table word
+    std::string Cells = {};  // the cells' definitions and the line's end
+    std::vector<CellText> CellTexts = {};
+};
+
 class Writer {
 public:
     Writer(const PrintValues& values, const PrintOffice& office)
@@ -110,20 +147,28 @@ public:
             if (!p->When.empty() && om::StrTrim(values_.Value(p->When)).empty()) return;
             endParagraph();
             line(paragraph(p->Align, false, Closing ? kClosingMark : markOf(p->Runs)));
-            runs(p->Runs, -1);
+            for (const RunText& run : runTexts(p->Runs)) runWrite(run, -1);
             paragraphOpen_ = true;
             return;
         }
         endParagraph();
         if (const auto* t = std::get_if<PrintTable>(&b)) {
             for (std::size_t i = 0; i < t->Rows.size(); ++i)
-                row(t->Rows[i], t->BorderWidth, -1, i + 1 == t->Rows.size());
+                rowWrite(rowText(t->Rows[i], t->BorderWidth), -1, i + 1 == t->Rows.size());
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
+            std::vector<RowText> rows;
+            for (const PrintRow& r : l->Rows) rows.push_back(rowText(r, l->BorderWidth));
             const int count = values_.LineCount(l->Table);
-            for (int i = 0; i < count; ++i)
-                for (std::size_t r = 0; r < l->Rows.size(); ++r)
-                    row(l->Rows[r], l->BorderWidth, i, i + 1 == count && r + 1 == l->Rows.size());
+            const std::size_t start = out.size();
+            for (int i = 0; i < count; ++i) {
+                // After the first line: room for every line half as long
+                // again as it and for as much text after the lines as
+                // before them, so that the text is not copied as it grows.
+                if (i == 1) out.reserve(start * 2 + (out.size() - start) * std::size_t(count) * 3 / 2);
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    rowWrite(rows[r], i, i + 1 == count && r + 1 == rows.size());
+            }
         }
     }
 
@@ -148,63 +193,93 @@ private:
                n(int(mark.Face)) + "\\fs" + n(mark.Size) + " ";
     }
 
-    void line(const std::string& text) {
+    void line(std::string_view text) {
         out += text;
         out += kEnd;
     }
 
-    std::string text(const PrintText& what, int lineNo) const {
-        switch (what.From) {
-            case PrintText::Source::Fixed:
-                return RtfFixedText(what.Text);
-            case PrintText::Source::Field:
-                return RtfValueText(om::StrTrim(values_.Value(what.Text)));
-            case PrintText::Source::Computed:
-                return what.Compute ? RtfValueText(what.Compute(values_)) : std::string();
-            case PrintText::Source::LineField:
-                return lineNo < 0 ? std::string()
-                                  : RtfValueText(om::StrTrim(values_.LineValue(table_, lineNo, what.Text)));
-            case PrintText::Source::LineNumber:
-                return lineNo < 0 ? std::string() : n(lineNo + 1);
-        }
-        return {};
-    }
-
-    void runs(const std::vector<PrintRun>& rs, int lineNo) {
+    std::vector<RunText> runTexts(const std::vector<PrintRun>& rs) const {
+        std::vector<RunText> texts;
         for (const PrintRun& run : rs) {
-            // The value on a line of its own, as the word processor's own
-            // documents have them; the line break means nothing in RTF.
-            line("{" + fontWords(run.Font));
-            line(text(run.What, lineNo));
-            line("}");
+            RunText t{"{" + fontWords(run.Font) + std::string(kEnd), run.What};
+            if (run.What.From == PrintText::Source::Fixed) t.Fixed = RtfFixedText(run.What.Text);
+            texts.push_back(std::move(t));
         }
+        return texts;
     }
 
-    void row(const PrintRow& r, int borderWidth, int lineNo, bool last) {
-        std::string def = "\\trowd ";
-        if (office_) def += RtfOfficeTableStyle(styles_);
-        def += "\\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
-        if (r.Height > 0) def += "\\trrh" + n(r.Height);
-        if (r.Ruled) def += om::RtfRowBorders();
-        def += "\\trftsWidth1\\trpaddl" + n(kCellGap) + "\\trpaddr" + n(kCellGap) + "\\trpaddfl3\\trpaddfr3";
-        if (last) def += "\\lastrow";
-        const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "\\clvertalt";
+    RowText rowText(const PrintRow& r, int borderWidth) const {
+        RowText text{"\\trowd "};
+        if (office_) text.Head += RtfOfficeTableStyle(styles_);
+        text.Head += "\\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
+        if (r.Height > 0) text.Head += "\\trrh" + n(r.Height);
+        if (r.Ruled) text.Head += om::RtfRowBorders();
+        text.Head += "\\trftsWidth1\\trpaddl" + n(kCellGap) + "\\trpaddr" + n(kCellGap) + "\\trpaddfl3\\trpaddfr3";
+        // Top alignment and the left-to-right flow are a cell's defaults:
+        // not written, they leave a long table a tenth shorter.
+        const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "";
         int right = -kCellGap;
         for (const PrintCell& cell : r.Cells) {
             right += cell.Width;
             auto width = [&](unsigned side) { return cell.Borders & side ? borderWidth : 0; };
-            def += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
-                   om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
-                   "\\cltxlrtb\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
+            text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
+                          om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
+                          "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
+            text.CellTexts.push_back(
+                {paragraph(cell.Align, true, markOf(cell.Runs)) + std::string(kEnd), runTexts(cell.Runs)});
         }
-        line(def);
-        for (const PrintCell& cell : r.Cells) {
-            line(paragraph(cell.Align, true, markOf(cell.Runs)));
-            runs(cell.Runs, lineNo);
+        text.Cells += kEnd;
+        return text;
+    }
+
+    void rowWrite(const RowText& r, int lineNo, bool last) {
+        out += r.Head;
+        if (last) out += "\\lastrow";
+        out += r.Cells;
+        for (const CellText& cell : r.CellTexts) {
+            out += cell.Paragraph;
+            for (const RunText& run : cell.Runs) runWrite(run, lineNo);
             line("\\cell");
         }
         line("\\row");
     }
+
+    // The value on a line of its own, as the word processor's own documents
+    // have them; the line break means nothing in RTF.
+    void runWrite(const RunText& run, int lineNo) {
+        out += run.Open;
+        textWrite(run, lineNo);
+        out += kEnd;
+        line("}");
+    }
+
+    void textWrite(const RunText& run, int lineNo) {
+        const PrintText& what = run.What;
+        switch (what.From) {
+            case PrintText::Source::Fixed:
+                out += run.Fixed;
+                return;
+            case PrintText::Source::Field:
+                return valueWrite(trimmed(values_.Value(what.Text)));
+            case PrintText::Source::Computed:
+                if (what.Compute) valueWrite(what.Compute(values_));
+                return;
+            case PrintText::Source::LineField:
+                if (lineNo >= 0) valueWrite(trimmed(values_.LineValue(table_, lineNo, what.Text)));
+                return;
+            case PrintText::Source::LineNumber:
+                if (lineNo >= 0) out += n(lineNo + 1);
+                return;
+        }
+    }
+
+    static std::string_view trimmed(std::string_view value) {
+        const std::size_t first = value.find_first_not_of(' ');
+        if (first == std::string_view::npos) return {};
+        return value.substr(first, value.find_last_not_of(' ') - first + 1);
+    }
+
+    void valueWrite(std::string_view value) { valueAppend(out, value); }
 
     const PrintValues& values_;
     const bool office_;
@@ -217,17 +292,7 @@ private:
 
 std::string RtfValueText(std::string_view Value) {
     std::string out;
-    for (std::size_t i = 0; i < Value.size(); ++i) {
-        const char c = Value[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
-            out += "\\line ";
-        } else if (c == '\t') {
-            out += "\\tab ";
-        } else {
-            out += om::RtfText(std::string_view(&c, 1));
-        }
-    }
+    valueAppend(out, Value);
     return out;
 }
 

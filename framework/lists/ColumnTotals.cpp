@@ -1,5 +1,6 @@
 #include "ColumnTotals.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "strings/Decimal.h"
@@ -16,6 +17,20 @@ std::string decimalText(const std::string& value) {
 }
 
 std::string moneyText(const std::string& value) { return om::MoneyText(om::MoneyOf(value)); }
+
+// The same as adding the values one by one, without making a text of each
+// sum on the way: a long column's total is one pass over its values.
+std::string decimalSum(const std::vector<std::string>& values) {
+    if (values.empty()) return TotalsStart(ColTotals::DecimalSum);
+    om::Decimal sum;
+    int decimals = 0;
+    for (const std::string& value : values)
+        if (const std::optional<om::Decimal> d = om::parseAmount(value)) {
+            sum = sum + *d;
+            decimals = std::max(decimals, d->scale());
+        }
+    return sum.text(decimals);
+}
 
 }  // namespace
 
@@ -38,6 +53,7 @@ std::string TotalsAdd(ColTotals Kind, const std::string& Sum, const std::string&
 }
 
 std::string TotalsOf(ColTotals Kind, const std::vector<std::string>& Values) {
+    if (Kind == ColTotals::DecimalSum) return decimalSum(Values);
     std::string sum = TotalsStart(Kind);
     for (const std::string& value : Values) sum = TotalsAdd(Kind, sum, value);
     return sum;

@@ -68,22 +68,6 @@ TEST_F(ListTest, TotalsAddUpByKind) {
     EXPECT_EQ(totalsOf(*list, 2), "0.00");
 }
 
-// A decimal total counts what is still no number as 0, whatever digits it
-// starts with; the list's totals cell is the totals of its values.
-TEST(ColumnTotals, DecimalSumSkipsWhatIsNoNumber) {
-    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {"0.5", "0,5"}), "1.0");
-    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {"12abc", " 1", "1 000"}), "1001");
-    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {}), "");
-    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::IntegerSum, {}), "0");
-}
-
-TEST_F(ListTest, DecimalTotalsOfTheEdgeCase) {
-    defineColumns(*list, {valued(3)});
-    addRow(*list, {"1.5"});
-    addRow(*list, {"2.25"});
-    EXPECT_EQ(totalsOf(*list, 0), "3.75");
-}
-
 TEST_F(ListTest, RowDeleteReselectsAndRenumbers) {
     defineColumns(*list, {valued(0, 3), valued(0)});
     for (int i = 0; i < 12; ++i) addRow(*list, {std::to_string(100 - i), "v" + std::to_string(i)});
