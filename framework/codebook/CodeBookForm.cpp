@@ -235,6 +235,7 @@ void TCodeBookForm::CommandsUpdate(int Kind, const std::string&, bool NotSearchi
     const bool on = enabled();
     const bool row = on && Kind != -1;
     const bool undated = view.DateFilter.empty();
+    setMaximizedWhenActive(undated);
     CommandEnable(ccCancel, on);
     CommandEnable(ccAdd, on && view.CanAdd(0) && undated);
     CommandEnable(ccImport, on && undated && ImportAllowed());
@@ -315,6 +316,7 @@ void TCodeBookForm::Run(bool ToolBar, bool Result, bool EditPanel) {
     view.DateFilter = DateFilter;
     ColumnsSetup();
     const bool undated = view.DateFilter.empty();
+    setMaximizedWhenActive(undated);
     ToolBar1->setVisible(ToolBar && undated);
     ToolBar1->setEnabled(ToolBar && undated);
     PanelEdit->setVisible(EditPanel && undated);
@@ -338,7 +340,6 @@ void TCodeBookForm::FormActivate() {
     setActiveControl(view.listBox());
     view.DoListClick();
     view.TimerResume();
-    if (view.DateFilter.empty()) setWindowState(ui::wsMaximized);
 }
 
 void TCodeBookForm::FormClose() { View().TimerPause(); }

@@ -73,13 +73,8 @@ TFormDocument::~TFormDocument() { lines_.clear(); }
 void TFormDocument::Wire(const DocumentModule& Module) {
     module_ = &Module;
     layoutMake(Module.Editor);
-    if (Module.Editor.Maximized) {
-        // Also when a dialog of its own closes: the clerk works with the list at full size.
-        onActivate = [this, opening = std::move(onActivate)] {
-            setWindowState(ui::wsMaximized);
-            if (opening) opening();
-        };
-    }
+    // Also when a dialog of its own closes: the clerk works with the list at full size.
+    setMaximizedWhenActive(Module.Editor.Maximized);
     for (const FieldBinding& binding : Module.Bindings)
         if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this, weekdayLabelOf(binding));
     for (const CardPick& pick : Module.Picks)

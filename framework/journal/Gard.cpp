@@ -359,7 +359,6 @@ void TFormGard::ToolBarResize() {
 // Window and navigation
 
 void TFormGard::FormActivate() {
-    if (!view_->PickMode) setWindowState(ui::wsMaximized);
     setActiveControl(view_->listBox());
     view_->ClickNotify();
     view_->TimerResume();
@@ -424,6 +423,7 @@ void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShow
     }
     om::LogWrite(1, "Стартовое чтение картотеки завершено"_cp);
     om::LogWrite(0, "Работа с картотекой..."_cp);
+    setMaximizedWhenActive(!view_->PickMode);
     showModal();
     om::LogWrite(0, "Работа с картотекой завершена"_cp);
 }

@@ -17,7 +17,7 @@ namespace {
 // A value of a column that shares the free width, as long as a surname or
 // a name usually is.
 constexpr std::string_view kTypicalValue = "Александрова"_cpv;
-// The sort picture beside a caption.
+// A sort or header picture beside a caption.
 constexpr int kCaptionIcon = 16;
 constexpr int kCellMargin = 4;
 
@@ -27,9 +27,7 @@ int textWidth(const TOmColLi& List, std::string_view Text) {
 
 bool shared(ColWidth Kind) { return Kind == ColWidth::Share || Kind == ColWidth::ShareAtLeastSample; }
 
-}  // namespace
-
-int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     switch (Column.WidthKind) {
     case ColWidth::FillChars:
         return textWidth(List, std::string(std::size_t(std::max(0, Column.Width)), Column.FillChar)) + kCellMargin;
@@ -38,14 +36,25 @@ int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     }
 }
 
+}  // namespace
+
+int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+    if (Column.Caption.empty()) return 0;
+    const int pictures = (Column.Sortable() ? kCaptionIcon : 0) + (Column.HeaderIcon >= 0 ? kCaptionIcon : 0);
+    return textWidth(List, Column.Caption) + pictures + 2 * kHeaderInset;
+}
+
+int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+    return std::max(valueWidth(List, Column), ColumnCaptionWidth(List, Column));
+}
+
 int ColumnsWidthLacking(const TOmColLi& List) {
     int least = kCellMargin;
     for (const TOmColLiItem* c = List.columns(); c; c = c->Next) {
-        const int caption = c->Caption.empty() ? 0 : textWidth(List, c->Caption) + kCaptionIcon + kCellMargin;
         const int value = shared(c->WidthKind)
                               ? std::max(textWidth(List, kTypicalValue), textWidth(List, c->WidthText)) + kCellMargin
-                              : ColumnFixedWidth(List, *c);
-        least += std::max(caption, value);
+                              : valueWidth(List, *c);
+        least += std::max(ColumnCaptionWidth(List, *c), value);
     }
     return std::max(0, least - List.scrollBox()->clientWidth());
 }

@@ -1,4 +1,5 @@
-// The width of a list's column that does not share the free width, and how
+// The width of a list's column that does not share the free width and of its
+// caption, and how
 // much wider a list must be for every column to show its caption and, in a
 // column that shares the free width, a typical value.
 #pragma once
@@ -8,8 +9,15 @@ namespace fw {
 class TOmColLi;
 struct TOmColLiItem;
 
-// Fixed pixels, fill characters or a sample text, with the cell's margin.
+// A header section's text and pictures keep this far from either edge.
+inline constexpr int kHeaderInset = 3;
+
+// Fixed pixels, fill characters or a sample text, with the cell's margin,
+// and never narrower than the column's caption.
 int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column);
+// The caption beside its header picture and, in a column the user sorts,
+// the sort mark, within the section's insets; 0 without a caption.
+int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column);
 // 0 when the list is wide enough.
 int ColumnsWidthLacking(const TOmColLi& List);
 

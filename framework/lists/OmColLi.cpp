@@ -540,7 +540,7 @@ void TOmColLi::headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSect
     canvas.fillRect(rect);
     TOmColLiItem* c = columnOf(section.index());
     if (!c) return;
-    ui::Rect area{rect.left + 3, rect.top + 2, rect.right - 3, rect.bottom - 2};
+    ui::Rect area{rect.left + kHeaderInset, rect.top + 2, rect.right - kHeaderInset, rect.bottom - 2};
     if (!totals) {
         std::string caption = c->Caption;
         if (c->CaptionKind == ColCaption::Code) CaptionByCode(c->Caption, caption);

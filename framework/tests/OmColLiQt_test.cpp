@@ -5,6 +5,9 @@
 #include "ColLiFixture.h"
 #include "TempFolder.h"
 #include "dialogs/OmForm.h"
+#include "lists/CellLayout.h"
+#include "lists/ColumnPresets.h"
+#include "lists/ColumnsWidth.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -128,5 +131,35 @@ TEST_F(QtListTest, AFullListShowsSortsAndScrolls) {
     list.scrollBox()->setHorzPosition(1000);
     EXPECT_LT(list.panelMain()->left(), 0);
     EXPECT_TRUE(save(form, "colli_4_scrolled_sideways.png"));
+    form.hide();
+}
+
+// In the program's font a journal's number column, sorted when it opens,
+// shows its caption whole beside the sort mark, not the mark and "...".
+TEST_F(QtListTest, ANarrowNumberColumnShowsItsCaptionBesideTheSortMark) {
+    om::TOmFormMain form;
+    form.setClientSize(640, 200);
+    auto* host = form.add<ui::Panel>("PanelList");
+    host->setAlign(ui::alClient);
+    fw::TOmColLi list(host);
+    std::vector<ui::Bitmap> bitmaps = icons();
+    om::TOmImageItem* next = nullptr;
+    for (int id = 2; id >= 0; --id)
+        next = om::TOmImageList::ItemNew(id, &bitmaps[std::size_t(id)], false, ui::clOlive, next);
+    list.imageList().Head().Next = next;
+    defineColumns(list, {fw::ColumnIcon(), fw::Sorted(fw::ColumnNumber("N", " 000 ")),
+                         fw::Sorted(fw::ColumnDate("Дата"_cp)), fw::ColumnText("Фамилия"_cp, 1), fw::ColumnFiller()});
+    addRow(list, {"", "7", "01.02.2018", "Иванов"_cp});
+    form.show();
+    EXPECT_TRUE(save(form, "colli_5_number_column.png"));
+    const ui::Font font = list.headerTop()->font();
+    auto textWidth = [&font](std::string_view text) { return ui::application().textExtent(font, text).width; };
+    for (int key : {1, 2}) {
+        const fw::TOmColLiItem& column = *list.columnOf(key);
+        const fw::CellPlacement placed = fw::placeCell(fw::kHeaderInset, column.SectionTop->width() - fw::kHeaderInset,
+                                                       int(column.CaptionAlign), column.Caption,
+                                                       {{bitmaps[0].width(), int(column.SortIconPlace)}}, textWidth);
+        EXPECT_EQ(placed.text, column.Caption) << key;
+    }
     form.hide();
 }

@@ -1,4 +1,5 @@
 #include "ColLiFixture.h"
+#include "lists/ColumnPresets.h"
 #include "lists/ColumnTotals.h"
 
 #include <algorithm>
@@ -240,6 +241,35 @@ TEST_F(ListTest, CaptionsDrawTextAndSortIcons) {
     ASSERT_EQ(totals.size(), 1u);
     EXPECT_EQ(totals[0].text, "1");
     EXPECT_EQ(totals[0].rect.right, 83);
+}
+
+// A column of fixed width opens wide enough for its caption beside the sort
+// mark: a narrow number column must not read as the mark and "...". A
+// column the user cannot sort keeps no room for the mark, and one without a
+// caption keeps its own width.
+TEST_F(ListTest, FixedColumnsHoldTheirCaptionBesideTheSortMark) {
+    Icons icons(list->imageList());
+    struct Case {
+        const char* what;
+        fw::TOmColLiColumn column;
+        int width;  // headless text: 6 pixels a character
+    };
+    const Case cases[] = {
+        {"sample", fw::Sorted(fw::ColumnNumber("Number", " 0 ")), 6 * 6 + 16 + 6},
+        {"fill characters", fw::Sorted(fw::ColumnChars("Number", 2, '0')), 6 * 6 + 16 + 6},
+        {"pixels", fw::Sorted({.WidthKind = fw::ColWidth::Pixels, .Width = 10, .Caption = "Number"}), 6 * 6 + 16 + 6},
+        {"not sortable", fw::ColumnNumber("Number", " 0 "), 6 * 6 + 6},
+        {"wider value", fw::Sorted(fw::ColumnNumber("N", " 000000000 ")), 11 * 6 + 4},
+        {"no caption", fw::ColumnIcon(), 16 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        defineColumns(*list, {c.column});
+        addRow(*list, {"1"});
+        EXPECT_EQ(list->columnOf(0)->SectionTop->width(), c.width);
+        for (const t::DrawOp& op : opsOf(t::paint(*list->headerTop()), t::DrawOp::Text))
+            EXPECT_EQ(op.text, c.column.Caption);
+    }
 }
 
 TEST_F(ListTest, NothingIsPaintedInsideAnUpdateBracket) {

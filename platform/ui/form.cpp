@@ -102,6 +102,11 @@ void Form::setWindowState(WindowState s) {
     changed(Aspect::Style);
 }
 
+void Form::setMaximizedWhenActive(bool on) {
+    maximizedWhenActive_ = on;
+    if (on && visible()) setWindowState(wsMaximized);
+}
+
 void Form::setStayOnTop(bool s) {
     stayOnTop_ = s;
     changed(Aspect::Style);
@@ -147,6 +152,7 @@ void Form::showWindow() {
         Size screen = application().screenSize();
         setBounds((screen.width - width()) / 2, (screen.height - height()) / 2, width(), height());
     }
+    if (maximizedWhenActive_) setWindowState(wsMaximized);
     showOrder_ = application().nextShowOrder();
     createPeers();
     setVisibleQuietly(true);
@@ -225,6 +231,7 @@ void Form::setModalResult(int r) {
 bool Form::active() const { return application().activeForm() == this; }
 
 void Form::activated() {
+    if (maximizedWhenActive_) setWindowState(wsMaximized);
     changed(Aspect::Focus);  // the backend brings the window forward
     if (onActivate) onActivate();
     if (!active()) return;  // the handler closed or left the form

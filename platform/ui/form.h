@@ -78,6 +78,11 @@ public:
     void setPosition(Position p) { position_ = p; }
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState s);
+    // Maximised whenever it is shown or activated (a journal's window, a
+    // code book): maximised before it first maps, the window manager frames
+    // it so at once, instead of taking a maximise that follows the map.
+    bool maximizedWhenActive() const { return maximizedWhenActive_; }
+    void setMaximizedWhenActive(bool on);
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool s);
     Constraints constraints() const { return constraints_; }
@@ -160,6 +165,7 @@ private:
     BorderIcons borderIcons_;
     Position position_ = poDesigned;
     WindowState windowState_ = wsNormal;
+    bool maximizedWhenActive_ = false;
     Constraints constraints_;
     bool stayOnTop_ = false;
     bool alphaBlend_ = false;

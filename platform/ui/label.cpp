@@ -130,7 +130,9 @@ void Label::paint(Canvas& c) {
         c.fillRect(r);
     }
     c.font = font();
-    if (!enabledInChain()) c.font.color = clGrayText;
+    // Greyed only when disabled itself: in a disabled panel it reads as
+    // normal text, as an edit there does.
+    if (!enabled()) c.font.color = clGrayText;
     c.brush.style = bsClear;
     std::vector<std::string> lines = displayLines();
     int lineHeight = c.textHeight("Wg");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "cardlookup/CardLookup.h"
 #include "files/OmFile.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
@@ -33,10 +34,10 @@ std::string storedDate(const std::string& text) {
     return ymd;
 }
 
+// The card editor keeps personnel numbers trimmed: " 5" is the card of "5".
 bool tabNumberTaken(fw::TGardUse& Schema, const std::string& TabNumber) {
     std::string code;
-    if (TabNumber.empty() || !Schema.CodeByValue(fw::kItemKind, std::string(fw::kTabNumberField), TabNumber, code))
-        return false;
+    if (!fw::CardOfTabNumber(Schema, TabNumber, code)) return false;
     logLine("табельный номер \""_cp + TabNumber + "\" уже есть в карточке \""_cp + code + "\", карточка не добавлена"_cp);
     return true;
 }

@@ -15,7 +15,8 @@ using enum EditorControlKind;
 namespace {
 
 constexpr const char* kDateEdit = "EditNumDocDate";
-// The work lines take the height the window leaves them.
+// The work lines take the height the window leaves them at its least size,
+// and what a taller or maximised window gives.
 constexpr int kWorksHeight = 92;
 
 // In the order of the system record.
@@ -117,11 +118,10 @@ std::vector<EditorRow> footRows() {
 
 EditorLayout layout() {
     std::vector<EditorRow> rows = headRows();
-    rows.push_back({{Panel, kWorks, 480, {}, {}, {}, kWorksHeight}});
+    rows.push_back({{.Kind = Panel, .Name = kWorks, .Width = 480, .Height = kWorksHeight, .Fills = true}});
     return {.Width = 480,
             .Height = 580,
             .Minimum = true,
-            .FixedHeight = true,
             .Rows = Joined(rows, footRows()),
             .Weekdays = WeekdayRefresh::Loaded};
 }

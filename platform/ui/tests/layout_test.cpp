@@ -128,6 +128,26 @@ TEST(Layout, AutoSizeLabelFitsItsText) {
     EXPECT_EQ(label->width(), 6 * 9);
 }
 
+// A label greys only when it is disabled itself: one in a disabled panel
+// (the card index's address under its list) reads as normal text, as the
+// edits beside it do.
+TEST(Layout, LabelGreysOnlyWhenDisabledItself) {
+    ui::Form f;
+    auto* panel = f.add<ui::Panel>("P");
+    auto* inPanel = panel->add<ui::Label>("InPanel");
+    auto* disabled = f.add<ui::Label>("Disabled");
+    for (ui::Label* label : {inPanel, disabled}) label->setCaption("Страна"_cp);
+    panel->setEnabled(false);
+    disabled->setEnabled(false);
+    auto textColour = [](ui::Label& label) {
+        for (const t::DrawOp& op : t::paint(label))
+            if (op.kind == t::DrawOp::Text) return op.color;
+        return ui::Color(-1);
+    };
+    EXPECT_EQ(textColour(*inPanel), inPanel->font().color);
+    EXPECT_EQ(textColour(*disabled), ui::clGrayText);
+}
+
 TEST(Layout, FontComesFromTheParentUnlessOwn) {
     ui::Form f;
     auto* panel = f.add<ui::Panel>("P");

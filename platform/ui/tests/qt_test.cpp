@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
 using namespace om;
 namespace t = ui::testing;
@@ -329,6 +331,52 @@ TEST_F(QtTest, ControlsInADisabledPanelReadAsNormalText) {
               grey->palette().color(QPalette::Active, QPalette::Text));
     EXPECT_EQ(grey->focusPolicy(), Qt::ClickFocus);
     form.hide();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a window was already maximised each time it was shown, by its
+// title: a window manager frames a window as it first maps it, and a
+// maximise that follows the map can be lost.
+class ShownStates : public QObject {
+public:
+    std::map<QString, std::vector<bool>> maximized;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Show && w && w->isWindow())
+            maximized[w->windowTitle()].push_back(w->windowState().testFlag(Qt::WindowMaximized));
+        return false;
+    }
+};
+
+// A window maximised whenever it is activated maps maximised every time it
+// opens, modal or not; another window opens as it was designed.
+TEST_F(QtTest, AWindowMaximisedWhenActiveMapsMaximisedEachTimeItOpens) {
+    ShownStates seen;
+    qApp->installEventFilter(&seen);
+    ui::Form journal, dialog;
+    journal.setCaption("Journal");
+    journal.setPosition(ui::poScreenCenter);
+    journal.setMaximizedWhenActive(true);
+    dialog.setCaption("Dialog");
+    for (ui::Form* form : {&journal, &dialog}) {
+        form->setClientSize(400, 300);
+        for (int opening = 0; opening < 2; ++opening) {
+            form->show();
+            ui::application().processMessages();
+            form->hide();
+        }
+        QTimer::singleShot(0, [form] { form->setModalResult(ui::mrCancel); });
+        form->showModal();
+    }
+    qApp->removeEventFilter(&seen);
+    EXPECT_EQ(seen.maximized["Journal"], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(seen.maximized["Dialog"], (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(journal.windowState(), ui::wsMaximized);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TFormDRsm::TFormDRsm(ui::Component* Owner, const oldbases::TOldBases& Bases) : o
     fw::MarkKeysWire(*this, *view_, {BitBtnSelect, BitBtnSelectAll, BitBtnDeselectAll});
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction&) { view_->Timer->setEnabled(false); };
+    setMaximizedWhenActive(true);
 }
 
 TFormDRsm::~TFormDRsm() {
@@ -132,7 +133,6 @@ void TFormDRsm::FormActivate() {
     BitBtnOK->setEnabled(false);
     BitBtnCancel->setEnabled(true);
     view_->LoadFirst(*PanelMain, [this] { view_->PositionSelect(0); });
-    setWindowState(ui::wsMaximized);
 }
 
 void TFormDRsm::ButtonsUpdate(int) {

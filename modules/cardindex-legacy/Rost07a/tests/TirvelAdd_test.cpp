@@ -179,17 +179,23 @@ TEST_F(Rost07aExport, AddsCardWithFreeCodeInRootGroupAndRaisesItsCounter) {
     EXPECT_EQ(base.rootCounter(), "2");
 }
 
-TEST_F(Rost07aExport, RefusesTabNumberThatAlreadyHasCard) {
+// The card editor stores personnel numbers trimmed; the outside program may
+// pass them padded.
+TEST_F(Rost07aExport, RefusesTabNumberThatAlreadyHasCardBlanksAside) {
     alarm();
-    char key[1024] = "K";
-    EXPECT_FALSE(addCard("5", kSurname.c_str(), key));
-    EXPECT_STREQ(key, "K");
-    EXPECT_EQ(base.cards().size(), 2u);
-    EXPECT_EQ(base.rootCounter(), "1");
-    const auto lines = dayLogLines(logFolder.path());
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
-        return line.find("AddFromTirvel") != std::string::npos && line.find("\"5\"") != std::string::npos;
-    }));
+    for (const char* tabNumber : {"5", " 5", "5  "}) {
+        SCOPED_TRACE(std::string("\"") + tabNumber + "\"");
+        char key[1024] = "K";
+        EXPECT_FALSE(addCard(tabNumber, kSurname.c_str(), key));
+        EXPECT_STREQ(key, "K");
+        EXPECT_EQ(base.cards().size(), 2u);
+        EXPECT_EQ(base.rootCounter(), "1");
+        const std::string quoted = std::string("\"") + tabNumber + "\"";
+        const auto lines = dayLogLines(logFolder.path());
+        EXPECT_TRUE(std::ranges::any_of(lines, [&quoted](const std::string& line) {
+            return line.find("AddFromTirvel") != std::string::npos && line.find(quoted) != std::string::npos;
+        }));
+    }
 }
 
 // Whatever the reason for giving up before the base is open, the caller's

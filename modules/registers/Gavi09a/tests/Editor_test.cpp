@@ -131,12 +131,12 @@ TEST_F(ActEditorTest, ShownByNumberAsTextSavedInTheOrderOfAdding) {
     EXPECT_EQ(editor->Lines(gavi09a::kWorks).size(), 4u);
 }
 
-// The window keeps its 580 pixels of height and is never narrower than
+// The window opens 580 pixels high and is never lower nor narrower than
 // 480; the line dialog never smaller than 400 by 140; both hold their
 // controls at that size.
 TEST_F(ActEditorTest, LeastSizes) {
     EXPECT_GE(editor->constraints().minWidth, 480);
-    EXPECT_EQ(editor->constraints().minHeight, editor->constraints().maxHeight);
+    EXPECT_EQ(editor->constraints().minHeight, editor->height());
     EXPECT_EQ(editor->clientHeight(), 580);
     EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{});
     ui::testing::onModal([](ui::Form& f) {
@@ -147,6 +147,21 @@ TEST_F(ActEditorTest, LeastSizes) {
     });
     works().Add();
     EXPECT_TRUE(editor->Lines(gavi09a::kWorks).empty());
+}
+
+// A taller or wider window gives its room to the work lines; the advance,
+// the amount payable and the signatories keep to the bottom edge.
+TEST_F(ActEditorTest, WorkLinesGrowWithTheWindow) {
+    auto* list = dynamic_cast<ui::Control*>(editor->findComponent(gavi09a::kWorks));
+    auto* payable = dynamic_cast<ui::Control*>(editor->findComponent("EditVsego"));
+    ASSERT_TRUE(list && payable);
+    const ui::Rect before = list->boundsRect();
+    const int payableGap = editor->clientHeight() - payable->top();
+    editor->setClientSize(editor->clientWidth() + 100, editor->clientHeight() + 200);
+    EXPECT_EQ(list->boundsRect().height(), before.height() + 200);
+    EXPECT_EQ(list->boundsRect().width(), before.width() + 100);
+    EXPECT_EQ(editor->clientHeight() - payable->top(), payableGap);
+    EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{});
 }
 
 }  // namespace
