@@ -31,6 +31,9 @@ struct GardJournal {
     int NameColumn = 2;
     // False in the card modules: cards are deleted only in the card index.
     bool ItemsDeletable = true;
+    // False in the card modules: cards are added only in the card index too,
+    // and the add command answers with a box saying so.
+    bool ItemsAddable = true;
     // True in the card modules: stuck locks are released only by the first
     // instance of the module.
     bool UnlockInFirstInstanceOnly = false;

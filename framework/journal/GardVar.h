@@ -31,7 +31,7 @@ TGardUse* GardSchemaOf(std::int32_t id);
 const TDllRost16a* GardCardIndexOf(std::int32_t id);
 
 // The first Alarm: the schema on year folder + FileName + FileExt with the
-// instance's id, and the card index bound quietly (one that is missing is
+// instance's id (on the card base with the year's code prefix), and the card index bound quietly (one that is missing is
 // reported when the user needs it, not here). True.
 bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme);
 // The last Retreat: frees the schema and releases the card index. True.

@@ -28,6 +28,7 @@
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
 #include "host/DllDocum.h"
+#include "journal/GardUse.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -116,7 +117,11 @@ protected:
         ui::testing::reset();
     }
 
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/" + std::string(module.FilePrefix) + ".OmB"; }
+    // The module's journal, or the year's card base.
+    std::string journal() const {
+        return dir.path() + "Tamo/Data/2017/" + std::string(fw::DocumentFileName(module)) + ".OmB";
+    }
+    bool onCards() const { return module.Base == fw::DocumentBase::Cards; }
     // The journal made by a run of the window, closed at once.
     void journalMake() {
         ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
@@ -160,6 +165,18 @@ TEST_P(DocumentConformance, EveryBindingInstanceIsApart) {
 // Alarm and Retreat count; the objects live from the first Alarm to the
 // last Retreat, and a journal not made yet holds no documents.
 TEST_P(DocumentConformance, AlarmAndRetreatCount) {
+    if (onCards()) {
+        // Without its objects an instance cannot say that no card names the
+        // deleted one; with them an empty base names none.
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), -1);
+        ASSERT_TRUE(doc.Alarm());
+        ASSERT_TRUE(doc.Alarm());
+        EXPECT_TRUE(doc.Retreat());
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
+        EXPECT_TRUE(doc.Retreat());
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), -1);
+        return;
+    }
     std::int32_t max = 3;
     EXPECT_FALSE(doc.FindNumMax(max));
     ASSERT_TRUE(doc.Alarm());
@@ -182,20 +199,23 @@ TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
         return ui::mrCancel;
     });
     EXPECT_TRUE(doc.Execute("", "", 0));
-    EXPECT_EQ(caption, om::StrCapitalize(std::string(module.Words[6])));
+    // The card base's dictionary, words and title are the card index's.
+    const fw::GardScheme scheme = fw::DocumentScheme(module);
+    EXPECT_EQ(caption, om::StrCapitalize(std::string(scheme.itemWords[6])));
     om::TOmBase b;
     b.FileNameSet(journal());
     ASSERT_TRUE(b.BaseOpen());
     ASSERT_TRUE(b.RecordFirst() && b.RecordRead());
-    for (const fw::DictionaryEntry& entry : module.Dictionary)
-        EXPECT_EQ(b.ValueGet(entry.Code, ""), entry.Caption) << om::cp1251ToUtf8(entry.Code);
+    for (const fw::GardField& field : scheme.fields)
+        EXPECT_EQ(b.ValueGet(field.code, ""), field.caption) << om::cp1251ToUtf8(field.code);
     ASSERT_TRUE(b.RecordNext() && b.RecordRead());
-    EXPECT_EQ(b.ValueGet("Н"_cp, ""), module.Title);
+    EXPECT_EQ(b.ValueGet("Н"_cp, ""), scheme.title);
     b.BaseClose();
     doc.Retreat();
 }
 
 TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
+    if (onCards()) GTEST_SKIP() << "the card base has no document numbers";
     ASSERT_TRUE(doc.Alarm());
     journalMake();
     append({{{"К"_cp, "1"}, {"МН"_cp, "15"}},
