@@ -33,14 +33,13 @@ void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShow
 void TFormGard::ControlsUpdate(int Kind, bool Shortcuts) {
     fw::TFormGard::ControlsUpdate(Kind, Shortcuts);
     if (!MenuServARusEnable || !MenuServARusEnable->checked()) return;
-    Address.Show(nullptr);
     int kind = -1;
     std::string code;
     View().itemCode().ItemGet(View().RowSelected(), kind, code);
     om::TOmBase card;
-    if (Kind == fw::kItemKind && kind == fw::kItemKind && Schema() &&
-        Schema()->ItemRecordGet(fw::kItemKind, code, card))
-        Address.Show(&card);
+    const bool read = Kind == fw::kItemKind && kind == fw::kItemKind && Schema() &&
+                      Schema()->ItemRecordGet(fw::kItemKind, code, card);
+    Address.Show(read ? &card : nullptr);
 }
 
 void TFormGard::MenuServARusEnableClick() {

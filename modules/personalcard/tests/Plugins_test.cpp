@@ -2,6 +2,7 @@
 // program and the card index drive them: the instance registry, the counted
 // Alarm and Retreat, the log folder of the first Alarm, PerformDelete on
 // the card base, the look-ups for outside programs and the window's caption.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "AnswerBox.h"
 #include "CardFixture.h"
+#include "DayLog.h"
 #include "HeadlessTest.h"
 #include "TempFolder.h"
 #include "host/DllDocum.h"
@@ -107,11 +109,25 @@ TEST_P(CardPluginTest, PerformDeleteDropsTheDeletedOfficer) {
     EXPECT_EQ(cardValue(cardBase(), "20170003", "КР"_cp), "\\ \\000120");
     EXPECT_EQ(cardValue(cardBase(), "20170004", "ФФ"_cp), "Без кадровика"_cp);
 
-    cardsWrite(cardBase(), {{{"К"_cp, "20170006"}, {"П"_cp, " "}, {"И"_cp, "1"}, {"КР"_cp, "\\ \\00012"}},
+    const std::string log = dir.path() + "log/";
+    std::filesystem::create_directories(log);
+    doc.LogPathSet(log);
+    doc.LogLevelSet(0);
+    doc.LogDefine();
+    doc.LogEnable();
+    cardsWrite(cardBase(), {{{"К"_cp, "20170006"}, {"П"_cp, " "}, {"И"_cp, "1"}, {"ФН"_cp, "21"},
+                             {"ФФ"_cp, "Кузнецова"_cp}, {"ФИ"_cp, "Ольга"_cp}, {"ФО"_cp, "Ивановна"_cp},
+                             {"КР"_cp, "\\ \\00012"}},
                             {{"К"_cp, "20170007"}, {"П"_cp, " "}, {"КР"_cp, "\\ \\00012"}}});
     EXPECT_EQ(doc.PerformDelete("\\ \\00012"), -1);
     EXPECT_EQ(cardValue(cardBase(), "20170006", "КР"_cp), "\\ \\00012");
     EXPECT_EQ(cardValue(cardBase(), "20170007", "КР"_cp), "-");
+    const std::vector<std::string> lines = dayLogLines(log);
+    const std::string held =
+        "- Ссылка на удаляемую карточку не снята, карточка открыта для исправления: (21) Кузнецова Ольга Ивановна"_cp;
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(held); }),
+              lines.end());
+    doc.LogDisable();
     doc.Retreat();
 }
 
