@@ -72,6 +72,20 @@ TEST_P(CardPluginTest, AlarmAndRetreatCount) {
     EXPECT_FALSE(doc.Retreat());
 }
 
+// The folders and the card base are the first Alarm's: a later YearSet
+// does not move them.
+TEST_P(CardPluginTest, YearSetAfterTheFirstAlarmKeepsTheYear) {
+    bind(doc);
+    ASSERT_TRUE(doc.Alarm());
+    doc.YearSet(2018);
+    cardsWrite(cardBase(), {{{"К"_cp, "20170001"}, {"ФФ"_cp, "Петрова"_cp}}});
+    const LookupCall surname = surnameOf("20170001");
+    EXPECT_TRUE(surname.result);
+    EXPECT_EQ(surname.bytes.substr(0, std::size_t(surname.capacity)), "Петрова"_cp);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "Tamo/Data/2018"));
+    doc.Retreat();
+}
+
 // The first Alarm makes the work home's "Log" only when the host gave no
 // log folder.
 TEST_P(CardPluginTest, FirstAlarmMakesTheLogFolderOnlyWhenNoneWasGiven) {
