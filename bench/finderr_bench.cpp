@@ -1,10 +1,12 @@
 // The whole-index check on a card index of 10,000 cards, headless, every
 // kind ticked, without the reference-book and address modules (each card's
-// contribution rows are then "not checked"), next to a plain read of every
-// card through the schema, the least such a run must do.
-//   FindErrRun   one run of "Выполнить" over the card-index list
-//   ReadAll      ItemRecordGet of every listed card
-// After the table: milliseconds per run and the ratio to the plain read.
+// contribution rows are then "not checked"), next to one sequential read of
+// the card base and one walk of it that reads every card, the least such a
+// run must do.
+//   FindErrRun      one run of "Выполнить" over the card-index list
+//   SequentialRead  the file read whole in pieces of 1 MiB (warmed first)
+//   RecordWalk      every record read and parsed in one open
+// After the table: milliseconds per run and the ratio to the walk.
 // Before timing, a run's gauge must reach the list's rows and a run stopped
 // at the 100th card must end there; otherwise the program aborts.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 
 #include "CardBase.h"
+#include "CardFile.h"
 #include "RatioReporter.h"
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/check/FormFindErr.h"
@@ -94,28 +97,35 @@ void FindErrRun(benchmark::State& state) {
     for (auto _ : state) form->BitBtnOK->click();
 }
 
-void ReadAll(benchmark::State& state) {
+void SequentialRead(benchmark::State& state) {
+    const std::string file = index().item.GardUse->FileName();
+    bench::fileReadWhole(file);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::fileReadWhole(file));
+}
+
+void RecordWalk(benchmark::State& state) {
     Index& i = index();
     for (auto _ : state) {
-        om::TOmBase record;
-        for (int row = 0; row < i.list.itemCode().Count(); ++row) {
-            int kind = -1;
-            std::string code;
-            benchmark::DoNotOptimize(i.list.itemCode().ItemGet(row, kind, code) &&
-                                     i.item.GardUse->ItemRecordGet(kind, code, record));
-        }
+        om::TOmBase base;
+        base.FileNameSet(i.item.GardUse->FileName());
+        int records = 0;
+        if (base.BaseOpen() && base.RecordGo(i.item.GardUse->SystemCount))
+            while (base.RecordNext() && base.RecordRead()) ++records;
+        base.BaseClose();
+        if (records < bench_cards::kCards) state.SkipWithError("walk");  // and the title record
     }
 }
 
 }  // namespace
 
 BENCHMARK(FindErrRun)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAll)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SequentialRead)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     runsChecked();
-    RatioReporter reporter({"FindErrRun", "ReadAll"}, "ReadAll", "per run", "ms", 1e3);
+    RatioReporter reporter({"FindErrRun", "SequentialRead", "RecordWalk"}, "RecordWalk", "per run", "ms", 1e3);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }

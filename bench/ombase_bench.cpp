@@ -9,11 +9,19 @@
 //   update   500 updates of one value in place, found through the index
 //   append   500 new cards, each looked up and entered in the index
 //            (SQLite: a table with a primary key)
+// and find, update and append once more, each right after another process
+// appended a card to the same file (the writer is spawned and waited for
+// untimed), on the record database and on SQLite in its default journal
+// mode: 200 operations of each.
 // SQLite runs in its default journal mode and in WAL mode, synchronous OFF
 // in both: neither side waits for the disk, as the record database never
 // does. After the table come the ratios, per operation.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +44,8 @@ constexpr int kFinds = 1000;
 constexpr int kUpdates = 500;
 constexpr int kAppends = 500;
 constexpr int kSizes[] = {1000, 10000, 100000};
+constexpr int kAfterWrites = 200;
+constexpr int kOtherCards = 1000000;  // the other writer's cards are numbered from here
 
 using bench::cardFill;
 using bench::codeName;
@@ -50,6 +60,7 @@ struct Files {
     bool longChain = false;
     std::string base, journal, wal;
     int appended = 0;  // new cards so far, numbered after the others
+    int otherAppended[2] = {0, 0};  // by the other writer, to ours and to SQLite's
 
     bool live(int card) const { return !longChain || card % 10 != 9; }
     // The card of the n-th find or update: spread over the file, never a deleted one.
@@ -360,6 +371,58 @@ void append(benchmark::State& state, int cards, bool longChain, Side side) {
     state.counters["ops"] = kAppends;
 }
 
+// The other writer: this program started again with these arguments. It
+// appends one card to the file and ends.
+constexpr const char* kWriterFlag = "--other-writer";
+
+int otherWriterMain(const std::string& side, const std::string& path, int card) {
+    Files f;
+    f.base = path;
+    return (side == "ours" ? oursAppend(f, card) : sqliteAppend(path, card)) ? 0 : 1;
+}
+
+// Another process appends one card to the side's file and ends; false when
+// it failed. It is spawned without copying this process, so that our own
+// operations meet no pages left shared by a fork.
+bool otherWriterAppends(Files& f, Side side, const std::string& path) {
+    const int card = kOtherCards + f.otherAppended[side == Side::Ours ? 0 : 1]++;
+    const std::string sideArg = side == Side::Ours ? "ours" : "sqlite", cardArg = std::to_string(card);
+    char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(kWriterFlag),
+                    const_cast<char*>(sideArg.c_str()), const_cast<char*>(path.c_str()),
+                    const_cast<char*>(cardArg.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// One operation right after another process's write, on cards spread over
+// the file (the appends add their own).
+void afterWriter(benchmark::State& state, int cards, bool longChain, Side side, const std::string& work) {
+    Files& f = files(cards, longChain);
+    const std::string& path = side == Side::Ours ? f.base : f.journal;
+    for (auto _ : state)
+        for (int n = 0; n < kAfterWrites; ++n) {
+            state.PauseTiming();
+            const bool written = otherWriterAppends(f, side, path);
+            state.ResumeTiming();
+            if (!written) state.SkipWithError("other writer");
+            const int card = f.pick(n * 5 + 2);
+            const int mine = 2 * kOtherCards + f.appended + n;
+            bool ok = false;
+            if (work == "Find")
+                ok = side == Side::Ours ? oursFind(f, card) : sqliteFind(path, card);
+            else if (work == "Update")
+                ok = side == Side::Ours ? oursUpdate(f, card, n) : sqliteUpdate(path, card, n);
+            else
+                ok = side == Side::Ours ? oursAppend(f, mine) : sqliteAppend(path, mine);
+            if (!ok) state.SkipWithError(work.c_str());
+        }
+    // Both sides append the same cards; the count moves on after the second.
+    if (side == Side::Journal && work == "Append") f.appended += kAfterWrites;
+    state.counters["ops"] = kAfterWrites;
+}
+
 using Work = void (*)(benchmark::State&, int, bool, Side);
 
 void registerAll() {
@@ -376,6 +439,12 @@ void registerAll() {
                     benchmark::RegisterBenchmark((sideName(side) + "/" + name + tail).c_str(), work, cards, longChain,
                                                  side)
                         ->Iterations(std::string(name) == "Walk" ? 3 : 1)
+                        ->Unit(benchmark::kMillisecond);
+            for (const char* name : {"Find", "Update", "Append"})
+                for (Side side : {Side::Ours, Side::Journal})
+                    benchmark::RegisterBenchmark((sideName(side) + "/" + name + "After" + tail).c_str(), afterWriter,
+                                                 cards, longChain, side, std::string(name))
+                        ->Iterations(1)
                         ->Unit(benchmark::kMillisecond);
         }
 }
@@ -402,14 +471,14 @@ public:
         for (int cards : kSizes)
             for (const char* chain : {"empty", "long"}) {
                 const std::string tail = "/" + std::to_string(cards) + "/" + chain;
-                for (const char* work : {"Walk", "Find", "Update", "Append"}) {
+                for (const char* work : {"Walk", "Find", "Update", "Append", "FindAfter", "UpdateAfter", "AppendAfter"}) {
                     double ours = perOp("Ours/" + std::string(work) + tail);
                     double journal = perOp("SqliteJournal/" + std::string(work) + tail);
                     double wal = perOp("SqliteWal/" + std::string(work) + tail);
                     double read = perOp("Read" + tail);
-                    if (ours <= 0 || journal <= 0 || wal <= 0) continue;
+                    if (ours <= 0 || journal <= 0) continue;
                     std::printf("%-22s %10.1f %10.1f %10.1f %8.2f %8.2f", (std::string(work) + tail).c_str(),
-                                ours * 1e6, journal * 1e6, wal * 1e6, ours / journal, ours / wal);
+                                ours * 1e6, journal * 1e6, wal * 1e6, ours / journal, wal > 0 ? ours / wal : 0.0);
                     if (std::string(work) == "Walk" && read > 0) std::printf(" %10.1f", ours / read);
                     std::printf("\n");
                 }
@@ -427,6 +496,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == kWriterFlag) return otherWriterMain(argv[2], argv[3], std::stoi(argv[4]));
     benchmark::Initialize(&argc, argv);
     registerAll();
     RatioReporter reporter;

@@ -20,12 +20,17 @@ function(om_include_root target scope dir name)
   target_include_directories(${target} ${scope} ${_root})
 endfunction()
 
-# om_library(<target> <dir> [DEPS ...]): a static library of one concern,
-# made of the .cpp files of dir, whose headers its users include as
-# "<folder name>/X.h". DEPS are the libraries its headers and sources use.
+# om_library(<target> <dir> [DEPS ...] [EXCLUDE ...]): a static library of
+# one concern, made of the .cpp files of dir, whose headers its users include
+# as "<folder name>/X.h". DEPS are the libraries its headers and sources use;
+# EXCLUDE the files of dir that a library of its part builds (om_library_part).
 function(om_library target dir)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
   om_sources(_src ${dir})
+  list(TRANSFORM L_EXCLUDE PREPEND ${dir}/)
+  if(L_EXCLUDE)
+    list(REMOVE_ITEM _src ${L_EXCLUDE})
+  endif()
   get_filename_component(_name ${dir} NAME)
   if(_src)
     add_library(${target} STATIC ${_src})
@@ -36,6 +41,27 @@ function(om_library target dir)
     om_include_root(${target} INTERFACE ${dir} ${_name})
     target_link_libraries(${target} INTERFACE ${L_DEPS})
   endif()
+endfunction()
+
+# om_library_part(<target> <dir> SOURCES ... HEADERS ... [DEPS ...]): a
+# static library of the part of a folder that needs less than the rest (a
+# base's schema without the windows that show it), made of SOURCES of dir.
+# Its users include the HEADERS as "<folder name>/X.h" and, through it, no
+# other header of the folder.
+function(om_library_part target dir)
+  cmake_parse_arguments(L "" "" "SOURCES;HEADERS;DEPS" ${ARGN})
+  list(TRANSFORM L_SOURCES PREPEND ${dir}/)
+  add_library(${target} STATIC ${L_SOURCES})
+  get_filename_component(_name ${dir} NAME)
+  set(_root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${_root}/${_name})
+  foreach(_header ${L_HEADERS})
+    if(NOT IS_SYMLINK ${_root}/${_name}/${_header})
+      file(CREATE_LINK ${dir}/${_header} ${_root}/${_name}/${_header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${_root})
+  target_link_libraries(${target} PUBLIC ${L_DEPS})
 endfunction()
 
 # om_platform_library(<target> <dir> [DEPS ...]): a shared library of the

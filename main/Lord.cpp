@@ -73,6 +73,9 @@ void TFormLord::controlsMake() {
     EditYear->setBounds(kMargin + 190, 12, 60, 21);
     EditYear->setReadOnly(true);
     EditYear->setColor(ui::clBtnFace);
+    // Only the year operations change it: the focus starts on the card
+    // index's button, and Enter there opens it.
+    EditYear->setTabStop(false);
     EditYear->setHint("Рабочий год"_cp);
     EditYear->setShowHint(true);
     LabelYear->setFocusControl(EditYear);

@@ -78,6 +78,8 @@ public:
     bool value(std::string_view& out) { return token(out) && !out.empty(); }
     // The text ended before the zero byte of a name or value.
     bool truncated() const { return truncated_; }
+    // Bytes of the text read so far.
+    std::size_t consumed() const { return pos_; }
 
 private:
     // Tokens are short: a plain loop finds their end sooner than a library

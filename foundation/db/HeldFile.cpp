@@ -1,5 +1,8 @@
 #include "HeldFile.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -10,6 +13,29 @@ namespace {
 
 constexpr int kRetryMs = 2000;
 constexpr int kRetry = 4;
+
+// The files this process refused for their size, each with the header and
+// size it had then.
+class SizeRefusals {
+public:
+    static SizeRefusals& process() {
+        static SizeRefusals refusals;
+        return refusals;
+    }
+    // Whether this refusal is news; it is remembered either way.
+    bool news(const std::string& file, const std::string& header, std::int64_t size) {
+        std::lock_guard lock(mutex_);
+        auto [it, added] = files_.try_emplace(file, header, size);
+        if (added) return true;
+        const bool changed = it->second.first != header || it->second.second != size;
+        it->second = {header, size};
+        return changed;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::pair<std::string, std::int64_t>> files_;
+};
 
 }  // namespace
 
@@ -98,6 +124,13 @@ bool HeldFile::ours(const std::string& header) {
     return kind_.signatureOk(header) && (!sizeFits_ || sizeFits_(header, file_.Size()));
 }
 
+// Closes the file and says why, unless it is one refused for its size before.
+void HeldFile::refuse(const std::string& header) {
+    const std::int64_t size = file_.Size();
+    file_.FileClose();
+    if (!kind_.signatureOk(header) || SizeRefusals::process().news(file_.FileName(), header, size)) notOursBox();
+}
+
 // Asked with the file let go, so that no other instance is kept out while
 // the user reads the question.
 bool HeldFile::releaseAgreed(std::uint8_t hold) {
@@ -115,8 +148,7 @@ HeldOpen HeldFile::open(std::string& header) {
     for (;;) {
         if (!peek(header)) return HeldOpen::Failed;
         if (!ours(header)) {
-            file_.FileClose();
-            notOursBox();
+            refuse(header);
             return HeldOpen::Failed;
         }
         const std::uint8_t hold = holdOf(header);

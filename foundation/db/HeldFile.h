@@ -70,7 +70,9 @@ inline bool isOpen(HeldOpen opened) {
 class HeldFile {
 public:
     // Whether a file whose header is already of this kind has a size that
-    // fits it, when not every size does.
+    // fits it, when not every size does. A file refused for its size is
+    // reported once while it stays as it was (same header, same size): every
+    // look-up opens it anew, and until it is rebuilt each would box again.
     using SizeFits = std::function<bool(std::string_view header, std::int64_t size)>;
 
     HeldFile(TOmFile& file, const HeldFileKind& kind, SizeFits sizeFits = {})
@@ -101,6 +103,7 @@ private:
     int askTimed(const std::string& text, int intervalMs, bool waitingHelps);
     bool bytesWrite(int offset, std::string_view bytes);
     bool ours(const std::string& header);
+    void refuse(const std::string& header);
     bool releaseAgreed(std::uint8_t hold);
 
     TOmFile& file_;

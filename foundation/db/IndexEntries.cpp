@@ -52,6 +52,12 @@ void IndexEntries::bytesSet(std::string bytes) {
     lookupBuilt_ = false;
 }
 
+void IndexEntries::bytesAppend(std::string_view bytes) {
+    const int from = count();
+    bytes_ += bytes.substr(0, bytes.size() / entrySize() * entrySize());
+    for (int entry = from; entry < count(); ++entry) lookupAdd(entry);
+}
+
 std::uint64_t IndexEntries::entryHash(int entry) const {
     std::string_view at = std::string_view(bytes_).substr(entry * entrySize());
     return hashOf(at.substr(0, keyWidth_), at.substr(keyWidth_, valueWidth_));

@@ -25,6 +25,8 @@ public:
 
     // Whole entries only: a torn last one is left out.
     void bytesSet(std::string bytes);
+    // Appends whole entries as a file holds them; a torn last one is left out.
+    void bytesAppend(std::string_view bytes);
     // Appends an entry with its numbers 0.
     void add(std::string_view key, std::string_view value);
     void numberSet(int entry, int which, std::uint32_t value);

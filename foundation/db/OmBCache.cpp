@@ -23,11 +23,7 @@ TOmBUseCache::TOmBUseCache() {
 }
 
 TOmBUseCache::~TOmBUseCache() {
-    while (!empty()) {
-        Entry* entry = sentinel_.next;
-        unlink(entry);
-        delete entry;
-    }
+    while (!empty()) drop(sentinel_.next);
 }
 
 // The entry line: its counter and the values that name its record.
@@ -52,12 +48,47 @@ void TOmBUseCache::unlink(Entry* entry) {
     entry->prev = entry->next = entry;
 }
 
+void TOmBUseCache::keysAdd(Entry* entry) {
+    for (auto& [name, byValue] : byName_) byValue.emplace(entry->base.ValueGet(name, ""), entry);
+}
+
+void TOmBUseCache::keysDrop(Entry* entry) {
+    for (auto& [name, byValue] : byName_) {
+        auto [from, to] = byValue.equal_range(entry->base.ValueGet(name, ""));
+        for (auto it = from; it != to; ++it)
+            if (it->second == entry) {
+                byValue.erase(it);
+                break;
+            }
+    }
+}
+
+// Out of the ring and freed; the cursor does not stay on it.
+void TOmBUseCache::drop(Entry* entry) {
+    keysDrop(entry);
+    if (entry == boundary_) boundary_ = entry->next;
+    if (entry == cursor_) cursor_ = nullptr;
+    unlink(entry);
+    delete entry;
+    --size_;
+}
+
+// Beyond the limit the last entry goes, unless it is the one just added.
+void TOmBUseCache::limitKeep(const Entry* added) {
+    while (size_ > kLimit) {
+        Entry* last = sentinel_.prev;
+        drop(last == added ? last->prev : last);
+    }
+}
+
 void TOmBUseCache::take(Entry& entry, TOmBase& Base, bool Take) {
+    keysDrop(&entry);
     if (Take)
         entry.base.PropListTake(Base);
     else
         entry.base.PropListCopy(Base);
     entry.base.blockPositionSet(Base.blockPosition());
+    keysAdd(&entry);
 }
 
 void TOmBUseCache::remember(const TOmBase& Base) {
@@ -67,11 +98,8 @@ void TOmBUseCache::remember(const TOmBase& Base) {
 
 void TOmBUseCache::Clear() {
     LogWrite(kLogLevel, "OmBCache.Clear");
-    while (!empty()) {
-        Entry* entry = sentinel_.next;
-        unlink(entry);
-        delete entry;
-    }
+    while (!empty()) drop(sentinel_.next);
+    byName_.clear();
     boundary_ = &sentinel_;
     cursor_ = nullptr;
 }
@@ -84,6 +112,7 @@ void TOmBUseCache::Add(int Counter, TOmBase& Base, bool Take) {
     auto* entry = new Entry;
     entry->counter = Counter;
     take(*entry, Base, Take);
+    ++size_;
     remember(Base);
     if (Counter == 1) {
         insertBefore(entry, boundary_);
@@ -95,6 +124,26 @@ void TOmBUseCache::Add(int Counter, TOmBase& Base, bool Take) {
     }
     LogWrite(kLogLevel, "OmBCache._Insert " + sizesText(headerSize_, recordSize_));
     log("OmBCache._Insert ", entry);
+    limitKeep(entry);
+}
+
+bool TOmBUseCache::FindValue(std::string_view Name, std::string_view Value, TOmBase*& Base) {
+    auto [named, fresh] = byName_.try_emplace(std::string(Name));
+    if (fresh)
+        for (Entry* entry = sentinel_.next; entry != &sentinel_; entry = entry->next)
+            named->second.emplace(entry->base.ValueGet(Name, ""), entry);
+    auto [from, to] = named->second.equal_range(std::string(Value));
+    if (from == to) return false;
+    Entry* found = from->second;
+    if (std::next(from) != to)  // the same code twice: the one nearer the front
+        for (Entry* entry = sentinel_.next; entry != &sentinel_; entry = entry->next)
+            if (std::any_of(from, to, [&](const auto& hit) { return hit.second == entry; })) {
+                found = entry;
+                break;
+            }
+    cursor_ = found;
+    Base = &found->base;
+    return true;
 }
 
 bool TOmBUseCache::First(TOmBase*& Base) {
@@ -159,11 +208,9 @@ void TOmBUseCache::Update(TOmBase& Base, bool Take) {
 void TOmBUseCache::Delete() {
     if (!onEntry()) return;
     log("OmBCache.Delete ", cursor_);
-    Entry* entry = cursor_;
-    cursor_ = entry->next;
-    if (entry == boundary_) boundary_ = entry->next;
-    unlink(entry);
-    delete entry;
+    Entry* next = cursor_->next;
+    drop(cursor_);
+    cursor_ = next;
 }
 
 bool TOmBUseCache::refreshFrom(TOmBase& Base) {
@@ -173,16 +220,12 @@ bool TOmBUseCache::refreshFrom(TOmBase& Base) {
         remember(Base);
         return true;
     }
-    std::vector<std::uint32_t> freed;
-    if (!Base.freePositions(freed)) return false;
-    std::sort(freed.begin(), freed.end());
     const std::int64_t size = Base.Size();
     bool ok = true;
     TOmBase* entry = nullptr;
     for (bool more = First(entry); more; more = Next(entry)) {
         const std::uint32_t pos = entry->blockPosition();
-        bool gone = size < std::int64_t(pos) + Base.HeaderSize() + Base.BlockSize() ||
-                    std::binary_search(freed.begin(), freed.end(), pos);
+        bool gone = size < std::int64_t(pos) + Base.HeaderSize() + Base.BlockSize();
         if (!gone && Base.BlockSeek(pos)) {
             if (Base.RecordRead())
                 Update(Base, true);

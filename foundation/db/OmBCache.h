@@ -3,10 +3,18 @@
 // a ring ordered by use so that the records asked for most often are met
 // first. The cache follows the file by its change stamp; refreshFrom brings
 // it up to date after another writer's change.
+//
+// The ring holds at most kLimit entries: a new one beyond that pushes out
+// the last, the least used and, among equals, the oldest. A find by code
+// goes through a table by code (one per code name asked for) instead of
+// the ring, so that neither a find nor a refresh grows with the count of
+// cards read.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "OmBase.h"
 
@@ -19,6 +27,8 @@ public:
 
 class TOmBUseCache : public TOmBCache {
 public:
+    static constexpr int kLimit = 256;
+
     TOmBUseCache();
     ~TOmBUseCache() override;
     TOmBUseCache(const TOmBUseCache&) = delete;
@@ -37,18 +47,24 @@ public:
     void Update(TOmBase& Base, bool Take);
     void Delete();
 
+    // Puts the cursor on the entry nearest the front whose first value of
+    // Name is Value; false, the cursor left as it was, when there is none.
+    bool FindValue(std::string_view Name, std::string_view Value, TOmBase*& Base);
+
     bool empty() const { return sentinel_.next == &sentinel_; }
+    int size() const { return size_; }
     int cursorCounter() const;
     int headerSize() const { return headerSize_; }
     int recordSize() const { return recordSize_; }
 
     // The heart of a schema's cache update, run on its open file: with the
-    // file's block size unchanged, entries whose block was freed or lies
-    // beyond the file are dropped and the others re-read from their block (an
-    // entry whose block now starts another record takes that record; one
-    // whose block is no record's first block any more is dropped); with the
-    // block size changed the cache is emptied. True when the file showed no
-    // error.
+    // file's block size unchanged, entries whose block lies beyond the file
+    // are dropped and the others re-read from their block (an entry whose
+    // block now starts another record takes that record; one whose block is
+    // no record's first block any more, freed blocks among them, is
+    // dropped: the record chain says so without a walk of the free chain);
+    // with the block size changed the cache is emptied. True when the file
+    // showed no error.
     bool refreshFrom(TOmBase& Base);
 
 private:
@@ -59,8 +75,14 @@ private:
         Entry* next = this;
     };
 
+    using ByValue = std::unordered_multimap<std::string, Entry*>;
+
     void insertBefore(Entry* entry, Entry* at);
     static void unlink(Entry* entry);
+    void keysAdd(Entry* entry);
+    void keysDrop(Entry* entry);
+    void drop(Entry* entry);
+    void limitKeep(const Entry* added);
     void take(Entry& entry, TOmBase& Base, bool Take);
     void remember(const TOmBase& Base);
     void log(const std::string& text, const Entry* entry) const;
@@ -69,6 +91,9 @@ private:
     Entry sentinel_;
     Entry* boundary_ = &sentinel_;  // the first entry with counter 1
     Entry* cursor_ = nullptr;
+    int size_ = 0;
+    // Per code name asked for, the entries by their first value of it.
+    std::unordered_map<std::string, ByValue> byName_;
     int headerSize_ = 0;
     int recordSize_ = 0;
 };

@@ -143,11 +143,8 @@ void TOmBUseIt::cacheAdd(TOmBase& Base) {
 // The cache follows the file first; a hit moves its entry up. An empty
 // cache has nothing to follow.
 bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
+    cacheFollow();
     if (!CacheActive() || Cache().empty()) return false;
-    if (BaseChanged() && !FindCacheUpdate()) {
-        CacheClear();
-        return false;
-    }
     TOmBase* entry = nullptr;
     for (bool more = Cache().First(entry); more; more = Cache().Next(entry))
         if (match(*entry)) {
@@ -156,6 +153,16 @@ bool TOmBUseIt::cacheFind(const Match& match, const Take& take) {
             return true;
         }
     return false;
+}
+
+// The same for the item whose code field Name holds Code, found by code.
+bool TOmBUseIt::cacheFindCode(std::string_view Name, const std::string& Code, const Take& take) {
+    cacheFollow();
+    TOmBase* entry = nullptr;
+    if (!CacheActive() || !Cache().FindValue(Name, Code, entry)) return false;
+    take(*entry);
+    Cache().MoveUp();
+    return true;
 }
 
 // A look-up goes through the index the schema keeps, so that finding one
@@ -170,7 +177,7 @@ bool TOmBUseIt::codeLocate(TOmBase& Base, std::string_view Name, std::string_vie
 bool TOmBUseIt::findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough) {
     if (FileName().empty() || Code.empty()) return false;
     const std::string name = CodeField(Kind);
-    if (cacheFind([&](TOmBase& record) { return record.ValueGet(name, "") == Code; }, take)) return true;
+    if (cacheFindCode(name, Code, take)) return true;
     TOmBase base;
     base.FileNameSet(FileName());
     if (!base.BaseOpen()) return false;
@@ -241,15 +248,28 @@ bool TOmBUseIt::CodeByValue(int Kind, const std::string& FieldName, const std::s
 
 bool TOmBUseIt::CodeByValueIf(int Kind, const std::string& FieldName, const std::string& Value,
                               const RecordTest& Also, std::string& Code) {
+    return codeByValue(Kind, FieldName, Value, [&](std::string_view stored) { return stored == Value; }, Also, Code);
+}
+
+bool TOmBUseIt::CodeByTrimmedValue(int Kind, const std::string& FieldName, const std::string& Value,
+                                   std::string& Code) {
+    const std::string trimmed = StrTrim(Value);
+    return codeByValue(Kind, FieldName, trimmed, [&](std::string_view stored) { return StrTrim(stored) == trimmed; },
+                       nullptr, Code);
+}
+
+// The file's records are read only when their FieldName group holds one
+// value that passes `equal`.
+bool TOmBUseIt::codeByValue(int Kind, const std::string& FieldName, const std::string& Value, const ValueTest& equal,
+                            const RecordTest& Also, std::string& Code) {
     if (FileName().empty() || FieldName.empty() || Value.empty()) return false;
     return findByMatch(
         Kind,
         [&](TOmBase& base) {
             std::string values;
-            return base.RecordValueRead(FieldName, values) && values == Value;
+            return base.RecordValueRead(FieldName, values) && values.find('\0') == std::string::npos && equal(values);
         },
-        [&](TOmBase& record) { return record.ValueGet(FieldName, "") == Value && (!Also || Also(record)); },
-        Code);
+        [&](TOmBase& record) { return equal(record.ValueGet(FieldName, "")) && (!Also || Also(record)); }, Code);
 }
 
 bool TOmBUseIt::CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,
@@ -311,12 +331,11 @@ bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Nam
 
 void TOmBUseIt::cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base) {
     TOmBase* entry = nullptr;
-    for (bool more = Cache().First(entry); more; more = Cache().Next(entry))
-        if (entry->ValueGet(Name, "") == Code) {
-            Cache().Update(Base, true);
-            Cache().MoveUp();
-            return;
-        }
+    if (Cache().FindValue(Name, Code, entry)) {
+        Cache().Update(Base, true);
+        Cache().MoveUp();
+        return;
+    }
     Cache().Add(1, Base, true);
 }
 

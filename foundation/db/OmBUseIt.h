@@ -86,6 +86,10 @@ public:
                        std::string& Code);
     [[nodiscard]] virtual bool CodeByValueDef(int Kind, const std::string& FieldName, const std::string& Value,
                                 const std::string& Default, std::string& Code);
+    // The code of the first item whose FieldName, trimmed of blanks, equals
+    // Value trimmed; false when Value is blank.
+    [[nodiscard]] bool CodeByTrimmedValue(int Kind, const std::string& FieldName, const std::string& Value,
+                                          std::string& Code);
     // List: its first character is the separator, then names and values
     // alternate ("\Н\Иванов\ФН\12"). The code of the first item that has, for
     // every pair, a property of that name with exactly that value.
@@ -116,11 +120,15 @@ public:
 private:
     using Take = std::function<void(TOmBase& Record)>;
     using Match = std::function<bool(TOmBase& Record)>;
+    using ValueTest = std::function<bool(std::string_view Stored)>;
 
     [[nodiscard]] bool codeLocate(TOmBase& Base, std::string_view Name, std::string_view Code);
     [[nodiscard]] bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
     [[nodiscard]] bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
+    [[nodiscard]] bool codeByValue(int Kind, const std::string& FieldName, const std::string& Value,
+                                   const ValueTest& equal, const RecordTest& Also, std::string& Code);
     [[nodiscard]] bool cacheFind(const Match& match, const Take& take);
+    [[nodiscard]] bool cacheFindCode(std::string_view Name, const std::string& Code, const Take& take);
     void cacheAdd(TOmBase& Base);
     void cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base);
     void baseRelease(TOmBase& Base);

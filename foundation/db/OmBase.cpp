@@ -150,20 +150,18 @@ void TOmBase::logResult(std::string_view operation, bool result) {
 void TOmBase::headerTake(const std::string& header) {
     signature_ = header.substr(0, base::kSignatureField);
     blockSize_ = base::clampBlockSize(base::loadU32(header.data() + base::kBlockSizeOffset));
-    openStampBytes_ = header.substr(base::kStampOffset, base::kStampSize);
-    stamp_.BytesSet(openStampBytes_);
+    stamp_.BytesSet(std::string_view(header).substr(base::kStampOffset, base::kStampSize));
     openStamp_.Assign(stamp_);
-    openSize_ = Size();
-    std::uint64_t area = static_cast<std::uint64_t>(std::max<std::int64_t>(openSize_ - base::kHeaderSize, 0));
+    std::uint64_t area = static_cast<std::uint64_t>(std::max<std::int64_t>(Size() - base::kHeaderSize, 0));
     areaEnd_ = area / blockSize_ * blockSize_;
     newBlockAt_ = (area + blockSize_ - 1) / blockSize_ * blockSize_;
     current_ = 0;
     walk_ = 0;
     editReady_ = false;
     writeFailed_ = false;
-    freeLoaded_ = false;
     freeDamaged_ = false;
-    freeMembers_.clear();
+    chainKnown_ = false;
+    chainPredecessor_.clear();
     windows_.clear();
 }
 
@@ -181,7 +179,6 @@ bool TOmBase::BaseCreate() {
     base::storeU32(content.data() + base::kBlockSizeOffset, blockSize_);
     content.replace(base::kStampOffset, base::kStampSize, stamp_.BytesGet());
     bool ok = held().create(content);
-    hints().freeChainForget(FileName());
     LogWrite(20, "OmBase: BaseCreate Done");
     return ok;
 }
@@ -211,27 +208,11 @@ bool TOmBase::BaseOpen() {
 bool TOmBase::BaseClose() {
     LogWrite(20, "OmBase: BaseClose...");
     editReady_ = false;
-    const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
     bool ok = held().close(stamp_.BytesGet());
-    hintsLeave(ok, size);
     windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(20, "OmBase: BaseClose Done");
     return ok;
-}
-
-// What this open knows of the free chain stays for the next one, tagged with
-// the stamp and the size the file closed with.
-void TOmBase::hintsLeave(bool closed, std::int64_t size) {
-    if (!closed || writeFailed_ || size < 0) {
-        hints().freeChainForget(FileName());
-    } else if (freeLoaded_) {
-        hints().freeChainGive(FileName(), {stamp_.BytesGet(), size, blockSize_, std::move(freeMembers_), freeDamaged_});
-    } else {
-        hints().freeChainRetag(FileName(), openStampBytes_, openSize_, stamp_.BytesGet(), size);
-    }
-    freeLoaded_ = false;
-    freeMembers_.clear();
 }
 
 bool TOmBase::BaseCheckHeader() {

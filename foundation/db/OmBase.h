@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BaseFormat.h"
@@ -51,9 +52,10 @@ public:
     bool BaseCopyTo(const std::string& TargetName);
     // On the open file: sets right what a writer that stopped midway or a
     // bad link left (back links of records, a free chain cut before its
-    // first member that does not look free, blocks of no chain back to the
-    // free chain); false when the record chain itself is broken, which is
-    // left as it is for the readers' boxes.
+    // first member that does not look free, whole records that the chain no
+    // longer reaches linked back in after the last one, blocks of no record
+    // back to the free chain); false when the record chain itself is broken,
+    // which is left as it is for the readers' boxes.
     bool BaseMend();
     // The last BaseOpen found a hold byte left set and the user kept it.
     bool HoldLeftKept() const { return holdLeftKept_; }
@@ -89,10 +91,6 @@ public:
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 
-    // The system block and every block of the free chain, in chain order;
-    // false when reading failed or the chain is damaged.
-    bool freePositions(std::vector<std::uint32_t>& positions);
-
     // The current block: 0 (the system block) or the first block of a record.
     std::uint32_t blockPosition() const { return current_; }
     // For objects that only carry a record (cache entries); never opened.
@@ -115,7 +113,6 @@ private:
     void headerTake(const std::string& header);
     bool peekHeader(std::string& header);
     void logResult(std::string_view operation, bool result);
-    void hintsLeave(bool closed, std::int64_t size);
 
     // Block level: each step asks with its box and repeats while the user
     // says so; false when the user gave up.
@@ -137,6 +134,9 @@ private:
     // Records.
     void parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
+    bool chainPredecessorsLoad();
+    bool predecessorFromChain();
+    void chainUnlinked();
     bool loadRecordBlocks(std::uint32_t first);
     bool rolesDisjoint() const;
     bool placeText(const std::string& text);
@@ -149,22 +149,22 @@ private:
     void stampChange();
 
     // The free chain (OmBaseFree.cpp).
-    bool freeChainLoad();
-    bool freeChainWalk();
     bool looksFree(std::uint32_t pos, const base::BlockHeader& head, std::uint32_t before,
                    const base::BlockHeader& system) const;
     void freeChainDamaged(std::uint32_t pos);
-    bool headFits(const base::BlockHeader& system);
+    bool freeHeadLoad(std::uint32_t pos, std::uint32_t before, const base::BlockHeader& system);
     bool takesPrepare(std::size_t count);
-    bool tailPrepare();
+    bool givesPrepare();
     void freeBlocks(std::vector<LoadedBlock> blocks);
     bool writeCut();
     bool writeFreed();
     void freeChainWritten();
 
     // Mending (OmBaseMend.cpp).
-    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended);
+    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last);
     bool mendFreeChain(std::vector<std::uint8_t>& owner, int& mended);
+    bool wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner, std::vector<std::uint32_t>& blocks);
+    bool recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended);
     bool reclaimLost(const std::vector<std::uint8_t>& owner, int& mended);
     bool cutTornEnd(int& mended);
 
@@ -177,8 +177,6 @@ private:
     std::int64_t walk_ = 0;  // net steps along the record chain since the last jump
     TD_Class stamp_;
     TD_Class openStamp_;
-    std::string openStampBytes_;
-    std::int64_t openSize_ = -1;
     bool holdLeftKept_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
     base::ReadWindows windows_;
@@ -194,16 +192,20 @@ private:
     LoadedBlock nextRecord_;
     bool hasNext_ = false;
 
-    // The free chain in chain order, without the system block; taken_ are
-    // the members a write takes, from the end; freed_ the blocks it adds;
-    // freeTail_ the member (0: the system block) whose forward link the
-    // write changes.
-    bool freeLoaded_ = false;
+    // Each record the forward links reach, with the record whose next link
+    // names it (0: the system block); walked at the first remove of an open
+    // and kept true by this open's removes.
+    bool chainKnown_ = false;
+    std::unordered_map<std::uint32_t, std::uint32_t> chainPredecessor_;
+
+    // What a write does to the free chain: taken_ are the members it takes
+    // from the near end, freed_ the blocks it puts there; freeHead_ the
+    // member (0: none) that stands first after the write, whose back link
+    // the write changes.
     bool freeDamaged_ = false;
-    std::vector<std::uint32_t> freeMembers_;
     std::vector<std::uint32_t> taken_;
     std::vector<LoadedBlock> freed_;
-    LoadedBlock freeTail_;
+    LoadedBlock freeHead_;
 };
 
 }  // namespace om

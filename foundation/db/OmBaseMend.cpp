@@ -2,6 +2,10 @@
 // behind, set right by the forward links of the record chain, which every
 // write keeps true at every step. Runs after a hold left set is released and
 // in the base check.
+//
+// Blocks no chain reaches are given up only when they form no whole record:
+// a record the chain lost (a forward link that skips it, a remove stopped
+// after unlinking it, an append stopped before linking it) is linked back in.
 #include "ChainHints.h"
 #include "OmBase.h"
 
@@ -23,10 +27,12 @@ bool TOmBase::BaseMend() {
     int mended = 0;
     if (!owner.empty()) {
         owner[0] = kRecord;
-        whole = mendRecords(owner, mended);
+        std::uint32_t last = 0;
+        whole = mendRecords(owner, mended, last);
         bool freeOk = Error().Ok() && mendFreeChain(owner, mended);
-        if (whole && freeOk) reclaimLost(owner, mended);
+        if (whole && freeOk && recoverRecords(owner, last, mended)) reclaimLost(owner, mended);
     }
+    chainKnown_ = false;
     cutTornEnd(mended);
     if (mended > 0) {
         stampChange();
@@ -39,7 +45,7 @@ bool TOmBase::BaseMend() {
 
 // Walks the record chain forward; a back link that disagrees is set right.
 // False when the chain or a record's blocks are broken (or a read failed).
-bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended) {
+bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last) {
     BlockHeader system;
     if (!readHeader(0, system)) return false;
     std::uint32_t before = 0;
@@ -66,6 +72,7 @@ bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended) {
         rec = head.nextRecord;
     }
     base::ChainHints::process().lastRecordSet(FileName(), before);
+    last = before;
     return true;
 }
 
@@ -74,7 +81,6 @@ bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended) {
 bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
     BlockHeader system;
     if (!readHeader(0, system)) return false;
-    freeMembers_.clear();
     std::uint32_t before = 0;
     BlockHeader beforeHead;
     for (std::uint32_t pos = system.nextBlock; pos != 0;) {
@@ -89,18 +95,81 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
             break;
         }
         owner[pos / blockSize_] = kFree;
-        freeMembers_.push_back(pos);
         before = pos;
         beforeHead = head;
         pos = head.nextBlock;
     }
-    freeLoaded_ = true;
     freeDamaged_ = false;
     base::ChainHints::process().damageGone(FileName());
     return true;
 }
 
-// Blocks that no chain reaches join the end of the free chain: their
+// Whether the unreached block `first` starts a whole record: a first block
+// with a back link to a record, which no freed block carries; blocks of no
+// chain, each linking back to the one before; and a record text with at
+// least one property that ends in its last block. `blocks` gets its blocks.
+bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner,
+                            std::vector<std::uint32_t>& blocks) {
+    blocks.clear();
+    BlockHeader head;
+    if (!readHeader(first, head)) return false;
+    if (head.prevBlock != 0 || head.prevRecord == 0 || head.prevRecord == first) return false;
+    std::string text;
+    for (std::uint32_t pos = first;;) {
+        blocks.push_back(pos);
+        std::string block(blockSize_, '\0');
+        if (!readBlockBytes(pos, blockSize_, block.data())) return false;
+        text.append(block, base::kBlockHeaderSize);
+        const std::uint32_t next = BlockHeader::load(block.data()).nextBlock;
+        if (next == 0) break;
+        BlockHeader after;
+        if (blocks.size() >= owner.size() || !blockWhole(next) || owner[next / blockSize_] != kNobody ||
+            !readHeader(next, after) || after.prevBlock != pos || after.prevRecord != 0 || after.nextRecord != 0)
+            return false;
+        pos = next;
+    }
+    base::RecordTextReader tokens(text);
+    std::string_view name, value;
+    int properties = 0;
+    while (tokens.name(name))
+        while (tokens.value(value)) ++properties;
+    const std::size_t lastStart = (blocks.size() - 1) * std::size_t(DataSize());
+    return !tokens.truncated() && properties > 0 && tokens.consumed() > lastStart;
+}
+
+// Whole records that no chain reaches follow the last record, in file order:
+// their own links first, then the one that makes them reachable.
+bool TOmBase::recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended) {
+    std::vector<std::uint32_t> found, blocks;
+    for (std::size_t i = 1; i < owner.size(); ++i) {
+        const auto first = static_cast<std::uint32_t>(i * blockSize_);
+        if (owner[i] != kNobody || !wholeRecordAt(first, owner, blocks)) {
+            if (Error().Failed()) return false;
+            continue;
+        }
+        for (std::uint32_t pos : blocks) owner[pos / blockSize_] = kRecord;
+        found.push_back(first);
+    }
+    if (found.empty()) return true;
+    for (std::size_t k = found.size(); k-- > 0;) {
+        BlockHeader head;
+        if (!readHeader(found[k], head)) return false;
+        head.prevRecord = k == 0 ? last : found[k - 1];
+        head.nextRecord = k + 1 < found.size() ? found[k + 1] : 0;
+        if (!writeLink(found[k], head)) return false;
+    }
+    BlockHeader before;
+    if (!readHeader(last, before)) return false;
+    before.nextRecord = found.front();
+    if (!(last == 0 ? writeSystem(&BlockHeader::nextRecord, found.front()) : writeLink(last, before))) return false;
+    base::ChainHints::process().lastRecordSet(FileName(), found.back());
+    LogWrite(0, "OmBase: BaseMend: " + IntToText(static_cast<int>(found.size())) + " records recovered in " +
+                    FileName());
+    ++mended;
+    return true;
+}
+
+// Blocks that no chain reaches join the free chain: their
 // headers first, then the link to them.
 bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
     std::vector<LoadedBlock> lost;
@@ -110,7 +179,7 @@ bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
             lost.back().pos = static_cast<std::uint32_t>(i * blockSize_);
         }
     if (lost.empty()) return true;
-    if (!tailPrepare() || freeDamaged_) return false;
+    if (!givesPrepare() || freeDamaged_) return false;
     freeBlocks(std::move(lost));
     const std::size_t count = freed_.size();
     if (!writeFreed()) return false;

@@ -1,8 +1,11 @@
 // TOmBase: preparing and writing records. Before a write touches the file,
 // the links it builds on are checked: the record's neighbours lead to it
 // and it back to them, its predecessor is itself reached from the chain,
-// and its blocks link back to each other. A file that fails a check gets
-// the read box and false, and nothing is written.
+// and its blocks link back to each other; a remove, the one write that
+// relinks records, also checks that the predecessor its back link names is
+// the record the chain reaches it from, since unlinking it from another
+// would cut off every record in between. A file that fails a check gets the
+// read box and false, and nothing is written.
 #include <algorithm>
 #include <unordered_set>
 
@@ -33,6 +36,36 @@ bool TOmBase::neighboursLoad(const BlockHeader& head) {
     if (!readHeader(nextRecord_.pos, nextRecord_.head)) return false;
     if (nextRecord_.head.prevRecord != current_ || nextRecord_.head.prevBlock != 0) return damaged(Step::ReadHeader);
     return true;
+}
+
+// False only when a read failed; a walk that meets damage keeps what it
+// reached.
+bool TOmBase::chainPredecessorsLoad() {
+    if (chainKnown_) return true;
+    chainPredecessor_.clear();
+    BlockHeader head;
+    if (!readHeader(0, head)) return false;
+    for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
+        if (!chainPredecessor_.emplace(rec, before).second) break;  // a cycle
+        if (!readHeader(rec, head)) return false;
+        before = rec;
+    }
+    chainKnown_ = true;
+    return true;
+}
+
+// The record being removed is reached from the chain, and from the record
+// its back link names.
+bool TOmBase::predecessorFromChain() {
+    if (!chainPredecessorsLoad()) return false;
+    auto it = chainPredecessor_.find(current_);
+    if (it == chainPredecessor_.end() || it->second != prevRecord_.pos) return damaged(Step::ReadHeader);
+    return true;
+}
+
+void TOmBase::chainUnlinked() {
+    chainPredecessor_.erase(current_);
+    if (hasNext_) chainPredecessor_[nextRecord_.pos] = prevRecord_.pos;
 }
 
 // A record's blocks after the first link back to the block before them and
@@ -109,7 +142,7 @@ bool TOmBase::placeText(const std::string& text) {
     taken_.clear();
     freed_.clear();
     if (pieces > ownCount_ && !takesPrepare(pieces - ownCount_)) return false;
-    if (pieces < ownCount_ && !tailPrepare()) return false;
+    if (pieces < ownCount_ && !givesPrepare()) return false;
     std::vector<LoadedBlock> blocks;
     blocks.reserve(pieces);
     std::size_t nextTaken = 0;
@@ -211,17 +244,29 @@ bool TOmBase::writeRecordChange() {
     return ok;
 }
 
+// A removed record whose blocks cannot join a damaged free chain loses its
+// record links once nothing leads to it, so that no check of the file takes
+// it for a record the chain lost.
 bool TOmBase::RecordUpdate() {
     if (!editReady_) return false;
     editReady_ = false;
+    const bool removing = propsEmpty();
     bool ok = true;
-    if (propsEmpty()) {
-        if (!tailPrepare()) ok = false;
-        if (ok) unlinkRecord();
+    std::uint32_t unreached = 0;
+    if (removing) {
+        ok = predecessorFromChain() && givesPrepare();
+        if (ok) {
+            unlinkRecord();
+            if (freed_.empty()) unreached = current_;
+        }
     } else {
         ok = placeText(base::recordText(props()));
     }
-    ok = ok && writeRecordChange();
+    ok = ok && writeRecordChange() && (unreached == 0 || writeLink(unreached, BlockHeader{}));
+    if (ok && removing)
+        chainUnlinked();
+    else if (!ok)
+        chainKnown_ = false;
     stampChange();
     return ok;
 }
@@ -241,6 +286,7 @@ bool TOmBase::RecordAppend() {
     ok = ok && placeText(base::recordText(props())) && writeRecordChange();
     current_ = ok ? record_.front().pos : saved;
     walk_ = 0;
+    chainKnown_ = false;
     if (ok) base::ChainHints::process().lastRecordSet(FileName(), current_);
     stampChange();
     return ok;

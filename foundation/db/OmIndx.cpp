@@ -84,6 +84,15 @@ public:
                      c.entries->valueWidth() == valueWidth;
         return holds ? c.entries : nullptr;
     }
+    // The copy, whatever stamp and size it came with, taken away.
+    bool take(const std::string& file, Copy& copy) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        if (it == copies_.end()) return false;
+        copy = std::move(it->second);
+        copies_.erase(it);
+        return true;
+    }
     void put(const std::string& file, Copy copy) {
         std::lock_guard lock(mutex_);
         copies_[file] = std::move(copy);
@@ -159,6 +168,8 @@ void TOmIndx::takeHeader(const std::string& header) {
     unchanged_ = 0;
     entriesAreFiles_ = false;
     entriesWritten_ = false;
+    caughtUp_ = false;
+    loadedBytes_ = 0;
     processCopyHeld_ =
         processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
 }
@@ -293,6 +304,49 @@ bool TOmIndx::entriesRead() {
     }
 }
 
+// The process's copy from before another writer's change, when the file
+// still holds its first and its last entry where the copy has them: the
+// entries after those are read and added.
+bool TOmIndx::entriesCaughtUp() {
+    ProcessCopies::Copy copy;
+    if (!processCopies().take(FileName(), copy)) return false;
+    const base::IndexEntries& had = *copy.entries;
+    const std::int64_t entry = std::int64_t(entrySize());
+    const std::int64_t held = std::int64_t(had.bytes().size());
+    const std::int64_t size = Size();
+    if (had.keyWidth() != KeyWidth() || had.valueWidth() != ValueWidth() || held == 0 ||
+        size < kHeaderSize + held || Error().Failed())
+        return false;
+    std::string first(entry, '\0');
+    std::string tail(size - kHeaderSize - held + entry, '\0');
+    if (ReadAt(kHeaderSize, first.data(), first.size()) != first.size() ||
+        ReadAt(kHeaderSize + held - entry, tail.data(), tail.size()) != tail.size()) {
+        Error().Mask(~(feSeek | feRead));
+        return false;
+    }
+    std::string_view bytes = had.bytes();
+    if (bytes.substr(0, entry) != first || bytes.substr(held - entry) != std::string_view(tail).substr(0, entry))
+        return false;
+    entries_ = copy.entries.use_count() > 1 ? std::make_shared<base::IndexEntries>(had) : std::move(copy.entries);
+    entries_->bytesAppend(std::string_view(tail).substr(entry));
+    caughtUp_ = true;
+    return true;
+}
+
+// Entries caught up are the file's as far as look-ups need; before this
+// open rewrites entries the file held, it reads them whole, keeping the
+// ones it added.
+bool TOmIndx::entriesExact() {
+    if (!caughtUp_) return true;
+    const std::string added = entries_->bytes().substr(loadedBytes_);
+    if (!entriesRead()) return false;
+    entries_->bytesAppend(added);
+    loadedBytes_ = entries_->bytes().size() - added.size();
+    unchanged_ = std::min(unchanged_, loadedBytes_);
+    caughtUp_ = false;
+    return true;
+}
+
 bool TOmIndx::IndxLoad() {
     LogWrite(kLogLevel, "OmIndx: IndxLoad...");
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
@@ -303,6 +357,7 @@ bool TOmIndx::IndxLoad() {
         entries_ = std::move(copy);
         ok = true;
     }
+    ok = ok || entriesCaughtUp();
     while (!ok) {
         ok = triedThrice(*this, [&] {
             Error().Mask(~(feSeek | feRead | feWrite));
@@ -314,6 +369,7 @@ bool TOmIndx::IndxLoad() {
             break;
     }
     unchanged_ = ok ? entries_->bytes().size() : 0;
+    loadedBytes_ = unchanged_;
     entriesAreFiles_ = ok;
     logResult("IndxLoad", ok);
     LogWrite(kLogLevel, "OmIndx: IndxLoad Done");
@@ -347,7 +403,7 @@ bool TOmIndx::IndxSave() {
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    if (ok) unchanged_ = entries_->bytes().size();
+    if (ok) unchanged_ = loadedBytes_ = entries_->bytes().size();
     entriesAreFiles_ = ok;
     logResult("IndxSave", ok);
     LogWrite(kLogLevel, "OmIndx: IndxSave Done");
@@ -429,6 +485,8 @@ base::IndexEntries& TOmIndx::entriesOwn() {
 void TOmIndx::Clear() {
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unchanged_ = 0;
+    loadedBytes_ = 0;
+    caughtUp_ = false;
     entriesAreFiles_ = false;
 }
 
@@ -443,7 +501,7 @@ void TOmIndx::WidthsEnsure(int KeyNeed, int ValueNeed) {
     int keyWidth = std::max(KeyWidth(), KeyNeed);
     int valueNeed = std::max(ValueWidth(), ValueNeed);
     int valueWidth = valueNeed + 16 - (keyWidth + valueNeed + 16) % 16;
-    if (keyWidth > kMaxWidth || valueWidth > kMaxWidth) return;
+    if (keyWidth > kMaxWidth || valueWidth > kMaxWidth || !entriesExact()) return;
     entriesOwn().widen(keyWidth, valueWidth);
     unchanged_ = 0;
 }
@@ -481,6 +539,7 @@ std::uint32_t TOmIndx::Number(int Entry, int Which) const {
 
 void TOmIndx::NumberSet(int Entry, int Which, std::uint32_t Value) {
     if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return;
+    if (Entry * entrySize() < loadedBytes_ && !entriesExact()) return;
     entriesOwn().numberSet(Entry, Which, Value);
     unchanged_ = std::min(unchanged_, Entry * entrySize());
 }

@@ -10,8 +10,14 @@
 //
 // The process keeps the entries it last loaded or saved, with their lookup,
 // while the file keeps the stored stamp and size they came with, so that a
-// look-up costs an open, a header read and a probe. A file larger than its
-// database could ever need is no index of ours, and is rebuilt.
+// look-up costs an open, a header read and a probe. After another writer
+// the copy is caught up rather than read again: writers add entries at the
+// end and rewrite the whole table otherwise, so a copy whose first and last
+// entries the file still holds in their places takes the entries after them.
+// Entries are hints checked against their records all the same, and a
+// change that rewrites entries the file held reads them whole first. A file
+// larger than its database could ever need is no index of ours, and is
+// rebuilt.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +92,8 @@ private:
     void takeHeader(const std::string& header);
     bool sizeFits(std::string_view header, std::int64_t size) const;
     bool entriesRead();
+    bool entriesCaughtUp();
+    bool entriesExact();
     bool entriesWrite();
     bool entryExists(int Entry) const;
     base::IndexEntries& entriesOwn();
@@ -101,6 +109,8 @@ private:
     bool entriesAreFiles_ = false;  // the entries are what the file holds
     bool entriesWritten_ = false;   // this open wrote entries
     bool processCopyHeld_ = false;  // at open, the process's copy held for the file
+    bool caughtUp_ = false;         // the entries are a copy caught up with the file
+    std::size_t loadedBytes_ = 0;   // of the entries, those the file held at the load
     std::string openStampBytes_;
     std::int64_t openSize_ = -1;
     bool holdLeftKept_ = false;

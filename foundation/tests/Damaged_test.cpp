@@ -264,9 +264,11 @@ TEST_F(DamagedFile, DamagedFreeChainGivesNoBlockAndTheBaseCheckCutsIt) {
 }
 
 // What a writer stopped between the two neighbour writes of a remove left:
-// the base check sets the back link right and frees the blocks no chain
-// reaches, and the remove that was refused then goes through.
+// the base check sets the back link right and links the record it had cut
+// off back in, whole, after the last one; the remove that was refused then
+// goes through.
 TEST_F(DamagedFile, BaseCheckMendsAStoppedRemove) {
+    const std::vector<Props> before = contents(path);
     link(a, 2, c);
     EXPECT_NE(basecheck::walk(path).problems, "");
     TOmBUse schema;
@@ -274,11 +276,112 @@ TEST_F(DamagedFile, BaseCheckMendsAStoppedRemove) {
     EXPECT_TRUE(schema.BaseControl(true, true, false));
     basecheck::Layout mended = basecheck::walk(path);
     EXPECT_EQ(mended.problems, "");
-    EXPECT_EQ(mended.records.size(), 2u);
-    EXPECT_EQ(mended.freeChain.size(), l.freeChain.size() + 3);  // B's three blocks
+    EXPECT_EQ(codes(), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(mended.records[2].props, before[1]);
+    EXPECT_EQ(mended.freeChain, l.freeChain);
 
     TOmBase base;
     base.FileNameSet(path);
     EXPECT_TRUE(removeAt(base, c));
-    EXPECT_EQ(codes(), std::vector<std::string>{"A"});
+    EXPECT_EQ(codes(), (std::vector<std::string>{"A", "B"}));
+}
+
+// A remove whose blocks a damaged free chain cannot take leaves them
+// unreached, and the base check frees them: the record stays removed.
+TEST_F(DamagedFile, RecordRemovedOntoADamagedFreeChainStaysRemoved) {
+    link(0, 3, c);
+    TOmBase base;
+    base.FileNameSet(path);
+    EXPECT_TRUE(removeAt(base, b));
+    TOmBUse schema;
+    schema.FileNameSet(path);
+    EXPECT_TRUE(schema.BaseControl(true, true, false));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(layout().freeChain.size(), l.freeChain.size() + 3);  // B's three blocks
+}
+
+namespace {
+
+// Records 1 to 26 of one to four blocks, in file order; then record 17's
+// forward link skips 18 to 24 and names 25, whose back link still names 24.
+class SkippedLink : public BaseTest {
+public:
+    std::vector<std::uint32_t> first;  // by record number, from 1
+    std::vector<Props> records;
+
+    void SetUp() override {
+        BaseTest::SetUp();
+        create();
+        for (int n = 1; n <= 26; ++n) records.push_back({{"K", std::to_string(n)}, {"V", std::string(n * 53 % 400 + 1, char('a' + n % 26))}});
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        first.push_back(0);
+        for (const Props& record : records) {
+            b.PropClear();
+            for (auto& [n, v] : record) b.PropAdd(n, v);
+            ASSERT_TRUE(b.RecordAppend());
+            first.push_back(b.blockPosition());
+        }
+        ASSERT_TRUE(b.BaseClose());
+        patch(48 + first[17] + 8, u32bytes(first[25]));
+    }
+
+    // The records the chain reaches, by their К.
+    std::vector<std::string> reached() {
+        std::vector<std::string> out;
+        for (const Props& record : contents(path)) out.push_back(record[0].second);
+        return out;
+    }
+    static std::vector<std::string> numbers(std::initializer_list<std::pair<int, int>> runs) {
+        std::vector<std::string> out;
+        for (auto [from, to] : runs)
+            for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+        return out;
+    }
+};
+
+}  // namespace
+
+// Removing 25 would unlink it from 24, which the chain no longer reaches,
+// and free its blocks while 17 still names them: 18 to 24 would be lost
+// with the remove reported done. It is refused, and nothing is written.
+TEST_F(SkippedLink, RemoveOfARecordTheChainReachesFromElsewhereIsRefused) {
+    const std::string before = basecheck::fileBytes(path);
+    BoxScript boxes;
+    TOmBase base;
+    base.FileNameSet(path);
+    EXPECT_FALSE(removeAt(base, first[25]));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
+    std::string after = basecheck::fileBytes(path);
+    after.replace(40, 6, before.substr(40, 6));  // the stamp a refused write moves on
+    EXPECT_EQ(after, before);
+}
+
+// The base check links the cut-off records back in after the last one, in
+// file order, each whole, says how many in the log, and frees nothing.
+TEST_F(SkippedLink, BaseCheckRecoversEveryRecordOfTheSkippedSegment) {
+    const std::size_t size = std::filesystem::file_size(path);
+    TempFolder logs;
+    LogSetup(logs.path(), "T: ", 0, 0);
+    LogOn();
+    TOmBUse schema;
+    schema.FileNameSet(path);
+    EXPECT_TRUE(schema.BaseControl(true, true, false));
+    LogOff();
+    basecheck::Layout mended = basecheck::walk(path);
+    EXPECT_EQ(mended.problems, "");
+    EXPECT_EQ(reached(), numbers({{1, 17}, {25, 26}, {18, 24}}));
+    for (const basecheck::Record& r : mended.records) EXPECT_EQ(r.props, records[std::stoi(r.props[0].second) - 1]);
+    EXPECT_TRUE(mended.freeChain.empty());
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(logs.path())) log += basecheck::fileBytes(entry.path());
+    EXPECT_NE(log.find("OmBase: BaseMend: 7 records recovered in " + path), std::string::npos) << log;
+
+    TOmBase base;
+    base.FileNameSet(path);
+    EXPECT_TRUE(removeAt(base, first[25]));
+    EXPECT_EQ(reached(), numbers({{1, 17}, {26, 26}, {18, 24}}));
 }

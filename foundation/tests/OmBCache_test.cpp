@@ -80,6 +80,34 @@ TEST(RecordCache, DeleteThenPrevThenNextReachesTheFollowingEntry) {
     EXPECT_FALSE(cache.First(b));
 }
 
+// The table by code is made at the first find and then follows every add,
+// update, drop and delete; beyond the limit the least used, oldest entry goes.
+TEST(RecordCache, HoldsAtMostItsLimitAndFindsByCode) {
+    TOmBUseCache cache;
+    TOmBase* b = nullptr;
+    addRecord(cache, "keep");
+    ASSERT_TRUE(cache.FindValue("K", "keep", b));
+    cache.MoveUp();
+    for (int i = 0; i <= TOmBUseCache::kLimit; ++i) addRecord(cache, "c" + std::to_string(i));
+    EXPECT_EQ(cache.size(), TOmBUseCache::kLimit);
+    EXPECT_TRUE(cache.FindValue("K", "keep", b));
+    EXPECT_EQ(cache.cursorCounter(), 2);
+    for (const char* gone : {"c0", "c1"}) EXPECT_FALSE(cache.FindValue("K", gone, b)) << gone;
+    ASSERT_TRUE(cache.FindValue("K", "c2", b));
+    EXPECT_EQ(b->ValueGet("K", ""), "c2");
+
+    TOmBase renamed;
+    renamed.PropAdd("K", "renamed");
+    cache.Update(renamed, true);
+    EXPECT_FALSE(cache.FindValue("K", "c2", b));
+    ASSERT_TRUE(cache.FindValue("K", "renamed", b));
+    cache.Delete();
+    EXPECT_FALSE(cache.FindValue("K", "renamed", b));
+    EXPECT_EQ(cache.size(), TOmBUseCache::kLimit - 1);
+    cache.Clear();
+    EXPECT_FALSE(cache.FindValue("K", "keep", b));
+}
+
 class CacheRefresh : public BaseTest {
 protected:
     TOmBUseCache cache;

@@ -90,7 +90,9 @@ TEST_F(BaseTest, GroupsThatFillTheirBlocksGetOneMoreForTheEnd) {
     EXPECT_EQ(second, std::string(112, '\0'));
 }
 
-TEST_F(BaseTest, FreedBlocksQueueInChainOrderAndTheLastFreedIsTakenFirst) {
+// Blocks go to and come from the front of the free chain: a write reads only
+// the members it uses, however long the chain.
+TEST_F(BaseTest, FreedBlocksGoFirstInChainOrderAndTheLastFreedAreTakenFirst) {
     create();
     append({{"K", "a"}, {"N", std::string(300, 'a')}});
     append({{"K", "b"}});
@@ -106,18 +108,18 @@ TEST_F(BaseTest, FreedBlocksQueueInChainOrderAndTheLastFreedIsTakenFirst) {
 
     edit("b", [](TOmBase& b) { b.PropAdd("N", std::string(250, 'b')); });
     l = layout();
-    EXPECT_EQ(l.records[0].blocks, (std::vector<std::uint32_t>{before.records[1].first, aBlocks[2], aBlocks[1]}));
-    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0]}));
+    EXPECT_EQ(l.records[0].blocks, (std::vector<std::uint32_t>{before.records[1].first, aBlocks[0], aBlocks[1]}));
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[2]}));
 
     edit("b", [](TOmBase& b) { b.PropTruncate("N", 0); });
     l = layout();
     EXPECT_EQ(l.records[0].blocks.size(), 1u);
-    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0], aBlocks[2], aBlocks[1]}));
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0], aBlocks[1], aBlocks[2]}));
 
     append({{"K", "d"}, {"N", std::string(200, 'd')}});
     l = layout();
-    EXPECT_EQ(l.records.back().blocks, (std::vector<std::uint32_t>{aBlocks[1], aBlocks[2]}));
-    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[0]}));
+    EXPECT_EQ(l.records.back().blocks, (std::vector<std::uint32_t>{aBlocks[0], aBlocks[1]}));
+    EXPECT_EQ(l.freeChain, (std::vector<std::uint32_t>{aBlocks[2]}));
     EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 6 * 128);
 }
 

@@ -204,6 +204,25 @@ TEST_F(IndexTest, IndexLargerThanItsDatabaseCouldNeedIsRebuiltWithoutAHugeAlloca
     }
 }
 
+// Look-ups never rebuild the index, so an oversized one would box at each:
+// it is reported once while it stays as it is, and again once it changes.
+TEST_F(IndexTest, IndexLargerThanItsDatabaseCouldNeedIsReportedOnceNotAtEveryLookUp) {
+    buildIndexed();
+    std::filesystem::resize_file(indexPath, std::uintmax_t(64) << 20);  // sparse: costs no disk
+    BoxScript boxes;
+    for (int lookUps = 0; lookUps < 3; ++lookUps) EXPECT_EQ(lookUp("К"_cp, "100"), "walk");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("не является индексным файлом формата OmIndx!"_cp), std::string::npos);
+
+    std::filesystem::resize_file(indexPath, std::uintmax_t(65) << 20);
+    for (int lookUps = 0; lookUps < 2; ++lookUps) EXPECT_EQ(lookUp("К"_cp, "100"), "walk");
+    EXPECT_EQ(boxes.shown.size(), 2u);
+
+    indexUpdate();
+    EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
 // A hold byte of the index left set by a writer that stopped: released on
 // request, after which the index no longer claims to be valid and the
 // control rebuilds it; kept, the control gives up without asking again.

@@ -17,7 +17,7 @@ bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Code, 
 }
 
 bool CardOfTabNumber(TGardUse& Cards, const std::string& TN, std::string& K) {
-    return !TN.empty() && Cards.CodeByValue(kItemKind, std::string(kTabNumberField), TN, K);
+    return Cards.CodeByTrimmedValue(kItemKind, std::string(kTabNumberField), TN, K);
 }
 
 bool CardRead(TGardUse& Cards, const std::string& K, om::TOmBase& Card) {

@@ -16,8 +16,8 @@ namespace fw {
 [[nodiscard]] bool CardFieldGet(TGardUse& Cards, const std::string& K, std::string_view Code,
                                 std::string& Value);
 
-// K := the code of the first card whose personnel number is TN. False for
-// an empty TN or no such card.
+// K := the code of the first card whose personnel number is TN, both
+// trimmed of blanks. False for a blank TN or no such card.
 [[nodiscard]] bool CardOfTabNumber(TGardUse& Cards, const std::string& TN, std::string& K);
 
 // The whole card K. False for an empty K or no such card.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "MinimumHolds.h"
 #include "commands/CommandBar.h"
 #include "text/cp1251.h"
 
@@ -188,6 +189,9 @@ ui::Image* TCodeBookForm::PictureAdd(const char* Name, ListPicture Which) {
 void TCodeBookForm::ViewSet(std::unique_ptr<TCodeBookView> View) {
     view_ = std::move(View);
     view_->listBox()->setPopupMenu(PopupMenu1);
+    // The window is complete: what the book added (memos, filters) takes
+    // room from the side buttons, which the least size still holds.
+    MinimumHolds(*this, *PanelEdit);
 }
 
 // ---------------------------------------------------------------------------

@@ -47,12 +47,15 @@ std::optional<std::string> DayRowCount(const std::string& Start, const std::stri
     return om::IntToText(std::max(0, end.DayNumber() - start.DayNumber() + 1));
 }
 
+EditorAction DateCopyAction(const std::string& Button, const std::string& From, const std::string& To) {
+    return {Button, [From, To](TFormDocument& editor) {
+                auto* from = editOf(editor, From);
+                auto* to = editOf(editor, To);
+                if (from && to) to->setText(from->text());
+            }};
+}
+
 std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit) {
-    auto from = [Row, DateEdit](TFormDocument& editor) {
-        auto* date = editOf(editor, DateEdit);
-        auto* start = editOf(editor, Row.StartEdit);
-        if (date && start) start->setText(date->text());
-    };
     auto to = [Row](TFormDocument& editor) {
         auto* start = editOf(editor, Row.StartEdit);
         auto* end = editOf(editor, Row.EndEdit);
@@ -68,7 +71,7 @@ std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& Da
         if (!start || !end || !count) return;
         if (const auto days = DayRowCount(start->text(), end->text())) count->setText(*days);
     };
-    return {{Row.FromButton, from}, {Row.ToButton, to}, {Row.CountButton, on}};
+    return {DateCopyAction(Row.FromButton, DateEdit, Row.StartEdit), {Row.ToButton, to}, {Row.CountButton, on}};
 }
 
 }  // namespace fw

@@ -38,4 +38,8 @@ struct DayRow {
 // The three buttons of Row; "с" takes the text of DateEdit as it stands.
 std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit);
 
+// A button that copies the text of the date edit From, valid or not, into
+// the date edit To ("с" of a period, "от" of an order's date).
+EditorAction DateCopyAction(const std::string& Button, const std::string& From, const std::string& To);
+
 }  // namespace fw

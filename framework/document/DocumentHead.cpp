@@ -6,6 +6,7 @@
 namespace fw {
 
 using om::operator""_cp;
+using om::operator""_cpv;
 
 namespace {
 
@@ -47,6 +48,12 @@ CardPick EmployeePick(const std::string& Button, const std::string& JobEdit) {
                    {CardDatum::TabNumber, "EditTN"}}};
     if (!JobEdit.empty()) pick.Fills.push_back({CardDatum::Job, JobEdit});
     return pick;
+}
+
+om::WordForms DocumentWords() {
+    return {"документ"_cpv,  "документа"_cpv,   "документу"_cpv,   "документ"_cpv,
+            "документом"_cpv, "документе"_cpv,   "документы"_cpv,   "документов"_cpv,
+            "документам"_cpv, "документы"_cpv,   "документами"_cpv, "документах"_cpv};
 }
 
 std::vector<GardColumn> EmployeeColumns(const EmployeeColumnsLook& Look) {

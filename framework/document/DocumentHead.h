@@ -39,6 +39,9 @@ struct EmployeeColumnsLook {
 // "Таб.N" (right-aligned), "Фамилия", "Имя", "Отчество".
 std::vector<GardColumn> EmployeeColumns(const EmployeeColumnsLook& Look = {});
 
+// The word forms of "документ", the journals' commonest item.
+om::WordForms DocumentWords();
+
 template <class T>
 std::vector<T> Joined(std::vector<T> First, const std::vector<T>& Then) {
     First.insert(First.end(), Then.begin(), Then.end());

@@ -36,7 +36,7 @@ GardScheme DocumentScheme(const DocumentModule& Module) {
 }
 
 CardRefs DocumentCardRefs(const DocumentModule& Module) {
-    CardRefs refs;
+    CardRefs refs{.Single = {}, .Log = Module.DeleteLog};
     auto add = [](std::vector<std::string>& fields, Field field) {
         if (std::find(fields.begin(), fields.end(), field.code()) == fields.end()) fields.push_back(field.text());
     };
@@ -56,8 +56,10 @@ GardJournal DocumentJournalOf(const DocumentModule& Module) {
         .NameColumn = Module.NameColumn,
         .ItemsDeletable = !onCards(Module),
         .ItemsAddable = !onCards(Module),
+        .ItemsEditable = Module.Editable,
         .UnlockInFirstInstanceOnly = onCards(Module),
         .Refs = DocumentCardRefs(Module),
+        .RunModules = Module.RunModules,
         .RobNew = [] { return std::unique_ptr<TGardRob>(std::make_unique<TDocumentRob>()); },
         .CardFormNew = [&Module](ui::Component* Owner) -> TFormGardRob* { return DocumentEditorNew(Module, Owner); },
     };

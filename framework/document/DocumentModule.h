@@ -28,6 +28,7 @@
 #include "db/WordForms.h"
 #include "journal/CardRefs.h"
 #include "journal/GardColumn.h"
+#include "journal/GardRunModules.h"
 
 namespace om {
 class TOmBase;
@@ -87,6 +88,10 @@ struct DocumentModule {
     // constructor) when EditorNew is set.
     EditorLayout Editor;
     std::function<TFormDocument*(ui::Component* Owner)> EditorNew = nullptr;
+    // False while the module's records are mapped (bindings, tables) but
+    // it has no editor for them yet: none is offered, and DocumentCheck
+    // looks for no controls.
+    bool Editable = true;
     // In the order the fields are written on save.
     std::vector<FieldBinding> Bindings = {};
     std::vector<CardPick> Picks = {};
@@ -112,6 +117,13 @@ struct DocumentModule {
     NumberFinder Numbering = {};
     bool YearCheck = true;
     SaveLogLine SaveLog = {};
+    // How PerformDelete's log names a document it clears: by the employee's
+    // names, or by its date, number and comment.
+    CardRefsLog DeleteLog = CardRefsLog::Employee;
+    // The system modules loaded around each run of the journal window, in
+    // this order (journal/GardRunModules.h); the editor reaches them through
+    // its instance (GardVarItemGet of its schema's InstanceId).
+    std::vector<GardRunModule> RunModules = {};
 };
 
 // Defined by each document module.

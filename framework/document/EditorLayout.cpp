@@ -13,8 +13,6 @@ constexpr int kMargin = 8;
 constexpr int kGap = 6;
 constexpr int kWeekdayWidth = 90;
 
-int rowsHeight(const std::vector<EditorRow>& rows);
-
 int heightOf(const EditorControl& c) {
     if (c.Height > 0) return c.Height;
     switch (c.Kind) {
@@ -24,8 +22,6 @@ int heightOf(const EditorControl& c) {
             return 120;
         case EditorControlKind::Memo:
             return 60;
-        case EditorControlKind::Group:
-            return rowsHeight(c.Rows);
         case EditorControlKind::Label:
         case EditorControlKind::Check:
         case EditorControlKind::Radio:
@@ -35,21 +31,17 @@ int heightOf(const EditorControl& c) {
     }
 }
 
-int rowHeight(const EditorRow& row) {
-    int height = 0;
-    for (const EditorControl& c : row) height = std::max(height, heightOf(c));
-    return height;
-}
+int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top);
 
-// A group's rows start at its own top and left, so that it lines up with
-// the controls beside it.
-int rowsHeight(const std::vector<EditorRow>& rows) {
-    int height = 0;
-    for (const EditorRow& row : rows) height += rowHeight(row) + kGap;
-    return std::max(height - kGap, 0);
+// A caption wider than its place goes on as many lines as it needs, as the
+// printed forms have it, and makes its row higher.
+void captionFit(ui::Label& label) {
+    const std::vector<std::string> lines = label.displayLines();
+    const bool wider = std::any_of(lines.begin(), lines.end(), [&label](const std::string& line) {
+        return ui::application().textExtent(label.font(), line).width > label.width();
+    });
+    if (wider) label.setWordWrap(true);
 }
-
-void rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top);
 
 ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
     switch (c.Kind) {
@@ -90,7 +82,6 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
         case EditorControlKind::Group: {
             auto* group = sheet.add<ui::Panel>(c.Name);
             group->setBevelOuter(ui::bvNone);
-            rowsMake(c.Rows, *group, 0, 0);
             return group;
         }
         default: {
@@ -99,6 +90,7 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
                 edit->setReadOnly(true);
                 edit->setColor(ui::clBtnFace);
             }
+            if (c.Capitals) edit->setCharCase(ui::ecUpperCase);
             return edit;
         }
     }
@@ -108,13 +100,29 @@ std::string weekdayLabelOf(const EditorControl& c) {
     return c.WeekdayLabel.empty() ? WeekdayLabelOf(c.Name) : c.WeekdayLabel;
 }
 
-void rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top) {
+// A control at its place in the row, as high as its kind, its own rows or
+// its caption's lines need.
+ui::Control* place(const EditorControl& c, ui::WinControl& sheet, int left, int top) {
+    ui::Control* control = make(c, sheet);
+    int height = heightOf(c);
+    if (c.Kind == EditorControlKind::Group && c.Height == 0)
+        height = rowsMake(c.Rows, *static_cast<ui::Panel*>(control), 0, 0);
+    control->setBounds(left, top, c.Width, height);
+    control->setHint(c.Hint);
+    if (auto* label = dynamic_cast<ui::Label*>(control); label && c.Height == 0) captionFit(*label);
+    return control;
+}
+
+// The rows from top down, each as high as its highest control; the height
+// they take.
+int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top) {
+    const int top0 = top;
+    int bottom = top;
     for (const EditorRow& row : rows) {
         int left = left0;
+        int height = 0;
         for (const EditorControl& c : row) {
-            ui::Control* control = make(c, sheet);
-            control->setBounds(left, top, c.Width, heightOf(c));
-            control->setHint(c.Hint);
+            height = std::max(height, place(c, sheet, left, top)->height());
             left += c.Width + kGap;
             if (c.Kind != EditorControlKind::DateEdit) continue;
             auto* weekday = sheet.add<ui::Label>(weekdayLabelOf(c));
@@ -122,8 +130,10 @@ void rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int lef
             weekday->setCaption("___");
             left += kWeekdayWidth + kGap;
         }
-        top += rowHeight(row) + kGap;
+        bottom = top + height;
+        top = bottom + kGap;
     }
+    return bottom - top0;
 }
 
 void datesOf(const std::vector<EditorRow>& rows, WeekdayRefresh refresh, std::vector<LayoutDate>& out) {
@@ -136,6 +146,22 @@ void datesOf(const std::vector<EditorRow>& rows, WeekdayRefresh refresh, std::ve
 }
 
 }  // namespace
+
+void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& Form) {
+    auto anchor = [&](const std::string& name, ui::Anchors anchors) {
+        if (auto* control = dynamic_cast<ui::Control*>(Form.findComponent(name))) control->setAnchors(anchors);
+    };
+    bool belowFilling = false;
+    for (const EditorRow& row : Rows) {
+        for (const EditorControl& c : row) {
+            if (c.Fills) anchor(c.Name, ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+            if (!belowFilling) continue;
+            anchor(c.Name, ui::akLeft | ui::akBottom);
+            if (c.Kind == EditorControlKind::DateEdit) anchor(weekdayLabelOf(c), ui::akLeft | ui::akBottom);
+        }
+        belowFilling = belowFilling || std::any_of(row.begin(), row.end(), [](const EditorControl& c) { return c.Fills; });
+    }
+}
 
 ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet) {
     rowsMake(Rows, Sheet, kMargin, kMargin);

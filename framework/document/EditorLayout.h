@@ -14,6 +14,7 @@
 #include "ui/types.h"
 
 namespace ui {
+class Component;
 class WinControl;
 }
 
@@ -55,6 +56,12 @@ struct EditorControl {
     // derive it, and its refresh where it is not the layout's.
     std::string WeekdayLabel = {};
     std::optional<WeekdayRefresh> Weekday = {};
+    // The control takes the room the sheet grows by (a table's panel in a
+    // window made larger or maximised); the rows under it keep to the
+    // sheet's bottom edge.
+    bool Fills = false;
+    // Edits: whatever is typed or set turns into capitals.
+    bool Capitals = false;
 };
 
 // A sheet after "Доку&мент".
@@ -70,6 +77,7 @@ struct EditorLayout {
     bool Minimum = false;      // the window is never made smaller than that
     int MinWidth = 0;          // with Minimum: the least width of the window, when narrower than it opens
     bool FixedHeight = false;  // nor higher or lower: only its width changes
+    bool Maximized = false;    // maximised whenever it is activated
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};
     // The weekday refresh of every date edit that names none of its own.
@@ -79,6 +87,10 @@ struct EditorLayout {
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.
 // The room they take on it, margins included.
 ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet);
+
+// Once the sheet has its size: a filling control of Rows anchored on every
+// side, the controls of the rows under it to the bottom edge. Form owns them.
+void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& Form);
 
 // A date edit of the layout, on whichever sheet or group.
 struct LayoutDate {

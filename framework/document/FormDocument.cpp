@@ -73,6 +73,13 @@ TFormDocument::~TFormDocument() { lines_.clear(); }
 void TFormDocument::Wire(const DocumentModule& Module) {
     module_ = &Module;
     layoutMake(Module.Editor);
+    if (Module.Editor.Maximized) {
+        // Also when a dialog of its own closes: the clerk works with the list at full size.
+        onActivate = [this, opening = std::move(onActivate)] {
+            setWindowState(ui::wsMaximized);
+            if (opening) opening();
+        };
+    }
     for (const FieldBinding& binding : Module.Bindings)
         if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this, weekdayLabelOf(binding));
     for (const CardPick& pick : Module.Picks)
@@ -133,6 +140,8 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
         limits = {.minWidth = Layout.MinWidth > 0 ? std::min(Layout.MinWidth, width()) : width(), .minHeight = height()};
     if (Layout.FixedHeight) limits.minHeight = limits.maxHeight = height();
     setConstraints(limits);
+    EditorRowsAnchor(Layout.Rows, *this);
+    for (const EditorPage& page : Layout.Pages) EditorRowsAnchor(page.Rows, *this);
     dates_ = LayoutDates(Layout);
 }
 

@@ -103,7 +103,14 @@ int TFormLine::editsCreate(int top) {
         const LineColumn& column = table_.Columns[*c];
         const std::string name = e.Name.empty() ? EditName(*c) : e.Name;
         const std::string stem = name.starts_with("Edit") ? name.substr(4) : name;
+        if (!e.Heading.empty()) {
+            auto* heading = add<ui::Label>("Label" + stem + "Heading");
+            heading->setBounds(kMargin, top + 3, kLabelWidth + 4 + kEditWidth, 16);
+            heading->setCaption(e.Heading);
+            top += kRowHeight - 6;
+        }
         auto* edit = add<ui::Edit>(name);
+        if (e.Color) edit->setColor(*e.Color);
         edit->setBounds(kMargin + kLabelWidth + 4, top, column.Kind == LineCell::Date ? kEditWidth / 2 : kEditWidth, 21);
         edit->setHint(e.Hint);
         if (e.Button) {

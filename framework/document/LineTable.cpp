@@ -1,6 +1,7 @@
 #include "LineTable.h"
 
 #include "journal/RecordColumns.h"
+#include "lists/ColumnTotals.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
 
@@ -48,6 +49,17 @@ std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
         default:
             return Stored;
     }
+}
+
+PrintText LineTotalOf(const LineTable& Table, Field Code) {
+    const std::optional<std::size_t> c = Table.ColumnOf(Code);
+    const ColTotals kind = c ? Table.Columns[*c].Look.TotalsKind : ColTotals::None;
+    return Computed([kind, table = Table.Name, code = Code.text()](const PrintValues& Values) {
+        if (kind == ColTotals::None) return std::string();
+        std::vector<std::string> cells;
+        for (int line = 0; line < Values.LineCount(table); ++line) cells.push_back(Values.LineValue(table, line, code));
+        return TotalsOf(kind, cells);
+    });
 }
 
 }  // namespace fw

@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "CardPick.h"
+#include "PrintForm.h"
 #include "db/PropList.h"
 #include "fields/Field.h"
 #include "journal/RecordColumns.h"
 #include "lists/OmColLiColumn.h"
+#include "ui/types.h"
 
 namespace fw {
 
@@ -70,13 +72,17 @@ struct LineAction {
 // An edit of the row dialog, in tab order: its label (or, with Button, a
 // button in the label's place), the column it edits, and its name
 // ("EditColumn<n>" when none is given, n counting the columns from 1). A
-// date column's edit gets the date key filter and its weekday label.
+// date column's edit gets the date key filter and its weekday label. A
+// heading stands on a line of its own above the edit, over the edits it
+// groups; a colour marks an edit apart (a computed one).
 struct LineEdit {
     Field Code;
     std::string Caption;
     std::string Hint = {};
     std::string Name = {};
     std::optional<LineAction> Button = std::nullopt;
+    std::string Heading = {};
+    std::optional<ui::Color> Color = std::nullopt;
 };
 
 // A column recomputed from others of its line whenever one of them changes
@@ -139,5 +145,8 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines);
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
+// For a printed form: the total the table's list shows under column Code
+// (its Look's totals kind) over the lines as the form reads them.
+PrintText LineTotalOf(const LineTable& Table, Field Code);
 
 }  // namespace fw

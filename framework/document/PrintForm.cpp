@@ -29,7 +29,10 @@ PrintText LineNumber() { return {PrintText::Source::LineNumber, {}}; }
 std::vector<std::string> PrintForm::Fields() const {
     std::vector<std::string> fields;
     for (const PrintBlock& block : Blocks) {
-        if (const auto* p = std::get_if<PrintParagraph>(&block)) runFields(p->Runs, fields);
+        if (const auto* p = std::get_if<PrintParagraph>(&block)) {
+            runFields(p->Runs, fields);
+            if (!p->When.empty()) fields.push_back(p->When);
+        }
         if (const auto* t = std::get_if<PrintTable>(&block))
             for (const PrintRow& row : t->Rows) rowFields(row, fields);
         if (const auto* l = std::get_if<PrintLines>(&block))

@@ -103,6 +103,9 @@ struct PrintRow {
 struct PrintParagraph {
     std::vector<PrintRun> Runs = {};  // none: an empty line
     PrintAlign Align = PrintAlign::Left;
+    // Written only when the editor shows a value of this field (a chosen
+    // radio button, a ticked box); always when empty.
+    std::string When = {};
 };
 
 struct PrintTable {

@@ -79,6 +79,7 @@ public:
 
     void block(const PrintBlock& b) {
         if (const auto* p = std::get_if<PrintParagraph>(&b)) {
+            if (!p->When.empty() && om::StrTrim(values_.Value(p->When)).empty()) return;
             line(paragraph(p->Align, false));
             runs(p->Runs, -1);
             line("\\par");

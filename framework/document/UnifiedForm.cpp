@@ -13,6 +13,15 @@ constexpr PrintAlign kCentre = PrintAlign::Centre;
 
 PrintParagraph rightAligned(const std::string& text) { return {{{Fixed(text)}}, PrintAlign::Right}; }
 
+void resize(std::vector<PrintRun>& runs, int fixedSize, int valueSize) {
+    for (PrintRun& run : runs) run.Font.Size = run.What.From == PrintText::Source::Fixed ? fixedSize : valueSize;
+}
+
+void resize(std::vector<PrintRow>& rows, int fixedSize, int valueSize) {
+    for (PrintRow& row : rows)
+        for (PrintCell& cell : row.Cells) resize(cell.Runs, fixedSize, valueSize);
+}
+
 }  // namespace
 
 PrintOffice LaterFormOffice(int FontBase, bool RightToLeft, std::optional<PrintInfo> Info) {
@@ -64,6 +73,15 @@ std::vector<PrintRow> SignatureRows(const std::array<int, 6>& W, const Signer& W
             {{EmptyCell(W[0]), CaptionUnderLine(W[1], "должность"_cp), EmptyCell(W[2]),
               CaptionUnderLine(W[3], "личная подпись"_cp), EmptyCell(W[4]),
               CaptionUnderLine(W[5], "расшифровка подписи"_cp)}}};
+}
+
+std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int FixedSize, int ValueSize) {
+    for (PrintBlock& block : Blocks) {
+        if (auto* paragraph = std::get_if<PrintParagraph>(&block)) resize(paragraph->Runs, FixedSize, ValueSize);
+        if (auto* table = std::get_if<PrintTable>(&block)) resize(table->Rows, FixedSize, ValueSize);
+        if (auto* lines = std::get_if<PrintLines>(&block)) resize(lines->Rows, FixedSize, ValueSize);
+    }
+    return Blocks;
 }
 
 }  // namespace fw

@@ -56,4 +56,9 @@ struct Signer {
 // lines "должность", "личная подпись" and "расшифровка подписи".
 std::vector<PrintRow> SignatureRows(const std::array<int, 6>& Widths, const Signer& Who);
 
+// The blocks in a form of another print size: every fixed text at
+// FixedSize, every value at ValueSize (half-points), bold and underline
+// kept; for the shared parts in a form of small print.
+std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int FixedSize, int ValueSize);
+
 }  // namespace fw

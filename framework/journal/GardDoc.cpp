@@ -64,6 +64,14 @@ std::string heldLine(const om::TOmBase& base, bool onCards) {
            " от "_cp + om::YMDToDMY(base.ValueGet("МД"_cp, ""), "");
 }
 
+// The record as the log names it after "PerformDelete(Id)".
+std::string recordLogged(const om::TOmBase& base, CardRefsLog log) {
+    auto v = [&](std::string_view field) { return base.ValueGet(std::string(field), ""); };
+    if (log == CardRefsLog::Document)
+        return ": " + om::StrQuoted(v("МД"_cpv)) + " (" + v("МН"_cpv) + ") " + om::StrQuoted(v("КМ"_cpv));
+    return " " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " + v("ФО"_cpv);
+}
+
 // Drops the references of the current record to card K.
 Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names, const CardRefs& refs,
                         const std::string& K, bool onCards) {
@@ -74,8 +82,7 @@ Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& n
         return Outcome::Held;
     }
     if (!base.RecordEdit()) return Outcome::Unwritable;
-    deleteLog(Id, " " + base.ValueGet("ФФ"_cp, "") + " " + base.ValueGet("ФИ"_cp, "") + " " +
-                      base.ValueGet("ФО"_cp, ""));
+    deleteLog(Id, recordLogged(base, refs.Log));
     referencesDrop(base, refs, K);
     return base.RecordUpdate() ? Outcome::Done : Outcome::Unwritable;
 }
@@ -85,7 +92,7 @@ std::string namesOf(const CardRefs& refs) {
     std::string names;
     for (const auto* fields : {&refs.Single, &refs.Lines})
         for (const std::string& field : *fields) names += field + '\0';
-    for (std::string_view field : {"И"_cpv, "МН"_cpv, "МД"_cpv, "ФН"_cpv, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
+    for (std::string_view field : {"И"_cpv, "МН"_cpv, "МД"_cpv, "ФН"_cpv, "КМ"_cpv, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
         names += std::string(field) + '\0';
     return names;
 }

@@ -2,16 +2,20 @@
 // instance, filtered to an employee (a card reference) and a year, titled by
 // the caller or by the journal's nouns with the employee's name and the
 // year, run maximised at the root group. The card index must answer, since
-// the documents are filled from it.
+// the documents are filled from it, and the system modules the journal
+// names must load for the run.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Gard.h"
 #include "GardDoc.h"
+#include "GardVar.h"
 #include "bindings/Rost16a.h"
+#include "cards/RunModules.h"
 
 namespace fw {
 
@@ -36,6 +40,12 @@ bool GardExecute(const GardJournal& Journal, TGardUse& Schema, const TDllRost16a
         const TDllRost16a& dll;
         ~Retreat() { dll.Retreat(); }
     } retreat{CardIndex};
+    std::optional<TRunModules> modules;
+    if (TGardVarItem* item = GardVarItemGet(Id); item && !Journal.RunModules.empty()) {
+        modules.emplace(GardRunModulesOf(*item, Journal.RunModules));
+        if (!modules->Load()) return false;
+        modules->Activate();
+    }
     std::unique_ptr<Form> window = GardFormCreate<Form>(Journal, &Schema, Id, G, Year);
     window->setCaption(GardCaption(Schema, CardIndex, Caption, G, Year));
     window->Chooser().Path = "\\ ";

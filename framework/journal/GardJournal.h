@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GardDoc.h"
+#include "GardRunModules.h"
 #include "db/OmBase.h"
 #include "fields/Field.h"
 #include "GardColumn.h"
@@ -34,12 +35,18 @@ struct GardJournal {
     // False in the card modules: cards are added only in the card index too,
     // and the add command answers with a box saying so.
     bool ItemsAddable = true;
+    // False while a module's items have no editor of their own: editing
+    // one is not offered (groups are edited as ever).
+    bool ItemsEditable = true;
     // True in the card modules: stuck locks are released only by the first
     // instance of the module.
     bool UnlockInFirstInstanceOnly = false;
     // Where a record refers to an employee's card: dropped by PerformDelete
     // when the card index deletes that card.
     CardRefs Refs = {};
+    // The system modules the window's run loads, in this order; a run ends
+    // before the window shows when one is missing.
+    std::vector<GardRunModule> RunModules = {};
     // The module's record mapper (its CardLoad and CardFill); none: the
     // shared one, which moves only groups and memberships.
     std::function<std::unique_ptr<TGardRob>()> RobNew = nullptr;

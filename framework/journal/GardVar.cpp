@@ -18,7 +18,7 @@ const TDllRost16a* GardCardIndexOf(std::int32_t id) {
     return item ? item->CardIndex.get() : nullptr;
 }
 
-bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme) {
+bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme, const std::vector<GardRunModule>& RunModules) {
     TGardVarItem* item = GardVarItemGet(id);
     if (!item) return false;
     item->Schema = std::make_unique<TGardUse>(Scheme);
@@ -31,6 +31,7 @@ bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme) {
         item->Schema->AnyCodeSet(true);
     }
     item->CardIndex = CardIndexBind(*item);
+    GardRunModulesBind(*item, RunModules);
     return true;
 }
 
@@ -40,6 +41,9 @@ bool GardObjectsFree(std::int32_t id) {
     item->Schema.reset();
     if (item->CardIndex) BindingRelease(*item->CardIndex);
     item->CardIndex.reset();
+    item->Fero08a.reset();
+    item->Xano10a.reset();
+    item->Yepo08a.reset();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CellLayout.h"
 #include "ColumnTotals.h"
+#include "ColumnsWidth.h"
 #include "dialogs/OmEvent.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -300,13 +301,7 @@ int TOmColLi::textWidth(std::string_view text) const {
 
 void TOmColLi::ColumnsWidthCalc() {
     auto weightOf = [](const TOmColLiItem& c) { return c.Width == 0 ? 1 : c.Width; };
-    auto fixedWidth = [this](const TOmColLiItem& c) {
-        switch (c.WidthKind) {
-        case ColWidth::FillChars: return textWidth(std::string(std::size_t(std::max(0, c.Width)), c.FillChar)) + 4;
-        case ColWidth::Sample: return textWidth(c.WidthText) + 4;
-        default: return c.Width + 4;
-        }
-    };
+    auto fixedWidth = [this](const TOmColLiItem& c) { return ColumnFixedWidth(*this, c); };
     auto shared = [](ColWidth kind) { return kind == ColWidth::Share || kind == ColWidth::ShareAtLeastSample; };
 
     int fixed = 0, weights = 0;

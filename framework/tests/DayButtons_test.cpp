@@ -108,4 +108,26 @@ TEST_F(DayRowTest, InvalidDatesLeaveTheCountAndEmptyOrKeepTheEnd) {
     }
 }
 
+// A copy button of its own: the date as it stands, also one that is no
+// date; a button whose edits the editor lacks does nothing.
+TEST(DateCopyAction, CopiesTheTextAsItStands) {
+    ui::testing::reset();
+    fw::DocumentModule module;
+    module.Name = "Peri09a";
+    module.Editor.Rows = {{{DateEdit, "EditDocDate", 90}, {Button, "ButtonOrder", 20, "от"_cp}, {DateEdit, "EditOrder", 90}},
+                          {{Button, "ButtonLost", 20, "х"_cp}}};
+    module.Actions = {fw::DateCopyAction("ButtonOrder", "EditDocDate", "EditOrder"),
+                      fw::DateCopyAction("ButtonLost", "EditDocDate", "EditNone")};
+    const std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(module, nullptr)};
+    auto& date = *dynamic_cast<ui::Edit*>(editor->findComponent("EditDocDate"));
+    auto& order = *dynamic_cast<ui::Edit*>(editor->findComponent("EditOrder"));
+    for (const char* text : {"15.03.2017", "31.02.2017", ""}) {
+        date.setText(text);
+        ASSERT_TRUE(ui::testing::press(*editor, "от"_cp));
+        EXPECT_EQ(order.text(), text);
+    }
+    EXPECT_TRUE(ui::testing::press(*editor, "х"_cp));
+    EXPECT_EQ(order.text(), "");
+}
+
 }  // namespace

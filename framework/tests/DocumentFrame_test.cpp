@@ -25,12 +25,15 @@
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
 #include "document/RtfWriter.h"
+#include "document/UnifiedForm.h"
+#include "lists/ColumnTotals.h"
 #include "lists/ColumnPresets.h"
 #include "HeadlessTest.h"
 #include "ui/testing.h"
 
 using om::operator""_cp;
 using fw::operator""_fld;
+using fw::Field;
 
 namespace {
 
@@ -321,6 +324,93 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
     EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);
     EXPECT_NE(rtf.find("\\clbrdrt\\brdrs\\brdrw10"), std::string::npos);
     EXPECT_EQ(rtf.find('\n') - 1, rtf.find('\r'));  // lines end in CR LF
+}
+
+// A printed total is what the table's list shows under the column: its
+// totals kind over the lines; a column without totals prints nothing.
+TEST_F(FrameTest, PrintedTotalIsTheListsTotal) {
+    fw::LineTable table{.Name = "T",
+                        .Columns = {{"ЛС"_fld, fw::LineCell::Text, fw::ColumnText("Сумма"_cp, 10)},
+                                    {"ЛД"_fld, fw::LineCell::Text, fw::ColumnText("Должность"_cp, 10)}},
+                        .AddCaption = {},
+                        .EditCaption = {},
+                        .DeleteQuestion = {}};
+    table.Columns[0].Look.TotalsKind = fw::ColTotals::DecimalSum;
+    StubValues values;
+    auto total = [&](Field code) { return fw::LineTotalOf(table, code).Compute(values); };
+    EXPECT_EQ(total("ЛС"_fld), "");
+    values.lines = {"1 000,5", "12abc", "0.25"};
+    EXPECT_EQ(total("ЛС"_fld), "1000.75");
+    EXPECT_EQ(total("ЛД"_fld), "");
+    EXPECT_EQ(total("ЛС"_fld), fw::TotalsOf(fw::ColTotals::DecimalSum, values.lines));
+}
+
+// The shared parts in small print: fixed texts and values each at their
+// own size, bold kept.
+TEST_F(FrameTest, ResizedBlocksKeepTheirBoldness) {
+    const std::vector<fw::PrintBlock> blocks =
+        fw::Resized({fw::PrintParagraph{{{fw::Fixed("Итого"_cp)}, {fw::ValueOf("МН"_fld), fw::kBold}}},
+                     fw::PrintTable{fw::SignatureRows({1, 2, 3, 4, 5, 6}, {"Кто"_cp, fw::Fixed({}), fw::ValueOf("ФФ"_fld)})}},
+                    12, 18);
+    const auto& runs = std::get<fw::PrintParagraph>(blocks[0]).Runs;
+    EXPECT_EQ(runs[0].Font.Size, 12);
+    EXPECT_EQ(runs[1].Font.Size, 18);
+    EXPECT_TRUE(runs[1].Font.Bold);
+    const fw::PrintCell& name = std::get<fw::PrintTable>(blocks[1]).Rows[0].Cells[5];
+    EXPECT_EQ(name.Runs[0].Font.Size, 18);
+    EXPECT_EQ(std::get<fw::PrintTable>(blocks[1]).Rows[1].Cells[1].Runs[0].Font.Size, 12);
+}
+
+// An editor described as maximised is maximised on every activation, also
+// after the clerk restored it.
+TEST_F(FrameTest, MaximisedEditorOnEveryActivation) {
+    fw::DocumentModule module = doc_fixture::Certificates();
+    module.Editor.Maximized = true;
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    editor->activated();
+    EXPECT_EQ(editor->windowState(), ui::wsMaximized);
+    editor->setWindowState(ui::wsNormal);
+    editor->activated();
+    EXPECT_EQ(editor->windowState(), ui::wsMaximized);
+    std::unique_ptr<fw::TFormDocument> plain(fw::DocumentEditorNew(doc_fixture::Certificates(), nullptr));
+    plain->activated();
+    EXPECT_EQ(plain->windowState(), ui::wsNormal);
+}
+
+// A filling panel takes the room the window grows by; what stands under it
+// keeps to the bottom, what stands above stays.
+TEST_F(FrameTest, FillingPanelGrowsWithTheWindow) {
+    fw::DocumentModule module = doc_fixture::Certificates();
+    for (fw::EditorRow& row : module.Editor.Rows)
+        for (fw::EditorControl& c : row) c.Fills = c.Name == "PanelLines";
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    auto bounds = [&](const char* name) { return dynamic_cast<ui::Control*>(editor->findComponent(name))->boundsRect(); };
+    const ui::Rect lines = bounds("PanelLines"), works = bounds("PanelWorks"), number = bounds("EditNum");
+    editor->setClientSize(editor->clientWidth() + 200, editor->clientHeight() + 150);
+    EXPECT_EQ(bounds("PanelLines").width(), lines.width() + 200);
+    EXPECT_EQ(bounds("PanelLines").height(), lines.height() + 150);
+    EXPECT_EQ(bounds("PanelWorks").top, works.top + 150);
+    EXPECT_EQ(bounds("PanelWorks").width(), works.width());
+    EXPECT_EQ(bounds("EditNum"), number);
+}
+
+// A row dialog's edit with a heading over it and a colour of its own.
+TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
+    const fw::LineTable table{.Name = "T",
+                              .Columns = {{"ЛД"_fld}, {"ЛС"_fld}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {},
+                              .Edits = {{"ЛД"_fld, "Наименование"_cp, {}, "EditDep", {}, "Подразделение"_cp},
+                                        {"ЛС"_fld, "Сумма"_cp, {}, "EditSum", {}, {}, ui::clLime}}};
+    fw::TFormLine dialog(table, nullptr);
+    auto* heading = dynamic_cast<ui::Label*>(dialog.findComponent("LabelDepHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->caption(), "Подразделение"_cp);
+    auto* dep = dynamic_cast<ui::Edit*>(dialog.findComponent("EditDep"));
+    EXPECT_GT(dep->top(), heading->top() + heading->height() - 4);
+    EXPECT_EQ(dynamic_cast<ui::Edit*>(dialog.findComponent("EditSum"))->color(), ui::clLime);
+    EXPECT_NE(dep->color(), ui::clLime);
 }
 
 TEST_F(FrameTest, PrintFileNamesAreSafe) {

@@ -290,7 +290,44 @@ TEST_F(SwitchesTest, WindowHoldsItsRowsAndKeepsAFixedHeight) {
     EXPECT_EQ(editor->constraints().maxHeight, editor->height());
     EXPECT_EQ(editor->constraints().minWidth, editor->width());
     EXPECT_EQ(editor->constraints().maxWidth, 0);
-    EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{});
+    EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A caption wider than its place goes on two lines, as the printed forms
+// have it ("Структурное" over "подразделение"), and its row grows so that
+// the next row stays below it; a caption that fits keeps one line.
+TEST_F(SwitchesTest, LongCaptionWrapsAndItsRowGrows) {
+    const fw::DocumentModule module = laidOut(
+        {.Rows = {{{Label, "LabelDep", 120, "Структурное подразделение"_cp}, {Edit, "EditDep", 300}},
+                  {{Label, "LabelJob", 120, "Должность"_cp}, {Edit, "EditJob", 300}}}},
+        {});
+    auto editor = editorOf(module);
+    auto* dep = dynamic_cast<ui::Label*>(editor->findComponent("LabelDep"));
+    auto* job = dynamic_cast<ui::Label*>(editor->findComponent("LabelJob"));
+    ASSERT_TRUE(dep && job);
+    EXPECT_EQ(dep->displayLines(), (std::vector<std::string>{"Структурное"_cp, "подразделение"_cp}));
+    EXPECT_EQ(job->displayLines().size(), 1u);
+    EXPECT_GE(job->top(), dep->boundsRect().bottom);
+    EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{});
+}
+
+// An edit of capitals turns what is loaded and what is typed into capitals.
+TEST_F(SwitchesTest, EditInCapitals) {
+    fw::EditorControl upper{Edit, "EditA", 90};
+    upper.Capitals = true;
+    const fw::DocumentModule module = laidOut({.Rows = {{upper, {Edit, "EditB", 90}}}},
+                                              {fw::BindText("КМ"_fld, "EditA"), fw::BindText("ПР"_fld, "EditB")});
+    auto editor = editorOf(module);
+    om::TOmBase record;
+    record.ValueSet("КМ"_cp, "Серия ab"_cp);
+    record.ValueSet("ПР"_cp, "Серия ab"_cp);
+    editor->Load(record);
+    EXPECT_EQ(control<ui::Edit>(*editor, "EditA").text(), "СЕРИЯ AB"_cp);
+    EXPECT_EQ(control<ui::Edit>(*editor, "EditB").text(), "Серия ab"_cp);
 }
 
 }  // namespace

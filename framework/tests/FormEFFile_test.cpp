@@ -75,7 +75,7 @@ TEST_F(FormEFFile, AFailedWriteIsToldAndGivesFalse) {
 }
 
 TEST_F(FormEFFile, ItsLayoutHoldsTogether) {
-    EXPECT_EQ(ui::testing::layoutFaults(window, {}, true), std::vector<std::string>{});
+    EXPECT_EQ(ui::testing::layoutFaults(window), std::vector<std::string>{});
 }
 
 TEST(FileNameBroken, LinesOfFortyBrokenAfterASeparatorOrUnderscore) {

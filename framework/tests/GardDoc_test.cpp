@@ -157,6 +157,22 @@ TEST_F(PerformDeleteTest, LogsTheReferenceAndEachDocumentItClears) {
                                                         prefix + " Иванов  "_cp, prefix + "   ", prefix + "   "}));
 }
 
+// A journal whose documents concern no one employee names each document
+// it clears by its date, number and comment.
+TEST_F(PerformDeleteTest, DocumentJournalLogsTheDocument) {
+    create();
+    append({{{"К"_cp, "1"}, {"МД"_cp, "20170301"}, {"МН"_cp, "7"}, {"КМ"_cp, "Весна"_cp}, {"БК"_cp, "\\ \\12"}}});
+    const std::string logs = dir.path() + "Log/";
+    std::filesystem::create_directories(logs);
+    {
+        HostLog log(logs, 10);
+        EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", {{"БК"_cp}, {}, fw::CardRefsLog::Document}), 0);
+    }
+    const std::string prefix = "Tamo[0]: (10) PerformDelete(" + std::to_string(id) + ")";
+    EXPECT_EQ(logLines(logs).back(), prefix + ": \"20170301\" (7) \"Весна\""_cp);
+    EXPECT_EQ(order("1"), (Props{{"К"_cp, "1"}, {"МД"_cp, "20170301"}, {"МН"_cp, "7"}, {"КМ"_cp, "Весна"_cp}}));
+}
+
 TEST_F(PerformDeleteTest, ReferenceWithoutACardCodeChangesNothing) {
     journalOfFourOrders();
     const std::vector<Props> before = records();

@@ -1,4 +1,5 @@
 #include "ColLiFixture.h"
+#include "lists/ColumnTotals.h"
 
 #include <algorithm>
 
@@ -65,6 +66,15 @@ TEST_F(ListTest, TotalsAddUpByKind) {
     list->TotalsUpdate();
     EXPECT_EQ(totalsOf(*list, 0), "0");
     EXPECT_EQ(totalsOf(*list, 2), "0.00");
+}
+
+// A decimal total counts what is still no number as 0, whatever digits it
+// starts with; the list's totals cell is the totals of its values.
+TEST(ColumnTotals, DecimalSumSkipsWhatIsNoNumber) {
+    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {"0.5", "0,5"}), "1.0");
+    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {"12abc", " 1", "1 000"}), "1001");
+    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::DecimalSum, {}), "");
+    EXPECT_EQ(fw::TotalsOf(fw::ColTotals::IntegerSum, {}), "0");
 }
 
 TEST_F(ListTest, DecimalTotalsOfTheEdgeCase) {

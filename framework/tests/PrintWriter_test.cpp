@@ -140,4 +140,17 @@ TEST(PrintWriter, CodeBoxWithTheOrganisation) {
     EXPECT_EQ(row[2].Bold, "12345678");
 }
 
+// A paragraph of a choice is written only when its radio button is chosen.
+TEST(PrintWriter, ParagraphOnlyWhenItsFieldShows) {
+    const fw::PrintForm form{.Blocks = {fw::PrintParagraph{{{fw::Fixed("A")}}},
+                                        fw::PrintParagraph{{{fw::Fixed("B")}}, fw::PrintAlign::Left, "Д1"_cp},
+                                        fw::PrintParagraph{{{fw::Fixed("C")}}}}};
+    LineValues values;
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n\n");
+    values.values["Д1"_cp] = " ";
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nC\n\n");
+    values.values["Д1"_cp] = "X";
+    EXPECT_EQ(rtfPlainText(fw::RtfDocument(form, values)), "A\nB\nC\n\n");
+}
+
 }  // namespace

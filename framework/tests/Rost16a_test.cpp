@@ -4,6 +4,7 @@
 
 #include "FixtureDll.h"
 #include "TempFolder.h"
+#include "document/CardPick.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -49,6 +50,17 @@ TEST_F(Rost16aTest, CardFields) {
     EXPECT_EQ(rost.FindJobOfK("12", ""), "Инженер"_cp);
     EXPECT_EQ(rost.FindNameOfK("13", "-"), "-");  // no such card: the default
     EXPECT_EQ(rost.FindNameOfK("", "-"), "-");
+}
+
+// A card without a patronymic: the full name keeps both blanks, the short
+// one drops the missing initial; the chooser started at it keeps it.
+TEST_F(Rost16aTest, NamesOfACardWithoutPatronymic) {
+    bind();
+    EXPECT_EQ(fw::CardDatumOf(rost, "\\ \\70", fw::CardDatum::FullName), "Петрова Анна "_cp);
+    EXPECT_EQ(fw::CardDatumOf(rost, "\\ \\70", fw::CardDatum::ShortName), "Петрова А."_cp);
+    std::string g = "\\2\\70";
+    EXPECT_TRUE(rost.ExecuteCard("", g));
+    EXPECT_EQ(g, "\\2\\70");
 }
 
 TEST_F(Rost16aTest, OrderNumberIsRaisedNeverLowered) {

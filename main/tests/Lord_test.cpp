@@ -438,6 +438,16 @@ TEST_F(MainWindow, OperationPausesTheTimerAndDisablesTheControls) {
     EXPECT_EQ(lord->activeControl(), lord->BitBtnYear);
 }
 
+// The read-only year takes no focus: the window opens on the card index's
+// button, and an operation run from it hands the focus back to it.
+TEST_F(MainWindow, FocusStartsOnTheCardIndexAndComesBack) {
+    lord->show();
+    yearSet("2016");
+    EXPECT_EQ(lord->activeControl(), lord->BitBtnOpen);
+    lord->OperationRun([]() -> ui::WinControl* { return nullptr; });
+    EXPECT_EQ(lord->activeControl(), lord->BitBtnOpen);
+}
+
 TEST_F(MainWindow, DocumentsOfAYearWithoutMarkerAreRefused) {
     tamo::TFormDocums docums;
     lord->Docums = &docums;

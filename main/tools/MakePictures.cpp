@@ -168,8 +168,9 @@ std::string jpeg(const Picture& p) {
     return bytes;
 }
 
+// N bytes of V, lowest first; past its four bytes, zeros.
 void putLe(std::string& out, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    for (int i = 0; i < n; ++i) out += static_cast<char>(i < 4 ? v >> (8 * i) & 0xFF : 0);
 }
 
 std::string bmp(const Picture& p) {

@@ -60,6 +60,22 @@ bool inside(const Control& c, const WinControl& parent) {
     return r.left >= 0 && r.top >= 0 && r.right <= client.width && r.bottom <= client.height;
 }
 
+// What of a label's text its control cuts off: the widest line beyond its
+// width, or the lines below its height.
+void labelCut(const Control& c, std::vector<std::string>& out) {
+    auto* label = dynamic_cast<const Label*>(&c);
+    if (!label || label->caption().empty()) return;
+    const std::vector<std::string> lines = label->displayLines();
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, application().textExtent(c.font(), line).width);
+    if (widest > c.width())
+        out.push_back(named(c) + ": its text needs " + std::to_string(widest) + " px, it has " + std::to_string(c.width()));
+    const int tall = int(lines.size()) * application().textExtent(c.font(), kLineSample).height;
+    if (lines.size() > 1 && tall > c.height())
+        out.push_back(named(c) + ": its " + std::to_string(lines.size()) + " lines need " + std::to_string(tall) +
+                      " px, it has " + std::to_string(c.height()));
+}
+
 void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool clientArea, std::vector<std::string>& out) {
     std::vector<const Control*> shown;
     for (const Control* c : parent.controls())
@@ -70,6 +86,7 @@ void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool
         if (const int room = lineRoom(a); room > a.height())
             out.push_back(named(a) + ": a line of text needs " + std::to_string(room) + " px, it has " +
                           std::to_string(a.height()));
+        labelCut(a, out);
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Control& b = *shown[j];
             if (overlapping(a.boundsRect(), b.boundsRect()) && !deliberate(pairs, a.name(), b.name()))

@@ -14,6 +14,7 @@
 #include "text/cp1251.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -151,10 +152,37 @@ QWidget* QtPeer::parentContainer(const Control& c) {
 }
 
 void QtPeer::init() {
+    // Qt gives a window's focus to the first control of its chain when the
+    // window comes forward; a control out of the tab order is not one.
+    auto* windowed = dynamic_cast<const WinControl*>(&control_);
+    if (windowed && !windowed->tabStop() && (widget_->focusPolicy() & Qt::TabFocus))
+        widget_->setFocusPolicy(Qt::ClickFocus);
     for (Aspect a : {Aspect::Bounds, Aspect::Font, Aspect::Color, Aspect::Enabled, Aspect::Style,
                      Aspect::Text, Aspect::Items, Aspect::Selection, Aspect::Visible})
         sync(a);
 }
+
+namespace {
+
+// A disabled control keeps the style's grey text, so that it shows. One
+// that is enabled itself but stands in a disabled parent (the card index's
+// address panel) takes no input, yet reads as normal text: Qt would grey it
+// with its parent.
+void paletteSync(QWidget& w, const Control& c) {
+    QPalette pal = w.palette();
+    const QPalette style = QApplication::palette(&w);
+    const QColor text = qcolor(c.font().color);
+    pal.setColor(QPalette::Base, qcolor(c.color()));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool greyed = g == QPalette::Disabled && !c.enabled();
+        for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            pal.setColor(g, r, greyed ? style.color(g, r) : text);
+    }
+    w.setPalette(pal);
+    w.update();
+}
+
+}  // namespace
 
 void QtPeer::sync(Aspect a) {
     QWidget* w = widget_;
@@ -163,20 +191,12 @@ void QtPeer::sync(Aspect a) {
     switch (a) {
     case Aspect::Bounds: w->setGeometry(qrect(c.boundsRect())); break;
     case Aspect::Visible: w->setVisible(c.visible()); break;
-    case Aspect::Enabled: w->setEnabled(c.enabled()); break;
-    case Aspect::Font: w->setFont(qfont(c.font())); [[fallthrough]];
-    case Aspect::Color: {
-        QPalette pal = w->palette();
-        QColor text = qcolor(c.font().color);
-        pal.setColor(QPalette::Base, qcolor(c.color()));
-        // A disabled control keeps the style's grey text, so that it shows.
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                pal.setColor(g, r, text);
-        w->setPalette(pal);
-        w->update();
+    case Aspect::Enabled:
+        w->setEnabled(c.enabled());
+        paletteSync(*w, c);
         break;
-    }
+    case Aspect::Font: w->setFont(qfont(c.font())); [[fallthrough]];
+    case Aspect::Color: paletteSync(*w, c); break;
     case Aspect::Style:
         w->setToolTip(c.showHint() ? qtext(shortHint(c.hint())) : QString());
         w->update();

@@ -121,15 +121,17 @@ bool savePicture(Form& f, const std::string& pngPath);
 // smallest size (its minimum constraints, when it has any): visible sibling
 // controls that overlap ("PanelMain: BitBtnCancel overlaps BitBtnTrud"),
 // controls too low for their one line of text (a label, a button, a check
-// box, an edit), with the text metrics of the backend in use, and, with
-// clientArea, a visible control that lies outside its parent's client area,
+// box, an edit), a label whose text is wider than the label ("LabelDep: its
+// text needs 150 px, it has 120") or, wrapped, has more lines than it is
+// high, with the text metrics of the backend in use, and, unless clientArea
+// is false, a visible control that lies outside its parent's client area,
 // wholly or in part ("TabSheetMain: EditDep lies outside the client area";
 // a scroll box's contents excepted). A
 // deliberate overlap (a caption over a picture) is named as a pair of
 // control names, in either order. Empty when the layout is sound.
 using NamePair = std::pair<std::string, std::string>;
 std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps = {},
-                                      bool clientArea = false);
+                                      bool clientArea = true);
 
 }  // namespace testing
 }  // namespace ui

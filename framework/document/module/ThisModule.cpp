@@ -14,7 +14,10 @@ const fw::TPluginModule& fw::PluginModule() {
         .FileName = DocumentFileName(ThisDocument()),
         .Year = ThisDocument().Year,
         .ItemNew = GardVarItemNew,
-        .ObjectsCreate = [](std::int32_t id) { return GardObjectsCreate(id, DocumentScheme(ThisDocument())); },
+        .ObjectsCreate =
+            [](std::int32_t id) {
+                return GardObjectsCreate(id, DocumentScheme(ThisDocument()), ThisDocument().RunModules);
+            },
         .ObjectsFree = GardObjectsFree,
     };
     return module;

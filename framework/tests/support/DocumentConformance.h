@@ -38,8 +38,23 @@ namespace document_conformance {
 using om::operator""_cp;
 using Record = std::vector<std::pair<std::string, std::string>>;
 
+// Whether a radio button bound later shares Control's group: of a group
+// only the last bound is chosen, the others are not stored.
+inline bool laterRadioOfItsGroup(const fw::FieldBinding& b, const fw::TFormDocument& editor) {
+    const auto* radio = dynamic_cast<const ui::RadioButton*>(editor.ControlOf(b));
+    if (!radio || !editor.Module()) return false;
+    const std::vector<fw::FieldBinding>& all = editor.Module()->Bindings;
+    bool after = false;
+    for (const fw::FieldBinding& other : all) {
+        const auto* otherRadio = dynamic_cast<const ui::RadioButton*>(editor.ControlOf(other));
+        if (after && otherRadio && otherRadio->parent() == radio->parent()) return true;
+        after = after || &other == &b;
+    }
+    return false;
+}
+
 // A stored value of the binding's kind that its control shows and gives
-// back unchanged.
+// back unchanged ("" for a field it does not store).
 inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& editor) {
     switch (b.Kind) {
         case fw::BindKind::Date:
@@ -50,9 +65,12 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
         case fw::BindKind::Money:
             return "1234.50";
         case fw::BindKind::Check:
+            return laterRadioOfItsGroup(b, editor) ? "" : "1";
         case fw::BindKind::Choice:
         case fw::BindKind::RadioFlag:
             return "1";
+        case fw::BindKind::ComboNumber:
+            return "2";
         case fw::BindKind::Kept:
             return "\\ \\12";
         case fw::BindKind::YearOfDate:
@@ -65,8 +83,11 @@ inline std::string sampleOf(const fw::FieldBinding& b, const fw::TFormDocument& 
             const std::string item = combo && combo->items().size() > 1 ? combo->items()[1] : std::string();
             return om::StrTrim(item.substr(0, item.find('-')));
         }
-        default:
-            return "Текст "_cp + b.Code.text();
+        default: {
+            const std::string text = "Текст "_cp + b.Code.text();
+            const auto* edit = dynamic_cast<const ui::CustomEdit*>(editor.ControlOf(b));
+            return edit && edit->charCase() == ui::ecUpperCase ? om::upperText(text) : text;
+        }
     }
 }
 
@@ -263,7 +284,7 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
         editor->PageControl->setActivePageIndex(i);
-        EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{})
+        EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{})
             << editor->PageControl->page(i)->name();
     }
 }
@@ -281,8 +302,10 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
                 source.PropAdd(c.Code, document_conformance::lineSampleOf(c, n));
     editor->Load(source);
     editor->Fill(target);
-    for (const fw::FieldBinding& b : module.Bindings)
-        EXPECT_EQ(target.ValueGet(b.Code, "-"), document_conformance::sampleOf(b, *editor)) << om::cp1251ToUtf8(b.Code);
+    for (const fw::FieldBinding& b : module.Bindings) {
+        const std::string sample = document_conformance::sampleOf(b, *editor);
+        EXPECT_EQ(target.ValueGet(b.Code, "-"), sample.empty() ? "-" : sample) << om::cp1251ToUtf8(b.Code);
+    }
     for (const fw::LineTable& table : module.Tables)
         EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
 }
@@ -342,6 +365,6 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
 TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
     for (const fw::LineTable& table : module.Tables) {
         fw::TFormLine dialog(table, nullptr);
-        EXPECT_EQ(ui::testing::layoutFaults(dialog, {}, true), std::vector<std::string>{}) << table.Name;
+        EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
     }
 }

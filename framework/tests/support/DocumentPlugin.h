@@ -1,7 +1,9 @@
 // A document module's plug-in file driven as the main program and the card
 // index drive it: on the fixture card index of a base folder (the tests'
-// OM_FIXTURE_DIR: card 12, Иванов Пётр Сергеевич, Инженер; 41 the highest
-// order number of 2017),
+// OM_FIXTURE_DIR: card 12, Иванов Пётр Сергеевич, Инженер, which its card
+// chooser picks; card 70, Петрова Анна without a patronymic, Инспектор,
+// picked where the chooser starts at it; 41 the highest order number of
+// 2017),
 // its folders in a fresh temporary folder, the working year 2017, raised
 // for the test; a new document added through its journal and editor, and
 // the editor's edits typed into.
@@ -63,6 +65,11 @@ protected:
         HeadlessTest::TearDown();
     }
 
+    // The module's journal of 2017, made by opening its window once.
+    void journalMade() {
+        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
+        ASSERT_TRUE(doc.Execute("", "", 2017));
+    }
     void add(std::function<int(ui::Form&)> Edit) { documentAdd(doc, 2017, std::move(Edit)); }
     static void set(ui::Form& f, const char* control, const std::string& text) { editSet(f, control, text); }
     static std::string text(ui::Form& f, const char* control) { return editText(f, control); }

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/cp1251.h"
+
 struct RtfCell {
     std::string Text;
     std::string Bold;  // the bold characters of Text, in order
@@ -115,4 +117,16 @@ inline RtfTables rtfTables(std::string_view rtf) {
     }
     out.Balanced = out.Balanced && bold.size() == 1;
     return out;
+}
+
+// Every text of each row, the cells joined by "|", in UTF-8: a table's rows
+// as the tests write them out.
+inline std::vector<std::string> rtfRowTexts(const RtfTables& t) {
+    std::vector<std::string> rows;
+    for (const auto& row : t.Rows) {
+        std::string text;
+        for (const RtfCell& cell : row) text += cell.Text + "|";
+        rows.push_back(om::cp1251ToUtf8(text));
+    }
+    return rows;
 }

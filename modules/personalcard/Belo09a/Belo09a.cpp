@@ -13,6 +13,9 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 .Columns = CardListColumns(),
                 .NameColumn = kCardNameColumn,
                 .Editor = {},
+                // A card is not offered for editing until it has its editor:
+                // the frame's empty one would save it over the card index's.
+                .Editable = false,
             },
         .Lookups = LookupRule::Cut,
     };

@@ -3,6 +3,7 @@
 #include "CardVar.h"
 #include "CardVariant.h"
 #include "journal/GardExecute.h"
+#include "journal/GardVar.h"
 #include "plugin/HeadVar.h"
 
 const fw::DocumentModule& fw::ThisDocument() { return personalcard::ThisVariant().Document; }
@@ -13,9 +14,9 @@ const fw::TPluginModule& fw::PluginModule() {
         .Version = ThisDocument().Version,
         .FileName = DocumentFileName(ThisDocument()),
         .Year = ThisDocument().Year,
-        .ItemNew = personalcard::CardVarItemNew,
+        .ItemNew = GardVarItemNew,
         .ObjectsCreate = personalcard::CardObjectsCreate,
-        .ObjectsFree = personalcard::CardObjectsFree,
+        .ObjectsFree = GardObjectsFree,
     };
     return module;
 }

@@ -1,7 +1,9 @@
 #include "FormGard.h"
 
 #include "CardVar.h"
+#include "cards/RunModules.h"
 #include "db/OmBase.h"
+#include "journal/GardVar.h"
 #include "text/cp1251.h"
 
 namespace personalcard {
@@ -22,9 +24,9 @@ TFormGard::TFormGard(ui::Component* Owner, const fw::GardJournal& Journal)
 }
 
 void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShown) {
-    TCardVarItem* item = CardVarItemGet(InstanceId);
+    fw::TGardVarItem* item = fw::GardVarItemGet(InstanceId);
     if (!item) return;
-    fw::TRunModules modules(item->RunModules());
+    fw::TRunModules modules(fw::GardRunModulesOf(*item, CardRunModules()));
     if (!modules.Load()) return;
     modules.Activate();
     fw::TFormGard::Run(ToolBarShown, ResultPanelShown, EditPanelShown);

@@ -55,7 +55,8 @@ inline std::string cardValue(const std::string& Path, const std::string& K, cons
 }
 
 // A base folder under Root whose program folder holds the fixture card
-// index and whose system-module folder holds the named fixture modules.
+// index and whose system-module folder holds the stand-ins of the named
+// system modules.
 inline std::string baseFolderMake(const std::string& Root, const std::vector<std::string>& SystemModules) {
     namespace fs = std::filesystem;
     const std::string fixtures = OM_FIXTURE_DIR;
@@ -63,9 +64,12 @@ inline std::string baseFolderMake(const std::string& Root, const std::vector<std
     fs::create_symlink(fixtures + "Tamo/Rost16a.so", Root + "Tamo/Rost16a.so");
     fs::create_directories(Root + "Corix");
     for (const std::string& name : SystemModules)
-        fs::create_symlink(fixtures + "Corix/" + name + ".so", Root + "Corix/" + name + ".so");
+        fs::create_symlink(fixtures + "SystemStandIns/" + name + ".so", Root + "Corix/" + name + ".so");
     return Root;
 }
+
+// A base folder under Root with both system modules of the window's run.
+inline std::string cardBaseFolderMake(const std::string& Root) { return baseFolderMake(Root, {"Yepo08a", "Xano10a"}); }
 
 using Lookup = bool(std::int32_t, const char*, char*, std::int32_t*);
 

@@ -24,9 +24,14 @@ protected:
     TempFolder dir;
     fw::TDllDocum doc;
 
-    // The module bound on the base folder Base (the fixture's by default),
-    // its other folders in the temporary folder, for 2017.
-    void bind(fw::TDllDocum& Dll, const std::string& Base = OM_FIXTURE_DIR) const {
+    TempFolder base;
+    std::string baseFolder = cardBaseFolderMake(base.path());
+
+    // The module bound on the base folder Base (one with the card index and
+    // both system modules by default), its other folders in the temporary
+    // folder, for 2017.
+    void bind(fw::TDllDocum& Dll) const { bind(Dll, baseFolder); }
+    void bind(fw::TDllDocum& Dll, const std::string& Base) const {
         Dll.Candidates = {GetParam()};
         ASSERT_TRUE(Dll.LoadQuiet()) << GetParam();
         Dll.PathOmBaseSet(Base);

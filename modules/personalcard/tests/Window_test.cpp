@@ -26,7 +26,8 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                      .Base = fw::DocumentBase::Cards,
                      .Columns = CardListColumns(),
                      .NameColumn = kCardNameColumn,
-                     .Editor = {}},
+                     .Editor = {},
+                     .Editable = false},
     };
     return variant;
 }
@@ -47,11 +48,14 @@ const std::vector<Props>& yearCards() {
 class CardWindowTest : public HeadlessTest {
 protected:
     TempFolder dir;
+    TempFolder base;
     std::int32_t id = -1;
 
-    // Instance 0 of 2017 raised on the base folder Base, its card base
-    // holding the year's cards.
-    void start(const std::string& Base = OM_FIXTURE_DIR) {
+    // Instance 0 of 2017 raised on a base folder with both system modules.
+    void start() { start(cardBaseFolderMake(base.path())); }
+    // The same on the base folder Base, its card base holding the year's
+    // cards.
+    void start(const std::string& Base) {
         id = fw::HeadVarItemNew();
         fw::THeadVarItem* item = fw::HeadVarItemGet(id);
         item->PathOmBase = Base;
@@ -122,7 +126,7 @@ TEST_F(CardWindowTest, CommandsFollowTheSelectedRowAndTheSearch) {
          {"Разрешить доступ к карточке"_cp, false, 0}, {"Выбрать карточку"_cp, false, 0}},
         {"a group", 1, "20170005", {"Исправить группу"_cp, true, ui::VK_SPACE}, {"Удалить группу"_cp, true, ui::VK_DELETE},
          {"Разрешить доступ к группе"_cp, true, 0}, {"Открыть группу"_cp, true, ui::VK_RETURN}},
-        {"a card", 0, "20170001", {"Исправить карточку"_cp, true, ui::VK_SPACE}, {"Удалить карточку"_cp, false, 0},
+        {"a card", 0, "20170001", {"Исправить карточку"_cp, false, 0}, {"Удалить карточку"_cp, false, 0},
          {"Разрешить доступ к карточке"_cp, true, 0}, {"Выбрать карточку"_cp, false, 0}},
     };
     run([&](personalcard::TFormGard& w) {
@@ -155,6 +159,32 @@ TEST_F(CardWindowTest, CommandsFollowTheSelectedRowAndTheSearch) {
                 if (search) ui::testing::key(w, ui::VK_ESCAPE);
                 ASSERT_FALSE(w.View().SearchActive());
             }
+    });
+}
+
+// No way opens a card for editing (a group still opens): the command, its
+// key, Enter and a double click leave the card as the card index keeps it.
+TEST_F(CardWindowTest, ACardIsNotOpenedForEditing) {
+    start();
+    const std::string file = dir.path() + "Tamo/Data/2017/Main.OmB";
+    run([&](personalcard::TFormGard& w) {
+        select(w, 0, "20170001");
+        w.MenuEditItemEditClick();
+        ui::testing::focus(*w.View().listBox());
+        ui::testing::key(w, ui::VK_SPACE);
+        ui::testing::key(w, ui::VK_RETURN);
+        w.View().ListDblClick();
+        EXPECT_TRUE(ui::testing::unanswered().empty());
+        EXPECT_EQ(cardValue(file, "20170001", "И"_cp), "-");
+        EXPECT_EQ(cardValue(file, "20170001", "РУН"_cp), "Советская"_cp);
+        bool opened = false;
+        ui::testing::onModal([&](ui::Form&) {
+            opened = true;
+            return ui::mrCancel;
+        });
+        select(w, 1, "20170005");
+        w.MenuEditItemEditClick();
+        EXPECT_TRUE(opened);
     });
 }
 
@@ -203,8 +233,8 @@ TEST_F(CardWindowTest, MissingSystemModuleShowsItsBoxAndUnloadsTheOthers) {
         const char* missing;
     } cases[] = {{{}, "Yepo08a.so"}, {{"Yepo08a"}, "Xano10a.so"}};
     for (const Case& c : cases) {
-        TempFolder base;
-        start(baseFolderMake(base.path(), c.present));
+        TempFolder folder;
+        start(baseFolderMake(folder.path(), c.present));
         answerBoxExpect("Внимание!"_cp,
                         "\rВыполнение невозможно!\rНеобходим модуль \""_cp + c.missing +
                             "\".\r\rОбратитесь к обслуживающему персоналу.\r"_cp,
@@ -212,7 +242,7 @@ TEST_F(CardWindowTest, MissingSystemModuleShowsItsBoxAndUnloadsTheOthers) {
         std::unique_ptr<personalcard::TFormGard> w = window();
         w->RunMaximized(true, true, true);
         EXPECT_EQ(w->modalResult(), ui::mrNone) << c.missing;
-        const personalcard::TCardVarItem* item = personalcard::CardVarItemGet(id);
+        const fw::TGardVarItem* item = fw::GardVarItemGet(id);
         EXPECT_FALSE(item->Yepo08a->IsLoaded()) << c.missing;
         EXPECT_FALSE(item->Xano10a->IsLoaded()) << c.missing;
         static_cast<void>(fw::HeadVarRetreat(id));
@@ -224,7 +254,7 @@ TEST_F(CardWindowTest, MissingSystemModuleShowsItsBoxAndUnloadsTheOthers) {
 // With both there, they are loaded for the run and released after it.
 TEST_F(CardWindowTest, SystemModulesLiveForTheRun) {
     start();
-    const personalcard::TCardVarItem* item = personalcard::CardVarItemGet(id);
+    const fw::TGardVarItem* item = fw::GardVarItemGet(id);
     run([item](personalcard::TFormGard&) {
         EXPECT_TRUE(item->Yepo08a->IsLoaded());
         EXPECT_TRUE(item->Xano10a->IsLoaded());

@@ -3,6 +3,7 @@
 // and underlined. Cell widths are the form's column edges apart.
 #include "LeaveLines.h"
 #include "LeaveNote.h"
+#include "RecordFrame/NoteBlocks.h"
 #include "document/DocumentHead.h"
 #include "document/UnifiedForm.h"
 #include "text/cp1251.h"
@@ -21,34 +22,6 @@ const PrintParagraph kGap;
 // A period of two of the editor's dates.
 PrintText period(Field Start, Field End) {
     return Computed([=](const PrintValues& v) { return PeriodText(v.Value(Start.code()), v.Value(End.code())); });
-}
-
-PrintTable titleBlock() {
-    const int w[] = {2551, 2552, 1418, 1418, 1701};
-    return {{{{EmptyCell(w[0]), EmptyCell(w[1]), BoxedText(w[2], "Номер документа"_cp),
-               BoxedText(w[3], "Дата составления"_cp), EmptyCell(w[4])}},
-             {{EmptyCell(w[0]), TextCell(w[1], "ЗАПИСКА-РАСЧЕТ"_cp, pbNone, kCentre, kBold), BoxedValue(w[2], "МН"_fld),
-               BoxedValue(w[3], "МД"_fld), EmptyCell(w[4])}},
-             {{TextCell(7939, "о предоставлении отпуска работнику"_cp, pbNone, kCentre, kBold), EmptyCell(1701)}}}};
-}
-
-// The employee's names, one blank between each two.
-PrintCell namesOnLine(int Width) {
-    return {Width,
-            {{ValueOf("ФФ"_fld), kBold},
-             {Fixed(" "), kBold},
-             {ValueOf("ФИ"_fld), kBold},
-             {Fixed(" "), kBold},
-             {ValueOf("ФО"_fld), kBold}},
-            pbBottom,
-            kCentre};
-}
-
-PrintTable employeeBlock() {
-    const int w[] = {7939, 1701};
-    return {{{{EmptyCell(w[0]), BoxedText(w[1], "Табельный номер"_cp)}},
-             {{namesOnLine(w[0]), BoxedValue(w[1], "ФН"_fld)}},
-             {{CaptionUnderLine(w[0], "фамилия, имя, отчество"_cp), EmptyCell(w[1])}}}};
 }
 
 PrintTable fullWidth(Field Code, const std::string& Caption) { return {ValueOverCaption(9640, Code, Caption)}; }
@@ -153,7 +126,8 @@ PrintForm PrintedT60() {
     std::vector<PrintBlock> blocks = FormHeader("60");
     const std::vector<PrintBlock> sectionABlocks = sectionA();
     const std::vector<PrintBlock> body{
-        CodeBox("0301051", "ОН"_fld, "ОКПО"_fld), kGap, kGap, titleBlock(), kGap, kGap, employeeBlock(), kGap,
+        CodeBox("0301051", "ОН"_fld, "ОКПО"_fld), kGap, kGap, records::NoteTitle("о предоставлении отпуска работнику"_cp),
+        kGap, kGap, records::NoteEmployee(), kGap,
         fullWidth("СП"_fld, "структурное подразделение"_cp), kGap,
         fullWidth("ДН"_fld, "должность (специальность, профессия), разряд, класс (категория) квалификации"_cp), kGap,
         kGap, kGap};

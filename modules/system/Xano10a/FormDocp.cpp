@@ -7,6 +7,7 @@
 #include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
+#include "codebook/MinimumHolds.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -77,6 +78,7 @@ TFormDocpJob::TFormDocpJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, 500,
     CheckBoxBlock->setTabStop(true);
     FocusFirst = EditKod;
     setHeight(310);  // its edits need no more
+    fw::MinimumHolds(*this, *PanelMain);
 }
 
 void TDocpJob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

@@ -2,6 +2,7 @@
 
 #include "MainJob.h"
 #include "Memos.h"
+#include "codebook/MinimumHolds.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -57,6 +58,7 @@ void TFormMain::buildFilterPanel() {
     PanelNDFL->setVisible(incomeTax_);
     PanelNDFL->setEnabled(incomeTax_);
     CheckBoxNDFLRed->setEnabled(deductions_);
+    if (incomeTax_) fw::MinimumHolds(*this, *PanelNDFL);
 }
 
 void TFormMain::ColumnsSetup() {

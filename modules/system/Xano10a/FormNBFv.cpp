@@ -2,6 +2,7 @@
 
 #include "BookFields.h"
 #include "Memos.h"
+#include "codebook/MinimumHolds.h"
 #include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
@@ -84,6 +85,7 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : fw::TCodeCardForm(Owner, 52
         left += 160;
     }
     FocusFirst = EditName;
+    fw::MinimumHolds(*this, *PanelMain);
 }
 
 void TNBFvRob::EditorPrepare(om::TOmBJobIt& Job, int Kind, om::TOmBase& Base, om::TOmForm* Form, bool Auto) {

@@ -1,6 +1,7 @@
 #include "MainJob.h"
 
 #include "BookFields.h"
+#include "codebook/MinimumHolds.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -45,6 +46,7 @@ ui::GroupBox* PeriodGroupAdd(fw::TCodeCardForm& Form, int Top, ui::Edit*& Start,
 
 TFormMainJob::TFormMainJob(ui::Component* Owner) : TFormMainJob(Owner, 280) {
     setHeight(300);  // its edits need no more; the income-tax editor's two more rows do
+    fw::MinimumHolds(*this, *PanelMain);
 }
 
 TFormMainJob::TFormMainJob(ui::Component* Owner, int MinHeight) : fw::TCodeCardForm(Owner, 500, MinHeight, 350) {
@@ -70,6 +72,7 @@ TFormNDFLJob::TFormNDFLJob(ui::Component* Owner) : TFormMainJob(Owner, 300) {
     EditNDFLKod->setHint("Код ставки НДФЛ (П,В,Д,Б и т.д.)"_cp);
     EditNDFLDed = EditAdd("EditNDFLDed", "Коды вычетов НДФЛ"_cp, top + kStep, kLeft, kLabel, 120);
     EditNDFLDed->setHint("Коды вычетов НДФЛ (внутренние)"_cp);
+    fw::MinimumHolds(*this, *PanelMain);
 }
 
 // ---------------------------------------------------------------------------

@@ -185,16 +185,20 @@ void TADR_Use::Load() {
 
 std::string TADR_Use::FieldOfCode(const std::string& Code, const std::string& FieldName,
                                   const std::string& Default) {
+    // Padded, a code of another width would name another object: "7" is
+    // region 70, not 07.
+    const bool names = int(Code.size()) == LevelBook(Level).CodeLength;
     const std::string key = LevelKey(Level, Code);
     std::string value;
     static const std::array<std::pair<const char*, std::string TFound::*>, 4> kCached = {{
         {"CODE", &TFound::Code}, {"NAME", &TFound::Name}, {"SOCR", &TFound::Abbr}, {"INDEX", &TFound::Postcode}}};
     for (const auto& [name, field] : kCached) {
         if (FieldName != name) continue;
+        if (!names) return {};
         if (objectOf(Found.Code) != key) RecordFind(key, {}, Found, value);
         return Found.*field;
     }
-    return RecordFind(key, FieldName, Found, value) ? value : Default;
+    return names && RecordFind(key, FieldName, Found, value) ? value : Default;
 }
 
 std::string TADR_Use::CodeOfNameSocr(const std::string& Prefix, const std::string& Name,

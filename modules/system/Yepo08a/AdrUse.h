@@ -28,9 +28,12 @@ public:
     // prefix is empty or lies outside the table), through the hooks. Abort
     // is neither cleared nor read here.
     void Load() override;
-    // Code is the level's joined code as the dialog keeps it. CODE, NAME,
-    // SOCR and INDEX come from the record found (searched only for another
-    // code; Default plays no part); another field is searched each time.
+    // Code is the level's joined code as the dialog keeps it, each level's
+    // own code at its full width ("07"); a code of another length names no
+    // object. CODE, NAME, SOCR and INDEX come from the record found
+    // (searched only for another code; Default plays no part, and a code
+    // that names no object gives them empty); another field is searched
+    // each time.
     std::string FieldOfCode(const std::string& Code, const std::string& FieldName,
                             const std::string& Default) override;
 

@@ -80,7 +80,9 @@ void TFormOmARus::build() {
     setCaption("Адрес в России"_cp);
     setBorderStyle(ui::bsSizeable);
     setBounds(0, 0, 520, 380);
-    setConstraints({480, 380, 0, 380});
+    // The house row and the codes beside the names need the designed width:
+    // narrower, they would be cut off.
+    setConstraints({520, 380, 0, 380});
     setPosition(ui::poScreenCenter);
     setKeyPreview(true);
     PopupMenu1 = make<ui::PopupMenu>("PopupMenu1");

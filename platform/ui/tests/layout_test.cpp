@@ -294,7 +294,9 @@ TEST(Bitmaps, SizeIsReadFromEachFormat) {
     ui::Bitmap p = ui::Bitmap::fromBytes(png);
     EXPECT_EQ(p.width(), 32);
     EXPECT_EQ(p.height(), 16);
-    std::string jpeg = std::string("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40", 19);
+    // Sized by the compiler: the bytes hold NULs.
+    const char jpegBytes[] = "\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40";
+    std::string jpeg(jpegBytes, sizeof jpegBytes - 1);
     ui::Bitmap j = ui::Bitmap::fromBytes(jpeg);
     EXPECT_EQ(j.width(), 64);
     EXPECT_EQ(j.height(), 48);
@@ -340,13 +342,13 @@ TEST(LayoutFaults, OverlapsAndLowControlsAreFound) {
     hidden->setBounds(8, 110, 100, 25);
     hidden->hide();
 
-    EXPECT_EQ(t::layoutFaults(f, {{"Caption", "Picture"}}),
+    EXPECT_EQ(t::layoutFaults(f, {{"Caption", "Picture"}}, false),
               (std::vector<std::string>{
                   "Low: a line of text needs 17 px, it has 10",
                   "at the smallest size: Form: Top overlaps Bottom",
               }));
     EXPECT_EQ(f.clientHeight(), 200);  // the check leaves the size as it was
-    const std::vector<std::string> all = t::layoutFaults(f);
+    const std::vector<std::string> all = t::layoutFaults(f, {}, false);
     EXPECT_NE(std::find(all.begin(), all.end(), "Form: Picture overlaps Caption"), all.end());
 }
 
@@ -369,9 +371,35 @@ TEST(LayoutFaults, ControlsBeyondTheirParentsClientAreaAreFound) {
     auto* kept = f.add<ui::Panel>("Kept");
     kept->setBounds(120, 130, 170, 20);
     kept->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
-    EXPECT_EQ(t::layoutFaults(f, {}, true), (std::vector<std::string>{
+    EXPECT_EQ(t::layoutFaults(f), (std::vector<std::string>{
                                       "Box: Lower lies outside the client area",
                                       "Form: Wide lies outside the client area",
                                       "at the smallest size: Form: Fixed lies outside the client area",
+                                  }));
+}
+
+// A label narrower than its text, or a wrapped label lower than its lines,
+// cuts the text off; an auto-sized label and a wrapped one as high as its
+// lines show it whole. Headless, a character of 8 points is 6 px wide and a
+// line 13 px high.
+TEST(LayoutFaults, LabelsThatCutTheirTextAreFound) {
+    ui::Form f;
+    f.setClientSize(400, 200);
+    auto label = [&f](const char* name, int top, int width, int height, bool wrap) {
+        auto* l = f.add<ui::Label>(name);
+        l->setAutoSize(false);
+        l->setCaption("Структурное подразделение"_cp);
+        l->setWordWrap(wrap);
+        l->setBounds(8, top, width, height);
+    };
+    label("Cut", 0, 120, 17, false);
+    label("Low", 20, 120, 17, true);
+    label("Wrapped", 60, 120, 26, true);
+    auto* grown = f.add<ui::Label>("Grown");
+    grown->setCaption("Структурное подразделение"_cp);
+    grown->setTop(100);
+    EXPECT_EQ(t::layoutFaults(f), (std::vector<std::string>{
+                                      "Cut: its text needs 150 px, it has 120",
+                                      "Low: its 2 lines need 26 px, it has 17",
                                   }));
 }

@@ -298,3 +298,37 @@ TEST(QtText, EveryByteReachesQtAndComesBack) {
     }
     EXPECT_EQ(ui::qt::qtext("Ёлка №5"_cp), QString::fromUtf8("Ёлка №5"));
 }
+
+namespace {
+
+QWidget* widgetOf(const ui::Control& c) { return static_cast<ui::qt::QtPeer*>(c.peer())->widget(); }
+
+// An edit in a disabled panel takes no input but reads as normal text; an
+// edit disabled itself is greyed. A control out of the tab order is not
+// where Qt puts the focus of a window that comes forward.
+TEST_F(QtTest, ControlsInADisabledPanelReadAsNormalText) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* panel = form.add<ui::Panel>("Panel");
+    panel->setBounds(0, 0, 300, 100);
+    auto* inside = panel->add<ui::Edit>("Inside");
+    inside->setBounds(8, 8, 100, 21);
+    auto* greyed = form.add<ui::Edit>("Greyed");
+    greyed->setBounds(8, 120, 100, 21);
+    greyed->setEnabled(false);
+    greyed->setTabStop(false);
+    panel->setEnabled(false);
+    form.show();
+    ui::application().processMessages();
+    QWidget* edit = widgetOf(*inside);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text),
+              edit->palette().color(QPalette::Active, QPalette::Text));
+    QWidget* grey = widgetOf(*greyed);
+    EXPECT_NE(grey->palette().color(QPalette::Disabled, QPalette::Text),
+              grey->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(grey->focusPolicy(), Qt::ClickFocus);
+    form.hide();
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "FormDRsm.h"
 
+#include <algorithm>
+
 #include "commands/CommandBar.h"
 #include "lists/RowMarks.h"
 #include "files/OmFile.h"
@@ -98,6 +100,9 @@ void TFormDRsm::buttonsCreate() {
     BitBtnSelect->onClick = [this] { BitBtnSelectClick(); };
     BitBtnSelectAll->onClick = [this] { MarksSet("1"); };
     BitBtnDeselectAll->onClick = [this] { MarksSet(""); };
+    // The window is never lower than its three buttons.
+    const int chrome = height() - PanelButtons->height();
+    setConstraints({400, std::max(200, chrome + bottom + 8), 0, 0});
 }
 
 

@@ -1,5 +1,8 @@
 #include "FormFindErr.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/window/StopPanel.h"
 #include "document/DocumentPrint.h"
@@ -15,6 +18,27 @@ using om::operator""_cp;
 namespace {
 
 constexpr int kMemberKind = 0;
+
+using CardsByCode = std::unordered_map<std::string, om::PropList>;
+
+// The records of the cards whose codes are asked for, read in one walk of
+// the card base: reading them one by one by code would cost a find each.
+// The first record of a code counts, as a find by code meets it first.
+CardsByCode cardsRead(fw::TGardUse& Cards, const std::unordered_set<std::string>& Codes) {
+    CardsByCode records;
+    om::TOmBase base;
+    base.FileNameSet(Cards.FileName());
+    if (Cards.FileName().empty() || !base.BaseOpen()) return records;
+    const std::string name = Cards.CodeField(kMemberKind);
+    std::string code;
+    if (base.RecordGo(Cards.SystemCount))
+        while (base.RecordNext())
+            if (base.RecordValueRead(name, code) && Codes.contains(code) && !records.contains(code) &&
+                base.RecordRead())
+                records[code].PropListTake(base);
+    base.BaseClose();
+    return records;
+}
 
 struct KindBox {
     ui::CheckBox* TFormFindErr::*box;
@@ -154,12 +178,17 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
     const int rows = ListView ? ListView->itemCode().Count() : 0;
     Gauge1->setMaxValue(rows);
     Gauge1->setProgress(0);
-    om::TOmBase record;
-    for (int row = 0; row < rows && !Stop; ++row) {
+    std::vector<std::string> members(rows);
+    for (int row = 0; row < rows; ++row) {
         int kind = -1;
-        std::string code;
-        if (cards && ListView->itemCode().ItemGet(row, kind, code) && kind == kMemberKind &&
-            cards->ItemRecordGet(kind, code, record)) {
+        if (!ListView->itemCode().ItemGet(row, kind, members[row]) || kind != kMemberKind) members[row].clear();
+    }
+    CardsByCode records =
+        cards ? cardsRead(*cards, std::unordered_set<std::string>(members.begin(), members.end())) : CardsByCode{};
+    for (int row = 0; row < rows && !Stop; ++row) {
+        auto found = members[row].empty() ? records.end() : records.find(members[row]);
+        if (found != records.end()) {
+            om::PropList& record = found->second;
             const StoredCard card = StoredCardOf(record);
             std::string heading = "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
             for (const std::string& text : Tests.Findings(record)) messageAdd(heading, text);

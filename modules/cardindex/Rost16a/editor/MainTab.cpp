@@ -19,7 +19,11 @@ constexpr int kRightButtons = kRight - 136;  // the right one of the two buttons
 }  // namespace
 
 void TFormGardCard::mainTabCreate() {
-    ControlRows r(TabSheetMain, kRight);
+    // Its rows are higher than the sheet of the smallest window: they scroll.
+    auto* area = TabSheetMain->add<ui::ScrollBox>("ScrollBoxMain");
+    area->setBorder(false);
+    area->setAlign(ui::alClient);
+    ControlRows r(area, kRight);
     BitBtnMainLoad = r.GlyphButton("BitBtnMainLoad", "&1. Восстановить"_cp,
                                    "Восстановить ранее запомненные основные сведения"_cp, 0, kRightButtons - 142, 136);
     BitBtnMainLoad->setTabStop(false);

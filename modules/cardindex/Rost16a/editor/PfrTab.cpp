@@ -42,6 +42,7 @@ void TFormGardCard::pfrTabCreate() {
     auto* box = TabSheetPFR->add<ui::GroupBox>("GroupBoxSpecialPF");
     box->setCaption(" &2. Для ПФ РФ "_cp);
     box->setBounds(8, 8, TabSheetPFR->clientWidth() - 16, 250);
+    box->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     ControlRows r(box, box->clientWidth() - 8, 20);
     EditSpecialPFTel =
         r.Edit("EditSpecialPFTel", "Телефоны физического лица (домашний, рабочий и пр.)"_cp, 0, 150);
@@ -78,6 +79,7 @@ void TFormGardCard::pfrTabCreate() {
     EditSpecialPFARus->setWidth(EditSpecialPFARus->width() - 30);
     BitBtnSpecialPFARusClear = r.GlyphButton("BitBtnSpecialPFARusClear", "X", "Стереть фактический адрес"_cp, row,
                                              r.Right() - 25, 25);
+    BitBtnSpecialPFARusClear->setAnchors(ui::akTop | ui::akRight);
     ButtonSpecialPFARus->onClick = [this] { ActualAddressEdit(); };
     BitBtnSpecialPFARusClear->onClick = [this] { BitBtnSpecialPFARusClearClick(); };
     categoryCreate(TabSheetPFR);

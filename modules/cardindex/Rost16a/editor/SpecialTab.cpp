@@ -12,11 +12,13 @@ void TFormGardCard::specialTabCreate() {
     box->setCaption(" &6. Режимы налогообложения "_cp);
     box->setHint("Режимы налогообложения"_cp);
     box->setBounds(8, 8, TabSheetSpecial->clientWidth() - 16, 56);
+    box->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     ControlRows r(box, box->clientWidth() - 8, 20);
     ComboBoxSpecialNL = r.Combo("ComboBoxSpecialNL",
                                 {"Обычная система налогообложения"_cp, "УСН (Упрощенная система налогообложения)"_cp,
                                  "ЕНВД (Единый налог на вмененный доход)"_cp},
                                 0, 8, r.Right() - 8);
+    ComboBoxSpecialNL->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
 }
 
 }  // namespace rost16a

@@ -126,10 +126,18 @@ TEST_F(CardLookupTest, EachFieldLookUpReadsItsFieldTrimmed) {
     EXPECT_EQ(rost.FindValueOfKField("20170002", "ФИНН"_cp, "-"), "-");
 }
 
-TEST_F(CardLookupTest, ACardIsFoundByItsExactPersonnelNumber) {
-    start();
-    EXPECT_EQ(lookUp(ex::FindKOfTN, "13"), std::make_pair(true, "20170002"s));
-    for (const char* tn : {"", "1", "013", "99"}) EXPECT_EQ(lookUp(ex::FindKOfTN, tn), std::make_pair(false, "?"s)) << tn;
+// Numbers are compared trimmed of blanks, in the file and in the cache alike.
+TEST_F(CardLookupTest, ACardIsFoundByItsPersonnelNumberTrimmed) {
+    std::vector<Props> cards = yearCards();
+    cards.push_back({{"К"_cp, "20170005"}, {"ФН"_cp, " 7 "}});
+    start(cards);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "file" : "cache");
+        EXPECT_EQ(lookUp(ex::FindKOfTN, "13"), std::make_pair(true, "20170002"s));
+        for (const char* tn : {"7", " 7", "7  "}) EXPECT_EQ(lookUp(ex::FindKOfTN, tn), std::make_pair(true, "20170005"s)) << tn;
+        for (const char* tn : {"", "  ", "1", "013", "07", "99"})
+            EXPECT_EQ(lookUp(ex::FindKOfTN, tn), std::make_pair(false, "?"s)) << tn;
+    }
     EXPECT_EQ(rost.FindKOfTN("14", ""), "20170004");
 }
 

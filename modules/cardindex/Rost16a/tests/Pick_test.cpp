@@ -9,6 +9,7 @@
 
 #include "Rost16a/window/Gard.h"
 #include "InstanceFixture.h"
+#include "lists/ColumnsWidth.h"
 #include "protocol/OmExports.h"
 
 using namespace instance_test;
@@ -126,6 +127,37 @@ TEST_F(PickTest, GroupsOpenAndCardsAreChosen) {
         choose(w, "K3");
     }));
     EXPECT_EQ(reference, "\\ \\12\\K3");
+}
+
+}  // namespace
+
+namespace {
+
+// The picker opens wide enough for every column's caption and a typical
+// value (the designed 640 pixels are not); a size the person gives it is
+// kept on the machine and the next picker opens at it. The screen bounds
+// both.
+TEST_F(PickTest, OpensWideEnoughAndKeepsTheSizeGiven) {
+    std::string reference = "\\ \\";
+    std::int32_t capacity = 1023;
+    int designed = 0;
+    pick(reference, capacity, [&designed](rost16a::TFormGard& w) {
+        EXPECT_EQ(fw::ColumnsWidthLacking(w.View()), 0);
+        designed = w.width();
+        w.userResized(900, 500);
+        w.MenuFileCancelClick();
+    });
+    EXPECT_GT(designed, 640);
+    pick(reference, capacity, [](rost16a::TFormGard& w) {
+        EXPECT_EQ(w.clientWidth(), 900);
+        EXPECT_EQ(w.clientHeight(), 500);
+        w.MenuFileCancelClick();
+    });
+    ui::testing::setScreenSize({800, 600});
+    pick(reference, capacity, [](rost16a::TFormGard& w) {
+        EXPECT_EQ(w.width(), 800);
+        w.MenuFileCancelClick();
+    });
 }
 
 }  // namespace

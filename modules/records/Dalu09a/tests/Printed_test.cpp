@@ -36,16 +36,6 @@ protected:
         ADD_FAILURE() << MenuItem;
         return {};
     }
-    // Every text of each row, the cells joined by "|", in UTF-8.
-    static std::vector<std::string> rowTexts(const RtfTables& t) {
-        std::vector<std::string> rows;
-        for (const auto& row : t.Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            rows.push_back(om::cp1251ToUtf8(text));
-        }
-        return rows;
-    }
 };
 
 // An empty editor still prints the whole front: the form's name lines,
@@ -80,7 +70,7 @@ TEST_F(PrintedCertificateTest, EmptyFrontPrintsTheWholeForm) {
         "Руководитель организации||||||",
         "|должность||личная подпись||расшифровка подписи|",
     };
-    EXPECT_EQ(rowTexts(t), rows);
+    EXPECT_EQ(rtfRowTexts(t), rows);
     EXPECT_EQ(t.Outside.substr(0, t.Outside.find("\n\n")),
               "Унифицированная форма N Т-10\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1"_cp);
 }
@@ -143,7 +133,7 @@ TEST_F(PrintedCertificateTest, BackIsTheSameFourStages) {
                                   "прибытии на место постоянной работы:|"};
     for (int i = 0; i < 4; ++i) rows.insert(rows.end(), stage.begin(), stage.end());
     const RtfTables t = rtfTables(empty);
-    EXPECT_EQ(rowTexts(t), rows);
+    EXPECT_EQ(rtfRowTexts(t), rows);
     EXPECT_EQ(t.Rows[1][0].Bold, "Выбыл из"_cp);
     EXPECT_EQ(t.Rows[1][4].Bold, "Прибыл в"_cp);
 }

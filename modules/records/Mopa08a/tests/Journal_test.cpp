@@ -23,10 +23,6 @@ protected:
     void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/ZOtp.OmB"; }
-    void journalMade() {
-        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
     // The notes after the dictionary and the root group.
     std::vector<Props> notes() { return base_records::readAfter(journal(), 2); }
     static std::string valueOf(const Props& note, const std::string& field) {

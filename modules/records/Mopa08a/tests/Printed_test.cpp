@@ -35,17 +35,8 @@ protected:
         return rtfTables(fw::RtfDocument(mopa08a::PrintedT60(), *editor));
     }
     // Every row's cells joined by "|", in UTF-8.
-    static std::vector<std::string> rowTexts(const RtfTables& t) {
-        std::vector<std::string> rows;
-        for (const auto& row : t.Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            rows.push_back(om::cp1251ToUtf8(text));
-        }
-        return rows;
-    }
     static bool hasRow(const RtfTables& t, const std::string& row) {
-        const std::vector<std::string> rows = rowTexts(t);
+        const std::vector<std::string> rows = rtfRowTexts(t);
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     }
 };
@@ -99,7 +90,7 @@ TEST_F(PrintedNoteTest, NoteWithItsLeaves) {
                             "В. Всего отпуск на|35|календарных дней с  года  по  года|",
                             "Работник кадровой службы|Инспектор||||Петрова А. Б.|"})
         EXPECT_TRUE(hasRow(t, row)) << row;
-    const std::vector<std::string> rows = rowTexts(t);
+    const std::vector<std::string> rows = rtfRowTexts(t);
     const auto first = std::find(rows.begin(), rows.end(), "Учебный||3|02.08.2017||Справка|");
     EXPECT_TRUE(first < std::find(rows.begin(), rows.end(), "Донорский||4|10.08.2017||Справка|"));
     const std::string outside = om::cp1251ToUtf8(t.Outside);
@@ -111,7 +102,7 @@ TEST_F(PrintedNoteTest, NoteWithItsLeaves) {
 TEST_F(PrintedNoteTest, EmptyNotePrintsTheHeadOfTheTable) {
     const RtfTables t = printed();
     EXPECT_TRUE(hasRow(t, "Б. Нет ежегодный дополнительный (другой) отпуск на||календарных дней|"));
-    const std::vector<std::string> rows = rowTexts(t);
+    const std::vector<std::string> rows = rtfRowTexts(t);
     const auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|");
     ASSERT_NE(numbers, rows.end());
     EXPECT_EQ(*(numbers + 1), "В. Всего отпуск на||календарных дней с  года  по  года|");

@@ -24,10 +24,6 @@ protected:
     void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/KomZ.OmB"; }
-    void journalMade() {
-        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
     std::vector<Props> assignments() { return base_records::readAfter(journal(), 2); }
 };
 

@@ -32,16 +32,6 @@ protected:
         editor->Take();
         return fw::RtfDocument(nuvi09a::Assignment().Print, *editor);
     }
-    // Every text of each row, the cells joined by "|", in UTF-8.
-    static std::vector<std::string> rowTexts(const RtfTables& t) {
-        std::vector<std::string> rows;
-        for (const auto& row : t.Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            rows.push_back(om::cp1251ToUtf8(text));
-        }
-        return rows;
-    }
 };
 
 // One landscape A4 page at 65 %, margins of 2 cm.
@@ -86,7 +76,7 @@ TEST_F(PrintedAssignmentTest, EmptyFormHasEveryTextAndEdge) {
         "|должность||личная подпись||расшифровка подписи||",
         "Дата||",
     };
-    EXPECT_EQ(rowTexts(t), rows);
+    EXPECT_EQ(rtfRowTexts(t), rows);
     EXPECT_EQ(t.Outside.substr(0, t.Outside.find("\n\n")),
               "Унифицированная форма N Т-10а\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1"_cp);
 

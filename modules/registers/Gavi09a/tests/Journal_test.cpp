@@ -28,10 +28,6 @@ protected:
     void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
 
     std::string journal() const { return dir.path() + "Tamo/Data/2017/ActR.OmB"; }
-    void journalMade() {
-        ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
-        ASSERT_TRUE(doc.Execute("", "", 2017));
-    }
     // The acts after the dictionary and the root group.
     std::vector<Props> acts() { return base_records::readAfter(journal(), 2); }
 };

@@ -36,16 +36,6 @@ protected:
         editor->Take();
         return fw::RtfDocument(gavi09a::Act().Print, *editor);
     }
-    // Every text of each row, the cells joined by "|", in UTF-8.
-    static std::vector<std::string> rowTexts(const RtfTables& t) {
-        std::vector<std::string> rows;
-        for (const auto& row : t.Rows) {
-            std::string text;
-            for (const RtfCell& cell : row) text += cell.Text + "|";
-            rows.push_back(om::cp1251ToUtf8(text));
-        }
-        return rows;
-    }
 };
 
 // Every block of the form with the editor's values, trimmed: the works in
@@ -108,7 +98,7 @@ TEST_F(PrintedActTest, FilledActPrintsEveryBlock) {
         "Главный (старший) бухгалтер|Главбух||||Кузина К. К.|",
         "|Должность||Подпись||Расшифровка подписи|",
     };
-    EXPECT_EQ(rowTexts(t), rows);
+    EXPECT_EQ(rtfRowTexts(t), rows);
     EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
               "Унифицированная форма N Т-73\nУтверждена Постановлением Госкомстата России от 05.01.2004 N 1\n\n"
               "Выполнил за отчетный период следующие работы:\n\n\n");
@@ -135,7 +125,7 @@ TEST_F(PrintedActTest, TotalsOfNoWorksAndOfASumThatIsNoNumber) {
     };
     for (const auto& c : cases) {
         works(c.works);
-        const std::vector<std::string> rows = rowTexts(rtfTables(rtf()));
+        const std::vector<std::string> rows = rtfRowTexts(rtfTables(rtf()));
         const auto total = std::find(rows.begin(), rows.end(), c.total);
         ASSERT_NE(total, rows.end()) << c.total;
         EXPECT_EQ(*(total - 1 - c.works.size()), "1|2|3|");

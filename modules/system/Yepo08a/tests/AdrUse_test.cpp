@@ -180,6 +180,27 @@ TEST_F(ARusTest, LevelLookUpAppendsTheZerosOfTheLevel) {
     EXPECT_EQ(reader.FieldOfCode("55", "NAME", "default"), "");
 }
 
+// Only a code of the level's width names an object: padded, "7" would name
+// region 70 and "770" region 77.
+TEST_F(ARusTest, CodeOfAnotherWidthThanItsLevelFindsNothing) {
+    const std::string file = dir.path() + "Rg643.dbf";
+    levelTable(file, {region("07"), region("70"), region("77")});
+    TADR_Use reader(lvRegion);
+    reader.FileNameSet(file);
+    EXPECT_EQ(reader.FieldOfCode("07", "NAME", "default"), "N" + region("07"));
+    for (const char* code : {"7", "770", ""}) {
+        SCOPED_TRACE(code);
+        for (const char* field : {"NAME", "CODE", "SOCR", "INDEX"}) EXPECT_EQ(reader.FieldOfCode(code, field, "default"), "");
+        EXPECT_EQ(reader.FieldOfCode(code, "NAME2", "default"), "default");
+    }
+    const std::string districtFile = dir.path() + "Dt64350.dbf";
+    levelTable(districtFile, {district("50002"), district("50020")});
+    TADR_Use districts(lvDistrict);
+    districts.FileNameSet(districtFile);
+    EXPECT_EQ(districts.FieldOfCode("5002", "NAME", "default"), "");
+    EXPECT_EQ(districts.FieldOfCode("50002", "NAME", "default"), "N" + district("50002"));
+}
+
 TEST_F(ARusTest, CodeOfNameAndAbbreviationInAPrefix) {
     TADR_Use reader(lvDistrict);
     reader.FileNameSet(paths.ARusFolder + "Dt64350.dbf");

@@ -1,5 +1,7 @@
 #include "FormMainJob.h"
 
+#include <algorithm>
+
 #include "text/cp1251.h"
 
 namespace zami {
@@ -33,6 +35,11 @@ TFormMainJob::TFormMainJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, kWid
     EditPeriod2 = EditAdd("EditPeriod2", "Конец"_cp, 112, 346, 46, 90);
     hintSet(EditPeriod2, "Конец периода действия категории"_cp);
     PeriodEditsSet(EditPeriod1, EditPeriod2);
+    // The period's edits stand side by side: the window is never narrower.
+    ui::Constraints limits = constraints();
+    limits.minWidth =
+        std::max(limits.minWidth, width() - PanelMain->clientWidth() + EditPeriod2->boundsRect().right + 8);
+    setConstraints(limits);
     FocusFirst = EditKod;
     setHeight(kMinHeight);  // the edits need no more; the user may enlarge it
 }

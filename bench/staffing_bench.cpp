@@ -1,0 +1,171 @@
+// A staffing table of 100 and of 1,000 staff-unit lines: loaded from its
+// journal file into the editor (headless), sorted by a click on a column
+// caption, and printed, next to one sequential read of the journal file.
+//   Read   one sequential read of the file that holds the table
+//   Walk   the record database's read of the table's record
+//   Load   the record read and shown in the editor's list, with its totals
+//   Sort   one caption click on "Должность" (sorted, then unsorted again)
+//   Print  the printed form written to a file
+// Ratios are of processor time, measured in the same run.
+// Counters:
+//   us_line      microseconds per line
+//   x_line_100   the cost per line against the table ten times smaller (1 is flat)
+//   x_read       Print against Read of the same file
+//   x_walk       Print against Walk
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "CardFile.h"
+#include "Jeta09a/StaffingTable.h"
+#include "db/OmBase.h"
+#include "document/DocumentPrint.h"
+#include "document/FormDocument.h"
+#include "document/LineList.h"
+#include "document/RtfWriter.h"
+#include "lists/OmColLi.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using om::operator""_cp;
+
+constexpr int kSizes[] = {100, 1000};
+
+// A staffing table's record with Lines lines in a journal file of its own.
+std::string journalOf(int Lines) {
+    const std::string path = bench::tempFolder() + "Stat" + std::to_string(Lines) + ".OmB";
+    if (std::filesystem::exists(path)) return path;
+    om::TOmBase base;
+    base.FileNameSet(path);
+    if (!base.BaseCreate() || !base.BaseOpen()) return path;
+    base.PropClear();
+    base.PropAdd("Г"_cp, " ");
+    base.RecordAppend();
+    base.PropClear();
+    base.PropAdd("К"_cp, "1");
+    base.PropAdd("МН"_cp, "7");
+    base.PropAdd("МД"_cp, "20170301");
+    for (int line = 0; line < Lines; ++line) {
+        const std::string n = std::to_string(line);
+        for (const auto& [code, value] :
+             {std::pair{"ТПН"_cp, "Отдел "_cp + std::to_string(line % 37)}, {"ТПК"_cp, std::to_string(line % 37)},
+              {"ТД"_cp, "Должность "_cp + std::to_string(line * 7919 % 1000)}, {"ТШЕ"_cp, std::string("1.5")},
+              {"ТО"_cp, std::to_string(10000 + line) + ".50"}, {"ТН1"_cp, std::string("2500")},
+              {"ТН2"_cp, std::string(" ")}, {"ТН3"_cp, std::string(" ")}, {"ТВ"_cp, std::to_string(18750 + line)},
+              {"ТП"_cp, "примечание "_cp + n}})
+            base.PropAdd(code, value);
+    }
+    if (!base.RecordAppend() || !base.BaseClose()) std::fprintf(stderr, "writing %s failed\n", path.c_str());
+    return path;
+}
+
+// The editor with the table of the file loaded into it.
+std::unique_ptr<fw::TFormDocument> editorLoaded(const std::string& path) {
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(jeta09a::StaffingTable(), nullptr));
+    om::TOmBase base;
+    base.FileNameSet(path);
+    if (base.BaseOpen() && base.RecordGo(1) && base.RecordNext() && base.RecordRead()) editor->Load(base);
+    base.BaseClose();
+    return editor;
+}
+
+fw::TOmColLi& listOf(fw::TFormDocument& editor) { return editor.LinesOf("PanelB")->Master().list(); }
+
+std::map<std::string, double>& measured() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
+double processorSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+std::string named(const char* work, int lines) { return std::string(work) + "/" + std::to_string(lines); }
+
+template <class Body>
+void timed(benchmark::State& state, const char* work, int lines, Body body) {
+    double total = 0;
+    for (auto _ : state) {
+        const double start = processorSeconds();
+        body();
+        total += processorSeconds() - start;
+    }
+    const double each = total / double(state.iterations());
+    measured()[named(work, lines)] = each;
+    state.counters["us_line"] = each * 1e6 / lines;
+    if (const double smaller = measured()[named(work, lines / 10)]; lines >= 1000 && smaller > 0)
+        state.counters["x_line_100"] = each / 10 / smaller;
+}
+
+void read(benchmark::State& state, int lines) {
+    const std::string path = journalOf(lines);
+    timed(state, "Read", lines, [&] { benchmark::DoNotOptimize(bench::fileReadWhole(path)); });
+}
+
+void walk(benchmark::State& state, int lines) {
+    const std::string path = journalOf(lines);
+    timed(state, "Walk", lines, [&] {
+        om::TOmBase base;
+        base.FileNameSet(path);
+        if (!base.BaseOpen() || !base.RecordGo(1) || !base.RecordNext() || !base.RecordRead() ||
+            base.PropCount("ТО"_cp) != lines)
+            state.SkipWithError("walk");
+        base.BaseClose();
+    });
+}
+
+void load(benchmark::State& state, int lines) {
+    const std::string path = journalOf(lines);
+    timed(state, "Load", lines, [&] {
+        auto editor = editorLoaded(path);
+        if (listOf(*editor).rowCount() != lines) state.SkipWithError("load");
+    });
+}
+
+void sort(benchmark::State& state, int lines) {
+    auto editor = editorLoaded(journalOf(lines));
+    fw::TOmColLi& list = listOf(*editor);
+    timed(state, "Sort", lines, [&] { list.SectionClick(list.headerTop()->section(3)); });
+}
+
+void print(benchmark::State& state, int lines) {
+    const std::string path = journalOf(lines);
+    auto editor = editorLoaded(path);
+    const std::string file = bench::tempFolder() + "Stat0007.rtf";
+    timed(state, "Print", lines, [&] {
+        editor->Take();
+        if (!fw::PrintFileWrite(file, fw::RtfDocument(jeta09a::StaffingTable().Print, *editor)))
+            state.SkipWithError("print");
+    });
+    for (const char* limit : {"Read", "Walk"})
+        if (const double once = measured()[named(limit, lines)]; once > 0)
+            state.counters[std::string("x_") + (limit[0] == 'R' ? "read" : "walk")] = measured()[named("Print", lines)] / once;
+}
+
+void registerAll() {
+    for (int lines : kSizes) {
+        benchmark::RegisterBenchmark(named("Read", lines).c_str(), read, lines)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("Walk", lines).c_str(), walk, lines)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("Load", lines).c_str(), load, lines)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("Sort", lines).c_str(), sort, lines)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("Print", lines).c_str(), print, lines)->Unit(benchmark::kMicrosecond);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,208 @@
+// What this process knows of a file from its last operations (the index's
+// entries, the last record, the free chain) must not outlive another
+// process's write: right after another process changed the file, finds,
+// appends and updates through the index give what an independent reader of
+// the file gives, and leave the file and its index whole.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "BaseCheck.h"
+#include "TempFolder.h"
+#include "db/OmBUseIt.h"
+#include "db/OmBase.h"
+#include "db/OmIndUs.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+using namespace om;
+
+namespace {
+
+const std::string kCode(kCodeField);
+const std::string kValue = "V";
+
+std::string valueOf(const std::string& code, int length) {
+    std::string value(length, 'a');
+    for (int i = 0; i < length; ++i) value[i] = static_cast<char>('a' + (i + code.size() * 3 + code.back()) % 26);
+    return value;
+}
+
+class AfterOtherWriter : public ::testing::Test {
+public:
+    TempFolder dir;
+    std::string path = dir.path() + "Main.OmB";
+
+    void SetUp() override { ui::testing::reset(); }
+    void TearDown() override {
+        for (const auto& box : ui::testing::unanswered()) ADD_FAILURE() << cp1251ToUtf8(box);
+        ui::testing::reset();
+    }
+
+    // Positions the open base on the record of the code, through the index
+    // when it is valid and holds the code, else by a walk.
+    static bool locate(TOmBase& base, const std::string& code) {
+        TOmIndUs index;
+        index.FileNameSet(base.FileName());
+        index.DatabaseStamp().Assign(base.Stamp());
+        if (index.FileExists() && index.IndxOpen()) {
+            bool found = false;
+            if (index.StampValid() && index.IndxLoad()) {
+                const int entry = index.EntryFind(kCode, code);
+                std::string values;
+                found = entry >= 0 && base.BlockSeek(index.Number(entry, 0)) &&
+                        base.RecordValueRead(kCode, values) && values == code;
+            }
+            index.IndxClose();
+            if (found) return true;
+        }
+        return base.RecordGo(0) && base.RecordFind(kCode, code);
+    }
+
+    // The value V of the record of the code; "-" when there is none.
+    std::string find(const std::string& code) {
+        TOmBase base;
+        base.FileNameSet(path);
+        if (!base.BaseOpen()) return "open failed";
+        std::string value = locate(base, code) && base.RecordRead() ? base.ValueGet(kValue, "") : "-";
+        base.BaseClose();
+        return value;
+    }
+
+    bool append(const std::string& code, int length) {
+        TOmBase base;
+        base.FileNameSet(path);
+        if (!base.BaseOpen()) return false;
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(base.Stamp());
+        base.PropAdd(kCode, code);
+        base.PropAdd(kValue, valueOf(code, length));
+        bool ok = base.RecordAppend();
+        if (ok && index.IndxEnsure() && index.IndxOpen()) {
+            if (index.StampValid() && index.IndxLoad()) {
+                index.NumberSet(index.EntryAdd(kCode, code), 0, base.blockPosition());
+                index.StoredStamp().Assign(base.Stamp());
+                index.IndxSave();
+            }
+            index.IndxClose();
+        }
+        return base.BaseClose() && ok;
+    }
+
+    // A new value of another length; an empty length removes the record and
+    // rebuilds the index, as removing does.
+    bool update(const std::string& code, int length) {
+        TOmBase base;
+        base.FileNameSet(path);
+        if (!base.BaseOpen()) return false;
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(base.Stamp());
+        bool ok = locate(base, code) && base.RecordEdit();
+        if (ok && length == 0)
+            base.PropClear();
+        else if (ok)
+            base.ValueSet(kValue, valueOf(code, length));
+        ok = ok && base.RecordUpdate();
+        if (ok && length == 0)
+            ok = base.RecordGo(0) && index.IndxBuild(&base);
+        else if (ok)
+            index.IndxStampUpdate(base.Stamp());
+        return base.BaseClose() && ok;
+    }
+
+    // Another process does `write` and ends.
+    static void otherProcess(const std::function<bool()>& write) {
+        const pid_t child = fork();
+        if (child == 0) _exit(write() ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // The records as an independent reader sees them; the index must lead to
+    // each of them.
+    std::map<std::string, std::string> fileRecords() {
+        basecheck::Layout l = basecheck::walk(path);
+        EXPECT_EQ(l.problems, "");
+        std::map<std::string, std::string> records;
+        for (const auto& r : l.records) {
+            std::string value;
+            for (const auto& [name, v] : r.props)
+                if (name == kValue) value = v;
+            records[r.props.at(0).second] = value;
+        }
+        return records;
+    }
+
+    // Every code's entry in the index file names its record's first block.
+    void indexMatchesFile() {
+        basecheck::Layout l = basecheck::walk(path);
+        const std::string bytes = basecheck::fileBytes(dir.path() + "Main.Omi");
+        const std::uint32_t keyWidth = basecheck::u32(bytes, 16), valueWidth = basecheck::u32(bytes, 20);
+        const std::size_t entry = keyWidth + valueWidth + 16;
+        std::map<std::string, std::uint32_t> entries;
+        for (std::size_t at = 32; at + entry <= bytes.size(); at += entry) {
+            std::string value = bytes.substr(at + keyWidth, valueWidth);
+            entries.emplace(value.substr(0, value.find('\0')), basecheck::u32(bytes, at + keyWidth + valueWidth));
+        }
+        for (const auto& r : l.records) EXPECT_EQ(entries[r.props.at(0).second], r.first) << r.props.at(0).second;
+    }
+};
+
+}  // namespace
+
+// Each case: what the other process does (its n-th time), then this process
+// finds every code and one that is gone, appends a record, and grows and
+// shrinks others, each right after the other process's write.
+TEST_F(AfterOtherWriter, FindAppendAndUpdateGiveWhatTheFileHolds) {
+    using Write = std::function<bool(AfterOtherWriter&, int)>;
+    const std::pair<const char*, Write> cases[] = {
+        {"appends a record taking free blocks (the free chain shrinks)",
+         [](AfterOtherWriter& t, int n) { return t.append("o" + std::to_string(n), 400); }},
+        {"appends a record past the free chain (the file grows)",
+         [](AfterOtherWriter& t, int n) { return t.append("p" + std::to_string(n), 2000); }},
+        {"grows a record from the free chain", [](AfterOtherWriter& t, int n) { return t.update("c3", 500 + 300 * n); }},
+        {"shrinks a record (the free chain grows)",
+         [](AfterOtherWriter& t, int n) { return t.update(std::vector<std::string>{"c4", "c7", "c8"}[n], 5); }},
+        {"removes a record and rebuilds the index",
+         [](AfterOtherWriter& t, int n) { return t.update(std::vector<std::string>{"c6", "c0", "c2"}[n], 0); }},
+        {"rewrites a value in place", [](AfterOtherWriter& t, int n) { return t.update("c8", 620 + n); }},
+    };
+    for (const auto& [name, write] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path);
+        std::filesystem::remove(dir.path() + "Main.Omi");
+        {
+            TOmBase base;
+            base.FileNameSet(path);
+            ASSERT_TRUE(base.BaseCreate());
+        }
+        for (int i = 0; i < 12; ++i) ASSERT_TRUE(append("c" + std::to_string(i), 60 + i * 70));
+        for (const char* gone : {"c1", "c5", "c9"}) ASSERT_TRUE(update(gone, 0));
+        for (const auto& [code, value] : fileRecords()) ASSERT_EQ(find(code), value);  // what this process knows
+
+        ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return write(*this, 0); }));
+        for (const auto& [code, value] : fileRecords()) EXPECT_EQ(find(code), value) << code;
+        EXPECT_EQ(find("c1"), "-");
+
+        ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return write(*this, 1); }));
+        ASSERT_TRUE(append("n1", 700));
+        ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return write(*this, 2); }));
+        ASSERT_TRUE(update("c10", 900));
+        ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return update("c11", 1200); }));
+        ASSERT_TRUE(update("c11", 10));
+        std::map<std::string, std::string> records = fileRecords();
+        EXPECT_EQ(records["n1"], valueOf("n1", 700));
+        EXPECT_EQ(records["c10"], valueOf("c10", 900));
+        EXPECT_EQ(records["c11"], valueOf("c11", 10));
+        for (const auto& [code, value] : records) EXPECT_EQ(find(code), value) << code;
+        indexMatchesFile();
+    }
+}

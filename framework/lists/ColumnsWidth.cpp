@@ -1,0 +1,53 @@
+#include "ColumnsWidth.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "OmColLi.h"
+#include "ui/ui.h"
+#include "text/cp1251.h"
+
+namespace fw {
+
+using om::operator""_cpv;
+
+namespace {
+
+// A value of a column that shares the free width, as long as a surname or
+// a name usually is.
+constexpr std::string_view kTypicalValue = "Александрова"_cpv;
+// The sort picture beside a caption.
+constexpr int kCaptionIcon = 16;
+constexpr int kCellMargin = 4;
+
+int textWidth(const TOmColLi& List, std::string_view Text) {
+    return ui::application().textExtent(List.listBox()->font(), Text).width;
+}
+
+bool shared(ColWidth Kind) { return Kind == ColWidth::Share || Kind == ColWidth::ShareAtLeastSample; }
+
+}  // namespace
+
+int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+    switch (Column.WidthKind) {
+    case ColWidth::FillChars:
+        return textWidth(List, std::string(std::size_t(std::max(0, Column.Width)), Column.FillChar)) + kCellMargin;
+    case ColWidth::Sample: return textWidth(List, Column.WidthText) + kCellMargin;
+    default: return Column.Width + kCellMargin;
+    }
+}
+
+int ColumnsWidthLacking(const TOmColLi& List) {
+    int least = kCellMargin;
+    for (const TOmColLiItem* c = List.columns(); c; c = c->Next) {
+        const int caption = c->Caption.empty() ? 0 : textWidth(List, c->Caption) + kCaptionIcon + kCellMargin;
+        const int value = shared(c->WidthKind)
+                              ? std::max(textWidth(List, kTypicalValue), textWidth(List, c->WidthText)) + kCellMargin
+                              : ColumnFixedWidth(List, *c);
+        least += std::max(caption, value);
+    }
+    return std::max(0, least - List.scrollBox()->clientWidth());
+}
+
+}  // namespace fw

@@ -1,0 +1,126 @@
+// The printed contract read back by the tests' reader: of the kind, the
+// probation and the working time only the chosen option, the memos line by
+// line, the signature table, and the file named by the number.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pado09a/Contract.h"
+#include "RtfCells.h"
+#include "RtfReader.h"
+#include "document/DocumentPrint.h"
+#include "document/FormDocument.h"
+#include "document/RtfWriter.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+
+class PrintedContractTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::testing::reset(); }
+    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(pado09a::Contract(), nullptr)};
+
+    void set(const char* control, const std::string& text) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
+        ASSERT_TRUE(edit) << control;
+        edit->setText(text);
+    }
+    void choose(const char* radio) {
+        auto* button = dynamic_cast<ui::RadioButton*>(editor->findComponent(radio));
+        ASSERT_TRUE(button) << radio;
+        button->setChecked(true);
+    }
+    std::string rtf() {
+        editor->Take();
+        return fw::RtfDocument(pado09a::Contract().Print, *editor);
+    }
+    // The printed text in UTF-8.
+    std::string printed() { return om::cp1251ToUtf8(rtfPlainText(rtf())); }
+    static bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+};
+
+// The options typed beside every choice, but only the chosen ones printed.
+TEST_F(PrintedContractTest, OnlyTheChosenOptionsPrint) {
+    set("EditSrochPrich", "сезонная работа"_cp);
+    set("EditRabota", "ремонт цеха"_cp);
+    set("EditProdolj", "3 месяца"_cp);
+    set("EditNepolnDay", "6 часов"_cp);
+    set("EditNepolnWeek", "4 дня"_cp);
+    set("EditHour", "по графику"_cp);
+    struct Case {
+        std::vector<const char*> chosen;
+        std::vector<const char*> shown, hidden;
+    };
+    const std::vector<Case> cases{
+        {{},
+         {"4. Вид договора:\n5. Срок", "6. Срок испытания:\n(продолжительность", "10. Особенности режима рабочего времени:\n\n11."},
+         {"бессрочный", "срочный", "ремонт цеха", "а) без", "б) ", "6 часов", "4 дня", "по графику"}},
+        {{"RadioButtonSroch", "RadioButtonBezIsp", "RadioButtonNepolnWeek"},
+         {"на определенный срок (срочный) сезонная работа", "(указать причину заключения договора)",
+          "а) без испытания; (продолжительность испытательного срока)", "неполная рабочая неделя 4 дня"},
+         {"бессрочный)", "ремонт цеха", "(указать какой)", "б) ", "6 часов", "по графику"}},
+        {{"RadioButtonRabota", "RadioButtonIsp", "RadioButtonHour"},
+         {"на время выполнения определенной работы  ремонт цеха", "(указать какой)", "б) 3 месяца",
+          "почасовая работа по графику"},
+         {"срочный", "а) без", "6 часов", "4 дня"}},
+        {{"RadioButtonBesSroch", "RadioButtonNepolnDay"},
+         {"на неопределенный срок (бессрочный)\n5.", "неполный рабочий день 6 часов"},
+         {"сезонная работа", "ремонт цеха", "почасовая", "4 дня"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* radio : c.chosen) choose(radio);
+        const std::string text = printed();
+        for (const char* part : c.shown) EXPECT_TRUE(has(text, part)) << part << "\n" << text;
+        for (const char* part : c.hidden) EXPECT_FALSE(has(text, part)) << part << "\n" << text;
+    }
+}
+
+// A memo's lines stay lines; the kind of contract prints as its item.
+TEST_F(PrintedContractTest, MemoLinesAndTheComboPrintAsShown) {
+    set("MemoRabObz", "Первая строка\r\nВторая строка"_cp);
+    const std::string text = printed();
+    EXPECT_TRUE(has(text, "Первая строка\nВторая строка")) << text;
+    EXPECT_TRUE(has(text, "3. Договор является:\nДоговор по основной работе")) << text;
+}
+
+// The parties' names, trimmed, and the worker's post and document in the
+// signature table of three cells: employer, gap, worker.
+TEST_F(PrintedContractTest, SignatureTable) {
+    set("EditOrgName", "ООО \"Ромашка\""_cp);
+    set("EditOrgDep", "Директор"_cp);
+    set("EditRabName0", "Иванов  "_cp);
+    set("EditRabName1", "Пётр"_cp);
+    set("EditRabName2", "Сергеевич"_cp);
+    set("EditJob", "Инженер"_cp);
+    set("EditDocSer", "45 08");
+    set("EditDocNum", "123456");
+    set("EditDocDate", "05.03.2010");
+    set("EditPreDate", "01.02.2017");
+    const RtfTables t = rtfTables(rtf());
+    ASSERT_TRUE(t.Balanced);
+    ASSERT_EQ(t.Rows.size(), 9u);
+    for (const auto& row : t.Rows) {
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[0].Right, 4763 - 57);
+        EXPECT_EQ(row[1].Right, 4763 + 113 - 57);
+        EXPECT_EQ(row[2].Right, 2 * 4763 + 113 - 57);
+    }
+    EXPECT_EQ(om::cp1251ToUtf8(t.Rows[1][0].Text), "ООО \"Ромашка\" Директор");
+    EXPECT_EQ(om::cp1251ToUtf8(t.Rows[1][2].Text), "Иванов Пётр Сергеевич Инженер 45 08 123456 05.03.2010");
+    EXPECT_EQ(om::cp1251ToUtf8(t.Rows[7][0].Text), "01.02.2017");
+    EXPECT_EQ(om::cp1251ToUtf8(t.Rows[8][2].Text), "(дата)");
+}
+
+TEST_F(PrintedContractTest, FileNamedByTheNumber) {
+    for (const auto& [number, file] : std::vector<std::pair<std::string, std::string>>{
+             {"15", "Trud0015.rtf"}, {"", "Trud0000.rtf"}, {"12345", "Trud2345.rtf"}})
+        EXPECT_EQ(std::filesystem::path(fw::PrintFileName("/rtf/", "Trud", number)).filename().string(), file);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "DocumentConformance.h"
+
+INSTANTIATE_TEST_SUITE_P(Soda09a, DocumentConformance, ::testing::Values(OM_MODULE_FILE));

@@ -1,0 +1,140 @@
+// The printed staffing table, unified form T-3: the form's header and code
+// box, the title with the number, date, period and approving order, the
+// table of staff-unit lines in the order the list shows them with the
+// list's totals, and the two signatures.
+#include <array>
+
+#include "StaffingTable.h"
+#include "document/DocumentHead.h"
+#include "document/UnifiedForm.h"
+#include "text/cp1251.h"
+
+namespace jeta09a {
+
+using namespace fw;
+using om::operator""_cp;
+
+namespace {
+
+// Captions 6 pt, values 9 pt bold (sizes in half-points).
+constexpr int kCaptionSize = 12;
+constexpr int kValueSize = 18;
+constexpr PrintFont kCaption{.Size = kCaptionSize};
+constexpr PrintFont kCaptionBold{.Bold = true, .Size = kCaptionSize};
+constexpr PrintFont kValue{.Bold = true, .Size = kValueSize};
+constexpr PrintFont kValueUnderlined{.Bold = true, .Underline = true, .Size = kValueSize};
+constexpr PrintFont kPeriod{.Bold = true, .Size = 20};
+constexpr PrintFont kPeriodUnderlined{.Bold = true, .Underline = true, .Size = 20};
+constexpr PrintAlign kCentre = PrintAlign::Centre;
+constexpr PrintAlign kRight = PrintAlign::Right;
+
+// The staffing table's ten columns.
+constexpr std::array<int, 10> kW{1531, 567, 2098, 624, 737, 737, 737, 737, 737, 1191};
+
+PrintCell caption(int Width, const std::string& Text, unsigned Borders = pbNone, PrintAlign Align = kCentre,
+                  PrintMerge Merge = PrintMerge::None) {
+    return {Width, {{Fixed(Text), kCaption}}, Borders, Align, Merge};
+}
+
+PrintCell empty(int Width, unsigned Borders = pbNone) { return {Width, {}, Borders, kCentre}; }
+
+PrintCell boxedValue(int Width, Field Code) { return {Width, {{ValueOf(Code), kValue}}, pbAll, kCentre}; }
+
+PrintTable titleBlock() {
+    const std::array<int, 5> w{737, 3289, 1418, 1418, 2835};
+    return {{{{empty(w[0]), empty(w[1], pbRight), caption(w[2], "Номер документа"_cp, pbAll),
+               caption(w[3], "Дата составления"_cp, pbAll),
+               {w[4], {{Fixed("УТВЕРЖДЕНО"_cp), kCaptionBold}}, pbLeft}}},
+             {{empty(w[0]), {w[1], {{Fixed("ШТАТНОЕ РАСПИСАНИЕ"_cp), kValue}}, pbRight, kCentre},
+               boxedValue(w[2], "МН"_fld), boxedValue(w[3], "МД"_fld),
+               caption(w[4], "Приказом организации"_cp, pbLeft, PrintAlign::Left)}},
+             {{empty(w[0]),
+               {w[1],
+                {{Fixed("на период "_cp), kCaptionBold},
+                 {ValueOf("ШП"_fld), kPeriod},
+                 {Fixed(" с "_cp), kCaption},
+                 {ValueOf("ШО"_fld), kPeriodUnderlined}},
+                pbNone,
+                kCentre},
+               empty(w[2]), empty(w[3]),
+               {w[4],
+                {{Fixed("от "_cp), kCaption},
+                 {ValueOf("ШД"_fld), kValueUnderlined},
+                 {Fixed(" № "_cp), kCaption},
+                 {ValueOf("ШН"_fld), kValueUnderlined}}}}},
+             {{empty(w[0]), empty(w[1]), empty(w[2]), empty(w[3]),
+               {w[4],
+                {{Fixed("Штат в количестве "_cp), kCaption},
+                 {ValueOf("ШЕ"_fld), kValue},
+                 {Fixed(" единиц"_cp), kCaption}}}}}}};
+}
+
+std::vector<PrintRow> tableHead() {
+    using enum PrintMerge;
+    PrintRow first{{caption(kW[0] + kW[1], "Структурное\nподразделение"_cp, pbAll),
+                    caption(kW[2], "Должность\n(специальность, профессия), разряд, класс (категория) квалификации"_cp,
+                            pbAll, kCentre, First),
+                    caption(kW[3], "Кол-во\nштатных\nединиц"_cp, pbAll, kCentre, First),
+                    caption(kW[4], "Тарифная\nставка\n(оклад) и пр., руб"_cp, pbAll, kCentre, First),
+                    caption(kW[5] + kW[6] + kW[7], "Надбавки, руб"_cp, pbAll),
+                    caption(kW[8], "Всего в месяц, руб. (гр. 5 + гр. 6 + гр. 7 + гр. 8) * гр. 4"_cp, pbAll, kCentre,
+                            First),
+                    caption(kW[9], "Примечание"_cp, pbAll)}};
+    PrintRow second{{caption(kW[0], "наименование"_cp, pbAll), caption(kW[1], "код"_cp, pbAll),
+                     caption(kW[2], {}, pbAll, kCentre, Continued), caption(kW[3], {}, pbAll, kCentre, Continued),
+                     caption(kW[4], {}, pbAll, kCentre, Continued), empty(kW[5], pbAll), empty(kW[6], pbAll),
+                     empty(kW[7], pbAll), caption(kW[8], {}, pbAll, kCentre, Continued), empty(kW[9], pbAll)}};
+    PrintRow numbers;
+    for (std::size_t c = 0; c < kW.size(); ++c) numbers.Cells.push_back(caption(kW[c], std::to_string(c + 1), pbAll));
+    return {first, second, numbers};
+}
+
+// The columns of a line row, their fields and alignment.
+struct LineCellLook {
+    Field Code;
+    PrintAlign Align;
+};
+constexpr LineCellLook kLineCells[] = {
+    {"ТПН"_fld, PrintAlign::Left}, {"ТПК"_fld, PrintAlign::Left}, {"ТД"_fld, PrintAlign::Left},
+    {"ТШЕ"_fld, kCentre},          {"ТО"_fld, kRight},            {"ТН1"_fld, kRight},
+    {"ТН2"_fld, kRight},           {"ТН3"_fld, kRight},           {"ТВ"_fld, kRight},
+    {"ТП"_fld, PrintAlign::Left},
+};
+
+PrintLines lineRows() {
+    PrintRow row;
+    for (std::size_t c = 0; c < kW.size(); ++c)
+        row.Cells.push_back({kW[c], {{LineValueOf(kLineCells[c].Code), kValue}}, pbAll, kLineCells[c].Align});
+    return {StaffLines().Name, {row}};
+}
+
+// "Итого" and, under columns 4 to 9, what the list shows under them.
+PrintTable totalsRow() {
+    PrintRow row{{empty(kW[0]), empty(kW[1]), caption(kW[2], "Итого"_cp, pbRight, kRight)}};
+    for (std::size_t c = 3; c < 9; ++c)
+        row.Cells.push_back({kW[c], {{LineTotalOf(StaffLines(), kLineCells[c].Code), kValue}}, pbAll,
+                             kLineCells[c].Align});
+    row.Cells.push_back(empty(kW[9], pbLeft));
+    return {{row}};
+}
+
+PrintTable signatures() {
+    const std::array<int, 6> w{1985, 2835, 134, 1134, 134, 3459};
+    return {Joined(SignatureRows(w, {"\nРуководитель кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КИ"_fld)}),
+                   SignatureRows(w, {"\nГлавный бухгалтер"_cp, ValueOf("БД"_fld), ValueOf("БИ"_fld)}))};
+}
+
+}  // namespace
+
+PrintForm StaffingForm() {
+    const PrintParagraph gap{};
+    // The OKUD box of the code block is printed empty.
+    std::vector<PrintBlock> shared = Resized(Joined(FormHeader("3"), {gap, CodeBox({})}), kCaptionSize, kValueSize);
+    const std::vector<PrintBlock> own{gap,          titleBlock(), gap, PrintTable{tableHead()}, lineRows(), totalsRow(),
+                                      gap};
+    std::vector<PrintBlock> closing = Resized({signatures()}, kCaptionSize, kValueSize);
+    closing.push_back(gap);
+    return {.Blocks = Joined(Joined(shared, own), closing)};
+}
+
+}  // namespace jeta09a

@@ -1,0 +1,121 @@
+// The printed staffing table read back by the tests' tokenizer: the
+// form's texts cell by cell, the lines in the order the list shows them,
+// the totals row as the list shows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeadlessTest.h"
+#include "Jeta09a/StaffingTable.h"
+#include "RtfCells.h"
+#include "document/FormDocument.h"
+#include "document/LineList.h"
+#include "document/RtfWriter.h"
+#include "lists/OmColLi.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+namespace {
+
+using om::operator""_cp;
+
+class PrintedStaffingTest : public HeadlessTest {
+protected:
+    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(jeta09a::StaffingTable(), nullptr)};
+    fw::TLineList& lines = *editor->LinesOf("PanelB");
+
+    void set(const char* control, const std::string& text) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
+        ASSERT_TRUE(edit) << control;
+        edit->setText(text);
+    }
+    void linesSet(std::vector<fw::Line> Lines) {
+        editor->Lines("PanelB") = std::move(Lines);
+        lines.Show();
+    }
+    RtfTables printed() {
+        editor->Take();
+        const std::string rtf = fw::RtfDocument(jeta09a::StaffingTable().Print, *editor);
+        EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+        RtfTables t = rtfTables(rtf);
+        EXPECT_TRUE(t.Balanced);
+        return t;
+    }
+    // Every row's cells joined by "|", in UTF-8.
+};
+
+// The header of the form with the editor's values, the heading rows and
+// the signatures; no lines: the totals row follows the numbers at once,
+// empty.
+TEST_F(PrintedStaffingTest, EmptyTablePrintsTheWholeForm) {
+    set("EditNum", "7");
+    set("EditDateSostav", "01.03.2017");
+    set("EditPeriod", "1 год"_cp);
+    set("EditPeriod1", "01.04.2017");
+    set("EditDatePrik", "02.03.2017");
+    set("EditNumPrik", "15{к}"_cp);
+    set("EditEd", "12");
+    set("EditKadrJob", "Начальник отдела кадров"_cp);
+    set("EditKadrFIO", "Петрова А. И."_cp);
+    const RtfTables t = printed();
+    EXPECT_EQ(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-3\nУтверждена Постановлением\n"
+                                               "Госкомстата России от 05.01.2004 N 1\n"),
+              0u);
+    const std::vector<std::string> rows{
+        "||Код|",
+        "|Форма по ОКУД||",
+        "|по ОКПО||",
+        "наименование организации|||",
+        "||Номер документа|Дата составления|УТВЕРЖДЕНО|",
+        "|ШТАТНОЕ РАСПИСАНИЕ|7|01.03.2017|Приказом организации|",
+        "|на период 1 год с 01.04.2017|||от 02.03.2017 № 15{к}|",
+        "||||Штат в количестве 12 единиц|",
+        "Структурное\nподразделение|Должность\n(специальность, профессия), разряд, класс (категория) квалификации|"
+        "Кол-во\nштатных\nединиц|Тарифная\nставка\n(оклад) и пр., руб|Надбавки, руб|"
+        "Всего в месяц, руб. (гр. 5 + гр. 6 + гр. 7 + гр. 8) * гр. 4|Примечание|",
+        "наименование|код|||||||||",
+        "1|2|3|4|5|6|7|8|9|10|",
+        "||Итого||||||||",
+        "\nРуководитель кадровой службы|Начальник отдела кадров||||Петрова А. И.|",
+        "|должность||личная подпись||расшифровка подписи|",
+        "\nГлавный бухгалтер||||||",
+        "|должность||личная подпись||расшифровка подписи|",
+    };
+    EXPECT_EQ(rtfRowTexts(t), rows);
+}
+
+// Lines in the order the list shows them, ten cells each with the note,
+// values as typed; the totals those the list shows.
+TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
+    linesSet({{"Цех"_cp, "02", "Токарь"_cp, "0.5", "1000", "", "", "", "500.00", "совместитель"_cp},
+              {"Бухгалтерия"_cp, "01", "Кассир"_cp, "0,5", "250.5", "10", "", "", "130.25", ""}});
+    auto& list = lines.Master().list();
+    list.SectionClick(list.headerTop()->section(1));  // by department
+    const std::vector<std::string> body{
+        "Бухгалтерия|01|Кассир|0,5|250.5|10|||130.25||",
+        "Цех|02|Токарь|0.5|1000||||500.00|совместитель|",
+        "||Итого|1.0|1250.5|10|0|0|630.25||",  // empty amounts add up to 0
+    };
+    const std::vector<std::string> rows = rtfRowTexts(printed());
+    auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|7|8|9|10|");
+    ASSERT_NE(numbers, rows.end());
+    EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 4), body);
+    EXPECT_EQ(list.columnOf(4)->SectionDown->text(), "1.0");
+    EXPECT_EQ(list.columnOf(9)->SectionDown->text(), "630.25");
+}
+
+// The values are bold; a brace or backslash in a value prints literally.
+TEST_F(PrintedStaffingTest, ValuesAreBoldAndEscaped) {
+    linesSet({{"Отдел \\ {1}"_cp, "", "", "1", "", "", "", "", "", ""}});
+    const RtfTables t = printed();
+    bool found = false;
+    for (const auto& row : t.Rows)
+        for (const RtfCell& cell : row)
+            if (cell.Text == "Отдел \\ {1}"_cp) found = cell.Bold == cell.Text;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
