@@ -37,7 +37,9 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table) 
 }
 
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines) {
+    if (!Table.Written) return;
     RecordTableWrite(Record, codesOf(Table), Lines);
+    for (Field retired : Table.Retired) Record.PropTruncate(retired, 0);
 }
 
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {

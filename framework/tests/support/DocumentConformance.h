@@ -290,7 +290,8 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
 }
 
 // What a record holds comes back unchanged through the editor: every bound
-// field and every line of every table.
+// field and every line of every table; a read-only field or table is never
+// written.
 TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     om::TOmBase source, target;
@@ -303,11 +304,12 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
     editor->Load(source);
     editor->Fill(target);
     for (const fw::FieldBinding& b : module.Bindings) {
-        const std::string sample = document_conformance::sampleOf(b, *editor);
+        const std::string sample = b.Written ? document_conformance::sampleOf(b, *editor) : std::string();
         EXPECT_EQ(target.ValueGet(b.Code, "-"), sample.empty() ? "-" : sample) << om::cp1251ToUtf8(b.Code);
     }
     for (const fw::LineTable& table : module.Tables)
-        EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
+        EXPECT_EQ(fw::LinesRead(target, table), table.Written ? fw::LinesRead(source, table) : std::vector<fw::Line>{})
+            << table.Name;
 }
 
 // "Пе&чать" in a new document's editor (and, for a module of several
@@ -361,9 +363,10 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
 }
 
 // Each row dialog lays out, at its least size, without a fault a person
-// would see.
+// would see (a table never written has none).
 TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
     for (const fw::LineTable& table : module.Tables) {
+        if (!table.Written) continue;
         fw::TFormLine dialog(table, nullptr);
         EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
     }
