@@ -328,15 +328,17 @@ LineTable ServiceLines() {
         return toggled({Code, LineCell::Date, fw::ColumnFitted(std::move(Caption), " 00.00.0000 ")});
     };
     auto code = [](Field Code, std::string Caption) { return toggled(shown(Code, std::move(Caption), 10)); };
-    LineTable lines = table("PanelStag",
-                            {period("С1"_fld, "Начало"_cp), period("С2"_fld, "Конец"_cp),
-                             code("СТ"_fld, "Территориальные условия"_cp), code("СО"_fld, "Особые условия труда"_cp),
-                             code("СС"_fld, "Основание исчисления страхового стажа"_cp), held("СС1"_fld),
-                             held("СС2"_fld), code("ССп"_fld, "Прочее"_cp),
-                             code("СД"_fld, "Основание досрочного назначения пенсии"_cp), held("СД1"_fld),
-                             held("СД2"_fld), held("СДс"_fld), held("СДк"_fld)},
-                            {}, {}, {}, 0, 0, {});
-    lines.AddCaption = lines.EditCaption = lines.DeleteQuestion = {};
+    LineTable lines{.Name = "PanelStag",
+                    .Columns = {period("С1"_fld, "Начало"_cp), period("С2"_fld, "Конец"_cp),
+                                code("СТ"_fld, "Территориальные условия"_cp),
+                                code("СО"_fld, "Особые условия труда"_cp),
+                                code("СС"_fld, "Основание исчисления страхового стажа"_cp), held("СС1"_fld),
+                                held("СС2"_fld), code("ССп"_fld, "Прочее"_cp),
+                                code("СД"_fld, "Основание досрочного назначения пенсии"_cp), held("СД1"_fld),
+                                held("СД2"_fld), held("СДс"_fld), held("СДк"_fld)},
+                    .AddCaption = {},
+                    .EditCaption = {},
+                    .DeleteQuestion = {}};
     lines.Written = false;
     return lines;
 }

@@ -7,9 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
+#include "HeadlessTest.h"
+#include "db/OmBase.h"
 #include "db/PropList.h"
 #include "document/DocumentCheck.h"
 #include "document/EditorData.h"
+#include "document/FormDocument.h"
+#include "document/LineList.h"
+#include "personalcard/CardTables.h"
 #include "personalcard/CardVariant.h"
 #include "text/cp1251.h"
 
@@ -221,6 +228,28 @@ TEST(CardRecordTest, RetiredEducationCodeIsRemoved) {
         EXPECT_TRUE(valuesOf(record, "ОВК2"_fld).empty()) << lines;
         EXPECT_EQ(valuesOf(record, "ОВУ"_fld).size(), lines ? 1u : 0u);
     }
+}
+
+class CardLinesShownTest : public HeadlessTest {};
+
+// The leave lines are saved in the order the list shows them: sorted by
+// their start with a click on its caption, the other columns along.
+TEST_F(CardLinesShownTest, SortedLeaveIsSavedInThatOrder) {
+    fw::DocumentModule module = card();
+    module.Editor = {.Rows = {{{.Kind = fw::EditorControlKind::Panel, .Name = "PanelOtp", .Width = 500, .Height = 200}}}};
+    module.Bindings = {};
+    module.Tables = {personalcard::LeaveLines()};
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    om::TOmBase record;
+    for (const char* kind : {"а", "б", "в"}) record.PropAdd("ОТВ"_cp, kind);
+    for (const char* start : {"20170801", "20170301", "20170501"}) record.PropAdd("ОТН"_cp, start);
+    editor->Load(record);
+    fw::TOmColLi& list = editor->LinesOf("PanelOtp")->Master().list();
+    list.SectionClick(list.headerTop()->section(4));  // after the row icon: ОТВ, ОТПН, ОТПО, ОТН
+    om::TOmBase saved;
+    editor->Fill(saved);
+    EXPECT_EQ(valuesOf(saved, "ОТН"_fld), (std::vector<std::string>{"20170301", "20170501", "20170801"}));
+    EXPECT_EQ(valuesOf(saved, "ОТВ"_fld), (std::vector<std::string>{"б", "в", "а"}));
 }
 
 }  // namespace
