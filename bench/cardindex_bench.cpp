@@ -3,7 +3,8 @@
 // (system modules, base check, index, the root group listed: every card is
 // listed in the root as well as in its group) against one sequential read
 // of Main.OmB (warmed, repeated) and against the record database's own walk
-// of it.
+// of it; beside it the personal card T-2GS(MS)'s list of the same year,
+// through its module file as the main program opens it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "Rost16a/window/Gard.h"
 #include "Rost16a/window/GardExecute.h"
 #include "db/OmBase.h"
+#include "host/DllDocum.h"
 #include "plugin/HeadVar.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -67,6 +69,9 @@ struct Year {
         fs::create_directories(folder() + "Corix");
         for (const char* name : {"Zami08a", "Gumo08a", "Yepo08a", "Xano10a"})
             fs::copy_file(std::string(OM_CORIX_DIR) + name + ".so", folder() + "Corix/" + name + ".so");
+        // The card index that the personal card binds.
+        fs::create_directories(folder() + "Tamo");
+        fs::copy_file(OM_ROST16A, folder() + "Tamo/Rost16a.so");
         item.PathOmBase = item.PathBD = item.PathSys = item.PathExp = folder();
         item.Year = 2017;
         if (!fw::HeadVarAlarm(id) || !item.GardUse->BaseControl(false, false, false)) std::abort();
@@ -111,6 +116,36 @@ void openAndList(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+// The rows of the list a window shows.
+int rowsShown(ui::Form& f) {
+    for (ui::Component* c : f.components())
+        if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->count();
+    return 0;
+}
+
+void personalCardList(benchmark::State& state) {
+    year();
+    fw::TDllDocum card;
+    card.Candidates = {OM_BELO09A};
+    if (!card.LoadQuiet()) return state.SkipWithError("no Belo09a");
+    for (auto set : {&fw::TDllDocum::PathOmBaseSet, &fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet,
+                     &fw::TDllDocum::PathExpSet})
+        (card.*set)(folder());
+    card.YearSet(2017);
+    if (!card.Alarm()) return state.SkipWithError("Belo09a refused");
+    int rows = 0;
+    ui::testing::onEveryModal([&rows](ui::Form& f) {
+        rows = rowsShown(f);
+        return ui::mrCancel;
+    });
+    for (auto _ : state) card.Execute("", "", 0);
+    ui::testing::onEveryModal(nullptr);
+    card.Retreat();
+    card.Unload();
+    if (rows != kCards + kGroups) state.SkipWithError("not every row listed");
+    state.counters["rows"] = rows;
+}
+
 // Warmed first: the window reads a file the system has in memory too.
 void sequentialRead(benchmark::State& state) {
     const std::string base = year().base;
@@ -149,6 +184,9 @@ public:
         if (open <= 0 || read <= 0 || walk <= 0) return;
         std::printf("\nopen and list %.1f ms; / sequential read %.1f (target 10); / record walk %.2f\n", open * 1e3,
                     open / read, open / walk);
+        if (const double card = seconds_["PersonalCardList"]; card > 0)
+            std::printf("personal card T-2GS(MS) %.1f ms; / sequential read %.1f (the card index's %.1f)\n",
+                        card * 1e3, card / read, open / read);
     }
 
 private:
@@ -163,6 +201,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("SequentialRead", sequentialRead)->Iterations(10)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RecordWalk", recordWalk)->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OpenAndList", openAndList)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PersonalCardList", personalCardList)->Iterations(3)->Unit(benchmark::kMillisecond);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -181,3 +181,26 @@ function(om_tests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# om_card_module(<Name>): a personal-card module on the card base, in the
+# layout of its folder: the .cpp files beside this call hold its variant
+# (personalcard::ThisVariant), its tests sit in tests/.
+#   <Name>        the plug-in <Name>.so in the base tree's Tamo/Dll: the
+#                 variant, the personal-card core and its exports, the
+#                 generic exports;
+#   <Name>_tests  the tests/ folder, linked with the variant and the core,
+#                 told the plug-in's path (OM_MODULE_FILE) and the folder
+#                 whose Tamo/ holds the fixture card index (OM_FIXTURE_DIR).
+function(om_card_module name)
+  om_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  om_plugin(${name} ${OM_DLL_DIR} GENERIC_EXPORTS SOURCES ${_src} $<TARGET_OBJECTS:personalcard_exports>
+    LIBS personalcard)
+  om_tests(${name}_tests LIBS personalcard)
+  if(TARGET ${name}_tests)
+    target_sources(${name}_tests PRIVATE ${_src})
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support)
+    target_compile_definitions(${name}_tests PRIVATE OM_MODULE_FILE="${OM_DLL_DIR}/${name}.so"
+      OM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/framework/fixtures/")
+    add_dependencies(${name}_tests ${name} FixtureRost16a FixtureYepo08a FixtureXano10a)
+  endif()
+endfunction()

@@ -94,6 +94,7 @@ private:
     }
 
     void editor() {
+        if (!m_.Editable) return mapping();
         std::unique_ptr<TFormDocument> form(DocumentEditorNew(m_, nullptr));
         for (const FieldBinding& b : m_.Bindings) {
             const std::string where = "binding of " + shown(b.Code);
@@ -118,6 +119,16 @@ private:
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))
                 fault("table " + table.Name + ": the editor has no panel of that name");
+            for (const LineColumn& column : table.Columns) field(column.Code, "table " + table.Name);
+            lineTable(table);
+        }
+    }
+
+    // A description without an editor: the fields of its bindings and
+    // tables alone.
+    void mapping() {
+        for (const FieldBinding& b : m_.Bindings) field(b.Code, "binding of " + shown(b.Code));
+        for (const LineTable& table : m_.Tables) {
             for (const LineColumn& column : table.Columns) field(column.Code, "table " + table.Name);
             lineTable(table);
         }

@@ -7,8 +7,9 @@
 //     a binding, a pick, a table or the printed form names is in it (or is
 //     one of the framework's own: К, Г, Н, П, В, И, З);
 //   - the name column is one of the journal's columns;
-//   - the editor has every control a binding, pick, table or the next
-//     number's button names, of the kind the binding needs; a printed line
+//   - the editor (of a module that has one) has every control a binding,
+//     pick, table or the next number's button names, of the kind the
+//     binding needs; a printed line
 //     table is one of the tables and its line fields are that table's
 //     columns; what a table's row dialog, its picks (at most two, each
 //     setting a card-reference column) and its computed columns name are

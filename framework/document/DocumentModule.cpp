@@ -12,6 +12,7 @@ namespace fw {
 namespace {
 
 constexpr std::string_view kCardBaseName = "Main";
+constexpr Field kOfficerField = "КР"_fld;
 
 bool onCards(const DocumentModule& Module) { return Module.Base == DocumentBase::Cards; }
 
@@ -39,6 +40,9 @@ CardRefs DocumentCardRefs(const DocumentModule& Module) {
     auto add = [](std::vector<std::string>& fields, Field field) {
         if (std::find(fields.begin(), fields.end(), field.code()) == fields.end()) fields.push_back(field.text());
     };
+    // On the card base a card names the HR officer who drew it up, whether
+    // or not the module's editor picks him.
+    if (onCards(Module)) add(refs.Single, kOfficerField);
     for (const CardPick& pick : Module.Picks) add(refs.Single, pick.Ref);
     for (const LineTable& table : Module.Tables)
         for (const LineColumn& column : table.Columns)
@@ -51,6 +55,8 @@ GardJournal DocumentJournalOf(const DocumentModule& Module) {
         .Columns = Module.Columns,
         .NameColumn = Module.NameColumn,
         .ItemsDeletable = !onCards(Module),
+        .ItemsAddable = !onCards(Module),
+        .ItemsEditable = Module.Editable,
         .UnlockInFirstInstanceOnly = onCards(Module),
         .Refs = DocumentCardRefs(Module),
         .RunModules = Module.RunModules,

@@ -88,6 +88,10 @@ struct DocumentModule {
     // constructor) when EditorNew is set.
     EditorLayout Editor;
     std::function<TFormDocument*(ui::Component* Owner)> EditorNew = nullptr;
+    // False while the module's records are mapped (bindings, tables) but
+    // it has no editor for them yet: none is offered, and DocumentCheck
+    // looks for no controls.
+    bool Editable = true;
     // In the order the fields are written on save.
     std::vector<FieldBinding> Bindings = {};
     std::vector<CardPick> Picks = {};
@@ -133,8 +137,8 @@ GardJournal DocumentJournalOf(const DocumentModule& Module);
 std::string_view DocumentFileName(const DocumentModule& Module);
 std::string_view DocumentPrintNumberField(const DocumentModule& Module);
 // Where the module's records name employees' cards, from its picks: the
-// field each editor pick sets, and each table's card-reference columns.
-// What PerformDelete drops when the card index deletes a card.
+// field each editor pick sets, and each table's card-reference columns; on
+// the card base the HR officer's КР as well. What PerformDelete drops when the card index deletes a card.
 CardRefs DocumentCardRefs(const DocumentModule& Module);
 // The editor of the description (laid out and wired), owned by Owner.
 TFormDocument* DocumentEditorNew(const DocumentModule& Module, ui::Component* Owner);

@@ -19,10 +19,10 @@ constexpr std::pair<std::string_view, CardDatum> kEmployeeFields[] = {{"ФН"_cp
 
 std::string saveLine(const TFormDocument& editor, const SaveLogLine& line, const std::string& itemNoun) {
     auto v = [&](std::string_view field) { return editor.Value(field); };
-    std::string text = "- Сохранение "_cp + (line.Noun.empty() ? itemNoun : line.Noun) + ": " +
-                       v(kDocNumberField) + " от "_cp + v(line.Date);
+    std::string text = "- Сохранение "_cp + (line.Noun.empty() ? itemNoun : line.Noun) + ": ";
+    if (line.Dated) text += v(kDocNumberField) + " от "_cp + v(line.Date) + (line.Employee ? " для "_cp : "");
     if (line.Employee)
-        text += " для ("_cp + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " + v("ФО"_cpv);
+        text += "(" + v(kTabNumberField) + ") " + v("ФФ"_cpv) + " " + v("ФИ"_cpv) + " " + v("ФО"_cpv);
     return text;
 }
 

@@ -25,11 +25,14 @@ struct NumberFinder {
 
 // "- Сохранение " + Noun + ": " + number + " от " + date and, with the
 // employee, " для (" + personnel number + ") " + surname, name and
-// patronymic joined by blanks: each part as the editor shows it.
+// patronymic joined by blanks: each part as the editor shows it. A record
+// without number and date (a card of the card base) names the employee
+// alone: "- Сохранение " + Noun + ": (" + personnel number + ") " ...
 struct SaveLogLine {
     std::string Noun = {};  // the genitive; empty: the item's word form
     std::string_view Date = "МД"_cpv;
     bool Employee = true;
+    bool Dated = true;
 };
 
 }  // namespace fw

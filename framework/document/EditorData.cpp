@@ -54,7 +54,8 @@ void EditorDataLoad(EditorData& Data, const om::PropList& Record, const std::vec
 
 void EditorDataFill(const EditorData& Data, om::PropList& Record, const std::vector<FieldBinding>& Bindings,
                     const std::vector<LineTable>& Tables) {
-    for (const FieldBinding& binding : Bindings) Record.ValueSet(binding.Code, BindingStoredOf(binding, Data.Of(binding)));
+    for (const FieldBinding& binding : Bindings)
+        if (binding.Written) Record.ValueSet(binding.Code, BindingStoredOf(binding, Data.Of(binding)));
     for (const LineTable& table : Tables) LinesWrite(Record, table, Data.LinesOf(table.Name));
 }
 

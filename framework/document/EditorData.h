@@ -46,7 +46,8 @@ struct EditorData {
 void EditorDataLoad(EditorData& Data, const om::PropList& Record, const std::vector<FieldBinding>& Bindings,
                     const std::vector<LineTable>& Tables);
 // Data -> record, in the bindings' order, then the tables; a field that
-// stores "" is removed, fields bound nowhere stay as they are.
+// stores "" is removed, fields bound nowhere, by a read-only binding or in
+// a table never written stay as they are.
 void EditorDataFill(const EditorData& Data, om::PropList& Record, const std::vector<FieldBinding>& Bindings,
                     const std::vector<LineTable>& Tables);
 

@@ -19,7 +19,8 @@ std::string codeOfItem(std::string_view item) { return om::StrTrim(item.substr(0
 
 bool isEditKind(BindKind kind) {
     return kind == BindKind::Text || kind == BindKind::Date || kind == BindKind::DateKept || kind == BindKind::Number ||
-           kind == BindKind::Integer || kind == BindKind::Money || kind == BindKind::YearOfDate;
+           kind == BindKind::Integer || kind == BindKind::Money || kind == BindKind::YearOfDate ||
+           kind == BindKind::DateShown;
 }
 
 bool isIndexKind(BindKind kind) {
@@ -56,6 +57,13 @@ std::string keptDateStored(const std::string& shown) {
     return stored.empty() ? om::DMYToYMDPlain(text) : stored;
 }
 
+// The date display rule of a date shown only.
+std::string shownDate(const std::string& stored) {
+    const std::string shown = om::YMDToDMY(stored);
+    if (!shown.empty() || stored.size() != 8) return shown;
+    return stored.substr(6, 2) + "." + stored.substr(4, 2) + "." + stored.substr(0, 4);
+}
+
 int comboIndexOfCode(const ui::ComboBox& combo, const std::string& code) {
     for (int i = 0; i < combo.items().size(); ++i)
         if (codeOfItem(combo.items()[i]) == code) return i;
@@ -89,6 +97,11 @@ FieldBinding BindKept(Field Code) { return {BindKind::Kept, Code, {}}; }
 FieldBinding BindYearOfDate(Field Code, std::string DateControl) {
     return {BindKind::YearOfDate, Code, std::move(DateControl)};
 }
+FieldBinding BindDateShown(Field Code, std::string Control) { return {BindKind::DateShown, Code, std::move(Control)}; }
+FieldBinding ReadOnly(FieldBinding Binding) {
+    Binding.Written = false;
+    return Binding;
+}
 
 std::string WeekdayLabelOf(const std::string& EditName) {
     const std::string stem = EditName.starts_with("Edit") ? EditName.substr(4) : EditName;
@@ -111,6 +124,8 @@ std::string BindingValueOf(const FieldBinding& Binding, const std::string& Store
             return om::YMDToDMY(Stored);
         case BindKind::DateKept:
             return keptDateShown(Stored);
+        case BindKind::DateShown:
+            return shownDate(Stored);
         case BindKind::YearOfDate:
             return {};
         case BindKind::ComboCode:

@@ -30,9 +30,16 @@
 //   RadioFlag   a pair of radio buttons as one flag: "1" when the first is
 //               checked, no field otherwise; any stored value checks the
 //               first, none the second (Other)
+//   DateShown   a date another module stores, shown only: a valid
+//               YYYYMMDD as DD.MM.YYYY, any other eight characters
+//               rearranged so (7-8, 5-6, 1-4), any other text empty
 //   Kept        a value the editor keeps without a control (a card
 //               reference set by a pick)
 //   YearOfDate  the year of another Date binding's control, on save only
+//
+// A binding made ReadOnly (a field another module owns, shown beside the
+// module's own) is loaded and never written back: a save keeps what the
+// record held.
 //
 // Between the record and a control stands the binding's value: an edit's
 // text, a combo box's item index (ComboIndex, ComboNumber) or item code
@@ -70,7 +77,8 @@ enum class BindKind {
     Choice,
     RadioFlag,
     Kept,
-    YearOfDate
+    YearOfDate,
+    DateShown
 };
 
 struct FieldBinding {
@@ -78,6 +86,7 @@ struct FieldBinding {
     Field Code;
     std::string Control;  // YearOfDate: the date's control; Kept: none
     std::string Other = {};  // RadioFlag: the second radio button
+    bool Written = true;     // false: ReadOnly
 };
 
 FieldBinding BindText(Field Code, std::string Control);
@@ -95,6 +104,8 @@ FieldBinding BindChoice(Field Code, std::string Control);
 FieldBinding BindRadioFlag(Field Code, std::string First, std::string Second);
 FieldBinding BindKept(Field Code);
 FieldBinding BindYearOfDate(Field Code, std::string DateControl);
+FieldBinding BindDateShown(Field Code, std::string Control);
+FieldBinding ReadOnly(FieldBinding Binding);
 
 // Whether Control is of the kind the binding moves values to and from.
 bool BindingFits(const FieldBinding& Binding, const ui::Component* Control);

@@ -17,6 +17,7 @@ constexpr int kRowHeight = 28;
 constexpr int kLabelWidth = 180;
 constexpr int kEditWidth = 280;
 constexpr int kPanelHeight = 37;
+constexpr int kUnitWidth = 40;
 
 BindKind bindKindOf(LineCell cell) {
     switch (cell) {
@@ -79,6 +80,7 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
       editNames_(Table.Columns.size()),
       kept_(Table.Columns.size()) {
     setName("FormLine");
+    setCaption(Table.DialogCaption);
     setBorderStyle(ui::bsSizeable);
     setPosition(ui::poScreenCenter);
     const int top = editsCreate(picksCreate(kMargin));
@@ -159,6 +161,13 @@ int TFormLine::editsCreate(int top) {
             label->setBounds(kMargin, top + 3, kLabelWidth, 16);
             label->setCaption(e.Caption);
             label->setFocusControl(edit);
+        }
+        if (!e.Unit.empty()) {
+            // The unit takes the edit's right end.
+            edit->setWidth(edit->width() - kUnitWidth - 4);
+            auto* unit = add<ui::Label>("Label" + stem + "Unit");
+            unit->setBounds(edit->left() + edit->width() + 4, top + 3, kUnitWidth, 16);
+            unit->setCaption(e.Unit);
         }
         if (column.Kind == LineCell::Date) {
             auto* weekday = add<ui::Label>(WeekdayLabelOf(name));

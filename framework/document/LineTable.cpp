@@ -37,6 +37,7 @@ std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table) 
 }
 
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines) {
+    if (!Table.Written) return;
     RecordTableWrite(Record, codesOf(Table), Lines);
     for (Field removed : Table.Removed) Record.PropTruncate(removed.code(), 0);
 }

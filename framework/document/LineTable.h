@@ -75,7 +75,7 @@ struct LineAction {
 // date column's edit gets the date key filter and its weekday label. A
 // heading stands on a line of its own above the edit, over the edits it
 // groups; a colour marks an edit apart (a computed one); a read-only edit
-// shows what a pick filled in, grey.
+// shows what a pick filled in, grey; a unit stands after the edit ("руб.").
 struct LineEdit {
     Field Code;
     std::string Caption;
@@ -85,6 +85,7 @@ struct LineEdit {
     std::string Heading = {};
     std::optional<ui::Color> Color = std::nullopt;
     bool ReadOnly = false;
+    std::string Unit = {};
 };
 
 // A column recomputed from others of its line whenever one of them changes
@@ -124,14 +125,17 @@ struct LineTable {
     std::vector<LineEdit> Edits = {};
     int DialogWidth = 0;
     int DialogHeight = 0;
+    std::string DialogCaption = {};  // when the caller sets none
     std::vector<LinePick> Picks = {};
     std::vector<LineComputed> Computed = {};
     // "Добавить" starts from this line (none: an empty one); Selected is the
     // line selected in the list, or none.
     std::function<Line(const LineTable& Table, const Line* Selected)> AddStart = nullptr;
     LineOrder SaveOrder = LineOrder::Entry;
-    // Fields of the table's records that no column keeps any more: every
-    // save removes them.
+    // False for a table another module owns: read and shown, never written.
+    bool Written = true;
+    // Fields of the table's records that no column keeps any more (an older
+    // layout's): every save removes them.
     std::vector<Field> Removed = {};
     bool Totals = false;  // the list's bottom header shows its columns' totals
     // After a line was added, changed or deleted in the editor.
@@ -146,7 +150,8 @@ Line LineCopyOfSelected(const LineTable& Table, const Line* Selected);
 
 // The lines of Record, each cell trimmed (journal/RecordColumns.h).
 std::vector<Line> LinesRead(const om::PropList& Record, const LineTable& Table);
-// Replaces the table's fields of Record by Lines, where they stand.
+// Replaces the table's fields of Record by Lines, where they stand, and
+// removes its retired fields; a table not written is left as it is.
 void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<Line>& Lines);
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);

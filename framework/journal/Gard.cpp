@@ -6,6 +6,7 @@
 #include "commands/GardPictures.h"
 #include "files/OmFile.h"
 #include "lists/ListPictures.h"
+#include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -332,7 +333,13 @@ void TFormGard::MenuFileCancelClick() { setModalResult(ui::mrCancel); }
 
 void TFormGard::MenuFileGrpUpClick() { chooser_->LevelUp(); }
 
-void TFormGard::MenuEditCardAddClick() { view_->CardAddDo(); }
+void TFormGard::MenuEditCardAddClick() {
+    if (view_->Journal().ItemsAddable)
+        view_->CardAddDo();
+    else
+        om::MessageCancel("Внимание!"_cp, "\rДобавление производится только в\r\"Картотеке отдела кадров\"!\r"_cp,
+                          "Отмена"_cp);
+}
 
 void TFormGard::MenuEditGrpAddClick() { view_->GroupAddDo(); }
 

@@ -52,6 +52,18 @@ void referencesDrop(om::TOmBase& base, const CardRefs& refs, const std::string& 
             base.PropValueSet(kNoCard);
 }
 
+// The log line of a record left because an editor holds it: a document
+// by its number and date, a card of the card base by its personnel number
+// and name.
+std::string heldLine(const om::TOmBase& base, bool onCards) {
+    if (onCards)
+        return "- Ссылка на удаляемую карточку не снята, карточка открыта для исправления: ("_cp +
+               base.ValueGet("ФН"_cp, "") + ") " + base.ValueGet("ФФ"_cp, "") + " " + base.ValueGet("ФИ"_cp, "") +
+               " " + base.ValueGet("ФО"_cp, "");
+    return "- Ссылка на удаляемую карточку не снята, документ открыт для исправления: N "_cp + base.ValueGet("МН"_cp, "") +
+           " от "_cp + om::YMDToDMY(base.ValueGet("МД"_cp, ""), "");
+}
+
 // The record as the log names it after "PerformDelete(Id)".
 std::string recordLogged(const om::TOmBase& base, CardRefsLog log) {
     auto v = [&](std::string_view field) { return base.ValueGet(std::string(field), ""); };
@@ -62,12 +74,11 @@ std::string recordLogged(const om::TOmBase& base, CardRefsLog log) {
 
 // Drops the references of the current record to card K.
 Outcome recordRefsClear(std::int32_t Id, om::TOmBase& base, const std::string& names, const CardRefs& refs,
-                        const std::string& K) {
+                        const std::string& K, bool onCards) {
     if (!base.RecordReadPart(names, false)) return Outcome::Unreadable;
     if (!recordNames(base, refs, K)) return Outcome::Done;
     if (om::StrToIntLead(base.ValueGet("И"_cp, "")) > 0) {
-        om::LogWrite(0, "- Ссылка на удаляемую карточку не снята, документ открыт для исправления: N "_cp +
-                            base.ValueGet("МН"_cp, "") + " от "_cp + om::YMDToDMY(base.ValueGet("МД"_cp, ""), ""));
+        om::LogWrite(0, heldLine(base, onCards));
         return Outcome::Held;
     }
     if (!base.RecordEdit()) return Outcome::Unwritable;
@@ -81,7 +92,7 @@ std::string namesOf(const CardRefs& refs) {
     std::string names;
     for (const auto* fields : {&refs.Single, &refs.Lines})
         for (const std::string& field : *fields) names += field + '\0';
-    for (std::string_view field : {"И"_cpv, "МН"_cpv, "МД"_cpv, "КМ"_cpv, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
+    for (std::string_view field : {"И"_cpv, "МН"_cpv, "МД"_cpv, "ФН"_cpv, "КМ"_cpv, "ФФ"_cpv, "ФИ"_cpv, "ФО"_cpv})
         names += std::string(field) + '\0';
     return names;
 }
@@ -111,11 +122,12 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
     int result = 0;
     if (base.BaseOpen()) {
         const std::string names = namesOf(Refs);
+        const bool onCards = Schema.Scheme().flavour == GardFlavour::Card;
         // The next block step clears a failed step's flags: keep the first.
         int flags = 0;
         if (base.RecordGo(Schema.SystemCount))
             while (base.RecordNext()) {
-                const Outcome outcome = recordRefsClear(Id, base, names, Refs, K);
+                const Outcome outcome = recordRefsClear(Id, base, names, Refs, K, onCards);
                 if (outcome == Outcome::Done) continue;
                 // A record that may still name the card leaves the job
                 // undone; one that cannot be rewritten ends the scan.

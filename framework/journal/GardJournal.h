@@ -32,6 +32,12 @@ struct GardJournal {
     int NameColumn = 2;
     // False in the card modules: cards are deleted only in the card index.
     bool ItemsDeletable = true;
+    // False in the card modules: cards are added only in the card index too,
+    // and the add command answers with a box saying so.
+    bool ItemsAddable = true;
+    // False while a module's items have no editor of their own: editing
+    // one is not offered (groups are edited as ever).
+    bool ItemsEditable = true;
     // True in the card modules: stuck locks are released only by the first
     // instance of the module.
     bool UnlockInFirstInstanceOnly = false;

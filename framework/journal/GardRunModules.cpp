@@ -17,14 +17,19 @@ void placedBind(std::unique_ptr<Dll>& slot, const TGardVarItem& item, std::strin
     SystemModulePlace(*slot, item, name);
 }
 
+// A module of the system folder handed the instance's folders.
+TRunModule foldersHanded(TCorixDll* dll, const TGardVarItem& item, std::string line) {
+    return {dll, std::move(line), [&item, dll] {
+                dll->PathSystemSet(item.SystemFolder);
+                dll->PathARusSet(item.ARusFolder);
+                dll->PathCorixSet(item.CorixFolder);
+            }};
+}
+
 TRunModule runModuleOf(TGardVarItem& item, GardRunModule module) {
     if (module == GardRunModule::Fero08a) return {item.Fero08a.get(), "- DBF-Справочники"_cp, nullptr};
-    TDllXano10a* books = item.Xano10a.get();
-    return {books, "- OmB-Справочники"_cp, [&item, books] {
-                books->PathSystemSet(item.SystemFolder);
-                books->PathARusSet(item.ARusFolder);
-                books->PathCorixSet(item.CorixFolder);
-            }};
+    if (module == GardRunModule::Xano10a) return foldersHanded(item.Xano10a.get(), item, "- OmB-Справочники"_cp);
+    return foldersHanded(item.Yepo08a.get(), item, "- Адрес в России"_cp);
 }
 
 }  // namespace
@@ -33,6 +38,7 @@ void GardRunModulesBind(TGardVarItem& Item, const std::vector<GardRunModule>& Mo
     for (GardRunModule module : Modules) {
         if (module == GardRunModule::Fero08a) placedBind(Item.Fero08a, Item, "Fero08a");
         if (module == GardRunModule::Xano10a) placedBind(Item.Xano10a, Item, "Xano10a");
+        if (module == GardRunModule::Yepo08a) placedBind(Item.Yepo08a, Item, "Yepo08a");
     }
 }
 

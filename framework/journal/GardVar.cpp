@@ -24,6 +24,12 @@ bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme, const std::vec
     item->Schema = std::make_unique<TGardUse>(Scheme);
     item->Schema->InstanceId = id;
     item->Schema->FileNameSet(item->YearFolder + item->FileName + item->FileExt);
+    // The card base's codes begin with the year, as the card index makes
+    // them; codes of cards carried over from older years are taken as well.
+    if (Scheme.flavour == GardFlavour::Card) {
+        static_cast<void>(item->Schema->CodePrefixSet(YearDigits(item->Year)));
+        item->Schema->AnyCodeSet(true);
+    }
     item->CardIndex = CardIndexBind(*item);
     GardRunModulesBind(*item, RunModules);
     return true;
@@ -37,6 +43,7 @@ bool GardObjectsFree(std::int32_t id) {
     item->CardIndex.reset();
     item->Fero08a.reset();
     item->Xano10a.reset();
+    item->Yepo08a.reset();
     return true;
 }
 

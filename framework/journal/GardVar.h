@@ -18,6 +18,7 @@
 #include "bindings/Fero08a.h"
 #include "bindings/Rost16a.h"
 #include "bindings/Xano10a.h"
+#include "bindings/Yepo08a.h"
 #include "plugin/HeadVar.h"
 
 namespace fw {
@@ -28,6 +29,7 @@ struct TGardVarItem : THeadVarItem {
     // Loaded only while the journal window runs.
     std::unique_ptr<TDllFero08a> Fero08a;
     std::unique_ptr<TDllXano10a> Xano10a;
+    std::unique_ptr<TDllYepo08a> Yepo08a;
 };
 
 std::unique_ptr<THeadVarItem> GardVarItemNew();
@@ -39,7 +41,7 @@ TGardUse* GardSchemaOf(std::int32_t id);
 const TDllRost16a* GardCardIndexOf(std::int32_t id);
 
 // The first Alarm: the schema on year folder + FileName + FileExt with the
-// instance's id, the card index bound quietly (one that is missing is
+// instance's id (on the card base with the year's code prefix), the card index bound quietly (one that is missing is
 // reported when the user needs it, not here) and the system modules of the
 // window's runs bound, not loaded. True.
 bool GardObjectsCreate(std::int32_t id, const GardScheme& Scheme, const std::vector<GardRunModule>& RunModules = {});

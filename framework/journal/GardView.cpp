@@ -168,7 +168,9 @@ bool TGardView::CanChoose(int Kind) { return (Kind != kItemKind || PickMode) && 
 
 bool TGardView::CanAdd(int Kind) { return !PickMode && TOmBVisIt::CanAdd(Kind); }
 
-bool TGardView::CanEdit(int Kind) { return !PickMode && TOmBVisIt::CanEdit(Kind); }
+bool TGardView::CanEdit(int Kind) {
+    return !PickMode && (Kind != kItemKind || journal_.ItemsEditable) && TOmBVisIt::CanEdit(Kind);
+}
 
 bool TGardView::CanDelete(int Kind) {
     return !PickMode && (Kind != kItemKind || journal_.ItemsDeletable) && TOmBVisIt::CanDelete(Kind);

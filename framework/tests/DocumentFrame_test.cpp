@@ -122,6 +122,43 @@ TEST_F(FrameTest, EditorDataStandsBetweenRecordAndControls) {
     EXPECT_EQ(record.ValueGet("ЯЯ"_cp, ""), "чужое"_cp);
 }
 
+// Fields another module owns: a read-only binding and a table never
+// written keep what the record held whatever the data say; a retired field
+// of a table goes with its save; a date shown only follows the display
+// rule.
+TEST_F(FrameTest, ReadOnlyFieldsAndTablesAreLoadedNotWritten) {
+    const std::vector<fw::FieldBinding> bindings = {fw::ReadOnly(fw::BindText("ФФ"_fld, "EditName")),
+                                                    fw::ReadOnly(fw::BindKept("РУН"_fld)),
+                                                    fw::BindText("КАИ"_fld, "EditKadr")};
+    fw::LineTable periods{"PanelStag", {{"С1"_fld, fw::LineCell::Date}}, {}, {}, {}};
+    periods.Written = false;
+    fw::LineTable education{"PanelEdu", {{"ОВУ"_fld}}, {}, {}, {}};
+    education.Removed = {"ОВК2"_fld};
+    om::PropList record;
+    for (auto [n, v] : {std::pair{"ФФ"_cp, "Петрова"_cp}, {"РУН"_cp, "Советская"_cp}, {"С1"_cp, "20100101"},
+                        {"ОВК2"_cp, "1"}, {"ОВК2"_cp, "2"}, {"КАИ"_cp, "Иванов"_cp}})
+        record.PropAdd(n, v);
+    fw::EditorData data;
+    fw::EditorDataLoad(data, record, bindings, {periods, education});
+    EXPECT_EQ(data.Value("EditName"), "Петрова"_cp);
+    EXPECT_EQ(data.LinesOf("PanelStag"), std::vector<fw::Line>{{"20100101"}});
+    data.Values["EditName"] = "Другая"_cp;
+    data.Kept["РУН"_cp] = "";
+    data.Values["EditKadr"] = "Сидоров"_cp;
+    data.Lines["PanelStag"].clear();
+    fw::EditorDataFill(data, record, bindings, {periods, education});
+    EXPECT_EQ(record.ValueGet("ФФ"_cp, ""), "Петрова"_cp);
+    EXPECT_EQ(record.ValueGet("РУН"_cp, ""), "Советская"_cp);
+    EXPECT_EQ(record.ValueGet("С1"_cp, ""), "20100101");
+    EXPECT_EQ(record.PropCount("ОВК2"_cp), 0);
+    EXPECT_EQ(record.ValueGet("КАИ"_cp, ""), "Сидоров"_cp);
+
+    const fw::FieldBinding born = fw::BindDateShown("ФДр"_fld, "EditDateBorn");
+    for (auto [stored, shown] : {std::pair{"19720513", "13.05.1972"}, {"19721305", "05.13.1972"},
+                                 {"197213", ""}, {"", ""}})
+        EXPECT_EQ(fw::BindingValueOf(born, stored), shown) << stored;
+}
+
 // A date edit keeps to DD.MM.YYYY, puts the dots in as the digits come and
 // names the weekday beside it.
 TEST_F(FrameTest, DateBindingFiltersKeysAndNamesTheWeekday) {
@@ -284,6 +321,17 @@ TEST_F(FrameTest, CardBaseModule) {
     EXPECT_EQ(journal.Refs.Single, std::vector<std::string>{"КР"_cp});
     EXPECT_EQ(fw::DocumentFileName(cards), "Main");
     EXPECT_EQ(fw::DocumentPrintNumberField(cards), "ФН"_cp);
+    EXPECT_TRUE(journal.ItemsEditable);
+    // Without an editor no card is offered for editing, and the check
+    // looks at the fields alone.
+    fw::DocumentModule mapped = cards;
+    mapped.Editor = {};
+    mapped.Picks = {};
+    mapped.Editable = false;
+    EXPECT_FALSE(fw::DocumentJournalOf(mapped).ItemsEditable);
+    EXPECT_EQ(fw::DocumentCheck(mapped), std::vector<std::string>{});
+    mapped.Bindings.push_back(fw::BindText("ЪЪ"_fld, "EditWrong"));
+    EXPECT_EQ(fw::DocumentCheck(mapped), std::vector<std::string>{"binding of ЪЪ: field ЪЪ is not in the dictionary"});
     const fw::DocumentModule& journalModule = doc_fixture::Certificates();
     EXPECT_EQ(fw::DocumentFileName(journalModule), "Sprv");
     EXPECT_EQ(fw::DocumentPrintNumberField(journalModule), "МН"_cp);

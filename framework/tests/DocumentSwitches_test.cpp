@@ -95,6 +95,7 @@ TEST_F(SwitchesTest, SaveLogLineIsTheDescriptions) {
         {{}, "- Сохранение справки: 9 от 01.03.2017 для (0012) Иванов Пётр Сергеевич"_cp},
         {{.Noun = "расчета"_cp, .Employee = false}, "- Сохранение расчета: 9 от 01.03.2017"_cp},
         {{.Date = "ВД"_cpv, .Employee = false}, "- Сохранение справки: 9 от 2 - В банк"_cp},
+        {{.Noun = "карточки"_cp, .Dated = false}, "- Сохранение карточки: (0012) Иванов Пётр Сергеевич"_cp},
     };
     fw::TGardUse schema{fw::DocumentScheme(doc_fixture::Certificates())};
     for (const auto& c : cases) {

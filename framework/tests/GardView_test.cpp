@@ -39,11 +39,13 @@ protected:
 };
 
 // Which commands the list allows, by pick mode and kind; the card modules
-// never delete cards and release locks only in their first instance.
+// never delete cards, release locks only in their first instance, and (as
+// long as their cards have no editor) offer no card for editing.
 TEST_F(GardViewTest, CommandRules) {
     fw::GardJournal cards = doc_fixture::certificateJournal();
     cards.ItemsDeletable = false;
     cards.UnlockInFirstInstanceOnly = true;
+    cards.ItemsEditable = false;
     struct Case {
         bool cardModule;
         int instance;
@@ -52,8 +54,8 @@ TEST_F(GardViewTest, CommandRules) {
         const char* allowed;  // C choose, A add, E edit, D delete, U unlock
     } cases[] = {
         {false, 1, true, 0, "C"},     {false, 1, true, 1, "C"},     {false, 1, false, 0, "AEDU"},
-        {false, 1, false, 1, "CAEDU"}, {true, 1, false, 0, "AE"},    {true, 1, false, 1, "CAED"},
-        {true, 0, false, 0, "AEU"},   {true, 0, false, 1, "CAEDU"}, {true, 0, true, 0, "C"},
+        {false, 1, false, 1, "CAEDU"}, {true, 1, false, 0, "A"},    {true, 1, false, 1, "CAED"},
+        {true, 0, false, 0, "AU"},   {true, 0, false, 1, "CAEDU"}, {true, 0, true, 0, "C"},
     };
     for (const Case& c : cases) {
         make(c.cardModule ? cards : doc_fixture::certificateJournal());

@@ -28,6 +28,7 @@
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
 #include "host/DllDocum.h"
+#include "journal/GardUse.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -137,7 +138,11 @@ protected:
         ui::testing::reset();
     }
 
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/" + std::string(module.FilePrefix) + ".OmB"; }
+    // The module's journal, or the year's card base.
+    std::string journal() const {
+        return dir.path() + "Tamo/Data/2017/" + std::string(fw::DocumentFileName(module)) + ".OmB";
+    }
+    bool onCards() const { return module.Base == fw::DocumentBase::Cards; }
     // The journal made by a run of the window, closed at once.
     void journalMake() {
         ui::testing::onModal([](ui::Form&) { return ui::mrCancel; });
@@ -181,6 +186,18 @@ TEST_P(DocumentConformance, EveryBindingInstanceIsApart) {
 // Alarm and Retreat count; the objects live from the first Alarm to the
 // last Retreat, and a journal not made yet holds no documents.
 TEST_P(DocumentConformance, AlarmAndRetreatCount) {
+    if (onCards()) {
+        // Without its objects an instance cannot say that no card names the
+        // deleted one; with them an empty base names none.
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), -1);
+        ASSERT_TRUE(doc.Alarm());
+        ASSERT_TRUE(doc.Alarm());
+        EXPECT_TRUE(doc.Retreat());
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
+        EXPECT_TRUE(doc.Retreat());
+        EXPECT_EQ(doc.PerformDelete("\\ \\12"), -1);
+        return;
+    }
     std::int32_t max = 3;
     EXPECT_FALSE(doc.FindNumMax(max));
     ASSERT_TRUE(doc.Alarm());
@@ -203,20 +220,23 @@ TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
         return ui::mrCancel;
     });
     EXPECT_TRUE(doc.Execute("", "", 0));
-    EXPECT_EQ(caption, om::StrCapitalize(std::string(module.Words[6])));
+    // The card base's dictionary, words and title are the card index's.
+    const fw::GardScheme scheme = fw::DocumentScheme(module);
+    EXPECT_EQ(caption, om::StrCapitalize(std::string(scheme.itemWords[6])));
     om::TOmBase b;
     b.FileNameSet(journal());
     ASSERT_TRUE(b.BaseOpen());
     ASSERT_TRUE(b.RecordFirst() && b.RecordRead());
-    for (const fw::DictionaryEntry& entry : module.Dictionary)
-        EXPECT_EQ(b.ValueGet(entry.Code, ""), entry.Caption) << om::cp1251ToUtf8(entry.Code);
+    for (const fw::GardField& field : scheme.fields)
+        EXPECT_EQ(b.ValueGet(field.code, ""), field.caption) << om::cp1251ToUtf8(field.code);
     ASSERT_TRUE(b.RecordNext() && b.RecordRead());
-    EXPECT_EQ(b.ValueGet("Н"_cp, ""), module.Title);
+    EXPECT_EQ(b.ValueGet("Н"_cp, ""), scheme.title);
     b.BaseClose();
     doc.Retreat();
 }
 
 TEST_P(DocumentConformance, FindNumMaxTakesLeadingDigits) {
+    if (onCards()) GTEST_SKIP() << "the card base has no document numbers";
     ASSERT_TRUE(doc.Alarm());
     journalMake();
     append({{{"К"_cp, "1"}, {"МН"_cp, "15"}},
@@ -270,7 +290,8 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
 }
 
 // What a record holds comes back unchanged through the editor: every bound
-// field and every line of every table.
+// field and every line of every table; a read-only field or table is never
+// written.
 TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     om::TOmBase source, target;
@@ -283,11 +304,12 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
     editor->Load(source);
     editor->Fill(target);
     for (const fw::FieldBinding& b : module.Bindings) {
-        const std::string sample = document_conformance::sampleOf(b, *editor);
+        const std::string sample = b.Written ? document_conformance::sampleOf(b, *editor) : std::string();
         EXPECT_EQ(target.ValueGet(b.Code, "-"), sample.empty() ? "-" : sample) << om::cp1251ToUtf8(b.Code);
     }
     for (const fw::LineTable& table : module.Tables)
-        EXPECT_EQ(fw::LinesRead(target, table), fw::LinesRead(source, table)) << table.Name;
+        EXPECT_EQ(fw::LinesRead(target, table), table.Written ? fw::LinesRead(source, table) : std::vector<fw::Line>{})
+            << table.Name;
 }
 
 // "Пе&чать" in a new document's editor (and, for a module of several
@@ -341,9 +363,10 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
 }
 
 // Each row dialog lays out, at its least size, without a fault a person
-// would see.
+// would see (a table never written has none).
 TEST_P(DocumentConformance, RowDialogsLayOutSoundly) {
     for (const fw::LineTable& table : module.Tables) {
+        if (!table.Written) continue;
         fw::TFormLine dialog(table, nullptr);
         EXPECT_EQ(ui::testing::layoutFaults(dialog), std::vector<std::string>{}) << table.Name;
     }

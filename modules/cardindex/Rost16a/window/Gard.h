@@ -13,6 +13,7 @@
 
 #include "CardJournal.h"
 #include "Rost16a/HeadVar.h"
+#include "cards/AddressPanel.h"
 #include "journal/Gard.h"
 
 namespace rost16a {
@@ -105,6 +106,7 @@ private:
 
     std::vector<Service> services_;
     std::vector<DocItems> docs_;
+    std::unique_ptr<fw::TAddressPanel> address_;
 };
 
 // The window for instance Id, its list and chooser on the instance's card

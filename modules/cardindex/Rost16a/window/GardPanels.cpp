@@ -12,31 +12,11 @@ using fw::operator""_fld;
 
 namespace {
 
-constexpr int kARusHeight = 105, kARusDesignWidth = 512, kRowHeight = 25, kLabelWidth = 60;
-
 ui::Panel* panelAdd(ui::WinControl& parent, const char* name, ui::Align align) {
     auto* panel = parent.add<ui::Panel>(name);
     panel->setAlign(align);
     panel->setBevelOuter(ui::bvNone);
     return panel;
-}
-
-// A display edit with its label, one row of a panel, from Left to the
-// panel's right edge (or Width wide).
-ui::Edit* addressEdit(ui::Panel& panel, const char* name, const std::string& caption, int row, int left = 0,
-                      int width = 0) {
-    auto* label = panel.add<ui::Label>(std::string(name) + "Label");
-    label->setCaption(caption);
-    label->setBounds(left + 4, 6 + row * kRowHeight, kLabelWidth, 16);
-    auto* edit = panel.add<ui::Edit>(name);
-    edit->setReadOnly(true);
-    edit->setColor(ui::clBtnFace);
-    edit->setTabStop(false);
-    const int x = left + 4 + kLabelWidth;
-    edit->setBounds(x, 2 + row * kRowHeight, width ? width : panel.width() - x - 4, 21);
-    if (!width) edit->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
-    label->setFocusControl(edit);
-    return edit;
 }
 
 // ` имя: "Пётр"`, or nothing for an empty value.
@@ -51,34 +31,16 @@ std::string variantText(const std::string& title, const om::TOmBase& card, fw::F
            namePart("отчество"_cp, card.ValueGet(patronymic, "")) + ".";
 }
 
-std::string joined(const om::TOmBase& card, fw::Field name, fw::Field abbreviation) {
-    return card.ValueGet(name, "") + " " + card.ValueGet(abbreviation, "");
-}
-
 }  // namespace
 
 void TFormGard::panelsBuild() {
-    PanelARus = panelAdd(*PanelMain, "PanelARus", ui::alBottom);
-    // The designed size, from which the edits stretch with the window.
-    PanelARus->setBounds(0, 0, kARusDesignWidth, kARusHeight);
-    PanelARus->setEnabled(false);
-    PanelARus->onResize = [this] { PanelARusResize(); };
-    PanelARus1 = panelAdd(*PanelARus, "PanelARus1", ui::alLeft);
-    PanelARus2 = panelAdd(*PanelARus, "PanelARus2", ui::alClient);
-    PanelARus1->setEnabled(false);
-    PanelARus2->setEnabled(false);
-    PanelARusResize();
-    PanelARus2->setBounds(PanelARus1->width(), 0, kARusDesignWidth - PanelARus1->width(), kARusHeight);
-    EditARusCntr = addressEdit(*PanelARus1, "EditARusCntr", "Страна"_cp, 0);
-    EditARusRegn = addressEdit(*PanelARus1, "EditARusRegn", "Регион"_cp, 1);
-    EditARusCity = addressEdit(*PanelARus1, "EditARusCity", "Город"_cp, 2);
-    EditARusStrt = addressEdit(*PanelARus1, "EditARusStrt", "Улица"_cp, 3);
-    EditARusPost = addressEdit(*PanelARus2, "EditARusPost", "Индекс"_cp, 0);
-    EditARusDist = addressEdit(*PanelARus2, "EditARusDist", "Район"_cp, 1);
-    EditARusTown = addressEdit(*PanelARus2, "EditARusTown", "Нас.пункт"_cp, 2);
-    EditARusHous = addressEdit(*PanelARus2, "EditARusHous", "Дом"_cp, 3, 0, 40);
-    EditARusBldn = addressEdit(*PanelARus2, "EditARusBldn", "Корп."_cp, 3, 108, 40);
-    EditARusFlat = addressEdit(*PanelARus2, "EditARusFlat", "Кв."_cp, 3, 216, 40);
+    address_ = std::make_unique<fw::TAddressPanel>(*PanelMain);
+    const fw::TAddressPanel& a = *address_;
+    PanelARus = a.PanelARus, PanelARus1 = a.PanelARus1, PanelARus2 = a.PanelARus2;
+    EditARusCntr = a.EditARusCntr, EditARusRegn = a.EditARusRegn, EditARusCity = a.EditARusCity;
+    EditARusStrt = a.EditARusStrt, EditARusPost = a.EditARusPost, EditARusDist = a.EditARusDist;
+    EditARusTown = a.EditARusTown, EditARusHous = a.EditARusHous, EditARusBldn = a.EditARusBldn;
+    EditARusFlat = a.EditARusFlat;
 
     PanelFIOforFNSPFR = panelAdd(*PanelMain, "PanelFIOforFNSPFR", ui::alBottom);
     PanelFIOforFNSPFR->setBevelOuter(ui::bvLowered);
@@ -97,7 +59,7 @@ void TFormGard::panelsBuild() {
     LabelProgress->setEnabled(false);
 }
 
-void TFormGard::PanelARusResize() { PanelARus1->setWidth(PanelARus->width() / 2); }
+void TFormGard::PanelARusResize() { address_->Resize(); }
 
 void TFormGard::panelsUpdate(int Kind) {
     bool fns = false, pfr = false, read = false;
@@ -116,25 +78,7 @@ void TFormGard::panelsUpdate(int Kind) {
     variantsShow(read ? &card : nullptr, fns, pfr);
 }
 
-void TFormGard::addressShow(const om::TOmBase* Card) {
-    if (!Card) {
-        for (ui::Edit* edit : {EditARusCntr, EditARusRegn, EditARusCity, EditARusStrt, EditARusPost, EditARusDist,
-                               EditARusTown, EditARusHous, EditARusBldn, EditARusFlat})
-            edit->setText("");
-        return;
-    }
-    const om::TOmBase& c = *Card;
-    EditARusCntr->setText(c.ValueGet("РСН"_fld, ""));
-    EditARusPost->setText(c.ValueGet("РИ"_fld, ""));
-    EditARusRegn->setText(joined(c, "РРН"_fld, "РРС"_fld));
-    EditARusDist->setText(joined(c, "РЙН"_fld, "РЙС"_fld));
-    EditARusCity->setText(joined(c, "РГН"_fld, "РГС"_fld));
-    EditARusTown->setText(joined(c, "РПН"_fld, "РПС"_fld));
-    EditARusStrt->setText(joined(c, "РУН"_fld, "РУС"_fld));
-    EditARusHous->setText(c.ValueGet("РД"_fld, ""));
-    EditARusBldn->setText(c.ValueGet("РО"_fld, ""));
-    EditARusFlat->setText(c.ValueGet("РК"_fld, ""));
-}
+void TFormGard::addressShow(const om::TOmBase* Card) { address_->Show(Card); }
 
 void TFormGard::variantsShow(const om::TOmBase* Card, bool Fns, bool Pfr) {
     const bool fns = Card && Fns, pfr = Card && Pfr;

@@ -1,0 +1,30 @@
+// The personal card of a state civil servant, unified form T-2GS(MS): the
+// fields of the form on the employee's card in the year's card base.
+#include "CardRecord.h"
+#include "personalcard/CardVariant.h"
+#include "text/cp1251.h"
+
+using om::operator""_cp;
+
+const personalcard::CardVariant& personalcard::ThisVariant() {
+    static const CardVariant variant{
+        .Document =
+            {
+                .Name = "Belo09a",
+                .Version = "20170918",
+                .FilePrefix = "LiGo",
+                .Base = fw::DocumentBase::Cards,
+                .Columns = CardListColumns(),
+                .NameColumn = kCardNameColumn,
+                .Editor = {},
+                // A card is not offered for editing until it has its editor:
+                // the frame's empty one would save it over the card index's.
+                .Editable = false,
+                .Bindings = belo09a::CardBindings(),
+                .Tables = belo09a::CardTables(),
+                .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},
+            },
+        .Lookups = LookupRule::Cut,
+    };
+    return variant;
+}
