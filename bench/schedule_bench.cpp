@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CardFile.h"
+#include "DocumentLines.h"
 #include "Liro09a/VacationSchedule.h"
 #include "PerLine.h"
 #include "db/OmBase.h"
@@ -76,17 +77,6 @@ std::string journalOf(const std::string& name, int Schedules, int Lines) {
 
 std::string scheduleOf(int lines) { return journalOf("Graf" + std::to_string(lines), 1, lines); }
 
-std::unique_ptr<fw::TFormDocument> editorOpened(const std::string& path) {
-    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(liro09a::VacationSchedule(), nullptr));
-    om::TOmBase base;
-    base.FileNameSet(path);
-    if (base.BaseOpen() && base.RecordGo(1) && base.RecordNext() && base.RecordRead()) editor->Load(base);
-    base.BaseClose();
-    return editor;
-}
-
-fw::TOmColLi& listOf(fw::TFormDocument& editor) { return editor.LinesOf("PanelB")->Master().list(); }
-
 void read(benchmark::State& state, int lines) {
     const std::string path = scheduleOf(lines);
     timed(state, "Read", lines, [&] { benchmark::DoNotOptimize(bench::fileReadWhole(path)); });
@@ -95,20 +85,20 @@ void read(benchmark::State& state, int lines) {
 void open(benchmark::State& state, int lines) {
     const std::string path = scheduleOf(lines);
     timed(state, "Open", lines, [&] {
-        auto editor = editorOpened(path);
-        if (listOf(*editor).rowCount() != lines) state.SkipWithError("open");
+        auto editor = bench::editorLoaded(liro09a::VacationSchedule(), path);
+        if (bench::linesOf(*editor).rowCount() != lines) state.SkipWithError("open");
     });
 }
 
 void sort(benchmark::State& state, int lines) {
-    auto editor = editorOpened(scheduleOf(lines));
-    fw::TOmColLi& list = listOf(*editor);
+    auto editor = bench::editorLoaded(liro09a::VacationSchedule(), scheduleOf(lines));
+    fw::TOmColLi& list = bench::linesOf(*editor);
     timed(state, "Sort", lines, [&] { list.SectionClick(list.headerTop()->section(3)); });
 }
 
 void print(benchmark::State& state, int lines) {
-    auto editor = editorOpened(scheduleOf(lines));
-    fw::TOmColLi& list = listOf(*editor);
+    auto editor = bench::editorLoaded(liro09a::VacationSchedule(), scheduleOf(lines));
+    fw::TOmColLi& list = bench::linesOf(*editor);
     list.SectionClick(list.headerTop()->section(3));
     const std::string file = bench::tempFolder() + "Graf0001.rtf";
     timed(state, "Print", lines, [&] {

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "CardFile.h"
+#include "DocumentLines.h"
 #include "PerLine.h"
 #include "Jeta09a/StaffingTable.h"
 #include "db/OmBase.h"
@@ -70,18 +71,6 @@ std::string journalOf(int Lines) {
     return path;
 }
 
-// The editor with the table of the file loaded into it.
-std::unique_ptr<fw::TFormDocument> editorLoaded(const std::string& path) {
-    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(jeta09a::StaffingTable(), nullptr));
-    om::TOmBase base;
-    base.FileNameSet(path);
-    if (base.BaseOpen() && base.RecordGo(1) && base.RecordNext() && base.RecordRead()) editor->Load(base);
-    base.BaseClose();
-    return editor;
-}
-
-fw::TOmColLi& listOf(fw::TFormDocument& editor) { return editor.LinesOf("PanelB")->Master().list(); }
-
 void read(benchmark::State& state, int lines) {
     const std::string path = journalOf(lines);
     timed(state, "Read", lines, [&] { benchmark::DoNotOptimize(bench::fileReadWhole(path)); });
@@ -102,14 +91,14 @@ void walk(benchmark::State& state, int lines) {
 void load(benchmark::State& state, int lines) {
     const std::string path = journalOf(lines);
     timed(state, "Load", lines, [&] {
-        auto editor = editorLoaded(path);
-        if (listOf(*editor).rowCount() != lines) state.SkipWithError("load");
+        auto editor = bench::editorLoaded(jeta09a::StaffingTable(), path);
+        if (bench::linesOf(*editor).rowCount() != lines) state.SkipWithError("load");
     });
 }
 
 void sort(benchmark::State& state, int lines) {
-    auto editor = editorLoaded(journalOf(lines));
-    fw::TOmColLi& list = listOf(*editor);
+    auto editor = bench::editorLoaded(jeta09a::StaffingTable(), journalOf(lines));
+    fw::TOmColLi& list = bench::linesOf(*editor);
     timed(state, "Sort", lines, [&] { list.SectionClick(list.headerTop()->section(3)); });
 }
 
@@ -119,7 +108,7 @@ std::string printed(fw::TFormDocument& editor) {
 }
 
 void write(benchmark::State& state, int lines) {
-    const std::string bytes = printed(*editorLoaded(journalOf(lines)));
+    const std::string bytes = printed(*bench::editorLoaded(jeta09a::StaffingTable(), journalOf(lines)));
     const std::string file = bench::tempFolder() + "Write" + std::to_string(lines) + ".rtf";
     timed(state, "Write", lines, [&] {
         if (!bench::fileWriteWhole(file, bytes)) state.SkipWithError("write");
@@ -128,7 +117,7 @@ void write(benchmark::State& state, int lines) {
 
 void print(benchmark::State& state, int lines) {
     const std::string path = journalOf(lines);
-    auto editor = editorLoaded(path);
+    auto editor = bench::editorLoaded(jeta09a::StaffingTable(), path);
     const std::string file = bench::tempFolder() + "Stat0007.rtf";
     timed(state, "Print", lines, [&] {
         if (!fw::PrintFileWrite(file, printed(*editor))) state.SkipWithError("print");
