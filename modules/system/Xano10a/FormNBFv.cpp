@@ -6,6 +6,7 @@
 #include "lists/ColumnPresets.h"
 #include "periods/PeriodBook.h"
 #include "db/OmBCnt.h"
+#include "strings/OmDate.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -34,17 +35,28 @@ std::vector<fw::TFieldEdit> fieldsOf(const TFormNBFvCard& f) {
 
 void TNBFvView::ColumnsDefine() {
     auto tenDigits = [](std::string caption) { return fw::Sorted(fw::ColumnChars(std::move(caption), 10, '0')); };
-    ColumnsBuild({tenDigits("Код"_cp), fw::ColumnText("Наименование"_cp, 100), tenDigits("Начало"_cp),
-                  tenDigits("Конец"_cp), fw::ColumnFitted("РСВ"_cp, " 000 "),
+    // The period bounds show as DD.MM.YYYY and sort as dates.
+    auto date = [&](std::string caption) {
+        fw::TOmColLiColumn c = tenDigits(std::move(caption));
+        c.DataKind = fw::ColData::Date;
+        return c;
+    };
+    ColumnsBuild({tenDigits("Код"_cp), fw::ColumnText("Наименование"_cp, 100), date("Начало"_cp),
+                  date("Конец"_cp), fw::ColumnFitted("РСВ"_cp, " 000 "),
                   fw::ColumnFitted("Категория"_cp, " ШШШШ "_cp), fw::ColumnFitted("СВ"_cp, " ШШШ "_cp)});
 }
 
 void TNBFvView::RowFill(om::TOmBase& Base) {
     const std::string code = valueOf(Base, om::kCodeField);
     if (!fw::PeriodHolds(DateFilter, valueOf(Base, kNBFvStart), valueOf(Base, kNBFvEnd))) return;
-    std::vector<std::string> values;
-    for (std::string_view field : {kNBFvKod, kNBFvName, kNBFvStart, kNBFvEnd, kRSV, kCategory, kSVZ})
-        values.push_back(valueOf(Base, field));
+    // A bound that is no day shows as stored, so the clerk sees what to mend.
+    auto bound = [&](std::string_view field) {
+        const std::string ymd = valueOf(Base, field);
+        return om::YMDToDMY(ymd, ymd);
+    };
+    std::vector<std::string> values{valueOf(Base, kNBFvKod), valueOf(Base, kNBFvName), bound(kNBFvStart),
+                                    bound(kNBFvEnd),         valueOf(Base, kRSV),      valueOf(Base, kCategory),
+                                    valueOf(Base, kSVZ)};
     CardRowAdd(0, code, fw::EditStateMark(valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField)), values,
                false, {valueOf(Base, kNBFvFull)});
 }

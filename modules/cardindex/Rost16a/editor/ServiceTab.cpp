@@ -17,7 +17,7 @@ namespace {
 
 CardListLook serviceLook() {
     return {{PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp),
-             fw::ColumnText("Территориальные условия"_cp, 10), fw::ColumnText("Особюые условия труда"_cp, 10),
+             fw::ColumnText("Территориальные условия"_cp, 10), fw::ColumnText("Особые условия труда"_cp, 10),
              fw::ColumnText("Основание исчисления страхового стажа"_cp, 10), fw::ColumnText("Прочее"_cp, 10),
              fw::ColumnText("Основание досрочного назначения пенсии"_cp, 10)},
             {kPeriodStart, kPeriodEnd, 2, 3, 4, 7, 8},  // С1 С2 СТ СО СС ССп СД

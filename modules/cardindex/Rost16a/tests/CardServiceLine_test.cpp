@@ -3,6 +3,8 @@
 // back into the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AnswerBox.h"
 #include "Rost16a/editor/FormGardCard.h"
 #include "TempFolder.h"
@@ -68,7 +70,11 @@ TEST_F(CardServiceLineTest, LineEditedInTheModulesDialogIsWrittenBack) {
                                       {"СТ"_cp, "РКС"_cp}, {"ССп"_cp, "ПРОЧ"_cp}})
         card.PropAdd(code, value);
     rost16a::TFormGardCard& f = editor(card);
-    f.ServicePeriods->List().Master().list().PositionSelect(0);
+    auto& list = f.ServicePeriods->List().Master().list();
+    std::vector<std::string> captions;
+    for (int i = 0; i < list.headerTop()->sectionCount(); ++i) captions.push_back(list.columnAt(i)->Caption);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Особые условия труда"_cp), captions.end());
+    list.PositionSelect(0);
     t::onModal([](ui::Form& dialog) {
         EXPECT_EQ(dialog.caption(), "Стаж"_cp);
         EXPECT_EQ(editOf(dialog, "EditStart")->text(), "10.01.2017");

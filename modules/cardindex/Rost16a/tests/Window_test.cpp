@@ -311,7 +311,25 @@ TEST_F(WindowTest, AddedGroupAndCardAreListed) {
         w.MenuEditCardAddClick();
         const std::string card = w.ItemCode;
         EXPECT_EQ(card.substr(0, 4), "2017");
-        EXPECT_NE(view.itemCode().ItemFind(fw::kItemKind, card), -1);
+        const int cardRow = view.itemCode().ItemFind(fw::kItemKind, card);
+        ASSERT_NE(cardRow, -1);
+        // The saved card is free: nothing holds it, the row says so and
+        // the commands on it are those of any free card.
+        for (const Props& record : records()) {
+            for (const auto& [field, value] : record) {
+                const bool counter = field == std::string(om::kEditLockField) || field == std::string(om::kBusyField);
+                if (counter) {
+                    EXPECT_EQ(om::StrToIntLead(value), 0) << field;
+                }
+            }
+        }
+        EXPECT_EQ(om::StrTrim(view.CellGet(1, cardRow)), "");
+        EXPECT_EQ(view.RowSelected(), cardRow);
+        EXPECT_TRUE(w.enabled());
+        EXPECT_TRUE(w.MenuEditItemEdit->enabled());
+        EXPECT_FALSE(w.MenuEditItemDel->enabled());  // until deleting is allowed
+        w.MenuServDelEnable->click();
+        EXPECT_TRUE(w.MenuEditItemDel->enabled());
     });
 }
 

@@ -519,4 +519,37 @@ TEST_F(WindowsTest, TariffEditorKeepsTheFundRates) {
     EXPECT_EQ(start, "20170101");
 }
 
+// The tariff picker shows its period bounds as days and sorts them as
+// days: "31.12.2000" comes before "01.02.2001" though its text is greater.
+TEST_F(WindowsTest, TariffPeriodsShowAndSortAsDays) {
+    const std::string file = dir.path() + "Ktrf.OmB";
+    std::string problem;
+    auto tariff = [](std::string_view kod, std::string_view start, std::string_view end) {
+        TCardFields f{{xano::kNBFvKod, kod}, {xano::kNBFvStart, start}};
+        if (!end.empty()) f.emplace_back(xano::kNBFvEnd, end);
+        return f;
+    };
+    ASSERT_TRUE(xano::BookWrite(file, xano::BookKind::NBFv,
+                                {tariff("01", "20010201", ""), tariff("02", "20001231", "20011231")},
+                                problem))
+        << problem;
+    ui::testing::onModal([](ui::Form& f) {
+        auto& w = dynamic_cast<xano::TFormNBFv&>(f);
+        const fw::TCodeBookView& view = w.View();
+        auto rows = [&] {
+            std::vector<std::string> text;
+            for (int p = 0; p < view.rowCount(); ++p) {
+                const int row = view.RowAt(p);
+                text.push_back(view.CellGet(1, row) + " " + view.CellGet(3, row) + "-" + view.CellGet(4, row));
+            }
+            return text;
+        };
+        EXPECT_EQ(rows(), (std::vector<std::string>{"01 01.02.2001-", "02 31.12.2000-31.12.2001"}));
+        w.View().headerTop()->userClick(3);
+        EXPECT_EQ(rows(), (std::vector<std::string>{"02 31.12.2000-31.12.2001", "01 01.02.2001-"}));
+        return ui::mrCancel;
+    });
+    pick([&](char* b, std::int32_t* l) { return NBFvExecuteK(id, "", file.c_str(), b, l); });
+}
+
 }  // namespace
