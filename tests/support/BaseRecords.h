@@ -45,4 +45,19 @@ inline std::vector<Props> readAfter(const std::string& path, int skipped) {
     return out;
 }
 
+// The values of the field Code in Record, in order.
+inline std::vector<std::string> valuesOf(const Props& Record, const std::string& Code) {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : Record)
+        if (name == Code) out.push_back(value);
+    return out;
+}
+
+// The first value of the field Code in Record, "-" for none.
+inline std::string valueOf(const Props& Record, const std::string& Code) {
+    for (const auto& [name, value] : Record)
+        if (name == Code) return value;
+    return "-";
+}
+
 }  // namespace base_records

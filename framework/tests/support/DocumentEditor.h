@@ -17,6 +17,7 @@
 #include "document/DayButtons.h"
 #include "document/DocumentModule.h"
 #include "document/FormDocument.h"
+#include "document/LineList.h"
 #include "document/RtfWriter.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -58,6 +59,12 @@ protected:
     void click(const std::string& Control) { control<ui::Control>(Control).click(); }
     bool checked(const std::string& Radio) { return control<ui::RadioButton>(Radio).checked(); }
     bool enabled(const std::string& Control) { return control<ui::Control>(Control).enabled(); }
+
+    // The list of the lines table on Panel holding Lines, shown.
+    void linesSet(const std::string& Panel, std::vector<fw::Line> Lines) {
+        editor->Lines(Panel) = std::move(Lines);
+        editor->LinesOf(Panel)->Show();
+    }
 
     // The editor loaded from a record of Stored, in order.
     void load(const Fields& Stored) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -104,6 +105,15 @@ protected:
         return dayLogLines(logFolder());
     }
     std::string logFolder() const { return dir.path() + "log/"; }
+    // Whether, since logOn, the module logged a line that holds Part: its
+    // lines begin with its file's name.
+    bool logged(const std::string& Part) const {
+        const std::string module = std::filesystem::path(doc.Candidates.at(0)).stem().string() + ": ";
+        const std::vector<std::string> lines = dayLogLines(logFolder());
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(module) && l.find(Part) != std::string::npos;
+        });
+    }
 
     void add(std::function<int(ui::Form&)> Edit) { documentAdd(doc, 2017, std::move(Edit)); }
     // What "Найти следующий" proposes in a new document's number, over

@@ -7,68 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "OrderJournal.h"
-#include "TempFolder.h"
+#include "OrderPlugins.h"
 #include "text/cp1251.h"
 
 namespace {
 
 using om::operator""_cp;
-namespace fs = std::filesystem;
 
-class OrderNumberingTest : public ::testing::Test {
+class OrderNumberingTest : public OrderPluginsTest {
 protected:
-    TempFolder dir;
-    const std::string base = dir.path() + "base/";
-    const std::string data = dir.path() + "data/";
     fw::TDllDocum leave, hiring;
 
     void SetUp() override {
-        ui::testing::reset();
-        fs::create_directories(base + "Tamo/Dll");
-        fs::create_directories(data);
-        for (const char* module : {"Rost16a", "Hule09a", "Wela09a"})
-            fs::copy_file(std::string(OM_PLUGIN_DIR) + module + ".so", base + "Tamo/Dll/" + module + ".so");
+        OrderPluginsTest::SetUp();
+        copied({"Hule09a", "Wela09a"});
         start(leave, "Hule09a");
         start(hiring, "Wela09a");
     }
-    void TearDown() override {
-        for (fw::TDllDocum* doc : {&hiring, &leave}) {
-            doc->Retreat();
-            doc->Unload();
-        }
-        EXPECT_EQ(ui::testing::pendingAnswers(), 0);
-        EXPECT_TRUE(ui::testing::unanswered().empty());
-        ui::testing::reset();
-    }
-    void start(fw::TDllDocum& doc, const std::string& module) {
-        doc.Candidates = {base + "Tamo/Dll/" + module + ".so"};
-        ASSERT_TRUE(doc.LoadQuiet());
-        doc.PathOmBaseSet(base);
-        for (auto set : {&fw::TDllDocum::PathBDSet, &fw::TDllDocum::PathSysSet, &fw::TDllDocum::PathExpSet})
-            (doc.*set)(data);
-        doc.YearSet(2017);
-        ASSERT_TRUE(doc.Alarm());
-    }
 
-    // A new order of Doc saved with Number as typed.
-    static void saved(const fw::TDllDocum& doc, const std::string& Number) {
-        documentAdd(doc, 2017, [Number](ui::Form& f) {
-            editSet(f, "EditNum", Number);
-            editSet(f, "EditDocDate", "01.03.2017");
-            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
-            return ui::mrNone;
-        });
-    }
-    // What "Найти следующий" proposes in the editor f.
-    static std::string proposed(ui::Form& f) {
-        EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
-        return editText(f, "EditNum");
-    }
     // The order numbers of the journal File, in file order.
     std::vector<std::string> numbers(const std::string& journal) const {
         std::vector<std::string> all;

@@ -102,12 +102,7 @@ protected:
     }
 };
 
-inline std::vector<std::string> valuesOf(const Props& props, const std::string& field) {
-    std::vector<std::string> values;
-    for (const auto& [name, value] : props)
-        if (name == field) values.push_back(value);
-    return values;
-}
+using base_records::valuesOf;
 
 inline std::string valueOf(const Props& props, const std::string& field) {
     const auto values = valuesOf(props, field);

@@ -41,7 +41,7 @@ TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
         "другой документ||",
         "|документ (заявление, медицинское заключение и пр.)|",
     };
-    expectForm(printed(), formRows("0301004", "о переводе работника на другую работу", body, "", true),
+    expectForm(tables(), formRows("0301004", "о переводе работника на другую работу", body, "", true),
                "Унифицированная форма N Т-5\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\t\t\n\n\n\n\nОснование:\nИзменение к трудовому договору от  г. № ; или\n\n\n\n\n");
 }
@@ -49,7 +49,7 @@ TEST_F(PrintedT5Test, EmptyOrderPrintsTheWholeForm) {
 // Each value stands bold in its cell as typed (trimmed): amounts with a
 // comma or a point, dates unconverted, "\", "{" and "}" as they are.
 TEST_F(PrintedT5Test, ValuesStandBoldInTheirCells) {
-    const std::vector<Placed> cases{
+    const std::vector<TypedCell> cases{
         {"EditNum", " 17/2 ", 5, 2, "17/2"},
         {"EditDocDate", "01.03.2024", 5, 3, "01.03.2024"},
         {"EditDocDate1", "04.03.2024", 9, 2, "04.03.2024"},
@@ -83,14 +83,14 @@ TEST_F(PrintedT5Test, ValuesStandBoldInTheirCells) {
 TEST_F(PrintedT5Test, BasisLineCarriesTheAmendment) {
     set("EditDogDMY", "02.03.2024");
     set("EditDogNum", "7");
-    EXPECT_NE(om::cp1251ToUtf8(printed().Outside).find("Изменение к трудовому договору от 02.03.2024 г. № 7; или"),
+    EXPECT_NE(om::cp1251ToUtf8(tables().Outside).find("Изменение к трудовому договору от 02.03.2024 г. № 7; или"),
               std::string::npos);
 }
 
 // The header of the later forms: right-to-left defaults, the template's
 // information with its title and statistics, the namespace table.
 TEST_F(PrintedT5Test, HeaderIsTheTemplates) {
-    const std::string text = rtf();
+    const std::string text = printed();
     for (const char* word :
          {"\\deflangfe1049\\adeflang1025\\adeff0", "\\margl1134\\margr1134\\margt567\\margb1134", "\\viewscale117",
           "{\\f179\\froman\\fcharset0", "{\\f177\\froman\\fcharset238\\fprq2 Times New Roman CE;}",

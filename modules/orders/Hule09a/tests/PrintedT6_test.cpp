@@ -33,7 +33,7 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
         "В. Всего отпуск на||календарных дней|",
         "с||по||",
     };
-    expectForm(printed(), formRows("0301005", "о предоставлении отпуска работнику", body, "дата "),
+    expectForm(tables(), formRows("0301005", "о предоставлении отпуска работнику", body, "дата "),
                "Унифицированная форма N Т-6\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\n\n\n\nза период работы г. г.\n\n\n\nи/или\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
 }
@@ -41,7 +41,7 @@ TEST_F(PrintedT6Test, EmptyOrderPrintsTheWholeForm) {
 // Each value bold in its cell as typed, trimmed; day counts and leave dates
 // unchecked; the working period bold in words.
 TEST_F(PrintedT6Test, ValuesStandBoldInTheirCells) {
-    const std::vector<Placed> cases{
+    const std::vector<TypedCell> cases{
         {"EditNum", "15", 5, 2, "15"},
         {"EditDocDate", "20.06.2024", 5, 3, "20.06.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -70,11 +70,11 @@ TEST_F(PrintedT6Test, ValuesStandBoldInTheirCells) {
     EXPECT_EQ(t.Rows[15][0].Bold, "А."_cp);
     const std::string period = "с \"01\" Июля 2023 г.  по \"30\" Июня 2024 г."_cp;
     EXPECT_NE(om::cp1251ToUtf8(t.Outside).find(om::cp1251ToUtf8("за период работы "_cp + period)), std::string::npos);
-    EXPECT_NE(rtf().find("\\b\\ul \r\n" + period + "\r\n"), std::string::npos);
+    EXPECT_NE(printed().find("\\b\\ul \r\n" + period + "\r\n"), std::string::npos);
 }
 
 TEST_F(PrintedT6Test, HeaderIsTheTemplates) {
-    const std::string text = rtf();
+    const std::string text = printed();
     for (const char* word : {"\\adeflang1025\\adeff0", "\\viewscale117", "{\\f39\\froman\\fcharset0",
                              "{\\creatim\\yr2009\\mo3\\dy4\\hr19\\min9}{\\revtim\\yr2009\\mo3\\dy4\\hr19\\min19}"
                              "{\\version4}{\\edmins5}{\\nofpages1}{\\nofwords179}{\\nofchars1025}",

@@ -34,7 +34,7 @@ TEST_F(PrintedT9Test, EmptyOrderPrintsTheWholeForm) {
         "Основание (документ, номер, дата)||",
         "|служебное задание, другое основание (указать)|",
     };
-    expectForm(printed(), formRows("0301022", "о направлении работника в командировку", body, ""),
+    expectForm(tables(), formRows("0301022", "о направлении работника в командировку", body, ""),
                "Унифицированная форма N Т-9\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
 }
@@ -43,7 +43,7 @@ TEST_F(PrintedT9Test, EmptyOrderPrintsTheWholeForm) {
 // disagrees with the dates, a text that is no date, "\", "{" and "}" as
 // they are.
 TEST_F(PrintedT9Test, ValuesStandBoldInTheirCells) {
-    const std::vector<Placed> cases{
+    const std::vector<TypedCell> cases{
         {"EditNum", " 15 ", 5, 2, "15"},
         {"EditNDocDate", "01.04.2024", 5, 3, "01.04.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -81,7 +81,7 @@ TEST_F(PrintedT9Test, NameLineBeginsWithTwoBlanks) {
         set("EditName0", om::utf8ToCp1251(c.surname));
         set("EditName1", om::utf8ToCp1251(c.name));
         set("EditName2", om::utf8ToCp1251(c.patronymic));
-        const RtfCell name = printed().Rows[9][0];
+        const RtfCell name = tables().Rows[9][0];
         EXPECT_EQ(name.Text, c.line) << c.surname << c.name << c.patronymic;
         EXPECT_EQ(name.Bold, c.line);
     }
@@ -89,7 +89,7 @@ TEST_F(PrintedT9Test, NameLineBeginsWithTwoBlanks) {
 
 // The header of the later forms with the T-9 template's information.
 TEST_F(PrintedT9Test, HeaderIsTheTemplates) {
-    const std::string text = rtf();
+    const std::string text = printed();
     for (const char* word : {"\\adeflang1025\\adeff0", "\\margl1134\\margr1134\\margt567\\margb1134", "\\viewscale117",
                              "{\\f39\\froman\\fcharset0",
                              "{\\creatim\\yr2009\\mo3\\dy4\\hr19\\min16}{\\revtim\\yr2009\\mo3\\dy4\\hr19\\min17}"

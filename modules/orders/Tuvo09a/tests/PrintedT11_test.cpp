@@ -35,7 +35,7 @@ TEST_F(PrintedT11Test, EmptyOrderPrintsTheWholeForm) {
         "|цифрами|",
         "|",
     };
-    expectForm(printed(), formRows("0301026", "о поощрении работника", body, "дата "),
+    expectForm(tables(), formRows("0301026", "о поощрении работника", body, "дата "),
                "Унифицированная форма N Т-11\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
                "\n\n\n\n\n\n\n\n\n\n\n\nОснование: представление\n\n\n\n\n\n");
 }
@@ -43,7 +43,7 @@ TEST_F(PrintedT11Test, EmptyOrderPrintsTheWholeForm) {
 // Each value stands bold in its cell as typed, trimmed; the sum in words
 // and in figures each on its own line.
 TEST_F(PrintedT11Test, ValuesStandBoldInTheirCells) {
-    const std::vector<Placed> cases{
+    const std::vector<TypedCell> cases{
         {"EditNum", "15", 5, 2, "15"},
         {"EditDocDate", "31.02.2024", 5, 3, "31.02.2024"},
         {"EditTN", "0012", 9, 1, "0012"},
@@ -78,7 +78,7 @@ TEST_F(PrintedT11Test, SumInWordsAndFigures) {
     };
     for (const auto& c : cases) {
         set("EditSum", om::utf8ToCp1251(c.typed));
-        const RtfTables t = printed();
+        const RtfTables t = tables();
         ASSERT_EQ(t.Rows.size(), 28u);
         EXPECT_EQ(om::cp1251ToUtf8(t.Rows[19][1].Text), c.words) << c.typed;
         EXPECT_EQ(om::cp1251ToUtf8(t.Rows[21][1].Text), c.figures) << c.typed;
@@ -87,7 +87,7 @@ TEST_F(PrintedT11Test, SumInWordsAndFigures) {
 
 // The header of the later forms with the T-11 template's information.
 TEST_F(PrintedT11Test, HeaderIsTheTemplates) {
-    const std::string text = rtf();
+    const std::string text = printed();
     for (const char* word : {"\\adeflang1025\\adeff0", "\\margl1134\\margr1134\\margt567\\margb1134", "\\viewscale117",
                              "{\\creatim\\yr2009\\mo3\\dy4\\hr19\\min23}{\\revtim\\yr2009\\mo3\\dy4\\hr19\\min23}"
                              "{\\version3}{\\edmins4}{\\nofpages1}{\\nofwords126}{\\nofchars722}",

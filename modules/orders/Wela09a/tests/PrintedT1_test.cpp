@@ -1,52 +1,31 @@
-// The printed T-1 read back by a tokenizer of its own: the texts of the
+// The printed T-1 read back by the tests' tokenizer: the texts of the
 // form, the cells of every row, and which texts are bold.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "RtfCells.h"
+#include "PrintedOrder.h"
 #include "Wela09a/Hiring.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedT1Test : public ::testing::Test {
+class PrintedT1Test : public PrintedOrderTest<wela09a::Hiring> {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(wela09a::Hiring(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    RtfTables printed() {
-        editor->Take();
-        return rtfTables(fw::RtfDocument(wela09a::Hiring().Print, *editor));
-    }
     static std::vector<std::size_t> cellsPerRow(const RtfTables& t) {
         std::vector<std::size_t> counts;
         for (const auto& row : t.Rows) counts.push_back(row.size());
         return counts;
-    }
-    // Every text of a row, joined by "|".
-    static std::string rowText(const std::vector<RtfCell>& row) {
-        std::string text;
-        for (const RtfCell& cell : row) text += cell.Text + "|";
-        return text;
     }
 };
 
 // An editor with every edit empty still prints the whole form: every
 // caption in its cell, the name line with two blanks.
 TEST_F(PrintedT1Test, EmptyOrderPrintsTheWholeForm) {
-    const RtfTables t = printed();
+    const RtfTables t = tables();
     ASSERT_TRUE(t.Balanced);
     const std::vector<std::size_t> cells{3, 3, 3, 3,                    // code box
                                          5, 5, 5, 2,                    // number box and title
@@ -93,11 +72,9 @@ TEST_F(PrintedT1Test, EmptyOrderPrintsTheWholeForm) {
         "С приказом (распоряжением) |||||",
         "работник ознакомлен|личная подпись||||",
     };
-    ASSERT_EQ(t.Rows.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(om::cp1251ToUtf8(rowText(t.Rows[i])), rows[i]) << i;
-    EXPECT_EQ(om::cp1251ToUtf8(t.Outside),
-              "Унифицированная форма N Т-1\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
-              "\n\n\n\n\n\n\n\n\n\n\n");
+    expectForm(t, rows,
+               "Унифицированная форма N Т-1\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1\n"
+               "\n\n\n\n\n\n\n\n\n\n\n");
 }
 
 // Each value stands bold in its cell, as typed (trimmed), with "\", "{"
@@ -122,7 +99,7 @@ TEST_F(PrintedT1Test, ValuesStandBoldInTheirCells) {
     set("EditRukJob", "Директор"_cp);
     set("EditRukFIO", "Петров П. П."_cp);
     set("EditDate", "05.03.2024");
-    const RtfTables t = printed();
+    const RtfTables t = tables();
     ASSERT_EQ(t.Rows.size(), 33u);
     struct Case {
         std::size_t row, cell;
@@ -145,12 +122,12 @@ TEST_F(PrintedT1Test, ValuesStandBoldInTheirCells) {
     EXPECT_EQ(t.Rows[9][0].Bold, "");
     EXPECT_EQ(t.Rows[15][0].Bold, "");
     // The contract's number is kept by the editor, not printed.
-    EXPECT_EQ(rowText(t.Rows[28]), "Трудовой договор от||02.03.2024||||"_cp);
+    EXPECT_EQ(rtfRowTexts(t)[28], "Трудовой договор от||02.03.2024||||");
 }
 
 // The header of the word processor's form: page, margins, zoom, fonts.
 TEST_F(PrintedT1Test, PageIsTheFormsPage) {
-    const std::string rtf = fw::RtfDocument(wela09a::Hiring().Print, *editor);
+    const std::string rtf = printed();
     for (const char* word : {"\\paperw11906\\paperh16838", "\\margl1134\\margr1134\\margt567\\margb1134",
                              "\\viewscale148", "{\\f1\\fswiss\\fcharset204", "Arial;}", "{\\f38\\froman\\fcharset0",
                              "{\\f36\\froman\\fcharset238\\fprq2 Times New Roman CE;}", "{\\f48\\fswiss\\fcharset0",

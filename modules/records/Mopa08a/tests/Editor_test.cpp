@@ -2,13 +2,15 @@
 // of Б and В, and the lines of Б with their row dialog.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "AnswerBox.h"
+#include "BaseRecords.h"
+#include "DocumentEditor.h"
 #include "Mopa08a/LeaveLines.h"
 #include "Mopa08a/LeaveNote.h"
 #include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "document/LineList.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -18,21 +20,8 @@ namespace {
 using om::operator""_cp;
 using fw::operator""_fld;
 
-class LeaveEditorTest : public ::testing::Test {
+class LeaveEditorTest : public EditorTestOf<mopa08a::LeaveNote> {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    void TearDown() override { EXPECT_EQ(ui::testing::pendingAnswers(), 0); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(mopa08a::LeaveNote(), nullptr)};
-
-    template <class T = ui::CustomEdit>
-    T& control(const char* name) {
-        auto* found = dynamic_cast<T*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    std::string text(const char* name) { return control(name).text(); }
-    void set(const char* name, const std::string& value) { control(name).setText(value); }
-    void click(const char* button) { control<ui::Control>(button).click(); }
     int choice() { return control<ui::ComboBox>("ComboBoxB").itemIndex(); }
     fw::TLineList& lines() { return *editor->LinesOf(mopa08a::kLeaveTable); }
 
@@ -47,14 +36,7 @@ protected:
         lines().Add();
     }
     // The stored first days of the lines, as a save writes them.
-    std::vector<std::string> savedStarts() {
-        om::TOmBase record;
-        editor->Fill(record);
-        std::vector<std::string> starts;
-        for (const om::Prop& p : record.props())
-            if (p.name == "Б1"_cp) starts.push_back(p.value);
-        return starts;
-    }
+    std::vector<std::string> savedStarts() { return base_records::valuesOf(saved(), "Б1"_cp); }
 };
 
 // "по" of sections А and В: the last day from the first and the days; no

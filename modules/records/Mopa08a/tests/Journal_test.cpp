@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "BaseRecords.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -16,20 +15,10 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
+using base_records::valueOf;
 
-class LeaveJournalTest : public DocumentPluginTest {
+class LeaveJournalTest : public JournalTestOf<"ZOtp.OmB"> {
 protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/ZOtp.OmB"; }
-    // The notes after the dictionary and the root group.
-    std::vector<Props> notes() { return base_records::readAfter(journal(), 2); }
-    static std::string valueOf(const Props& note, const std::string& field) {
-        for (const auto& [name, value] : note)
-            if (name == field) return value;
-        return "-";
-    }
     // A note dated Date saved in the journal of Year; a refused one is
     // left with the focus on its date.
     void saveDated(int Year, const std::string& Date, bool Refused = false) {
@@ -48,11 +37,11 @@ protected:
 // date, none too.
 TEST_F(LeaveJournalTest, DateMustLieInTheJournalsYear) {
     saveDated(2017, "30.12.2016", true);
-    EXPECT_FALSE(std::filesystem::exists(journal()) && !notes().empty());
+    EXPECT_FALSE(std::filesystem::exists(journal()) && !documents().empty());
     saveDated(0, "30.12.2016");
     saveDated(0, "");
     saveDated(2017, "05.03.2017");
-    const std::vector<Props> saved = notes();
+    const std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(valueOf(saved[0], "МГ"_cp), "2016");
     EXPECT_EQ(valueOf(saved[1], "МД"_cp), "-");
@@ -74,7 +63,7 @@ TEST_F(LeaveJournalTest, SavedNoteHoldsThePicksAndTheChoice) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = notes();
+    const std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 1u);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"МН"_cp, "7"},     {"МД"_cp, "20170305"}, {"МГ"_cp, "2017"},       {"ФК"_cp, "\\ \\12"},
@@ -95,14 +84,14 @@ TEST_F(LeaveJournalTest, PerformDeleteDropsTheEmployeeAndTheHrWorker) {
         {{"К"_cp, "2"}, {"ФК"_cp, "\\ \\5"}, {"КК"_cp, "\\2\\00017"}, {"КП"_cp, "Петров П."_cp}},
         {{"К"_cp, "3"}, {"ФК"_cp, "\\ \\000170"}, {"КК"_cp, "\\ \\5"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\00017"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФФ"_cp, "Иванов"_cp}, {"КК"_cp, "\\ \\5"}},
         {{"К"_cp, "2"}, {"ФК"_cp, "\\ \\5"}, {"КП"_cp, "Петров П."_cp}},
         before[2],
     };
-    EXPECT_EQ(notes(), after);
+    EXPECT_EQ(documents(), after);
 }
 
 }  // namespace

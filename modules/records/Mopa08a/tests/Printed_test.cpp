@@ -4,36 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Mopa08a/LeaveNote.h"
 #include "RtfCells.h"
 #include "db/OmBase.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
-#include "ui/testing.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedNoteTest : public ::testing::Test {
+class PrintedNoteTest : public EditorTestOf<mopa08a::LeaveNote> {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(mopa08a::LeaveNote(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    RtfTables printed() {
-        editor->Take();
-        return rtfTables(fw::RtfDocument(mopa08a::PrintedT60(), *editor));
-    }
+    RtfTables tables() { return rtfTables(printed(mopa08a::PrintedT60())); }
     // Every row's cells joined by "|", in UTF-8.
     static bool hasRow(const RtfTables& t, const std::string& row) {
         const std::vector<std::string> rows = rtfRowTexts(t);
@@ -80,7 +66,7 @@ TEST_F(PrintedNoteTest, NoteWithItsLeaves) {
         saved.PropAdd("Бо"_cp, "Справка"_cp);
     }
     editor->Load(saved);
-    const RtfTables t = printed();
+    const RtfTables t = tables();
     EXPECT_TRUE(t.Balanced);
     for (const char* row : {"|Форма по ОКУД|0301051|", "ООО {Заря}|по ОКПО|12345678|", "|ЗАПИСКА-РАСЧЕТ|7|20.06.2017||",
                             "Иванов  Сергеевич|0012|",
@@ -100,7 +86,7 @@ TEST_F(PrintedNoteTest, NoteWithItsLeaves) {
 
 // A new note: "Нет", no leaves but the head of the table.
 TEST_F(PrintedNoteTest, EmptyNotePrintsTheHeadOfTheTable) {
-    const RtfTables t = printed();
+    const RtfTables t = tables();
     EXPECT_TRUE(hasRow(t, "Б. Нет ежегодный дополнительный (другой) отпуск на||календарных дней|"));
     const std::vector<std::string> rows = rtfRowTexts(t);
     const auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|");

@@ -4,17 +4,14 @@
 // shown from the reference books of a running instance.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeadlessTest.h"
-#include "TempFolder.h"
+#include "DocumentEditor.h"
 #include "Pado09a/Contract.h"
+#include "TempFolder.h"
 #include "cards/RunModules.h"
 #include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "journal/GardVar.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -23,46 +20,7 @@ namespace {
 
 using om::operator""_cp;
 
-class ContractEditorTest : public HeadlessTest {
-protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        editor.reset(fw::DocumentEditorNew(pado09a::Contract(), nullptr));
-    }
-    std::unique_ptr<fw::TFormDocument> editor;
-
-    void load(const std::vector<std::pair<std::string, std::string>>& Fields) {
-        om::TOmBase record;
-        for (const auto& [code, value] : Fields) record.PropAdd(code, value);
-        editor->Load(record);
-    }
-    // The fields a save writes, by code.
-    struct Saved {
-        std::map<std::string, std::string> fields;
-        std::string ValueGet(const std::string& code, const std::string& absent) const {
-            auto it = fields.find(code);
-            return it == fields.end() ? absent : it->second;
-        }
-    };
-    Saved saved() {
-        om::TOmBase record;
-        editor->Fill(record);
-        Saved out;
-        for (const om::Prop& prop : record.props()) out.fields.emplace(prop.name, prop.value);
-        return out;
-    }
-    ui::CustomEdit& edit(const char* name) {
-        auto* found = dynamic_cast<ui::CustomEdit*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-    template <class T>
-    T& control(const char* name) {
-        auto* found = dynamic_cast<T*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
-    }
-};
+using ContractEditorTest = EditorTestOf<pado09a::Contract>;
 
 // Each radio group stores the one chosen flag and removes the others; the
 // reasons typed beside the choices stay whatever is chosen.
@@ -80,14 +38,13 @@ TEST_F(ContractEditorTest, RadioChoicesStoreTheirFlagOnly) {
     };
     for (const Case& c : cases) {
         load({{"Д1Нео"_cp, "1"}, {"Д1Без"_cp, "1"}, {"Д2НД"_cp, "1"}, {"Д2ПР"_cp, "1"}});
-        edit("EditSrochPrich").setText("сезонная работа"_cp);
-        edit("EditRabota").setText("ремонт"_cp);
+        set("EditSrochPrich", "сезонная работа"_cp);
+        set("EditRabota", "ремонт"_cp);
         control<ui::RadioButton>(c.radio).setChecked(true);
-        const Saved record = saved();
-        for (const std::string& field : c.set) EXPECT_EQ(record.ValueGet(field, "-"), "1") << c.radio;
-        for (const std::string& field : c.unset) EXPECT_EQ(record.ValueGet(field, "-"), "-") << c.radio << field;
-        EXPECT_EQ(record.ValueGet("Д1ПОп"_cp, ""), "сезонная работа"_cp);
-        EXPECT_EQ(record.ValueGet("Д1ХР2"_cp, ""), "ремонт"_cp);
+        for (const std::string& field : c.set) EXPECT_EQ(savedValue(field), "1") << c.radio;
+        for (const std::string& field : c.unset) EXPECT_EQ(savedValue(field), "-") << c.radio << field;
+        EXPECT_EQ(savedValue("Д1ПОп"_cp), "сезонная работа"_cp);
+        EXPECT_EQ(savedValue("Д1ХР2"_cp), "ремонт"_cp);
     }
 }
 
@@ -106,21 +63,21 @@ TEST_F(ContractEditorTest, KindOfContractByItsNumber) {
         else
             load({});
         EXPECT_EQ(control<ui::ComboBox>("ComboBoxDogovor").itemIndex(), c.item) << (c.stored ? c.stored : "absent");
-        EXPECT_EQ(saved().ValueGet("Д1Осн"_cp, ""), c.saved);
+        EXPECT_EQ(savedValue("Д1Осн"_cp), c.saved);
     }
 }
 
 // An issue date that names no date comes back as it was typed; a valid one
-// is stored YYYYMMDD.
+// is stored YYYYMMDD; none is not stored ("-").
 TEST_F(ContractEditorTest, IssueDateKeptAsTyped) {
     for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
-             {"05.03.17", "05.03.17"}, {"05.03.2017", "20170305"}, {"", ""}}) {
+             {"05.03.17", "05.03.17"}, {"05.03.2017", "20170305"}, {"", "-"}}) {
         load({});
-        edit("EditDocDate").setText(typed);
-        const std::string value = saved().ValueGet("ФМд"_cp, "");
+        set("EditDocDate", typed);
+        const std::string value = savedValue("ФМд"_cp);
         EXPECT_EQ(value, stored);
-        load({{"ФМд"_cp, value}});
-        EXPECT_EQ(edit("EditDocDate").text(), typed);
+        load({{"ФМд"_cp, value == "-" ? "" : value}});
+        EXPECT_EQ(text("EditDocDate"), typed);
     }
 }
 
@@ -129,19 +86,19 @@ TEST_F(ContractEditorTest, SeriesAndNumberLengthsFollowTheNumber) {
     load({});
     auto& info = control<ui::Label>("LabelDocNumInfo");
     EXPECT_EQ(info.caption(), "___");
-    edit("EditDocSer").setText("45 08");
-    edit("EditDocNum").setText("123456");
+    set("EditDocSer", "45 08");
+    set("EditDocNum", "123456");
     EXPECT_EQ(info.caption(), "5 / 6");
-    edit("EditDocSer").setText("45 08 9");
+    set("EditDocSer", "45 08 9");
     EXPECT_EQ(info.caption(), "5 / 6");
 }
 
 // The identity document's fields keep capitals, typed or loaded.
 TEST_F(ContractEditorTest, DocumentFieldsInCapitals) {
     load({{"ФМв"_cp, "ОВД района"_cp}});
-    EXPECT_EQ(edit("EditDocGive").text(), "ОВД РАЙОНА"_cp);
-    edit("EditDocSer").setText("ab"_cp);
-    EXPECT_EQ(edit("EditDocSer").text(), "AB"_cp);
+    EXPECT_EQ(text("EditDocGive"), "ОВД РАЙОНА"_cp);
+    set("EditDocSer", "ab"_cp);
+    EXPECT_EQ(text("EditDocSer"), "AB"_cp);
 }
 
 // The captions that name a field focus it on their accelerator.
@@ -187,7 +144,7 @@ protected:
     std::string shown(const char* code) {
         load(code ? std::vector<std::pair<std::string, std::string>>{{"ФМ"_cp, code}}
                   : std::vector<std::pair<std::string, std::string>>{});
-        return edit("EditDoc").text();
+        return text("EditDoc");
     }
     std::int32_t id = -1;
     TempFolder dir;

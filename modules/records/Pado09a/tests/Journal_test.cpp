@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "BaseRecords.h"
 #include "DayLog.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -30,24 +29,12 @@ bool loadedInProcess(const std::string& File) {
     return false;
 }
 
-class ContractJournalTest : public DocumentPluginTest {
-protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/Trud.OmB"; }
-};
+using ContractJournalTest = JournalTestOf<"Trud.OmB">;
 
 TEST_F(ContractJournalTest, NextNumberFollowsTheHighest) {
     journalMade();
-    base_records::append(journal(), {{{"К"_cp, "1"}, {"МН"_cp, "41"}}, {{"К"_cp, "2"}, {"МН"_cp, "7"}}});
-    std::string proposed;
-    add([&](ui::Form& f) {
-        set(f, "EditNum", "100");
-        EXPECT_TRUE(ui::testing::press(f, "Найти следующий"_cp));
-        proposed = text(f, "EditNum");
-        return ui::mrCancel;
-    });
-    EXPECT_EQ(proposed, "42");
+    append({{{"К"_cp, "1"}, {"МН"_cp, "41"}}, {{"К"_cp, "2"}, {"МН"_cp, "7"}}});
+    EXPECT_EQ(nextNumber("100"), "42");
 }
 
 // A deleted card goes from the worker's and the representative's fields
@@ -59,14 +46,14 @@ TEST_F(ContractJournalTest, PerformDeleteDropsTheWorkerAndTheRepresentative) {
         {{"К"_cp, "2"}, {"ОК"_cp, "\\3\\00017"}, {"ОФ"_cp, "Петров"_cp}, {"ФК"_cp, "\\ \\8"}},
         {{"К"_cp, "3"}, {"ФК"_cp, "\\ \\000170"}, {"ОК"_cp, "\\ \\5"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\00017"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФН"_cp, "17"}, {"ФФ"_cp, "Иванов"_cp}, {"ОК"_cp, "\\ \\5"}},
         {{"К"_cp, "2"}, {"ОФ"_cp, "Петров"_cp}, {"ФК"_cp, "\\ \\8"}},
         before[2],
     };
-    EXPECT_EQ(base_records::readAfter(journal(), 2), after);
+    EXPECT_EQ(documents(), after);
 }
 
 TEST_F(ContractJournalTest, PerformDeleteWithoutJournalChangesNothing) {

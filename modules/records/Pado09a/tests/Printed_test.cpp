@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Pado09a/Contract.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
 #include "document/DocumentPrint.h"
-#include "document/FormDocument.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -21,27 +19,11 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedContractTest : public ::testing::Test {
+class PrintedContractTest : public EditorTestOf<pado09a::Contract> {
 protected:
-    void SetUp() override { ui::testing::reset(); }
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(pado09a::Contract(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    void choose(const char* radio) {
-        auto* button = dynamic_cast<ui::RadioButton*>(editor->findComponent(radio));
-        ASSERT_TRUE(button) << radio;
-        button->setChecked(true);
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(pado09a::Contract().Print, *editor);
-    }
+    void choose(const char* radio) { control<ui::RadioButton>(radio).setChecked(true); }
     // The printed text in UTF-8.
-    std::string printed() { return om::cp1251ToUtf8(rtfPlainText(rtf())); }
+    std::string plainText() { return om::cp1251ToUtf8(rtfPlainText(printed())); }
     static bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 };
 
@@ -75,7 +57,7 @@ TEST_F(PrintedContractTest, OnlyTheChosenOptionsPrint) {
     };
     for (const Case& c : cases) {
         for (const char* radio : c.chosen) choose(radio);
-        const std::string text = printed();
+        const std::string text = plainText();
         for (const char* part : c.shown) EXPECT_TRUE(has(text, part)) << part << "\n" << text;
         for (const char* part : c.hidden) EXPECT_FALSE(has(text, part)) << part << "\n" << text;
     }
@@ -84,7 +66,7 @@ TEST_F(PrintedContractTest, OnlyTheChosenOptionsPrint) {
 // A memo's lines stay lines; the kind of contract prints as its item.
 TEST_F(PrintedContractTest, MemoLinesAndTheComboPrintAsShown) {
     set("MemoRabObz", "Первая строка\r\nВторая строка"_cp);
-    const std::string text = printed();
+    const std::string text = plainText();
     EXPECT_TRUE(has(text, "Первая строка\nВторая строка")) << text;
     EXPECT_TRUE(has(text, "3. Договор является:\nДоговор по основной работе")) << text;
 }
@@ -102,7 +84,7 @@ TEST_F(PrintedContractTest, SignatureTable) {
     set("EditDocNum", "123456");
     set("EditDocDate", "05.03.2010");
     set("EditPreDate", "01.02.2017");
-    const RtfTables t = rtfTables(rtf());
+    const RtfTables t = rtfTables(printed());
     ASSERT_TRUE(t.Balanced);
     ASSERT_EQ(t.Rows.size(), 9u);
     for (const auto& row : t.Rows) {
@@ -120,7 +102,7 @@ TEST_F(PrintedContractTest, SignatureTable) {
 // The word processor's header of the template: its two faces, its plain
 // styles, A4 with 2 cm margins all round.
 TEST_F(PrintedContractTest, HeaderOfTheWordProcessorsTemplate) {
-    const std::string text = rtf();
+    const std::string text = printed();
     const std::vector<std::string> fonts = rtfTableEntries(text, "fonttbl");
     ASSERT_EQ(fonts.size(), 18u);
     EXPECT_EQ(fonts[0], "Times New Roman;");

@@ -3,15 +3,13 @@
 // order saved, and the window's least size.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "AnswerBox.h"
+#include "BaseRecords.h"
+#include "DocumentEditor.h"
 #include "Gavi09a/Act.h"
-#include "HeadlessTest.h"
-#include "db/OmBase.h"
-#include "document/FormDocument.h"
 #include "document/LineList.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -24,23 +22,14 @@ struct Work {
     std::string number, name, sum;
 };
 
-class ActEditorTest : public HeadlessTest {
+class ActEditorTest : public EditorTestOf<gavi09a::Act> {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        editor.reset(fw::DocumentEditorNew(gavi09a::Act(), nullptr));
-        om::TOmBase fresh;
-        editor->Load(fresh);
-    }
-    std::unique_ptr<fw::TFormDocument> editor;
-
-    ui::CustomEdit& edit(const char* name) {
-        auto* found = dynamic_cast<ui::CustomEdit*>(editor->findComponent(name));
-        EXPECT_TRUE(found) << name;
-        return *found;
+        EditorTestOf::SetUp();
+        load({});
     }
     fw::TLineList& works() { return *editor->LinesOf(gavi09a::kWorks); }
-    std::string payable() { return edit("EditVsego").text(); }
+    std::string payable() { return text("EditVsego"); }
     // The footer under "Номер п/п" and under "Сумма, руб".
     std::vector<std::string> footer() {
         auto* header = dynamic_cast<ui::HeaderControl*>(editor->findComponent("PanelBOmMasterPanelMainOmColLiHeaderDown"));
@@ -81,12 +70,12 @@ protected:
 // it from the exact total.
 TEST_F(ActEditorTest, AmountPayableFollowsTheAdvanceAndTheLines) {
     EXPECT_EQ(payable(), "0");
-    edit("EditAvans").setText("100");
+    set("EditAvans", "100");
     EXPECT_EQ(payable(), "-100");
     add({"1", "Кладка стены"_cp, "100"});
     EXPECT_EQ(payable(), "0");
     add({"2", "Штукатурка"_cp, "50.5"});
-    edit("EditAvans").setText("0,25");
+    set("EditAvans", "0,25");
     EXPECT_EQ(footer(), (std::vector<std::string>{"2", "150.5"}));
     EXPECT_EQ(payable(), "150.25");
 
@@ -96,9 +85,9 @@ TEST_F(ActEditorTest, AmountPayableFollowsTheAdvanceAndTheLines) {
     EXPECT_EQ(footer(), (std::vector<std::string>{"2", "1100.10"}));
     EXPECT_EQ(payable(), "1099.85");
 
-    edit("EditAvans").setText("аванс"_cp);
+    set("EditAvans", "аванс"_cp);
     EXPECT_EQ(payable(), "");
-    edit("EditAvans").setText("0.25");
+    set("EditAvans", "0.25");
     for (int i = 0; i < 2; ++i) {
         answerBoxExpect("Внимание!"_cp, "\rУдалить запись о выполненной работе?\r"_cp, "Удалить"_cp);
         select(0);
@@ -115,13 +104,7 @@ TEST_F(ActEditorTest, ShownByNumberAsTextSavedInTheOrderOfAdding) {
     add({"2", "Б"_cp, "2"});
     add({"10", "В"_cp, "10"});
     EXPECT_EQ(shown(), (std::vector<std::string>{"1", "10", "2"}));
-    om::TOmBase saved;
-    editor->Fill(saved);
-    EXPECT_EQ(saved.PropCount("ТН"_cp), 3);
-    std::vector<std::string> numbers;
-    for (bool found = saved.PropFind("ТН"_cp); found; found = saved.PropFindNext("ТН"_cp))
-        numbers.push_back(saved.PropValue());
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "10"}));
+    EXPECT_EQ(base_records::valuesOf(saved(), "ТН"_cp), (std::vector<std::string>{"1", "2", "10"}));
 
     select(1);  // "10"
     Work seen;

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DayLog.h"
-#include "DocumentPlugin.h"
 #include "Gavi09a/Act.h"
+#include "JournalColumn.h"
+#include "ModuleJournal.h"
 #include "db/OmBase.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -21,16 +20,7 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
-
-class ActJournalTest : public DocumentPluginTest {
-protected:
-    void SetUp() override { pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR); }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/ActR.OmB"; }
-    // The acts after the dictionary and the root group.
-    std::vector<Props> acts() { return base_records::readAfter(journal(), 2); }
-};
+using ActJournalTest = JournalTestOf<"ActR.OmB">;
 
 // Every field in the order of the save: the employee and the three
 // signatories from the card index (a signatory's full name and post), the
@@ -39,11 +29,7 @@ protected:
 // the total nor the amount payable. The log names the act, not the
 // employee.
 TEST_F(ActJournalTest, SavedActHoldsItsFieldsAndLinesInOrder) {
-    std::filesystem::create_directories(dir.path() + "Log");
-    doc.LogPathSet(dir.path() + "Log/");
-    doc.LogLevelSet(0);
-    doc.LogDefine();
-    doc.LogEnable();
+    logOn();
     add([](ui::Form& f) {
         EXPECT_EQ(f.caption(), "Добавление документа"_cp);
         for (const char* button : {"3. Фамилия", "Работу принял", "Руководитель подразделения", "Главный бухгалтер"})
@@ -72,18 +58,8 @@ TEST_F(ActJournalTest, SavedActHoldsItsFieldsAndLinesInOrder) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    std::vector<Props> saved = acts();
-    ASSERT_EQ(saved.size(), 1u);
-    std::erase_if(saved[0], [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp; });
-    const Props expected{
-        {"МГ"_cp, "2016"},
-        {"МН"_cp, "7"},
-        {"МД"_cp, "20161228"},
-        {"ФК"_cp, "\\ \\12"},
-        {"ФН"_cp, "0012"},
-        {"ФФ"_cp, "Иванов"_cp},
-        {"ФИ"_cp, "Пётр"_cp},
-        {"ФО"_cp, "Сергеевич"_cp},
+    const std::vector<std::string> log = logOff();
+    const Props expected = cardDocumentFields("2016", "7", "20161228", {
         {"ПК"_cp, "\\ \\12"},
         {"ПД"_cp, "Инженер"_cp},
         {"ПИ"_cp, "Иванов Пётр Сергеевич"_cp},
@@ -108,9 +84,8 @@ TEST_F(ActJournalTest, SavedActHoldsItsFieldsAndLinesInOrder) {
         {"ТС"_cp, "700"},
         {"ТС"_cp, " "},
         {"ТС"_cp, "300.5"},
-    };
-    EXPECT_EQ(saved[0], expected);
-    const std::vector<std::string> log = dayLogLines(dir.path() + "Log/");
+    });
+    EXPECT_EQ(savedDocument(), expected);
     EXPECT_NE(std::find(log.begin(), log.end(), "Gavi09a: (0) - Сохранение акта: 7 от 28.12.2016"_cp), log.end());
 }
 
@@ -126,33 +101,27 @@ TEST_F(ActJournalTest, PerformDeleteDropsEveryReferenceToTheCard) {
         {{"К"_cp, "2"}, {"ПК"_cp, "\\ \\12"}, {"РК"_cp, "\\ \\12"}, {"ПИ"_cp, "Иванов"_cp}},
         {{"К"_cp, "3"}, {"ФК"_cp, "\\ \\13"}, {"БК"_cp, "\\ \\121"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\99"), 0);  // a card named nowhere
-    EXPECT_EQ(acts(), before);
+    EXPECT_EQ(documents(), before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"ФФ"_cp, "Иванов"_cp}, {"БД"_cp, "Главбух"_cp}, {"БИ"_cp, "Иванов П. С."_cp}},
         {{"К"_cp, "2"}, {"ПИ"_cp, "Иванов"_cp}},
         before[2],
     };
-    EXPECT_EQ(acts(), after);
+    EXPECT_EQ(documents(), after);
 }
 
 // The journal's "Работы": the names of the works, each trimmed, in stored
 // order, joined by ", "; nothing for an act without works.
 TEST(ActColumns, WorksJoinTheNamesInStoredOrder) {
-    const std::vector<fw::GardColumn> columns = gavi09a::ActColumns();
-    const auto works = std::find_if(columns.begin(), columns.end(),
-                                    [](const fw::GardColumn& c) { return c.Column.Caption == "Работы"_cp; });
-    ASSERT_NE(works, columns.end());
+    const fw::GardColumn& works = journalColumn(gavi09a::Act(), "Работы"_cp);
     om::TOmBase act;
-    EXPECT_EQ(works->Read(act), "");
+    EXPECT_EQ(works.Read(act), "");
     for (const char* name : {" Кладка ", "Штукатурка"}) act.PropAdd("ТР"_cp, om::utf8ToCp1251(name));
-    EXPECT_EQ(works->Read(act), "Кладка, Штукатурка"_cp);
-    const auto tab = std::find_if(columns.begin(), columns.end(),
-                                  [](const fw::GardColumn& c) { return c.Column.Caption == "Таб.N"_cp; });
-    ASSERT_NE(tab, columns.end());
-    EXPECT_EQ(tab->Column.DataKind, fw::ColData::Integer);
+    EXPECT_EQ(works.Read(act), "Кладка, Штукатурка"_cp);
+    EXPECT_EQ(journalColumn(gavi09a::Act(), "Таб.N"_cp).Column.DataKind, fw::ColData::Integer);
 }
 
 }  // namespace

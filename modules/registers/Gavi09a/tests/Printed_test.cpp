@@ -3,39 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "DocumentEditor.h"
 #include "Gavi09a/Act.h"
-#include "HeadlessTest.h"
 #include "RtfCells.h"
-#include "document/FormDocument.h"
-#include "document/LineList.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
 
 namespace {
 
 using om::operator""_cp;
 
-class PrintedActTest : public HeadlessTest {
+class PrintedActTest : public EditorTestOf<gavi09a::Act> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(gavi09a::Act(), nullptr)};
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(om::utf8ToCp1251(text));
-    }
-    void works(const std::vector<fw::Line>& lines) {
-        editor->Lines(gavi09a::kWorks) = lines;
-        editor->LinesOf(gavi09a::kWorks)->Show();
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(gavi09a::Act().Print, *editor);
-    }
+    void works(std::vector<fw::Line> Lines) { linesSet(gavi09a::kWorks, std::move(Lines)); }
 };
 
 // Every block of the form with the editor's values, trimmed: the works in
@@ -54,9 +37,9 @@ TEST_F(PrintedActTest, FilledActPrintsEveryBlock) {
         {"EditRukJob", "Начальник"}, {"EditRukFIO", "Сидоров С. С."}, {"EditBuhJob", "Главбух"},
         {"EditBuhFIO", "Кузина К. К."},
     };
-    for (const auto& v : values) set(v.control, v.text);
+    for (const auto& v : values) set(v.control, om::utf8ToCp1251(v.text));
     works({{"2", "Б"_cp, "50.5"}, {"10", " В {\\} "_cp, "0.25"}, {"1", "А"_cp, "100"}});
-    const RtfTables t = rtfTables(rtf());
+    const RtfTables t = rtfTables(printed());
     EXPECT_TRUE(t.Balanced);
     const std::vector<std::string> rows{
         "||Код|",
@@ -125,7 +108,7 @@ TEST_F(PrintedActTest, TotalsOfNoWorksAndOfASumThatIsNoNumber) {
     };
     for (const auto& c : cases) {
         works(c.works);
-        const std::vector<std::string> rows = rtfRowTexts(rtfTables(rtf()));
+        const std::vector<std::string> rows = rtfRowTexts(rtfTables(printed()));
         const auto total = std::find(rows.begin(), rows.end(), c.total);
         ASSERT_NE(total, rows.end()) << c.total;
         EXPECT_EQ(*(total - 1 - c.works.size()), "1|2|3|");
@@ -137,7 +120,7 @@ TEST_F(PrintedActTest, TotalsOfNoWorksAndOfASumThatIsNoNumber) {
 // A4 landscape with 2 cm margins all round, shown at 65 %, with the
 // version alone in the document's information.
 TEST_F(PrintedActTest, PageIsLandscapeA4) {
-    const std::string text = rtf();
+    const std::string text = printed();
     for (const char* word : {"\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt1134\\margb1134\\landscape",
                              "\\lndscpsxn\\psz9", "\\headery397\\footery397", "\\viewscale65", "\\ansicpg1251",
                              "{\\info{\\vern"})

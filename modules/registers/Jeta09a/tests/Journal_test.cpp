@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DocumentPlugin.h"
-#include "DayLog.h"
+#include "LineAnswer.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -17,48 +16,21 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
+using base_records::Props;
+using base_records::valuesOf;
 
-class StaffingJournalTest : public DocumentPluginTest {
+class StaffingJournalTest : public JournalTestOf<"Stat.OmB"> {
 protected:
     void SetUp() override {
-        pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR);
-        std::filesystem::create_directories(logs());
-        doc.LogPathSet(logs());
-        doc.LogLevelSet(10);
-        doc.LogDefine();
-        doc.LogEnable();
+        JournalTestOf::SetUp();
+        logOn();
     }
-    std::string logs() const { return dir.path() + "Log/"; }
-    // Whether the module logged a line that holds Part.
-    bool logged(const std::string& Part) const {
-        const std::vector<std::string> lines = dayLogLines(logs());
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.starts_with("Jeta09a: ") && l.find(Part) != std::string::npos;
-        });
-    }
-
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/Stat.OmB"; }
-    std::vector<Props> tables() { return base_records::readAfter(journal(), 2); }
-
     // Adds a line through "Добавить" of the editor's list: Texts by edit name.
-    static void lineAdd(ui::Form& f, std::vector<std::pair<const char*, std::string>> Texts) {
-        ui::testing::onModal([Texts](ui::Form& d) {
-            for (const auto& [name, text] : Texts) editSet(d, name, text);
-            EXPECT_TRUE(ui::testing::press(d, "Сохранить"_cp));
-            return ui::mrNone;
-        });
+    static void lineAdd(ui::Form& f, EditTexts Texts) {
+        lineDialogAnswer(std::move(Texts));
         EXPECT_TRUE(ui::testing::press(f, "Добавить"_cp));
     }
 };
-
-// The values of one field, in order.
-std::vector<std::string> valuesOf(const Props& record, const std::string& code) {
-    std::vector<std::string> out;
-    for (const auto& [name, value] : record)
-        if (name == code) out.push_back(value);
-    return out;
-}
 
 // The header in the order of the save, signatories from the card index,
 // dates as YYYYMMDD; the lines as typed and trimmed, an empty value one
@@ -84,7 +56,7 @@ TEST_F(StaffingJournalTest, SavedTableHoldsItsHeaderAndLines) {
             EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
             return ui::mrNone;
         });
-    std::vector<Props> saved = tables();
+    std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 1u);
     const Props record = saved[0];
     std::erase_if(saved[0], [](const auto& p) { return p.first == "К"_cp || p.first == "П"_cp || p.first[0] == "Т"_cp[0]; });
@@ -126,14 +98,14 @@ TEST_F(StaffingJournalTest, PerformDeleteDropsBothSignatoriesLinks) {
         {{"К"_cp, "2"}, {"БК"_cp, "\\ \\120"}, {"КК"_cp, "\\ \\7"}},
         {{"К"_cp, "3"}, {"МН"_cp, "4"}, {"БК"_cp, "\\5\\6\\12"}, {"БД"_cp, "Главный бухгалтер"_cp}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"КИ"_cp, "Иванов"_cp}},
         before[1],
         {{"К"_cp, "3"}, {"МН"_cp, "4"}, {"БД"_cp, "Главный бухгалтер"_cp}},
     };
-    EXPECT_EQ(tables(), after);
+    EXPECT_EQ(documents(), after);
     EXPECT_TRUE(logged("): \"\" () \"\""));
     EXPECT_TRUE(logged("): \"\" (4) \"\""));
 }

@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeadlessTest.h"
 #include "Jeta09a/StaffingTable.h"
+#include "DocumentEditor.h"
 #include "RtfCells.h"
-#include "document/FormDocument.h"
 #include "document/LineList.h"
-#include "document/RtfWriter.h"
 #include "lists/OmColLi.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -22,29 +19,17 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedStaffingTest : public HeadlessTest {
+class PrintedStaffingTest : public EditorTestOf<jeta09a::StaffingTable> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(jeta09a::StaffingTable(), nullptr)};
     fw::TLineList& lines = *editor->LinesOf("PanelB");
 
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    void linesSet(std::vector<fw::Line> Lines) {
-        editor->Lines("PanelB") = std::move(Lines);
-        lines.Show();
-    }
-    RtfTables printed() {
-        editor->Take();
-        const std::string rtf = fw::RtfDocument(jeta09a::StaffingTable().Print, *editor);
+    RtfTables tables() {
+        const std::string rtf = printed();
         EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
         RtfTables t = rtfTables(rtf);
         EXPECT_TRUE(t.Balanced);
         return t;
     }
-    // Every row's cells joined by "|", in UTF-8.
 };
 
 // The header of the form with the editor's values, the heading rows and
@@ -60,7 +45,7 @@ TEST_F(PrintedStaffingTest, EmptyTablePrintsTheWholeForm) {
     set("EditEd", "12");
     set("EditKadrJob", "Начальник отдела кадров"_cp);
     set("EditKadrFIO", "Петрова А. И."_cp);
-    const RtfTables t = printed();
+    const RtfTables t = tables();
     EXPECT_EQ(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-3\nУтверждена Постановлением\n"
                                                "Госкомстата России от 05.01.2004 N 1\n"),
               0u);
@@ -90,7 +75,7 @@ TEST_F(PrintedStaffingTest, EmptyTablePrintsTheWholeForm) {
 // Lines in the order the list shows them, ten cells each with the note,
 // values as typed; the totals those the list shows.
 TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
-    linesSet({{"Цех"_cp, "02", "Токарь"_cp, "0.5", "1000", "", "", "", "500.00", "совместитель"_cp},
+    linesSet("PanelB", {{"Цех"_cp, "02", "Токарь"_cp, "0.5", "1000", "", "", "", "500.00", "совместитель"_cp},
               {"Бухгалтерия"_cp, "01", "Кассир"_cp, "0,5", "250.5", "10", "", "", "130.25", ""}});
     auto& list = lines.Master().list();
     list.SectionClick(list.headerTop()->section(1));  // by department
@@ -99,7 +84,7 @@ TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
         "Цех|02|Токарь|0.5|1000||||500.00|совместитель|",
         "||Итого|1.0|1250.5|10|0|0|630.25||",  // empty amounts add up to 0
     };
-    const std::vector<std::string> rows = rtfRowTexts(printed());
+    const std::vector<std::string> rows = rtfRowTexts(tables());
     auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|7|8|9|10|");
     ASSERT_NE(numbers, rows.end());
     EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 4), body);
@@ -109,8 +94,8 @@ TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
 
 // The values are bold; a brace or backslash in a value prints literally.
 TEST_F(PrintedStaffingTest, ValuesAreBoldAndEscaped) {
-    linesSet({{"Отдел \\ {1}"_cp, "", "", "1", "", "", "", "", "", ""}});
-    const RtfTables t = printed();
+    linesSet("PanelB", {{"Отдел \\ {1}"_cp, "", "", "1", "", "", "", "", "", ""}});
+    const RtfTables t = tables();
     bool found = false;
     for (const auto& row : t.Rows)
         for (const RtfCell& cell : row)

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DayLog.h"
-#include "DocumentPlugin.h"
+#include "LineAnswer.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -18,46 +17,16 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
+using base_records::Props;
+using base_records::valuesOf;
 
-class ScheduleJournalTest : public DocumentPluginTest {
+class ScheduleJournalTest : public JournalTestOf<"Graf.OmB"> {
 protected:
     void SetUp() override {
-        pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR);
-        std::filesystem::create_directories(logs());
-        doc.LogPathSet(logs());
-        doc.LogLevelSet(10);
-        doc.LogDefine();
-        doc.LogEnable();
-    }
-    std::string logs() const { return dir.path() + "Log/"; }
-    bool logged(const std::string& Part) const {
-        const std::vector<std::string> lines = dayLogLines(logs());
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.starts_with("Liro09a: ") && l.find(Part) != std::string::npos;
-        });
-    }
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/Graf.OmB"; }
-    std::vector<Props> schedules() { return base_records::readAfter(journal(), 2); }
-
-    // Answers the line dialog with Texts by edit name, after Before.
-    static void lineAnswer(std::vector<std::pair<const char*, std::string>> Texts,
-                           std::function<void(ui::Form&)> Before = nullptr) {
-        ui::testing::onModal([Texts, Before](ui::Form& d) {
-            if (Before) Before(d);
-            for (const auto& [name, text] : Texts) editSet(d, name, text);
-            EXPECT_TRUE(ui::testing::press(d, "Сохранить"_cp));
-            return ui::mrNone;
-        });
+        JournalTestOf::SetUp();
+        logOn();
     }
 };
-
-std::vector<std::string> valuesOf(const Props& record, const std::string& code) {
-    std::vector<std::string> out;
-    for (const auto& [name, value] : record)
-        if (name == code) out.push_back(value);
-    return out;
-}
 
 Props withoutLines(Props record) {
     static const std::vector<std::string> lineFields{"ФК"_cp, "ФН"_cp, "ФФ"_cp, "ФИ"_cp, "ФО"_cp, "СП"_cp, "ДН"_cp,
@@ -84,7 +53,7 @@ TEST_F(ScheduleJournalTest, SavedScheduleHoldsItsHeaderAndLines) {
         set(f, "EditNum", " 3 ");
         set(f, "EditNumDocDate", "15.12.2016");
         set(f, "EditKomment", "На 2017 год"_cp);
-        lineAnswer({{"EditDep", " Бухгалтерия "_cp}, {"EditDay", "28"}, {"EditPlanDate", "01.07.2017"},
+        lineDialogAnswer({{"EditDep", " Бухгалтерия "_cp}, {"EditDay", "28"}, {"EditPlanDate", "01.07.2017"},
                     {"EditOtpDate", "31.02.2017"}},
                    [](ui::Form& d) {
                        EXPECT_EQ(d.caption(), "Данные работника"_cp);
@@ -97,7 +66,7 @@ TEST_F(ScheduleJournalTest, SavedScheduleHoldsItsHeaderAndLines) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = schedules();
+    const std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 1u);
     const Props header{
         {"МГ"_cp, "2016"},
@@ -136,7 +105,7 @@ TEST_F(ScheduleJournalTest, NewScheduleInAnEmployeesJournalHasHisLine) {
         return ui::mrCancel;
     });
     ASSERT_TRUE(doc.Execute("", "\\ \\12", 2017));
-    const std::vector<Props> saved = schedules();
+    const std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 1u);
     for (const auto& [code, value] : std::vector<std::pair<std::string, std::string>>{
              {"ФК"_cp, "\\ \\12"}, {"ФН"_cp, "0012"}, {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp},
@@ -162,7 +131,7 @@ TEST_F(ScheduleJournalTest, PerformDeleteClearsTheCardsReferences) {
          {"КИ"_cp, "Иванов"_cp}},
         {{"К"_cp, "4"}, {"РК"_cp, "\\ \\120"}, {"КК"_cp, "\\ \\7"}, {"ФК"_cp, "\\ \\1"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"МН"_cp, "1"}, {"ФК"_cp, "\\ \\"}, {"ФК"_cp, "\\ \\7"}, {"ФК"_cp, "\\ \\"},
@@ -171,7 +140,7 @@ TEST_F(ScheduleJournalTest, PerformDeleteClearsTheCardsReferences) {
         {{"К"_cp, "3"}, {"КМ"_cp, "кадры"_cp}, {"КД"_cp, "Инспектор"_cp}, {"КИ"_cp, "Иванов"_cp}},
         before[3],
     };
-    EXPECT_EQ(schedules(), after);
+    EXPECT_EQ(documents(), after);
     EXPECT_TRUE(logged("): \"\" (1) \"\""));
     EXPECT_TRUE(logged("): \"20170101\" () \"\""));
     EXPECT_TRUE(logged("): \"\" () \"кадры\""_cp));

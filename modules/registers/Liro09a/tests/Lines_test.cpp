@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "AnswerBox.h"
-#include "HeadlessTest.h"
+#include "DocumentEditor.h"
+#include "LineAnswer.h"
 #include "Liro09a/VacationSchedule.h"
 #include "db/OmBase.h"
 #include "document/FormDocument.h"
@@ -32,27 +33,14 @@ fw::Line line(const std::string& Card, const std::string& Surname, const std::st
             Note};
 }
 
-class ScheduleEditorTest : public HeadlessTest {
+class ScheduleEditorTest : public EditorTestOf<liro09a::VacationSchedule> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(liro09a::VacationSchedule(), nullptr)};
     fw::TLineList& lines = *editor->LinesOf("PanelB");
     fw::TOmColLi& list = lines.Master().list();
 
     std::vector<fw::Line>& data() { return editor->Lines("PanelB"); }
-    void linesSet(std::vector<fw::Line> Lines) {
-        data() = std::move(Lines);
-        lines.Show();
-    }
+    void linesSet(std::vector<fw::Line> Lines) { DocumentEditorTest::linesSet("PanelB", std::move(Lines)); }
     std::string count() const { return list.columnOf(kTabNumberKey)->SectionDown->text(); }
-    // Answers the line dialog: its caption to Caption, Texts by edit name.
-    static void answer(std::string* Caption, std::vector<std::pair<const char*, std::string>> Texts) {
-        ui::testing::onModal([=](ui::Form& f) {
-            if (Caption) *Caption = f.caption();
-            for (const auto& [name, text] : Texts) dynamic_cast<ui::Edit*>(f.findComponent(name))->setText(text);
-            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
-            return ui::mrNone;
-        });
-    }
 };
 
 // A line whose fields are all empty is stored as thirteen blanks, so that
@@ -79,7 +67,7 @@ TEST_F(ScheduleEditorTest, AddCopiesTheSelectedLineIntoAnIndependentOne) {
     linesSet({line("\\ \\12", "Иванов"_cp, "первый"_cp)});
     list.PositionSelect(0);
     std::string caption;
-    answer(&caption, {{"EditPrim", "второй"_cp}, {"EditPlanDate", "01.08.2017"}});
+    lineDialogAnswer(caption, {{"EditPrim", "второй"_cp}, {"EditPlanDate", "01.08.2017"}});
     lines.Add();
     EXPECT_EQ(caption, "Данные работника"_cp);
     ASSERT_EQ(data().size(), 2u);
@@ -90,7 +78,7 @@ TEST_F(ScheduleEditorTest, AddCopiesTheSelectedLineIntoAnIndependentOne) {
     EXPECT_EQ(count(), "2");
     // With none selected, an empty one.
     list.RowSelect(-1);
-    answer(nullptr, {});
+    lineDialogAnswer({});
     lines.Add();
     ASSERT_EQ(data().size(), 3u);
     EXPECT_EQ(data()[2], fw::Line(13));
@@ -103,7 +91,7 @@ TEST_F(ScheduleEditorTest, EditAndDeleteTheOnlyLine) {
     EXPECT_EQ(count(), "1");
     list.PositionSelect(0);
     std::string caption;
-    answer(&caption, {{"EditName0", "Петров"_cp}});
+    lineDialogAnswer(caption, {{"EditName0", "Петров"_cp}});
     lines.Edit();
     EXPECT_EQ(caption, "Исправление данных графика отпусков"_cp);
     EXPECT_EQ(data()[0][2], "Петров"_cp);

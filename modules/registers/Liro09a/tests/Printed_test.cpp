@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeadlessTest.h"
 #include "Liro09a/VacationSchedule.h"
+#include "DocumentEditor.h"
 #include "RtfCells.h"
-#include "document/FormDocument.h"
 #include "document/LineList.h"
-#include "document/RtfWriter.h"
 #include "lists/OmColLi.h"
 #include "text/cp1251.h"
 
@@ -21,26 +18,12 @@ namespace {
 
 using om::operator""_cp;
 
-class PrintedScheduleTest : public HeadlessTest {
+class PrintedScheduleTest : public EditorTestOf<liro09a::VacationSchedule> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(liro09a::VacationSchedule(), nullptr)};
     fw::TLineList& lines = *editor->LinesOf("PanelB");
 
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    void linesSet(std::vector<fw::Line> Lines) {
-        editor->Lines("PanelB") = std::move(Lines);
-        lines.Show();
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(liro09a::VacationSchedule().Print, *editor);
-    }
     std::vector<std::string> rows() {
-        const RtfTables t = rtfTables(rtf());
+        const RtfTables t = rtfTables(printed());
         EXPECT_TRUE(t.Balanced);
         return rtfRowTexts(t);
     }
@@ -63,7 +46,7 @@ TEST_F(PrintedScheduleTest, EmptySchedulePrintsTheWholeForm) {
     set("EditRukFIO", "Сидоров С. С."_cp);
     set("EditKadrJob", "Инспектор"_cp);
     set("EditKadrFIO", "Петрова А."_cp);
-    const std::string text = rtf();
+    const std::string text = printed();
     EXPECT_NE(text.find("\\paperw16838\\paperh11906"), std::string::npos);
     EXPECT_NE(text.find("\\landscape"), std::string::npos);
     EXPECT_NE(text.find("\\viewscale65"), std::string::npos);
@@ -98,7 +81,7 @@ TEST_F(PrintedScheduleTest, EmptySchedulePrintsTheWholeForm) {
 // that column is sorted; line dates as DD.MM.YYYY, one that names no day
 // empty; names each followed by a blank; braces and backslashes as typed.
 TEST_F(PrintedScheduleTest, LinesInTheListsOrder) {
-    linesSet({{"\\ \\12", "0012", "Яковлев"_cp, "Иван"_cp, "", "Цех"_cp, "Токарь"_cp, "28", "20170701", "20170231",
+    linesSet("PanelB", {{"\\ \\12", "0012", "Яковлев"_cp, "Иван"_cp, "", "Цех"_cp, "Токарь"_cp, "28", "20170701", "20170231",
                "приказ {3}"_cp, "20170801", "a\\b"},
               {"\\ \\70", "0070", "Андреева"_cp, "Анна"_cp, "Ильинична"_cp, "", "", "14", "", "", "", "", ""}});
     const std::vector<std::string> stored{

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BaseRecords.h"
-#include "DayLog.h"
-#include "DocumentPlugin.h"
+#include "ModuleJournal.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -18,40 +16,21 @@
 namespace {
 
 using om::operator""_cp;
-using Props = base_records::Props;
+using base_records::Props;
+using base_records::valuesOf;
 
-class RegisterJournalTest : public DocumentPluginTest {
+class RegisterJournalTest : public JournalTestOf<"RegV.OmB"> {
 protected:
     void SetUp() override {
-        pluginStart(OM_MODULE_FILE, OM_FIXTURE_DIR);
-        std::filesystem::create_directories(logs());
-        doc.LogPathSet(logs());
-        doc.LogLevelSet(10);
-        doc.LogDefine();
-        doc.LogEnable();
+        JournalTestOf::SetUp();
+        logOn();
     }
-    std::string logs() const { return dir.path() + "Log/"; }
-    bool logged(const std::string& Part) const {
-        const std::vector<std::string> lines = dayLogLines(logs());
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.starts_with("Vami09a: ") && l.find(Part) != std::string::npos;
-        });
-    }
-    std::string journal() const { return dir.path() + "Tamo/Data/2017/RegV.OmB"; }
-    std::vector<Props> registers() { return base_records::readAfter(journal(), 2); }
     static void click(ui::Form& f, const char* button) {
         auto* b = dynamic_cast<ui::Button*>(f.findComponent(button));
         ASSERT_TRUE(b) << button;
         b->click();
     }
 };
-
-std::vector<std::string> valuesOf(const Props& record, const std::string& code) {
-    std::vector<std::string> out;
-    for (const auto& [name, value] : record)
-        if (name == code) out.push_back(value);
-    return out;
-}
 
 // The header in the order of the save, the responsible person from the
 // card index; a line whose sum is stored as typed, the sheet's date as
@@ -93,7 +72,7 @@ TEST_F(RegisterJournalTest, SavedRegisterHoldsItsHeaderAndLines) {
         EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
         return ui::mrNone;
     });
-    const std::vector<Props> saved = registers();
+    const std::vector<Props> saved = documents();
     ASSERT_EQ(saved.size(), 1u);
     Props header = saved[0];
     static const std::vector<std::string> lineFields{"Пп"_cp, "ДВ"_cp, "НВ"_cp, "НП"_cp, "СПв"_cp,
@@ -142,7 +121,7 @@ TEST_F(RegisterJournalTest, PerformDeleteClearsTheCardsReferences) {
         {{"К"_cp, "2"}, {"ЛК"_cp, "\\ \\12"}, {"ЛД"_cp, "Кассир"_cp}, {"ЛИ"_cp, "Иванов"_cp}},
         {{"К"_cp, "3"}, {"ЛК"_cp, "\\ \\120"}, {"ФК1"_cp, "\\ \\1"}, {"ФК2"_cp, "\\ \\7"}},
     };
-    base_records::append(journal(), before);
+    append(before);
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     const std::vector<Props> after{
         {{"К"_cp, "1"}, {"МН"_cp, "1"}, {"ФК1"_cp, "\\ \\"}, {"ФК1"_cp, "\\ \\7"}, {"ФС"_cp, "Иванов"_cp},
@@ -150,7 +129,7 @@ TEST_F(RegisterJournalTest, PerformDeleteClearsTheCardsReferences) {
         {{"К"_cp, "2"}, {"ЛД"_cp, "Кассир"_cp}, {"ЛИ"_cp, "Иванов"_cp}},
         before[2],
     };
-    EXPECT_EQ(registers(), after);
+    EXPECT_EQ(documents(), after);
     EXPECT_TRUE(logged("): \"\" (1) \"\""));
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessTest.h"
+#include "DocumentEditor.h"
+#include "LineAnswer.h"
 #include "Vami09a/PayrollRegister.h"
 #include "db/OmBase.h"
 #include "document/FormDocument.h"
@@ -29,30 +30,17 @@ fw::Line sheet(const std::string& Order, const std::string& Date, const std::str
             "Петрова"_cp, "Анна"_cp, ""};
 }
 
-class RegisterEditorTest : public HeadlessTest {
+class RegisterEditorTest : public EditorTestOf<vami09a::PayrollRegister> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(vami09a::PayrollRegister(), nullptr)};
     fw::TLineList& lines = *editor->LinesOf("PanelB");
     fw::TOmColLi& list = lines.Master().list();
 
     std::vector<fw::Line>& data() { return editor->Lines("PanelB"); }
-    void linesSet(std::vector<fw::Line> Lines) {
-        data() = std::move(Lines);
-        lines.Show();
-    }
+    void linesSet(std::vector<fw::Line> Lines) { DocumentEditorTest::linesSet("PanelB", std::move(Lines)); }
     std::vector<std::string> shownOrders() const {
         std::vector<std::string> out;
         for (const fw::Line& l : editor->LinesShown("PanelB")) out.push_back(l[0]);
         return out;
-    }
-    // Answers the line dialog: its caption to Caption, Texts by edit name.
-    static void answer(std::string* Caption, std::vector<std::pair<const char*, std::string>> Texts) {
-        ui::testing::onModal([=](ui::Form& f) {
-            if (Caption) *Caption = f.caption();
-            for (const auto& [name, text] : Texts) dynamic_cast<ui::Edit*>(f.findComponent(name))->setText(text);
-            EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
-            return ui::mrNone;
-        });
     }
 };
 
@@ -74,13 +62,13 @@ TEST_F(RegisterEditorTest, AddCopiesTheSelectedLineWithBothReferences) {
     linesSet({sheet("1", "20170105")});
     list.PositionSelect(0);
     std::string added, changed;
-    answer(&added, {{"EditNum2", "2"}});
+    lineDialogAnswer(added, {{"EditNum2", "2"}});
     lines.Add();
     ASSERT_EQ(data().size(), 2u);
     fw::Line copy = sheet("2", "20170105");
     EXPECT_EQ(data()[1], copy);
     EXPECT_EQ(data()[0], sheet("1", "20170105"));
-    answer(&changed, {{"EditSum", "1 234,50 руб"_cp}});
+    lineDialogAnswer(changed, {{"EditSum", "1 234,50 руб"_cp}});
     lines.Edit();
     EXPECT_EQ(added, "Данные о ведомости"_cp);
     EXPECT_EQ(changed, "Данные о ведомости"_cp);

@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeadlessTest.h"
+#include "DocumentEditor.h"
 #include "RtfCells.h"
 #include "Vami09a/PayrollRegister.h"
-#include "document/FormDocument.h"
-#include "document/LineList.h"
-#include "document/RtfWriter.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -27,22 +23,10 @@ const std::vector<std::string> kHead{
     "1|2|3|4|5|6|7|8|9|10|",
 };
 
-class PrintedRegisterTest : public HeadlessTest {
+class PrintedRegisterTest : public EditorTestOf<vami09a::PayrollRegister> {
 protected:
-    std::unique_ptr<fw::TFormDocument> editor{fw::DocumentEditorNew(vami09a::PayrollRegister(), nullptr)};
-    fw::TLineList& lines = *editor->LinesOf("PanelB");
-
-    void set(const char* control, const std::string& text) {
-        auto* edit = dynamic_cast<ui::CustomEdit*>(editor->findComponent(control));
-        ASSERT_TRUE(edit) << control;
-        edit->setText(text);
-    }
-    std::string rtf() {
-        editor->Take();
-        return fw::RtfDocument(vami09a::PayrollRegister().Print, *editor);
-    }
     RtfTables tables() {
-        const RtfTables t = rtfTables(rtf());
+        const RtfTables t = rtfTables(printed());
         EXPECT_TRUE(t.Balanced);
         return t;
     }
@@ -57,7 +41,7 @@ TEST_F(PrintedRegisterTest, EmptyRegisterPrintsTheHeadAndNumbersOnly) {
     set("EditPeriod2", "31.02.2017");
     set("EditFaceJob", "Кассир"_cp);
     set("EditFaceFIO", "Петрова Анна"_cp);
-    const std::string text = rtf();
+    const std::string text = printed();
     EXPECT_NE(text.find("\\paperw11906\\paperh16838"), std::string::npos);
     EXPECT_EQ(text.find("\\landscape"), std::string::npos);
     EXPECT_NE(text.find("\\viewscale75"), std::string::npos);
@@ -89,13 +73,12 @@ TEST_F(PrintedRegisterTest, EmptyRegisterPrintsTheHeadAndNumbersOnly) {
 // first), ten cells each: the sum as typed, the signature cells empty, a
 // date stored empty printed empty with the sheet's other cells.
 TEST_F(PrintedRegisterTest, LinesByTheirSheetDates) {
-    editor->Lines("PanelB") = {
+    linesSet("PanelB", {
         {"2", "20170110", "17", "Аванс"_cp, "Цех"_cp, "1 234,50 руб"_cp, "\\ \\12", "Иванов"_cp, "Пётр"_cp,
          "Сергеевич"_cp, "\\ \\70", "Петрова"_cp, "Анна"_cp, ""},
         {"1", "20161231", "16", "Зарплата"_cp, "", "99", "", "", "", "", "", "", "", ""},
         {"3", "", "18", "Премия"_cp, "", "", "", "", "", "", "", "", "", ""},
-    };
-    lines.Show();
+    });
     set("EditNumPr1", "первый"_cp);
     const std::vector<std::string> rows = rtfRowTexts(tables());
     auto numbers = std::find(rows.begin(), rows.end(), kHead.back());
