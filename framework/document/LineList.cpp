@@ -99,6 +99,7 @@ void TLineList::changed(LineChange change) {
 }
 
 bool TLineList::lineAsk(const std::string& caption, Line& line) {
+    if (table_.RowDialog) return table_.RowDialog(caption, line);
     TFormLine dialog(table_, cardIndex_ ? cardIndex_() : nullptr);
     dialog.setCaption(caption);
     dialog.LineSet(line);

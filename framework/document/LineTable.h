@@ -131,6 +131,10 @@ struct LineTable {
     // "Добавить" starts from this line (none: an empty one); Selected is the
     // line selected in the list, or none.
     std::function<Line(const LineTable& Table, const Line* Selected)> AddStart = nullptr;
+    // A row dialog of the module's own in place of the one made from Edits:
+    // shown with the caption, it changes Line (stored values, in column
+    // order) and returns true only when the user saved.
+    std::function<bool(const std::string& Caption, Line& Line)> RowDialog = nullptr;
     LineOrder SaveOrder = LineOrder::Entry;
     // False for a table another module owns: read and shown, never written.
     bool Written = true;

@@ -1,5 +1,6 @@
 #include "CardTables.h"
 
+#include "carddialogs/FormInvCard.h"
 #include "document/DayButtons.h"
 #include "document/LineDialog.h"
 #include "lists/ColumnPresets.h"
@@ -99,17 +100,28 @@ void textSet(fw::TFormLine& Dialog, Field Code, const std::string& Text) {
     if (ui::Edit* edit = Dialog.EditOf(Code)) edit->setText(Text);
 }
 
+// The history's rows go through the card index's certificate dialog, which
+// takes and gives the five values in their stored form, in column order.
+bool DisabilityAsk(const std::string& Caption, fw::Line& Line) {
+    fw::TFormInvCard dialog;
+    dialog.setCaption(Caption);
+    return dialog.EditInvalid(Line[0], Line[1], Line[2], Line[3], Line[4]);
+}
+
 }  // namespace
 
 LineTable DisabilityLines() {
     fw::TOmColLiColumn group = fw::ColumnFitted("Группа"_cp, " Группа "_cp);
     group.CellAlign = fw::ColAlign::Centre;
-    return table("PanelInv",
-                 {toggled(LineColumn{"иН"_fld, LineCell::Text, fw::ColumnText("Номер"_cp, 10, " 0000000 ")}),
-                  date("иД"_fld, "Дата выдачи"_cp, " Дата выдачи "_cp), toggled({"иГ"_fld, LineCell::Text, group}),
-                  date("иДН"_fld, "Дата начала"_cp, " Дата начала "_cp),
-                  date("иДК"_fld, "Дата окончания"_cp, " Дата окончания "_cp)},
-                 "справки об инвалидности"_cp, "об инвалидности"_cp, {}, 0, 0, {});
+    LineTable lines =
+        table("PanelInv",
+              {toggled(LineColumn{"иН"_fld, LineCell::Text, fw::ColumnText("Номер"_cp, 10, " 0000000 ")}),
+               date("иД"_fld, "Дата выдачи"_cp, " Дата выдачи "_cp), toggled({"иГ"_fld, LineCell::Text, group}),
+               date("иДН"_fld, "Дата начала"_cp, " Дата начала "_cp),
+               date("иДК"_fld, "Дата окончания"_cp, " Дата окончания "_cp)},
+              "справки об инвалидности"_cp, "об инвалидности"_cp, {}, 0, 0, {});
+    lines.RowDialog = DisabilityAsk;
+    return lines;
 }
 
 LineTable HigherEducationLines() {

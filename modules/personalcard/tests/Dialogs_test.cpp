@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "carddialogs/FormInvCard.h"
 #include "document/FieldBinding.h"
 #include "document/LineDialog.h"
+#include "document/LineList.h"
 #include "personalcard/CardTables.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -159,6 +161,55 @@ TEST_F(CardDialogTest, EnterSavesEscCancels) {
         });
         EXPECT_EQ(dialog.showModal(), result);
     }
+}
+
+// The disability history's rows go through the card index's certificate
+// dialog: the list's captions, the stored row shown for a change, the dates
+// typed DD.MM.YYYY stored YYYYMMDD, and a cancel that changes nothing.
+TEST_F(CardDialogTest, DisabilityHistoryThroughTheCertificateDialog) {
+    const fw::LineTable table = personalcard::DisabilityLines();
+    ui::Form form;
+    std::vector<fw::Line> lines;
+    fw::TLineList list(*form.add<ui::Panel>("PanelInv"), table, lines, nullptr);
+    struct Seen {
+        std::string caption, number, start;
+    };
+    auto answer = [](Seen& seen, std::vector<std::pair<std::string, std::string>> typed, std::string button) {
+        ui::testing::onModal([&seen, typed, button](ui::Form& f) {
+            auto edit = [&](const std::string& name) -> ui::Edit& {
+                return dynamic_cast<ui::Edit&>(*f.findComponent(name));
+            };
+            EXPECT_TRUE(dynamic_cast<fw::TFormInvCard*>(&f));
+            seen = {f.caption(), edit("EditInvNum").text(), edit("EditInvDate1").text()};
+            for (const auto& [name, text] : typed) edit(name).setText(text);
+            EXPECT_TRUE(ui::testing::press(f, button));
+            return ui::mrNone;
+        });
+    };
+    Seen seen;
+    answer(seen,
+           {{"EditInvNum", "МСЭ-1"_cp},
+            {"EditInvDate", "15.02.2020"},
+            {"EditInvGrp", "II"},
+            {"EditInvDate1", "01.03.2020"},
+            {"EditInvDate2", "28.02.2021"}},
+           "Сохранить"_cp);
+    list.Add();
+    EXPECT_EQ(seen.caption, "Добавление справки об инвалидности..."_cp);
+    EXPECT_EQ(lines, (std::vector<fw::Line>{{"МСЭ-1"_cp, "20200215", "II", "20200301", "20210228"}}));
+
+    list.Master().list().PositionSelect(0);
+    answer(seen, {{"EditInvGrp", "III"}}, "Сохранить"_cp);
+    list.Edit();
+    EXPECT_EQ(seen.caption, "Исправление справки об инвалидности..."_cp);
+    EXPECT_EQ(seen.number, "МСЭ-1"_cp);
+    EXPECT_EQ(seen.start, "01.03.2020");
+    EXPECT_EQ(lines, (std::vector<fw::Line>{{"МСЭ-1"_cp, "20200215", "III", "20200301", "20210228"}}));
+
+    list.Master().list().PositionSelect(0);
+    answer(seen, {{"EditInvGrp", "I"}}, "Отменить"_cp);
+    list.Edit();
+    EXPECT_EQ(lines[0][2], "III");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using om::operator""_cp;
 TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 3) {
     setName("FormCtgrCard");
     setCaption("Период действия категории..."_cp);
-    ControlRows r = Rows();
+    fw::ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
     EditInvDate2 = DateEdit(r, "EditInvDate2", "Дата окончания"_cp, 1, 150);
     ButtonCategory = r.Button("ButtonCategory", "&2. Категория"_cp, {}, 2, 8, 136);
@@ -64,8 +64,8 @@ void TFormCtgrCard::ButtonCategoryClick() {
 }
 
 bool TFormCtgrCard::DialogCheck() {
-    const PeriodMessages messages =
-        PeriodMessagesOf("Период действия категории:"_cp, EditInvDate1->text(), EditInvDate2->text());
+    const fw::PeriodMessages messages =
+        fw::PeriodMessagesOf("Период действия категории:"_cp, EditInvDate1->text(), EditInvDate2->text());
     if (!PeriodCheck(messages, *EditInvDate1, *EditInvDate2)) return false;
     if (Category.empty()) return Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, ButtonCategory);
     return true;

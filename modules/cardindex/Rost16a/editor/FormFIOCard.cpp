@@ -9,7 +9,7 @@ using om::operator""_cp;
 
 TFormFIOCard::TFormFIOCard(ui::Component* Owner) : TFormCardDialog(Owner, 420, 4) {
     setName("FormFIOCard");
-    ControlRows r = Rows();
+    fw::ControlRows r = Rows();
     LabelTop = PanelMain->add<ui::Label>("LabelTop");
     LabelTop->setBounds(8, r.Top(0) + 2, r.Right() - 8, 17);
     EditName0 = r.Edit("EditName0", {}, 1, 100);

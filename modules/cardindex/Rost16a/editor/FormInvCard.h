@@ -1,28 +1,11 @@
-// TFormInvCard: one certificate of the employee's disability: its number,
-// issue date and group, and the period it covers.
+// The card index edits its disability certificates in the dialog the
+// personal cards share.
 #pragma once
 
-#include "CardDialog.h"
+#include "carddialogs/FormInvCard.h"
 
 namespace rost16a {
 
-class TFormInvCard : public TFormCardDialog {
-public:
-    explicit TFormInvCard(ui::Component* Owner = nullptr);
-
-    // Dates YYYYMMDD; true and the five values when saved.
-    bool EditInvalid(std::string& Number, std::string& Issued, std::string& Group, std::string& Start,
-                     std::string& End);
-
-    // The issue date and the start are required; number and group are not
-    // tested.
-    bool DialogCheck() override;
-
-    ui::Edit* EditInvNum;
-    ui::Edit* EditInvDate;
-    ui::Edit* EditInvGrp;
-    ui::Edit* EditInvDate1;
-    ui::Edit* EditInvDate2;
-};
+using fw::TFormInvCard;
 
 }  // namespace rost16a

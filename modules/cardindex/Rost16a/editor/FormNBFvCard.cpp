@@ -32,7 +32,7 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner, bool Signs)
     : TFormCardDialog(Owner, 560, 3, Signs ? kSignsHeight : 0) {
     setName("FormNBFvCard");
     setCaption("Период действия \"Кода взносов\"..."_cp);
-    ControlRows r = Rows();
+    fw::ControlRows r = Rows();
     EditDate1 = DateEdit(r, "EditDate1", "&1. Дата начала"_cp, 0, 150);
     EditDate2 = DateEdit(r, "EditDate2", "Дата окончания"_cp, 1, 150);
     ButtonNBFvKod = r.Button("ButtonNBFvKod", "&2. Код взносов"_cp, {}, 2, 8, 136);
@@ -46,7 +46,7 @@ void TFormNBFvCard::signsCreate(int Top, int Width) {
     GroupBoxPriznak = PanelMain->add<ui::GroupBox>("GroupBoxPriznak");
     GroupBoxPriznak->setCaption(" &3. Признак застрахованного лица в системе: "_cp);
     GroupBoxPriznak->setBounds(8, Top, Width, kSignsHeight);
-    ControlRows signs(GroupBoxPriznak, GroupBoxPriznak->width() - 8, 20);
+    fw::ControlRows signs(GroupBoxPriznak, GroupBoxPriznak->width() - 8, 20);
     const std::initializer_list<std::string> answers = {"1 - да"_cp, "2 - нет"_cp};
     ComboBoxOPS = signs.Combo("ComboBoxOPS", answers, 0, 380, 80);
     signs.Caption("LabelOPS", "Обязательного пенсионного страхования"_cp, 0, 8, ComboBoxOPS);
@@ -108,8 +108,8 @@ void TFormNBFvCard::ButtonNBFvKodClick() {
 }
 
 bool TFormNBFvCard::DialogCheck() {
-    const PeriodMessages messages =
-        PeriodMessagesOf("Период действия \"Кода взносов\":"_cp, EditDate1->text(), EditDate2->text());
+    const fw::PeriodMessages messages =
+        fw::PeriodMessagesOf("Период действия \"Кода взносов\":"_cp, EditDate1->text(), EditDate2->text());
     if (!PeriodCheck(messages, *EditDate1, *EditDate2)) return false;
     if (Contribution.empty()) return Refuse("Ошибка!"_cp, "\r\"Кода взносов\" НЕ указан!\r"_cp, ButtonNBFvKod);
     for (const Sign& sign : kSigns)

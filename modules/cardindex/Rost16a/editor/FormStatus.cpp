@@ -11,7 +11,7 @@ using om::operator""_cp;
 TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 88) {
     setName("FormStatus");
     setCaption("Период действия статуса..."_cp);
-    ControlRows r = Rows();
+    fw::ControlRows r = Rows();
     EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
     EditInvDate2 = DateEdit(r, "EditInvDate2", "Дата окончания"_cp, 1, 150);
     ComboBoxStatus = r.Combo(
@@ -52,8 +52,8 @@ void TFormStatus::StatusShow() {
 }
 
 bool TFormStatus::DialogCheck() {
-    PeriodMessages messages =
-        PeriodMessagesOf("Период действия статуса:"_cp, EditInvDate1->text(), EditInvDate2->text());
+    fw::PeriodMessages messages =
+        fw::PeriodMessagesOf("Период действия статуса:"_cp, EditInvDate1->text(), EditInvDate2->text());
     messages.QuestionTitle = "Внимание!"_cp;
     messages.ReversedTitle = "Внимание!"_cp;
     if (!PeriodCheck(messages, *EditInvDate1, *EditInvDate2)) return false;

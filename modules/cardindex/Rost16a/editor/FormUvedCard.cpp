@@ -14,7 +14,7 @@ TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520,
     setName("FormUvedCard");
     setCaption("Уведомление, полученное от ФНС..."_cp);
     BitBtnCancel->setLeft(PanelDown->clientWidth() - BitBtnCancel->width() - 8);
-    ControlRows r = Rows();
+    fw::ControlRows r = Rows();
     ComboBox1 = r.Combo("ComboBox1",
                         {"1 - О праве на имущественный налоговый вычет"_cp,
                          "2 - О праве на социальный налоговый вычет"_cp,

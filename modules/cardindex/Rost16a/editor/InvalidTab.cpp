@@ -34,7 +34,7 @@ CardListLook certificateLook() {
 
 void TFormGardCard::invalidTabCreate() {
     ui::Panel* head = headPanel(TabSheetInv, "PanelInvHead", 148);
-    ControlRows r(head, head->clientWidth() - 8);
+    fw::ControlRows r(head, head->clientWidth() - 8);
     EditInvNum = r.Edit("EditInvNum", "Номер документа об инвалидности"_cp, 0, 150, 200);
     EditInvNum->setCharCase(ui::ecNormal);
     r.Caption("LabelInvNum", "Номер документа"_cp, 0, 8, EditInvNum);

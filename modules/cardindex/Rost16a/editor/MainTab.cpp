@@ -1,6 +1,6 @@
 // The controls of the main tab, made in their tab order and placed in rows
 // of a caption column and a field column.
-#include "ControlRows.h"
+#include "carddialogs/ControlRows.h"
 #include "FormGardCard.h"
 #include "text/cp1251.h"
 
@@ -23,7 +23,7 @@ void TFormGardCard::mainTabCreate() {
     auto* area = TabSheetMain->add<ui::ScrollBox>("ScrollBoxMain");
     area->setBorder(false);
     area->setAlign(ui::alClient);
-    ControlRows r(area, kRight);
+    fw::ControlRows r(area, kRight);
     BitBtnMainLoad = r.GlyphButton("BitBtnMainLoad", "&1. Восстановить"_cp,
                                    "Восстановить ранее запомненные основные сведения"_cp, 0, kRightButtons - 142, 136);
     BitBtnMainLoad->setTabStop(false);

@@ -42,7 +42,7 @@ void noticeShow(TFormUvedCard& Dialog, const fw::Line& Notice) {
     Dialog.ComboBox1->setItemIndex(ComboIndexOfCode(*Dialog.ComboBox1, Notice[kType]));
     Dialog.EditFNS->setText(Notice[kOffice]);
     Dialog.EditNum->setText(Notice[kNumber]);
-    Dialog.EditDate->setText(DateShown(Notice[kDate]));
+    Dialog.EditDate->setText(fw::DateShown(Notice[kDate]));
 }
 
 fw::Line noticeTaken(const TFormUvedCard& Dialog) {
@@ -50,7 +50,7 @@ fw::Line noticeTaken(const TFormUvedCard& Dialog) {
     ComboCodeGet(*Dialog.ComboBox1, "", notice[kType]);
     notice[kOffice] = Dialog.EditFNS->text();
     notice[kNumber] = Dialog.EditNum->text();
-    notice[kDate] = DateStored(*Dialog.EditDate);
+    notice[kDate] = fw::DateStored(*Dialog.EditDate);
     return notice;
 }
 

@@ -43,7 +43,7 @@ void TFormGardCard::pfrTabCreate() {
     box->setCaption(" &2. Для ПФ РФ "_cp);
     box->setBounds(8, 8, TabSheetPFR->clientWidth() - 16, 250);
     box->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
-    ControlRows r(box, box->clientWidth() - 8, 20);
+    fw::ControlRows r(box, box->clientWidth() - 8, 20);
     EditSpecialPFTel =
         r.Edit("EditSpecialPFTel", "Телефоны физического лица (домашний, рабочий и пр.)"_cp, 0, 150);
     r.Caption("LabelSpecialPFTel", "Телефоны"_cp, 0, 8, EditSpecialPFTel);
@@ -86,7 +86,7 @@ void TFormGardCard::pfrTabCreate() {
 }
 
 void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
-    ControlRows r(Tab, Tab->clientWidth() - 8, 270);
+    fw::ControlRows r(Tab, Tab->clientWidth() - 8, 270);
     ButtonSpecialPFCategory = r.Button("ButtonSpecialPFCategory", "&3. Категория"_cp,
                                        "Выбор категории физического лица из справочника"_cp, 0, 8, 136);
     EditSpecialPFCategory = r.Display("EditSpecialPFCategory", "Категория физического лица"_cp, 0, 150);

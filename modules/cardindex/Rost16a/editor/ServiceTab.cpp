@@ -3,7 +3,7 @@
 // dialog of the service-period module.
 #include <numeric>
 
-#include "ControlRows.h"
+#include "carddialogs/ControlRows.h"
 #include "FormGardCard.h"
 #include "bindings/Gumo08a.h"
 #include "lists/ColumnPresets.h"
@@ -37,7 +37,7 @@ std::vector<std::size_t> conditions() {
 
 void TFormGardCard::serviceTabCreate() {
     ui::Panel* head = headPanel(TabSheetStaj, "PanelStajHead", 64);
-    ControlRows r(head, head->clientWidth() - 8);
+    fw::ControlRows r(head, head->clientWidth() - 8);
     EditJobName = r.Edit("EditJobName", "Наименование должности физического лица"_cp, 0, 150);
     r.Caption("LabelJobName", "&2. Должность"_cp, 0, 8, EditJobName);
     EditJobDate = r.Edit("EditJobDate", "Дата назначения физического лица на должность"_cp, 1, 150, 90);

@@ -1,5 +1,5 @@
 // The additional tab: the taxation regime, stored as the item's index.
-#include "ControlRows.h"
+#include "carddialogs/ControlRows.h"
 #include "FormGardCard.h"
 #include "text/cp1251.h"
 
@@ -13,7 +13,7 @@ void TFormGardCard::specialTabCreate() {
     box->setHint("Режимы налогообложения"_cp);
     box->setBounds(8, 8, TabSheetSpecial->clientWidth() - 16, 56);
     box->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
-    ControlRows r(box, box->clientWidth() - 8, 20);
+    fw::ControlRows r(box, box->clientWidth() - 8, 20);
     ComboBoxSpecialNL = r.Combo("ComboBoxSpecialNL",
                                 {"Обычная система налогообложения"_cp, "УСН (Упрощенная система налогообложения)"_cp,
                                  "ЕНВД (Единый налог на вмененный доход)"_cp},

@@ -3,7 +3,7 @@
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
-namespace rost16a {
+namespace fw {
 
 using om::operator""_cp;
 
@@ -49,4 +49,4 @@ bool TFormInvCard::DialogCheck() {
     return PeriodCheck(messages, *EditInvDate1, *EditInvDate2);
 }
 
-}  // namespace rost16a
+}  // namespace fw

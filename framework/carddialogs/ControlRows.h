@@ -10,7 +10,7 @@
 
 #include "ui/ui.h"
 
-namespace rost16a {
+namespace fw {
 
 class ControlRows {
 public:
@@ -48,4 +48,4 @@ private:
     int first_;
 };
 
-}  // namespace rost16a
+}  // namespace fw

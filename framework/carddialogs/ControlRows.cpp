@@ -1,6 +1,6 @@
 #include "ControlRows.h"
 
-namespace rost16a {
+namespace fw {
 
 ui::Edit* ControlRows::Edit(const char* Name, const std::string& Hint, int Row, int Left, int Width) {
     auto* edit = host_->add<ui::Edit>(Name);
@@ -79,4 +79,4 @@ ui::ComboBox* ControlRows::Combo(const char* Name, std::initializer_list<std::st
     return combo;
 }
 
-}  // namespace rost16a
+}  // namespace fw
