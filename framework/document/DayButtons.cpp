@@ -71,7 +71,10 @@ std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& Da
         if (!start || !end || !count) return;
         if (const auto days = DayRowCount(start->text(), end->text())) count->setText(*days);
     };
-    return {DateCopyAction(Row.FromButton, DateEdit, Row.StartEdit), {Row.ToButton, to}, {Row.CountButton, on}};
+    std::vector<EditorAction> all{DateCopyAction(Row.FromButton, DateEdit, Row.StartEdit), {Row.ToButton, to},
+                                  {Row.CountButton, on}};
+    std::erase_if(all, [](const EditorAction& action) { return action.Button.empty(); });
+    return all;
 }
 
 }  // namespace fw

@@ -35,7 +35,8 @@ struct DayRow {
     DayEndOfNoStart EndOfNoStart = DayEndOfNoStart::Emptied;
 };
 
-// The three buttons of Row; "с" takes the text of DateEdit as it stands.
+// The buttons of Row, one action each for those it names (a row may go
+// without one, e.g. "на"); "с" takes the text of DateEdit as it stands.
 std::vector<EditorAction> DayRowActions(const DayRow& Row, const std::string& DateEdit);
 
 // A button that copies the text of the date edit From, valid or not, into

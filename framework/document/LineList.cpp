@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstKey = 1;  // key 0 is the row icon
 
 TOmColLiColumn lookOf(const LineColumn& column) {
-    if (column.Kind == LineCell::CardRef) return {.ValueKind = ColValues::Computed};  // kept, not shown
+    if (LineColumnKept(column)) return {.WidthKind = ColWidth::Hidden};
     TOmColLiColumn look = column.Look;
     look.ValueKind = column.Kind == LineCell::Date ? ColValues::Computed : ColValues::Stored;
     // A date cell holds YYYYMMDD, which sorts as text in the order of days;

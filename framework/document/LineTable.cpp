@@ -17,6 +17,12 @@ std::vector<std::string_view> codesOf(const LineTable& table) {
 
 }  // namespace
 
+bool LineColumnKept(const LineColumn& Column) {
+    const TOmColLiColumn& look = Column.Look;
+    return Column.Kind == LineCell::CardRef ||
+           (look.Caption.empty() && look.WidthKind == ColWidth::Pixels && look.Width == 0);
+}
+
 std::string LineValues::operator[](Field Code) const {
     const std::optional<std::size_t> c = table_.ColumnOf(Code);
     return c && *c < cells_.size() ? cells_[*c] : std::string();

@@ -44,8 +44,13 @@ enum class LineCell {
 struct LineColumn {
     Field Code;
     LineCell Kind = LineCell::Text;
-    TOmColLiColumn Look = {};  // caption, width, sorting, totals (lists/ColumnPresets.h)
+    // Caption, width, sorting, totals (lists/ColumnPresets.h); none (no
+    // caption, no width) keeps the column with the line, not shown.
+    TOmColLiColumn Look = {};
 };
+
+// A column the list does not show: a card reference, or one of no look.
+bool LineColumnKept(const LineColumn& Column);
 
 // One line: the stored value of each column, in the table's column order.
 using Line = RecordRow;

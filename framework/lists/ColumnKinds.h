@@ -12,6 +12,7 @@ enum class ColWidth {
     FillChars = 2,           // the width of Width copies of FillChar
     Sample = 3,              // the width of WidthText
     ShareAtLeastSample = 4,  // a share by weight, never narrower than WidthText
+    Hidden = 5,              // no width and no heading: kept with the row, not shown
 };
 
 // What a caption click does to the column's sort state.

@@ -32,6 +32,7 @@ int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     case ColWidth::FillChars:
         return textWidth(List, std::string(std::size_t(std::max(0, Column.Width)), Column.FillChar)) + kCellMargin;
     case ColWidth::Sample: return textWidth(List, Column.WidthText) + kCellMargin;
+    case ColWidth::Hidden: return 0;
     default: return Column.Width + kCellMargin;
     }
 }
@@ -39,7 +40,7 @@ int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 }  // namespace
 
 int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column) {
-    if (Column.Caption.empty()) return 0;
+    if (Column.Caption.empty() || Column.WidthKind == ColWidth::Hidden) return 0;
     const int pictures = (Column.Sortable() ? kCaptionIcon : 0) + (Column.HeaderIcon >= 0 ? kCaptionIcon : 0);
     return textWidth(List, Column.Caption) + pictures + 2 * kHeaderInset;
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "document/FormDocument.h"
 #include "text/cp1251.h"
@@ -165,6 +167,28 @@ TEST_F(DayRowTest, OnCountsOrKeepsAndFromCopies) {
         edit("EditStart").setText("01.01.2018");
         press("с"_cp);
         EXPECT_EQ(edit("EditStart").text(), date);
+    }
+}
+
+// A row without one of its buttons gets no action for it: an action of no
+// button names no control of the editor.
+TEST(DayRowActions, NoActionForAButtonTheRowLacks) {
+    using Names = std::vector<std::string>;
+    const struct {
+        const char *from, *to, *on;
+        Names buttons;
+    } cases[] = {
+        {"ButtonFrom", "ButtonTo", "ButtonOn", {"ButtonFrom", "ButtonTo", "ButtonOn"}},
+        {"ButtonFrom", "ButtonTo", "", {"ButtonFrom", "ButtonTo"}},
+        {"", "ButtonTo", "ButtonOn", {"ButtonTo", "ButtonOn"}},
+        {"", "", "", {}},
+    };
+    for (const auto& c : cases) {
+        Names buttons;
+        for (const fw::EditorAction& action :
+             fw::DayRowActions({c.from, c.to, c.on, "EditStart", "EditEnd", "EditDays"}, "EditDocDate"))
+            buttons.push_back(action.Button);
+        EXPECT_EQ(buttons, c.buttons) << c.from << "/" << c.to << "/" << c.on;
     }
 }
 

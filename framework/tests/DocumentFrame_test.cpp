@@ -604,6 +604,33 @@ TEST_F(FrameTest, EditorRefusesADateOutsideTheJournalsYear) {
 }
 
 
+// Columns a line keeps but the list does not show (a card reference, one of
+// no look) take no width and show no heading, wherever they stand.
+TEST_F(FrameTest, KeptLineColumnsTakeNoRoomInTheList) {
+    const fw::LineTable table{.Name = "PanelLines",
+                              .Columns = {{"ЛК"_fld, fw::LineCell::CardRef},
+                                          {"ЛД"_fld, fw::LineCell::Text, fw::ColumnText("Должность"_cp, 40)},
+                                          {"ЛП"_fld},
+                                          {"ЛФ"_fld, fw::LineCell::Text, fw::ColumnText("Подтвердил"_cp, 30)},
+                                          {"ЛС"_fld, fw::LineCell::Date}},
+                              .AddCaption = {},
+                              .EditCaption = {},
+                              .DeleteQuestion = {}};
+    ui::Form form;
+    form.setClientSize(400, 300);
+    auto* host = form.add<ui::Panel>("PanelLines");
+    host->setAlign(ui::alClient);
+    std::vector<fw::Line> data{{"\\ \\12", "Инженер"_cp, "x", "Петров"_cp, "20170101"}};
+    fw::TLineList lines(*host, table, data, nullptr);
+    form.show();
+    lines.Show();
+    const fw::TOmColLi& list = lines.Master().list();
+    auto section = [&](int key) -> const ui::HeaderSection& { return *list.columnOf(key)->SectionTop; };
+    for (int kept : {1, 3, 5}) EXPECT_EQ(section(kept).width(), 0) << kept;
+    for (int shown : {2, 4}) EXPECT_GT(section(shown).width(), 0) << shown;
+    EXPECT_EQ(section(2).left(), section(0).width());  // right after the row icon
+}
+
 // The lines of a table: added, changed and deleted through the row dialog,
 // listed and stored in the order of the sorted column, an empty cell kept
 // in its place as one blank.

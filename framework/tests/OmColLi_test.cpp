@@ -1,6 +1,7 @@
 #include "ColLiFixture.h"
 #include "lists/ColumnPresets.h"
 #include "lists/ColumnTotals.h"
+#include "lists/ColumnsWidth.h"
 
 #include <algorithm>
 
@@ -163,6 +164,25 @@ TEST_F(ListTest, NarrowShareWidensToItsSample) {
     form.setClientSize(800, 300);  // the host panel's resize recomputes
     EXPECT_EQ(width(0), (800 - 12 - 4) / 4 + 4);
     EXPECT_EQ(list->columnOf(0)->WidthCalc, 0);
+}
+
+// A hidden column takes no room, its caption and sample aside, and a drag
+// on its edge leaves it hidden; the others share the width as without it.
+TEST_F(ListTest, HiddenColumnTakesNoWidth) {
+    const fw::TOmColLiColumn hidden{.WidthKind = fw::ColWidth::Hidden, .Width = 50, .WidthText = "Sample",
+                                    .Caption = "Hidden", .ValueKind = fw::ColValues::Stored};
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 16}, hidden,
+                          {.WidthKind = fw::ColWidth::Share, .Width = 1}, hidden});
+    auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
+    EXPECT_EQ(width(1), 0);
+    EXPECT_EQ(width(3), 0);
+    EXPECT_EQ(list->columnOf(3)->SectionDown->width(), 0);
+    EXPECT_EQ(width(2), 400 - 20 - 4);
+    EXPECT_EQ(list->panelMain()->width(), 400);
+    EXPECT_EQ(fw::ColumnsWidthLacking(*list), 0);
+    list->headerTop()->userResize(1, 30);
+    EXPECT_EQ(width(1), 0);
+    EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 0);
 }
 
 TEST_F(ListTest, ResizingASectionResizesBothRows) {

@@ -75,7 +75,6 @@ const DayRow kAdvance{"ButtonPlo", "ButtonPlo1", {}, "EditAvansDate1", "EditAvan
 
 std::vector<EditorAction> actions() {
     std::vector<EditorAction> all = DayRowActions(kAdvance, kDateEdit);
-    std::erase_if(all, [](const EditorAction& action) { return action.Button.empty(); });
     all.push_back(DateCopyAction("ButtonPri", kDateEdit, "EditPriDate"));
     all.push_back(DateCopyAction("ButtonOznDate", kDateEdit, "EditOznDate"));
     return all;

@@ -4,6 +4,7 @@
 // numbered in its own journal.
 #include "StaffingTable.h"
 
+#include "RegisterFrame/ListDocument.h"
 #include "RegisterFrame/RegisterColumns.h"
 #include "document/DocumentHead.h"
 #include "text/cp1251.h"
@@ -57,12 +58,9 @@ const std::vector<FieldBinding> kBindings{
     BindKept("БК"_fld),                   BindText("БД"_fld, "EditBuhJob"),     BindText("БИ"_fld, "EditBuhFIO"),
 };
 
-// A signatory picked from the card index: his full name and his post.
-CardPick signatoryPick(const char* Button, Field Ref, const char* JobEdit, const char* NameEdit) {
-    return {Button, Ref, {{CardDatum::FullName, NameEdit}, {CardDatum::Job, JobEdit}}};
-}
-
-// A signatory's button, post and name, and the captions under them.
+// A signatory's button, post and name, and the captions under them, at
+// this form's own widths (a wider button and a narrower name than the
+// registers' signatory rows).
 std::vector<EditorRow> signatoryRows(const char* Who, const std::string& Caption, const std::string& JobHint,
                                      const std::string& NameHint) {
     const std::string button = std::string("Button") + Who, job = std::string("Edit") + Who + "Job",
@@ -116,8 +114,8 @@ const DocumentModule& StaffingTable() {
         .NameColumn = registers::kRegisterNameColumn,
         .Editor = layout(),
         .Bindings = kBindings,
-        .Picks = {signatoryPick("ButtonKadr", "КК"_fld, "EditKadrJob", "EditKadrFIO"),
-                  signatoryPick("ButtonBuh", "БК"_fld, "EditBuhJob", "EditBuhFIO")},
+        .Picks = {registers::SignatoryPick("ButtonKadr", "КК"_fld, "Kadr"),
+                  registers::SignatoryPick("ButtonBuh", "БК"_fld, "Buh")},
         .Tables = {StaffLines()},
         .Print = StaffingForm(),
         // Numbered in its own journal; a table may be drawn up for another
