@@ -1,6 +1,7 @@
 #include "CardVariant.h"
 
 #include "db/OmBase.h"
+#include "journal/CardPersonColumns.h"
 #include "lists/ColumnPresets.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -11,10 +12,6 @@ using om::operator""_cp;
 using fw::operator""_fld;
 
 namespace {
-
-fw::TOmColLiColumn toggled(fw::TOmColLiColumn c, fw::ColSortState state = fw::ColSortState::Off) {
-    return fw::Sorted(std::move(c), fw::ColSort::Toggle, state);
-}
 
 // The identity document: "(" kind ") " series " " number.
 fw::GardColumn documentColumn() {
@@ -39,19 +36,10 @@ fw::GardColumn hiddenCodeColumn() {
 }  // namespace
 
 std::vector<fw::GardColumn> CardListColumns() {
-    using fw::FieldColumn;
-    return {
-        FieldColumn(toggled(fw::ColumnNumber("N", " 00000 ")), "ФН"_fld),
-        FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 30), fw::ColSortState::Ascending), "ФФ"_fld),
-        FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_fld),
-        FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_fld),
-        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
-        FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
-        FieldColumn(fw::ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_fld),
-        documentColumn(),
-        hiddenCodeColumn(),
-        fw::FillerColumn(),
-    };
+    std::vector<fw::GardColumn> columns = fw::CardPersonColumns();
+    for (fw::GardColumn& column : std::vector{documentColumn(), hiddenCodeColumn(), fw::FillerColumn()})
+        columns.push_back(std::move(column));
+    return columns;
 }
 
 }  // namespace personalcard

@@ -2,6 +2,7 @@
 
 #include "Rost16a/editor/FormGardCard.h"
 #include "Rost16a/GardRob.h"
+#include "journal/CardPersonColumns.h"
 #include "lists/ColumnPresets.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -12,10 +13,6 @@ using om::operator""_cp;
 using fw::operator""_fld;
 
 namespace {
-
-fw::TOmColLiColumn toggled(fw::TOmColLiColumn c, fw::ColSortState state = fw::ColSortState::Off) {
-    return fw::Sorted(std::move(c), fw::ColSort::Toggle, state);
-}
 
 // The identity document as series and number.
 fw::GardColumn documentColumn() {
@@ -42,25 +39,16 @@ fw::GardColumn variantColumn(const std::string& Caption, std::initializer_list<f
             [](const std::string& Stored) { return Stored.empty() ? -1 : kVariantIcon; }};
 }
 
-// The person's number, names and birth date sort by a caption click; the
-// numbers and codes that identify a card are looked up, not sorted by.
+// After the person's columns: the document, the code and the name variants,
+// looked up, not sorted by.
 fw::GardJournal journalMake() {
-    using fw::FieldColumn;
     fw::GardJournal journal;
-    journal.Columns = {
-        FieldColumn(toggled(fw::ColumnNumber("N", " 00000 ")), "ФН"_fld),
-        FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 30), fw::ColSortState::Ascending), "ФФ"_fld),
-        FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_fld),
-        FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_fld),
-        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
-        FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
-        FieldColumn(fw::ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_fld),
-        documentColumn(),
-        FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_fld),
-        variantColumn("! ФИО для ФНС"_cp, {"ФФф"_fld, "ФИф"_fld, "ФОф"_fld}),
-        variantColumn("! ФИО для ПФР"_cp, {"ФФп"_fld, "ФИп"_fld, "ФОп"_fld}),
-        fw::FillerColumn(),
-    };
+    journal.Columns = fw::CardPersonColumns();
+    for (fw::GardColumn& column :
+         std::vector{documentColumn(), fw::FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_fld),
+                     variantColumn("! ФИО для ФНС"_cp, {"ФФф"_fld, "ФИф"_fld, "ФОф"_fld}),
+                     variantColumn("! ФИО для ПФР"_cp, {"ФФп"_fld, "ФИп"_fld, "ФОп"_fld}), fw::FillerColumn()})
+        journal.Columns.push_back(std::move(column));
     journal.NameColumn = kColumnSurname;
     journal.RobNew = [] { return std::unique_ptr<fw::TGardRob>(std::make_unique<TGardRob>()); };
     journal.CardFormNew = [](ui::Component* Owner) -> fw::TFormGardRob* { return new TFormGardCard(Owner); };
