@@ -175,8 +175,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred)
+            if (!run.error_occurred) {
                 seconds_[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+                cpu_[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+            }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -184,13 +186,18 @@ public:
         if (open <= 0 || read <= 0 || walk <= 0) return;
         std::printf("\nopen and list %.1f ms; / sequential read %.1f (target 10); / record walk %.2f\n", open * 1e3,
                     open / read, open / walk);
+        // Processor time of the thread: the clock of a loaded machine moves with the load.
+        const double openCpu = cpu_["OpenAndList"], readCpu = cpu_["SequentialRead"], walkCpu = cpu_["RecordWalk"];
+        if (readCpu > 0 && walkCpu > 0)
+            std::printf("by processor time: open and list %.1f ms; / sequential read %.1f; / record walk %.2f\n",
+                        openCpu * 1e3, openCpu / readCpu, openCpu / walkCpu);
         if (const double card = seconds_["PersonalCardList"]; card > 0)
             std::printf("personal card T-2GS(MS) %.1f ms; / sequential read %.1f (the card index's %.1f)\n",
                         card * 1e3, card / read, open / read);
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> seconds_, cpu_;
 };
 
 }  // namespace

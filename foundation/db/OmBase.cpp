@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 #include "ChainHints.h"
@@ -60,30 +61,47 @@ std::vector<std::string_view> nameList(std::string_view names) {
     return out;
 }
 
+bool listed(const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+base::ChainHints& hints() { return base::ChainHints::process(); }
+
+}  // namespace
+
+namespace base {
+
 // The names a partial read keeps. Record names are a few bytes: each is
-// compared as one integer of its bytes and length, not byte by byte with
-// every name wanted; only names too long for that are compared as text.
+// one integer of its bytes and length, and the names wanted are kept sorted
+// by it, so that a name of the record is looked up in a few comparisons;
+// only names too long for that are compared as text.
 class WantedNames {
 public:
-    explicit WantedNames(const std::vector<std::string_view>& names) : names_(names) {
-        for (std::string_view n : names_) keys_.push_back(keyOf(n));
+    explicit WantedNames(const std::vector<std::string_view>& names) {
+        for (std::string_view n : names) wanted_.push_back({keyOf(n), n});
+        std::sort(wanted_.begin(), wanted_.end(),
+                  [](const Wanted& a, const Wanted& b) { return a.key < b.key || (a.key == b.key && a.name < b.name); });
     }
-    bool empty() const { return names_.empty(); }
+    bool empty() const { return wanted_.empty(); }
     // The place of name among the names still wanted, or -1.
     int find(std::string_view name) const {
         const std::uint64_t key = keyOf(name);
-        for (std::size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] == key && (key != kLong || names_[i] == name)) return int(i);
+        auto at = std::lower_bound(wanted_.begin(), wanted_.end(), key,
+                                   [](const Wanted& w, std::uint64_t k) { return w.key < k; });
+        for (; at != wanted_.end() && at->key == key; ++at)
+            if (key != kLong || at->name == name) return int(at - wanted_.begin());
         return -1;
     }
-    void drop(int i) {
-        names_.erase(names_.begin() + i);
-        keys_.erase(keys_.begin() + i);
-    }
+    void drop(int i) { wanted_.erase(wanted_.begin() + i); }
 
 private:
     static constexpr std::size_t kPacked = 7;
     static constexpr std::uint64_t kLong = ~std::uint64_t(0);
+
+    struct Wanted {
+        std::uint64_t key;
+        std::string_view name;
+    };
 
     static std::uint64_t keyOf(std::string_view name) {
         if (name.size() > kPacked) return kLong;
@@ -92,15 +110,34 @@ private:
         return key | std::uint64_t(name.size()) << (8 * kPacked);
     }
 
-    std::vector<std::string_view> names_;
-    std::vector<std::uint64_t> keys_;
+    std::vector<Wanted> wanted_;
 };
 
-bool listed(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+}  // namespace base
 
-base::ChainHints& hints() { return base::ChainHints::process(); }
+namespace {
+
+// The properties of a record's text into List: every one, or those wanted
+// (with firstOnly only the first value of each).
+void parseText(PropList& List, std::string& text, const base::WantedNames* wanted, bool firstOnly) {
+    List.PropClear();
+    if (wanted && wanted->empty()) return;
+    // Only the first value of each name: the names still wanted shrink.
+    std::optional<base::WantedNames> left;
+    if (wanted && firstOnly) left.emplace(*wanted);
+    base::RecordTextReader tokens(text);
+    std::string_view name, value;
+    while (tokens.name(name)) {
+        const int at = left ? left->find(name) : wanted ? wanted->find(name) : -1;
+        bool keep = !wanted || at >= 0;
+        while (tokens.value(value))
+            if (keep) List.propAppend(name, value);
+        if (keep && left) {
+            left->drop(at);
+            if (left->empty()) return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -597,21 +634,9 @@ bool TOmBase::RecordFind(std::string_view Name, std::string_view Value) {
 }
 
 void TOmBase::parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
-    PropClear();
-    WantedNames left(wanted ? *wanted : std::vector<std::string_view>{});
-    if (wanted && left.empty()) return;
-    base::RecordTextReader tokens(text);
-    std::string_view name, value;
-    while (tokens.name(name)) {
-        const int at = wanted ? left.find(name) : -1;
-        bool keep = !wanted || at >= 0;
-        while (tokens.value(value))
-            if (keep) propAppend(name, value);
-        if (keep && wanted && firstOnly) {
-            left.drop(at);
-            if (left.empty()) return;
-        }
-    }
+    if (!wanted) return parseText(*this, text, nullptr, false);
+    const base::WantedNames names(*wanted);
+    parseText(*this, text, &names, firstOnly);
 }
 
 bool TOmBase::RecordRead() {
@@ -626,10 +651,17 @@ bool TOmBase::RecordRead() {
 bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     editReady_ = false;
     if (current_ == 0) return false;
-    std::vector<std::string_view> wanted = nameList(Names);
+    // The names of the last partial read of this thread, as given and
+    // looked up: a walk reads every record by the same names.
+    thread_local std::string partNames;
+    thread_local std::optional<base::WantedNames> partWanted;
+    if (!partWanted || Names != partNames) {
+        partNames.assign(Names);
+        partWanted.emplace(nameList(partNames));
+    }
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
-    parseInto(textBuffer_, &wanted, FirstOnly);
+    parseText(*this, textBuffer_, &*partWanted, FirstOnly);
     return ok;
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fields/Field.h"
@@ -19,6 +21,11 @@ namespace fw {
 // The text of one cell of an item row, read from the record the base
 // stands on.
 using GardCellRead = std::function<std::string(om::TOmBase& Base)>;
+// The text of one cell of an item row from the first values of the
+// column's fields, in the order of its Fields (empty for a field the record
+// lacks): a list that looks each field of a record up once hands every
+// column its values by their place.
+using GardCellMake = std::function<std::string(std::span<const std::string_view> First)>;
 // The text a stored cell value is shown as (a stored "YYYYMMDD" shown as
 // DD.MM.YYYY while the column sorts by what is stored).
 using GardCellShow = std::function<std::string(const std::string& Stored)>;
@@ -36,6 +43,9 @@ struct GardColumn {
     // looks up in its dictionary.
     std::vector<std::string> Fields = {};
     GardCellIcon Icon = nullptr;
+    // Read from the values of Fields alone; Read then does the same for one
+    // record (FieldsColumn makes both).
+    GardCellMake Make = nullptr;
 };
 
 // Cell readers: the field's first value as stored; a "YYYYMMDD" date as
@@ -44,6 +54,11 @@ struct GardColumn {
 GardCellRead GardFieldRead(Field Code);
 GardCellRead GardDateRead(Field Code);
 GardCellRead GardPeriodRead(Field First, Field Last);
+
+// A column whose cell is made from the first values of Fields; its Read
+// looks them up in the record.
+GardColumn FieldsColumn(TOmColLiColumn Look, std::vector<std::string> Fields, GardCellMake Make,
+                        GardCellShow Show = nullptr, GardCellIcon Icon = nullptr);
 
 // Journal columns with the look Look (see lists/ColumnPresets.h) and the
 // readers above; the filler at the right end of every journal.

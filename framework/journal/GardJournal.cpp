@@ -19,16 +19,33 @@ GardCellRead GardPeriodRead(Field First, Field Last) {
     };
 }
 
+GardColumn FieldsColumn(TOmColLiColumn Look, std::vector<std::string> Fields, GardCellMake Make, GardCellShow Show,
+                        GardCellIcon Icon) {
+    GardCellRead read = [Fields, Make](om::TOmBase& Base) {
+        std::vector<std::string> values;
+        values.reserve(Fields.size());
+        for (const std::string& field : Fields) values.push_back(Base.ValueGet(field, ""));
+        const std::vector<std::string_view> first(values.begin(), values.end());
+        return Make(first);
+    };
+    return {std::move(Look), std::move(read), std::move(Show), std::move(Fields), std::move(Icon), std::move(Make)};
+}
+
 GardColumn FieldColumn(TOmColLiColumn Look, Field Code) {
-    return {std::move(Look), GardFieldRead(Code), nullptr, {std::string(Code)}};
+    return FieldsColumn(std::move(Look), {std::string(Code)},
+                        [](std::span<const std::string_view> First) { return std::string(First[0]); });
 }
 
 GardColumn DateColumn(TOmColLiColumn Look, Field Code) {
-    return {std::move(Look), GardDateRead(Code), nullptr, {std::string(Code)}};
+    return FieldsColumn(std::move(Look), {std::string(Code)},
+                        [](std::span<const std::string_view> First) { return om::YMDToDMY(First[0]); });
 }
 
 GardColumn PeriodColumn(TOmColLiColumn Look, Field First, Field Last) {
-    return {std::move(Look), GardPeriodRead(First, Last), nullptr, {std::string(First), std::string(Last)}};
+    return FieldsColumn(std::move(Look), {std::string(First), std::string(Last)},
+                        [](std::span<const std::string_view> Values) {
+                            return om::YMDToDMY(Values[0]) + "-" + om::YMDToDMY(Values[1]);
+                        });
 }
 
 GardColumn FillerColumn() { return {ColumnFiller()}; }

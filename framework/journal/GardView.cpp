@@ -19,16 +19,7 @@ constexpr std::string_view kGroupLetter = "Г"_cpv;
 constexpr Field kYearField = "МГ"_fld;
 constexpr int kKindColumn = 0, kStateColumn = 1;
 
-std::string firstValue(om::TOmBase& base, std::string_view field) { return base.ValueGet(field, ""); }
-
-bool hasValue(om::TOmBase& base, std::string_view field) { return !om::StrTrim(firstValue(base, field)).empty(); }
-
-// "И" while someone edits the record, else "З" while it is in use, else " ".
-std::string stateLetter(om::TOmBase& base) {
-    if (hasValue(base, om::kEditLockField)) return std::string(om::kEditLockField);
-    if (hasValue(base, om::kBusyField)) return std::string(om::kBusyField);
-    return " ";
-}
+bool filled(std::string_view value) { return !om::StrTrim(value).empty(); }
 
 std::string kindText(int kind) { return om::IntToText(kind); }
 
@@ -37,11 +28,24 @@ std::string kindText(int kind) { return om::IntToText(kind); }
 TGardView::TGardView(ui::WinControl* HostPanel, const GardJournal& Journal)
     : TOmBVisIt(HostPanel),
       journal_(Journal),
-      rob_(Journal.RobNew ? Journal.RobNew() : std::make_unique<TGardRob>()) {
+      rob_(Journal.RobNew ? Journal.RobNew() : std::make_unique<TGardRob>()),
+      groupsSlot_(slots_.Add(kGroupsField)),
+      codeSlot_(slots_.Add(om::kCodeField)),
+      groupSlot_(slots_.Add(kGroupField)),
+      nameSlot_(slots_.Add(kNameField)),
+      lockSlot_(slots_.Add(om::kEditLockField)),
+      busySlot_(slots_.Add(om::kBusyField)),
+      employeeSlot_(slots_.Add(kEmployeeField)),
+      yearSlot_(slots_.Add(kYearField)) {
     TotalsHide();
     rob_->View = this;
     rob_->OpenGroup = OpenGroup;
     Job = rob_.get();
+    for (const GardColumn& column : journal_.Columns) {
+        std::vector<int>& slots = columnSlots_.emplace_back();
+        if (column.Make)
+            for (const std::string& field : column.Fields) slots.push_back(slots_.Add(field));
+    }
 }
 
 TGardView::~TGardView() {
@@ -91,52 +95,58 @@ void TGardView::ListDblClick() {
     ChooseDo();
 }
 
-bool TGardView::rowShown(om::TOmBase& Base) const {
-    bool member = false, listed = false;
-    for (bool more = Base.PropFind(kGroupsField); more; more = Base.PropFindNext(kGroupsField)) {
-        listed = true;
-        member = member || Base.PropValue() == OpenGroup;
-    }
-    return member || !listed;
-}
-
 // Card references are compared by their card codes.
-bool TGardView::itemFiltered(om::TOmBase& Base) const {
+bool TGardView::itemFiltered() const {
     TGardUse* schema = Schema();
     const bool cards = schema && schema->Scheme().flavour == GardFlavour::Card;
     if (!EmployeeFilter.empty()) {
-        const std::string card = cards ? firstValue(Base, om::kCodeField)
-                                       : om::StrLastField(firstValue(Base, kEmployeeField));
+        const std::string card = cards ? std::string(first(codeSlot_)) : om::StrLastField(first(employeeSlot_));
         if (card != om::StrLastField(EmployeeFilter)) return true;
     }
-    return !cards && YearFilter != 0 && firstValue(Base, kYearField) != YearText;
+    return !cards && YearFilter != 0 && first(yearSlot_) != YearText;
 }
 
+// Each field the row reads is looked up once, in one pass over the record;
+// a row stands in the open group when the record lists it among its groups
+// or lists none.
 void TGardView::RowFill(om::TOmBase& Base) {
     TOmBVisIt::RowFill(Base);
-    if (!rowShown(Base)) return;
-    const std::string state = stateLetter(Base);
-    const bool item = Base.PropFind(om::kCodeField);
-    std::string code;
+    bool listed = false, member = false;
+    slots_.Fill(Base, first_, groupsSlot_, [&](std::string_view group) {
+        listed = true;
+        member = member || group == OpenGroup;
+    });
+    if (listed && !member) return;
+    // "И" while someone edits the record, else "З" while it is in use, else " ".
+    const std::string_view state = filled(first(lockSlot_))   ? om::kEditLockField
+                                   : filled(first(busySlot_)) ? om::kBusyField
+                                                              : std::string_view(" ");
+    const bool item = !first(codeSlot_).empty();
+    std::string_view code;
     if (item) {
-        if (itemFiltered(Base)) return;
-        code = firstValue(Base, om::kCodeField);
-    } else if (Base.PropFind(kGroupField)) {
-        code = firstValue(Base, kGroupField);
+        if (itemFiltered()) return;
+        code = first(codeSlot_);
+    } else if (!first(groupSlot_).empty()) {
+        code = first(groupSlot_);
         if (code == OpenGroup) return;
     } else {
         return;
     }
-    itemCode().ItemAdd(item ? kItemKind : kGroupKind, code);
+    itemCode().ItemAdd(item ? kItemKind : kGroupKind, std::string(code));
     CellAdd(kKindColumn, std::string(item ? kItemLetter : kGroupLetter));
-    CellAdd(kStateColumn, state);
+    CellAdd(kStateColumn, std::string(state));
     int key = 2;
-    for (const GardColumn& column : journal_.Columns) {
-        if (item)
+    for (std::size_t c = 0; c < journal_.Columns.size(); ++c, ++key) {
+        const GardColumn& column = journal_.Columns[c];
+        if (!item) {
+            CellAdd(key, key == journal_.NameColumn ? std::string(first(nameSlot_)) : std::string());
+        } else if (column.Make) {
+            made_.clear();
+            for (int slot : columnSlots_[c]) made_.push_back(first(slot));
+            CellAdd(key, column.Make(made_));
+        } else {
             CellAdd(key, column.Read ? column.Read(Base) : std::string());
-        else
-            CellAdd(key, key == journal_.NameColumn ? firstValue(Base, kNameField) : std::string());
-        ++key;
+        }
     }
     RowAdd();
 }

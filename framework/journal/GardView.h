@@ -13,7 +13,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "FieldSlots.h"
 #include "GardJournal.h"
 #include "GardUse.h"
 #include "lists/OmBVisIt.h"
@@ -88,13 +91,20 @@ public:
 private:
     // The module's column of that key; none for the kind and state columns.
     const GardColumn* journalColumn(int Key) const;
-    bool rowShown(om::TOmBase& Base) const;
-    bool itemFiltered(om::TOmBase& Base) const;
+    std::string_view first(int Slot) const { return first_[std::size_t(Slot)]; }
+    bool itemFiltered() const;
     void resultStore(int Kind, const std::string& Code);
     void itemAddDo(int Kind, const std::string& What);
 
     const GardJournal& journal_;
     std::unique_ptr<TGardRob> rob_;
+    // What a row reads, each field at its slot: the row's own fields, then
+    // each column's (by column, the slots of its Fields in their order).
+    FieldSlots slots_;
+    int groupsSlot_, codeSlot_, groupSlot_, nameSlot_, lockSlot_, busySlot_, employeeSlot_, yearSlot_;
+    std::vector<std::vector<int>> columnSlots_;
+    std::vector<std::string_view> first_;  // of the record being listed
+    std::vector<std::string_view> made_;   // one column's values
 };
 
 }  // namespace fw

@@ -4,6 +4,8 @@
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
+#include <algorithm>
+
 using om::operator""_cp;
 
 namespace fw {
@@ -204,6 +206,24 @@ void TOmBVisIt::reloadKeepingPlace() {
     FormUnlock();
 }
 
+namespace {
+
+constexpr int kRowsBeforeSizing = 256;
+
+// Sizes the columns for the rows the whole file will give at the rate of
+// rows to bytes read so far: growing them row by row would copy every value
+// several times over on a large file.
+void columnsSize(TOmColLi& List, om::TOmBase& Base) {
+    const std::int64_t at = std::int64_t(Base.blockPosition()) + Base.HeaderSize(), size = Base.Size();
+    if (at <= 0 || size <= at || List.rowCount() == 0) return;
+    const std::int64_t blocks = size / Base.BlockSize();
+    const auto rows = std::size_t(std::min(blocks, std::int64_t(List.rowCount()) * size / at * 9 / 8));
+    for (TOmColLiItem* c = List.columns(); c; c = c->Next)
+        if (c->StoresValues() && c->Values.capacity() < rows) c->Values.reserve(rows);
+}
+
+}  // namespace
+
 void TOmBVisIt::Reload(bool WaitText, bool CheckHeader, bool OpenTest, bool SystemUpdate) {
     if (WaitText) TextShow("Ожидайте..."_cp);
     Depth loading(loading_);
@@ -218,8 +238,13 @@ void TOmBVisIt::Reload(bool WaitText, bool CheckHeader, bool OpenTest, bool Syst
             LoadStart(base);
             const std::string fields = LoadFields();
             auto read = [&] { return fields.empty() ? base.RecordRead() : base.RecordReadPart(fields, false); };
-            if (base.RecordGo(schema->SystemCount))
-                while (base.RecordNext() && read()) RowFill(base);
+            if (base.RecordGo(schema->SystemCount)) {
+                int records = 0;
+                while (base.RecordNext() && read()) {
+                    RowFill(base);
+                    if (++records == kRowsBeforeSizing) columnsSize(*this, base);
+                }
+            }
             LoadFinish(base);
             schema->BaseFinish(base);
         }

@@ -8,6 +8,7 @@
 #include "text/cp1251.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 using om::operator""_cp;
@@ -27,6 +28,18 @@ int indexOfItem(std::string_view item) { return om::StrToIntLead(om::StrTrim(om:
 std::string_view sortKeyOfItem(std::string_view item) {
     std::size_t end = item.find(kSep, 1);
     return item.size() < 2 || end == std::string_view::npos ? std::string_view() : item.substr(1, end - 1);
+}
+
+// Value written with at least `digits` digits, zero-padded (not negative).
+void digitsAppend(std::string& out, int value, int digits) {
+    char buffer[16];
+    int n = 0;
+    do {
+        buffer[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < digits; ++i) out += '0';
+    while (n > 0) out += buffer[--n];
 }
 
 std::string indexText(int row, int digits) { return digits > 0 ? rankText(row, digits) : om::IntToText(row); }
@@ -111,6 +124,11 @@ private:
 };
 
 }  // namespace
+
+const SortKeys& TOmColLiItem::SortedKeys() const {
+    for (; KeysTaken < Values.size(); ++KeysTaken) Keys->add(Values[KeysTaken]);
+    return *Keys;
+}
 
 // ---------------------------------------------------------------------------
 // Components
@@ -353,13 +371,12 @@ void TOmColLi::fitMainPanel() {
 
 void TOmColLi::RowAdd() { listBox_->items().add(itemText({}, rowCount(), 0)); }
 
-void TOmColLi::CellAdd(int Key, const std::string& Value) {
+void TOmColLi::CellAdd(int Key, std::string Value) {
     TOmColLiItem* c = columnOf(Key);
     if (!c || !c->StoresValues()) return;
-    c->Values.push_back(Value);
-    if (c->Keys) c->Keys->add(Value);
     if (c->TotalsKind != ColTotals::None && c->SectionDown)
         c->SectionDown->setText(TotalsAdd(c->TotalsKind, c->SectionDown->text(), Value));
+    c->Values.push_back(std::move(Value));
 }
 
 std::string TOmColLi::CellGet(int Key, int Row, const std::string& Default) const {
@@ -372,15 +389,18 @@ void TOmColLi::CellSet(int Key, int Row, const std::string& Value) {
     TOmColLiItem* c = columnOf(Key);
     if (!c || Row < 0 || Row >= int(c->Values.size())) return;
     c->Values[std::size_t(Row)] = Value;
-    if (c->Keys) c->Keys->add(Value);
+    if (c->Keys && std::size_t(Row) < c->KeysTaken) c->Keys->add(Value);
 }
 
 void TOmColLi::RowDelete(int Position) {
     if (Position < 0 || Position >= rowCount()) return;
     UpdateBracket bracket(*this);
     int row = RowOf(Position);
-    for (TOmColLiItem* c = columns_; c; c = c->Next)
-        if (row < int(c->Values.size())) c->Values.erase(c->Values.begin() + row);
+    for (TOmColLiItem* c = columns_; c; c = c->Next) {
+        if (row >= int(c->Values.size())) continue;
+        c->Values.erase(c->Values.begin() + row);
+        if (std::size_t(row) < c->KeysTaken) --c->KeysTaken;
+    }
     int digits = rankDigits(rowCount() - 1);
     std::vector<std::string> items;
     const ui::Strings& old = listBox_->items();
@@ -399,6 +419,7 @@ void TOmColLi::RowsClear() {
     UpdateBracket bracket(*this);
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (c->Keys) c->Keys->clear();
+        c->KeysTaken = 0;
         c->Values.clear();
         if (c->TotalsKind != ColTotals::None && c->SectionDown) c->SectionDown->setText({});
     }
@@ -671,19 +692,22 @@ void TOmColLi::SectionClick(ui::HeaderSection& Section) {
     headerDown_->invalidate();
 }
 
+// The place of the row's value among the column's keys, in the column's
+// direction.
+int TOmColLi::rowRank(const TOmColLiItem& Column, int Row) const {
+    const std::vector<std::string>& values = Column.Values;
+    const std::string_view value =
+        Row >= 0 && Row < int(values.size()) ? std::string_view(values[std::size_t(Row)]) : std::string_view();
+    const SortKeys& keys = Column.SortedKeys();
+    const int rank = keys.rankOf(value, sortCaseSensitive_);
+    return Column.SortState == ColSortState::Descending ? std::max(0, keys.count() - rank - 1) : rank;
+}
+
 std::string TOmColLi::RowSortKey(int Row) const {
     std::string key;
-    for (TOmColLiItem* c = columns_; c; c = c->Next) {
-        if (!c->Sortable() || !c->StoresValues()) continue;
-        if (c->SortState != ColSortState::Off) {
-            const std::string_view value =
-                Row >= 0 && Row < int(c->Values.size()) ? std::string_view(c->Values[std::size_t(Row)]) : std::string_view();
-            int n = c->Keys->count();
-            int rank = c->Keys->rankOf(value, sortCaseSensitive_);
-            if (c->SortState == ColSortState::Descending) rank = std::max(0, n - rank - 1);
-            key += rankText(rank, rankDigits(n));
-        }
-    }
+    for (TOmColLiItem* c = columns_; c; c = c->Next)
+        if (c->Sortable() && c->StoresValues() && c->SortState != ColSortState::Off)
+            key += rankText(rowRank(*c, Row), rankDigits(c->SortedKeys().count()));
     return key;
 }
 
@@ -693,11 +717,14 @@ void TOmColLi::gaugeStep() {
     keepAlive();
 }
 
+// The rows are ordered by their ranks as integers, each rank worked out once
+// per row; the items then carry the same ranks as text, so that the list
+// box, which orders its items itself, finds them in order already.
 void TOmColLi::RowsSort() {
-    int count = rowCount();
+    const int count = rowCount();
     if (count == 0) return;
-    int digits = rankDigits(count);
-    int selected = RowSelected();
+    const int digits = rankDigits(count);
+    const int selected = RowSelected();
     {
         UpdateBracket bracket(*this);
         gaugeSort_->setProgress(0);
@@ -707,24 +734,42 @@ void TOmColLi::RowsSort() {
             panelSort_->setEnabled(true);
             panelSort_->show();
         }
+        std::vector<const TOmColLiItem*> sorted;
+        std::vector<int> widths;
+        for (const TOmColLiItem* c = columns_; c; c = c->Next)
+            if (c->Sortable() && c->StoresValues() && c->SortState != ColSortState::Off) {
+                sorted.push_back(c);
+                widths.push_back(rankDigits(c->SortedKeys().count()));
+            }
+        const std::size_t width = sorted.size();
+        std::vector<int> ranks(std::size_t(count) * width);
+        for (int row = 0; row < count; ++row) {
+            for (std::size_t k = 0; k < width; ++k) ranks[std::size_t(row) * width + k] = rowRank(*sorted[k], row);
+            gaugeStep();
+        }
+        std::vector<int> order(static_cast<std::size_t>(count));
+        std::iota(order.begin(), order.end(), 0);
+        const int* rank = ranks.data();
+        std::stable_sort(order.begin(), order.end(), [rank, width](int a, int b) {
+            const int* x = rank + std::size_t(a) * width;
+            const int* y = rank + std::size_t(b) * width;
+            return std::lexicographical_compare(x, x + width, y, y + width);
+        });
         std::vector<std::string> work;
         work.reserve(std::size_t(count));
-        for (const std::string& item : listBox_->items().list()) {
-            work.push_back(item);
-            gaugeStep();
-        }
-        for (std::string& item : work) {
-            int row = indexOfItem(item);
-            item = item.substr(0, 1) + RowSortKey(row) + kSep + indexText(row, digits);
-            gaugeStep();
-        }
-        // The list box orders the items itself, by the same comparison.
-        listBox_->items().assign(std::move(work));
         int found = -1;
         for (int p = 0; p < count; ++p) {
-            if (found < 0 && selected >= 0 && RowOf(p) == selected) found = p;
+            const int row = order[std::size_t(p)];
+            std::string item(1, kSep);
+            for (std::size_t k = 0; k < width; ++k) digitsAppend(item, rank[std::size_t(row) * width + k], widths[k]);
+            item += kSep;
+            digitsAppend(item, row, digits);
+            work.push_back(std::move(item));
+            if (row == selected) found = p;
             gaugeStep();
         }
+        listBox_->items().assign(std::move(work));
+        for (int p = 0; p < count; ++p) gaugeStep();
         if (selected >= 0) PositionSet(found);
         panelSort_->hide();
         panelSort_->setEnabled(false);
@@ -814,7 +859,8 @@ void TOmColLi::SearchStop() {
 int TOmColLi::searchOffset() const {
     int offset = 0;
     for (TOmColLiItem* c = columns_; c && c != searchColumn(); c = c->Next)
-        if (c->Sortable() && c->StoresValues() && c->SortState != ColSortState::Off) offset += rankDigits(c->Keys->count());
+        if (c->Sortable() && c->StoresValues() && c->SortState != ColSortState::Off)
+            offset += rankDigits(c->SortedKeys().count());
     return offset;
 }
 
@@ -838,12 +884,13 @@ void TOmColLi::SearchSelect(const std::string& typed) {
         RowSelect(-1);
         return;
     }
-    int j = c->Keys->match(typed, sortCaseSensitive_);
+    const SortKeys& keys = c->SortedKeys();
+    int j = keys.match(typed, sortCaseSensitive_);
     if (j < 0) {
         PositionSet(-1);
         return;
     }
-    int n = c->Keys->count();
+    int n = keys.count();
     std::string rank = rankText(c->SortState == ColSortState::Ascending ? j : n - j - 1, rankDigits(n));
     std::size_t offset = std::size_t(searchOffset());
     for (int p = 0; p < rowCount(); ++p) {

@@ -34,13 +34,19 @@ namespace fw {
 // One column of the chain, in display order.
 struct TOmColLiItem : TOmColLiColumn {
     int WidthCalc = 0;                // a kind-4 column widened to its sample
-    std::optional<SortKeys> Keys;     // the distinct keys of a sortable column
-    std::vector<std::string> Values;  // by data index, when ValueKind is not 0
+    // The distinct keys of a sortable column. Values are taken in only when
+    // a sort or the quick search asks (SortedKeys): a list filled and never
+    // sorted by the column builds none.
+    mutable std::optional<SortKeys> Keys;
+    mutable std::size_t KeysTaken = 0;  // Values[0 .. KeysTaken) are in Keys
+    std::vector<std::string> Values;    // by data index, when ValueKind is not 0
     ui::HeaderSection* SectionTop = nullptr;
     ui::HeaderSection* SectionDown = nullptr;
 
     bool Sortable() const { return SortKind != ColSort::None; }
     bool StoresValues() const { return ValueKind != ColValues::None; }
+    // The keys with every value stored so far; a sortable column only.
+    const SortKeys& SortedKeys() const;
 };
 
 class TOmColLi {
@@ -92,9 +98,10 @@ public:
 
     // Rows and cells (Key: column number; Row: data index). Fill a row with
     // CellAdd for each column that stores values and one RowAdd, in either
-    // order; end the filling with RowsSort.
+    // order; end the filling with RowsSort. The data indexes of the rows are
+    // always 0 .. rowCount() - 1, whatever the order shown.
     void RowAdd();
-    void CellAdd(int Key, const std::string& Value);
+    void CellAdd(int Key, std::string Value);
     std::string CellGet(int Key, int Row, const std::string& Default = {}) const;
     void CellSet(int Key, int Row, const std::string& Value);
     void RowDelete(int Position);
@@ -225,6 +232,7 @@ private:
     void repaint();
     void headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSection& section, const ui::Rect& rect);
     void gaugeStep();
+    int rowRank(const TOmColLiItem& Column, int Row) const;
     int searchOffset() const;
     static void headerHide(ui::HeaderControl& header);
 

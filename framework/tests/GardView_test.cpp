@@ -201,6 +201,46 @@ TEST_F(GardViewTest, StoredAndShownCells) {
     EXPECT_EQ(shown, "01.04.2009-");
 }
 
+// A list looks each field of a record up once and hands the columns made
+// from fields their first values by place; what they show is what their
+// one-record readers read: the first of repeated values, empty for a field
+// the record lacks, a column reading on its own beside them.
+TEST_F(GardViewTest, ColumnsMadeFromFieldsReadAsTheirRecordReaders) {
+    const fw::TOmColLiColumn look{.WidthKind = fw::ColWidth::Share, .Width = 10};
+    fw::GardJournal journal;
+    journal.Columns = {
+        fw::PeriodColumn(look, "Д1"_fld, "Д2"_fld),
+        fw::FieldsColumn(look, {"МД"_fld.text(), "Д1"_fld.text(), "ХХ"_fld.text()},
+                         [](std::span<const std::string_view> First) {
+                             std::string joined;
+                             for (std::string_view v : First) joined += "[" + std::string(v) + "]";
+                             return joined;
+                         }),
+        {look, fw::GardFieldRead("МД"_fld)},
+    };
+    make(journal);
+    Props repeated = document("1", "", "");
+    for (auto [field, value] : {std::pair{"Д1", "20090401"}, {"МД", "a"}, {"Д1", "20100101"}, {"МД", "b"}})
+        repeated.push_back({om::utf8ToCp1251(field), value});
+    Props lacking = document("2", "", "");
+    lacking.push_back({"Д2"_cp, "20091231"});
+    append({repeated, lacking});
+    reload();
+    for (const Props& props : {repeated, lacking}) {
+        const std::string code = props.front().second;
+        const int row = view->itemCode().ItemFind(0, code);
+        ASSERT_GE(row, 0) << code;
+        om::TOmBase record;
+        for (const auto& [name, value] : props) record.PropAdd(name, value);
+        for (std::size_t c = 0; c < journal.Columns.size(); ++c)
+            EXPECT_EQ(view->CellGet(int(c) + 2, row), journal.Columns[c].Read(record)) << code << " " << c;
+    }
+    EXPECT_EQ(view->CellGet(2, view->itemCode().ItemFind(0, "1")), "01.04.2009-");
+    EXPECT_EQ(view->CellGet(3, view->itemCode().ItemFind(0, "1")), "[a][20090401][]");
+    EXPECT_EQ(view->CellGet(3, view->itemCode().ItemFind(0, "2")), "[][][]");
+    EXPECT_EQ(view->CellGet(4, view->itemCode().ItemFind(0, "1")), "a");
+}
+
 // Double-clicking a document of a journal that picks nothing chooses
 // nothing: two log lines and kind -1 for the owner.
 TEST_F(GardViewTest, DoubleClickOutsidePickModeChoosesNothing) {

@@ -163,8 +163,13 @@ void Edit::setPasswordChar(char c) {
 
 namespace {
 
+// Sized first: a long report joined line by line would copy itself over
+// and over as it grows.
 std::string joinLines(const Strings& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines.list()) size += line.size() + 2;
     std::string out;
+    out.reserve(size);
     for (int i = 0; i < lines.size(); ++i) {
         if (i) out += "\r\n";
         out += lines[i];

@@ -52,7 +52,7 @@ int BadCharPos(std::string_view Value) {
 
 std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
     found_.clear();
-    const StoredCard stored = StoredCardOf(Card);
+    tested_ = StoredCardOf(Card);
     if (kinds_.FioBad) names(Card);
     identityNumbers(Card);
     if (kinds_.Doc) document(Card);
@@ -62,7 +62,7 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
     if (kinds_.Status) statusPeriods(Card);
     if (kinds_.Category) categoryPeriods(Card);
     if (kinds_.NBFv) contributionPeriods(Card);
-    if (kinds_.Double) duplicates(stored);
+    if (kinds_.Double) duplicates(tested_);
     return std::move(found_);
 }
 

@@ -38,6 +38,8 @@ public:
     FindErrCard(const FindErrKinds& Kinds, const CardCheckSources& Sources) : kinds_(Kinds), sources_(Sources) {}
 
     std::vector<std::string> Findings(om::PropList& Card);
+    // The card the last Findings tested.
+    const StoredCard& Tested() const { return tested_; }
 
 private:
     void names(const om::PropList& card);
@@ -57,6 +59,7 @@ private:
     const FindErrKinds& kinds_;
     const CardCheckSources& sources_;
     PassedCards passed_;
+    StoredCard tested_;
     std::vector<std::string> found_;
 };
 

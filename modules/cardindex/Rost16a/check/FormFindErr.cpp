@@ -9,7 +9,7 @@
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
-#include "ui/application.h"
+#include "ui/pacer.h"
 
 namespace rost16a {
 
@@ -186,16 +186,21 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
     }
     CardsByCode records =
         cards ? cardsRead(*cards, std::unordered_set<std::string>(members.begin(), members.end())) : CardsByCode{};
+    // The messages run a few times a second, not after every card.
+    ui::PacedPump pump;
     for (int row = 0; row < rows && !Stop; ++row) {
         auto found = members[row].empty() ? records.end() : records.find(members[row]);
         if (found != records.end()) {
-            om::PropList& record = found->second;
-            const StoredCard card = StoredCardOf(record);
-            std::string heading = "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
-            for (const std::string& text : Tests.Findings(record)) messageAdd(heading, text);
+            const std::vector<std::string> findings = Tests.Findings(found->second);
+            if (!findings.empty()) {
+                const StoredCard& card = Tests.Tested();
+                std::string heading =
+                    "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
+                for (const std::string& text : findings) messageAdd(heading, text);
+            }
         }
         Gauge1->addProgress(1);
-        ui::application().processMessages();
+        pump();
     }
 }
 

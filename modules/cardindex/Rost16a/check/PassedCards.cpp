@@ -8,16 +8,20 @@ namespace rost16a {
 
 namespace {
 
-// Lengths in front keep ("a", "bc") and ("ab", "c") apart. Empty when every
-// field is.
+// A zero byte after each field keeps ("a", "bc") and ("ab", "c") apart: no
+// stored value holds one. Empty when every field is.
 std::string keyOf(std::initializer_list<const std::string*> fields) {
-    std::string key;
+    std::size_t size = 0;
     bool any = false;
     for (const std::string* f : fields) {
-        key += std::to_string(f->size()) + ':' + *f;
+        size += f->size() + 1;
         any = any || !f->empty();
     }
-    return any ? key : std::string();
+    std::string key;
+    if (!any) return key;
+    key.reserve(size);
+    for (const std::string* f : fields) (key += *f) += '\0';
+    return key;
 }
 
 std::string namesKey(const StoredCard& c) { return keyOf({&c.Surname, &c.Name, &c.Patronymic}); }

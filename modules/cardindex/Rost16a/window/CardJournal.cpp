@@ -16,27 +16,23 @@ namespace {
 
 // The identity document as series and number.
 fw::GardColumn documentColumn() {
-    const std::string series = "ФМс"_fld.text(), number = "ФМн"_fld.text();
-    return {fw::ColumnText("Документ"_cp, 20),
-            [series, number](om::TOmBase& Base) {
-                return om::StrTrim(om::StrTrim(Base.ValueGet(series, "")) + " " + Base.ValueGet(number, ""));
-            },
-            nullptr,
-            {series, number}};
+    return fw::FieldsColumn(fw::ColumnText("Документ"_cp, 20), {"ФМс"_fld.text(), "ФМн"_fld.text()},
+                            [](std::span<const std::string_view> First) {
+                                return om::StrTrim(om::StrTrim(First[0]) + " " + std::string(First[1]));
+                            });
 }
 
 // "1" when any of the variant's three names is filled in; shown as a mark.
 fw::GardColumn variantColumn(const std::string& Caption, std::initializer_list<fw::Field> Codes) {
-    const std::vector<std::string> fields(Codes.begin(), Codes.end());
-    return {fw::ColumnFitted(Caption, Caption),
-            [fields](om::TOmBase& Base) {
-                for (const std::string& field : fields)
-                    if (!om::StrTrim(Base.ValueGet(field, "")).empty()) return std::string("1");
-                return std::string();
-            },
-            [](const std::string&) { return std::string(); },
-            fields,
-            [](const std::string& Stored) { return Stored.empty() ? -1 : kVariantIcon; }};
+    return fw::FieldsColumn(
+        fw::ColumnFitted(Caption, Caption), std::vector<std::string>(Codes.begin(), Codes.end()),
+        [](std::span<const std::string_view> First) {
+            for (std::string_view value : First)
+                if (!om::StrTrim(value).empty()) return std::string("1");
+            return std::string();
+        },
+        [](const std::string&) { return std::string(); },
+        [](const std::string& Stored) { return Stored.empty() ? -1 : kVariantIcon; });
 }
 
 // After the person's columns: the document, the code and the name variants,

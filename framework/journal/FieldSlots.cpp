@@ -1,0 +1,41 @@
+#include "FieldSlots.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+
+constexpr std::size_t kPacked = 7;
+constexpr std::uint64_t kLong = ~std::uint64_t(0);
+
+}  // namespace
+
+std::uint64_t FieldSlots::packedOf(std::string_view name) {
+    if (name.size() > kPacked) return kLong;
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, name.data(), name.size());
+    return packed | std::uint64_t(name.size()) << (8 * kPacked);
+}
+
+int FieldSlots::Add(std::string_view Name) {
+    if (const int slot = Find(Name); slot >= 0) return slot;
+    const Key key{packedOf(Name), Count()};
+    names_.emplace_back(Name);
+    keys_.insert(std::upper_bound(keys_.begin(), keys_.end(), key,
+                                  [](const Key& a, const Key& b) { return a.packed < b.packed; }),
+                 key);
+    return key.slot;
+}
+
+int FieldSlots::Find(std::string_view Name) const {
+    const std::uint64_t packed = packedOf(Name);
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), packed,
+                               [](const Key& k, std::uint64_t p) { return k.packed < p; });
+    for (; at != keys_.end() && at->packed == packed; ++at)
+        if (packed != kLong || names_[std::size_t(at->slot)] == Name) return at->slot;
+    return -1;
+}
+
+}  // namespace fw

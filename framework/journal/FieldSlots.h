@@ -1,0 +1,51 @@
+// The fields a list reads from each record, each at a slot of its own, and
+// the first value of each found in one pass over a record's properties:
+// the columns then take their values by slot instead of searching the
+// record once for each. A field name is a few bytes, looked up as one
+// integer of its bytes and length; longer names are compared as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/PropList.h"
+
+namespace fw {
+
+class FieldSlots {
+public:
+    // The slot of Name, a new one when it has none yet.
+    int Add(std::string_view Name);
+    int Find(std::string_view Name) const;  // -1 when none
+    int Count() const { return int(names_.size()); }
+
+    // The first value of each slot's field in Record (empty when it has
+    // none: a stored value is never empty) into First; each value of the
+    // field at slot Every goes to OnEvery as well. The views point into
+    // Record.
+    template <class EveryValue>
+    void Fill(const om::PropList& Record, std::vector<std::string_view>& First, int Every, EveryValue OnEvery) const {
+        First.assign(names_.size(), std::string_view());
+        for (const om::Prop& prop : Record.props()) {
+            const int slot = Find(prop.name);
+            if (slot < 0) continue;
+            if (slot == Every) OnEvery(std::string_view(prop.value));
+            std::string_view& first = First[std::size_t(slot)];
+            if (first.empty()) first = prop.value;
+        }
+    }
+
+private:
+    struct Key {
+        std::uint64_t packed;
+        int slot;
+    };
+    static std::uint64_t packedOf(std::string_view name);
+
+    std::vector<std::string> names_;  // by slot
+    std::vector<Key> keys_;           // sorted by packed
+};
+
+}  // namespace fw
