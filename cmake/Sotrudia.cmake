@@ -198,7 +198,8 @@ function(om_card_module name)
   om_tests(${name}_tests LIBS personalcard)
   if(TARGET ${name}_tests)
     target_sources(${name}_tests PRIVATE ${_src})
-    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support)
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support
+      ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name}_tests PRIVATE OM_MODULE_FILE="${OM_DLL_DIR}/${name}.so"
       OM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/framework/fixtures/")
     add_dependencies(${name}_tests ${name} FixtureRost16a FixtureYepo08a FixtureXano10a)

@@ -272,6 +272,11 @@ std::string TFormDocument::LineValue(std::string_view Table, int Line, std::stri
     return *c < line.size() ? LineCellShown(table->Columns[*c], line[*c]) : std::string();
 }
 
+std::string TFormDocument::Display(std::string_view Control) const {
+    const auto* edit = dynamic_cast<const ui::CustomEdit*>(findComponent(Control));
+    return edit ? om::StrTrim(edit->text()) : std::string();
+}
+
 const LineTable* TFormDocument::tableOf(std::string_view Table) const {
     for (const LineTable& table : module_->Tables)
         if (table.Name == Table) return &table;

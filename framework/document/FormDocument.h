@@ -64,6 +64,8 @@ public:
     std::string Value(std::string_view Field) const override;
     int LineCount(std::string_view Table) const override;
     std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override;
+    // The text of the edit named Control as it stands, trimmed.
+    std::string Display(std::string_view Control) const override;
 
     ui::Panel* PanelDown;
     ui::GlyphButton* BitBtnPrint;

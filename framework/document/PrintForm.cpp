@@ -6,8 +6,10 @@ namespace {
 
 void runFields(const std::vector<PrintRun>& runs, std::vector<std::string>& fields) {
     for (const PrintRun& run : runs)
-        if (run.What.From == PrintText::Source::Field || run.What.From == PrintText::Source::LineField)
+        if (run.What.From == PrintText::Source::Field || run.What.From == PrintText::Source::LineField) {
             fields.push_back(run.What.Text);
+            fields.insert(fields.end(), run.What.More.begin(), run.What.More.end());
+        }
 }
 
 void rowFields(const PrintRow& row, std::vector<std::string>& fields) {
@@ -25,6 +27,24 @@ PrintText Computed(PrintCompute Compute) { return {PrintText::Source::Computed, 
 PrintText LineValueOf(Field Code) { return {PrintText::Source::LineField, Code.text()}; }
 
 PrintText LineNumber() { return {PrintText::Source::LineNumber, {}}; }
+
+namespace {
+
+PrintText joined(PrintText::Source From, const std::vector<Field>& Codes) {
+    PrintText text{From, Codes.empty() ? std::string() : Codes.front().text()};
+    for (std::size_t i = 1; i < Codes.size(); ++i) text.More.push_back(Codes[i].text());
+    return text;
+}
+
+}  // namespace
+
+PrintText ValuesJoined(const std::vector<Field>& Codes) { return joined(PrintText::Source::Field, Codes); }
+
+PrintText LineValuesJoined(const std::vector<Field>& Codes) { return joined(PrintText::Source::LineField, Codes); }
+
+PrintText DisplayOf(std::string Control) { return {PrintText::Source::Display, std::move(Control)}; }
+
+PrintText ParagraphBreak() { return {PrintText::Source::ParagraphBreak, {}}; }
 
 std::vector<std::string> PrintForm::Fields() const {
     std::vector<std::string> fields;

@@ -28,15 +28,23 @@ public:
     virtual std::string Value(std::string_view Field) const = 0;
     virtual int LineCount(std::string_view Table) const = 0;
     virtual std::string LineValue(std::string_view Table, int Line, std::string_view Field) const = 0;
+    // The text of a display of the editor that no field holds: a name
+    // looked up in a reference book, a line composed of kept parts.
+    virtual std::string Display(std::string_view /*Control*/) const { return {}; }
 };
 
 using PrintCompute = std::function<std::string(const PrintValues&)>;
 
 struct PrintText {
-    enum class Source { Fixed, Field, Computed, LineField, LineNumber };
+    enum class Source { Fixed, Field, Computed, LineField, LineNumber, Display, ParagraphBreak };
     Source From = Source::Fixed;
-    std::string Text;  // Fixed: the text ("\n" a line break); Field, LineField: the code
+    // Fixed: the text ("\n" a line break); Field, LineField: the code;
+    // Display: the control's name
+    std::string Text;
     PrintCompute Compute = nullptr;
+    // Field, LineField: the codes of the values that share the cell after
+    // the first, each written after one blank; empty values are left out.
+    std::vector<std::string> More = {};
 };
 
 // A fixed text of the form (Windows-1251; "\n" breaks the line).
@@ -47,6 +55,14 @@ PrintText Computed(PrintCompute Compute);
 // In a repeated row: the line's value of the field, or its number from 1.
 PrintText LineValueOf(Field Code);
 PrintText LineNumber();
+// Values sharing one place: the non-empty ones, one blank between each two.
+PrintText ValuesJoined(const std::vector<Field>& Codes);
+PrintText LineValuesJoined(const std::vector<Field>& Codes);
+// The text the editor's display Control shows (PrintValues::Display).
+PrintText DisplayOf(std::string Control);
+// The end of a paragraph inside a cell or paragraph: the runs after it make
+// a new one, aligned alike.
+PrintText ParagraphBreak();
 
 enum class PrintFace { TimesNewRoman = 0, Arial = 1, CourierNew = 2 };
 

@@ -247,6 +247,7 @@ private:
     // The value on a line of its own, as the word processor's own documents
     // have them; the line break means nothing in RTF.
     void runWrite(const RunText& run, int lineNo) {
+        if (run.What.From == PrintText::Source::ParagraphBreak) return line("\\par");
         out += run.Open;
         textWrite(run, lineNo);
         out += kEnd;
@@ -260,17 +261,39 @@ private:
                 out += run.Fixed;
                 return;
             case PrintText::Source::Field:
-                return valueWrite(trimmed(values_.Value(what.Text)));
+                return joinedWrite(what, [&](std::string_view code) { return values_.Value(code); });
             case PrintText::Source::Computed:
                 if (what.Compute) valueWrite(what.Compute(values_));
                 return;
             case PrintText::Source::LineField:
-                if (lineNo >= 0) valueWrite(trimmed(values_.LineValue(table_, lineNo, what.Text)));
+                if (lineNo >= 0)
+                    joinedWrite(what, [&](std::string_view code) { return values_.LineValue(table_, lineNo, code); });
                 return;
             case PrintText::Source::LineNumber:
                 if (lineNo >= 0) out += n(lineNo + 1);
                 return;
+            case PrintText::Source::Display:
+                return valueWrite(trimmed(values_.Display(what.Text)));
+            case PrintText::Source::ParagraphBreak:
+                return;
         }
+    }
+
+    // The value of the field, and of those sharing its place, trimmed: the
+    // non-empty ones with one blank between each two.
+    template <class ValueOf>
+    void joinedWrite(const PrintText& what, ValueOf valueOf) {
+        const std::string first = valueOf(what.Text);
+        if (what.More.empty()) return valueWrite(trimmed(first));
+        std::string text(trimmed(first));
+        for (const std::string& code : what.More) {
+            const std::string value = valueOf(code);
+            const std::string_view part = trimmed(value);
+            if (part.empty()) continue;
+            if (!text.empty()) text += ' ';
+            text += part;
+        }
+        valueWrite(text);
     }
 
     static std::string_view trimmed(std::string_view value) {

@@ -8,6 +8,8 @@
 // has its last run's font (an empty paragraph or cell the plain 10 pt); the
 // document ends with its last paragraph, or with an empty one after a
 // table, and the empty paragraphs that close it have the smallest mark.
+// A paragraph break inside a cell ends its paragraph there (\par); the
+// next one keeps the cell's alignment.
 #pragma once
 
 #include <string>

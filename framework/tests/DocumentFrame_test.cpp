@@ -14,6 +14,7 @@
 #include "AnswerBox.h"
 #include "DocFixture.h"
 #include "FileAppears.h"
+#include "RtfCells.h"
 #include "RtfReader.h"
 #include "TempFolder.h"
 #include "document/DocumentCheck.h"
@@ -372,6 +373,39 @@ TEST_F(FrameTest, WriterFillsTheFormFromTheValues) {
     EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);
     EXPECT_NE(rtf.find("\\clbrdrt\\brdrs\\brdrw10"), std::string::npos);
     EXPECT_EQ(rtf.find('\n') - 1, rtf.find('\r'));  // lines end in CR LF
+}
+
+// Values sharing a place: the non-empty ones, one blank between each two;
+// a paragraph break inside a cell; a display's text, which no field holds.
+TEST_F(FrameTest, WriterJoinsSharedValuesAndBreaksParagraphsInACell) {
+    struct DisplayValues : StubValues {
+        std::string Display(std::string_view Control) const override {
+            return Control == "EditCitizen" ? " РОССИЯ "_cp : std::string();
+        }
+    };
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{
+                                 {{{{1000, {{fw::ValuesJoined({"МН"_fld, "МД"_fld, "ДН"_fld})}}},
+                                    {1000, {{fw::ValueOf("МН"_fld)}, {fw::ParagraphBreak()}, {fw::ValueOf("МД"_fld)}}},
+                                    {1000, {{fw::DisplayOf("EditCitizen")}}}}}}}}};
+    struct Case {
+        std::string number, date, post, joined;
+    } cases[] = {{" 7 ", "", "X", "7 X"}, {"", " ", "", ""}, {"1", "2", "3", "1 2 3"}, {"", "", " Y ", "Y"}};
+    for (const Case& c : cases) {
+        DisplayValues values;
+        values.values = {{"МН"_cp, c.number}, {"МД"_cp, c.date}, {"ДН"_cp, c.post}};
+        const RtfTables t = rtfTables(fw::RtfDocument(form, values));
+        ASSERT_EQ(t.Rows.size(), 1u);
+        EXPECT_EQ(t.Rows[0][0].Text, c.joined);
+        EXPECT_EQ(t.Rows[0][1].Paragraphs, 2);
+        EXPECT_EQ(t.Rows[0][2].Text, "РОССИЯ"_cp);
+    }
+    const std::vector<std::string> fields = form.Fields();
+    EXPECT_EQ(fields, (std::vector<std::string>{"МН"_cp, "МД"_cp, "ДН"_cp, "МН"_cp, "МД"_cp}));
+    // The editor's display is its edit's text as it stands, trimmed.
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(doc_fixture::Certificates(), nullptr));
+    editor->add<ui::Edit>("EditCitizen")->setText(" РОССИЯ "_cp);
+    EXPECT_EQ(editor->Display("EditCitizen"), "РОССИЯ"_cp);
+    EXPECT_EQ(editor->Display("EditNone"), "");
 }
 
 // A printed total is what the table's list shows under the column: its

@@ -20,6 +20,7 @@ struct RtfCell {
     std::string Bold;  // the bold characters of Text, in order
     int Right = 0;     // the cell's right edge (\cellx), twips from the margin
     char Merge = ' ';  // 'F' the first cell of a vertical merge, 'C' one continuing it
+    int Paragraphs = 1;
 };
 
 struct RtfTables {
@@ -111,7 +112,10 @@ inline RtfTables rtfTables(std::string_view rtf) {
             out.Rows.push_back(row);
             row.clear();
             inTable = false;
-        } else if (word == "par" && !inTable) out.Outside += '\n';
+        } else if (word == "par") {
+            if (inTable) ++cell.Paragraphs;
+            else out.Outside += '\n';
+        }
         else if (word == "line") put('\n');
         else if (word == "tab") put('\t');
     }

@@ -1,5 +1,6 @@
 // The personal card of a state civil servant, unified form T-2GS(MS): the
 // fields of the form on the employee's card in the year's card base.
+#include "CardPrinted.h"
 #include "CardRecord.h"
 #include "personalcard/CardVariant.h"
 #include "text/cp1251.h"
@@ -22,6 +23,7 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 .Editable = false,
                 .Bindings = belo09a::CardBindings(),
                 .Tables = belo09a::CardTables(),
+                .Print = belo09a::CardPrint(),
                 .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},
             },
         .Lookups = LookupRule::Cut,

@@ -1,0 +1,76 @@
+// The printed personal cards: one geometry for T-2GS(MS) and T-2, written
+// by the frame's one writer. A card module composes its form from these
+// blocks and adds the rows that are its own (T-2GS(MS): the scientific
+// degree and the civil-service length; T-2: the professions). Captions are
+// Arial 6 pt, titles Arial 10 pt, values bold Arial 10 pt; every table row
+// starts 57 twips left of the margin, and a cell is given by its right edge
+// from the margin, as the form's drawing gives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/PrintForm.h"
+
+namespace personalcard {
+
+inline constexpr fw::PrintFont kCaptionFont{.Size = 12};
+inline constexpr fw::PrintFont kTitleFont{};
+
+// A caption, a title and a value (the editor's, or the line's in a
+// repeated row).
+fw::PrintRun CaptionRun(std::string Text);
+fw::PrintRun TitleRun(std::string Text);
+fw::PrintRun ValueRun(fw::Field Code);
+fw::PrintRun LineRun(fw::Field Code);
+
+struct CardCell {
+    int Right;
+    std::vector<fw::PrintRun> Runs = {};
+    unsigned Borders = fw::pbNone;
+    fw::PrintAlign Align = fw::PrintAlign::Centre;
+    fw::PrintMerge Merge = fw::PrintMerge::None;
+};
+
+// A row of cells by their right edges; Height its least height.
+fw::PrintRow CardRow(const std::vector<CardCell>& Cells, int Height = 0,
+                     fw::PrintVAlign VAlign = fw::PrintVAlign::Top);
+
+// An empty paragraph: of the plain 10 pt, or of the captions' 6 pt.
+fw::PrintParagraph CardGap();
+fw::PrintParagraph CardSmallGap();
+
+// The form's name lines and code box, the card's head (date, number,
+// identity numbers, kind of work, sex), the title, the labour contract,
+// items 1 to 6, the first education block, each followed by an empty
+// paragraph; then the higher-education table, seven rows for each of its
+// lines. FormNumber: "2ГС(МС)", "2".
+std::vector<fw::PrintBlock> CardFirstPages(const std::string& FormNumber);
+
+// The post-graduate heading with Name beside its caption and Code under
+// "Код по ОКИН".
+fw::PrintTable PostgraduateHeading(fw::PrintText Name, fw::PrintText Code);
+// Five rows for each post-graduate line, then the row "Код по ОКСО" with
+// Code.
+std::vector<fw::PrintBlock> PostgraduateRows(fw::PrintText Code);
+
+// Item 8: its caption with the date of the statement, an empty paragraph,
+// and the rows of the total and the continuous length of service.
+std::vector<fw::PrintBlock> ServiceLength();
+
+// Items 9 to 12, section II (military registration), the personnel
+// officer's signature and the date of drawing up, each block followed by
+// an empty paragraph.
+std::vector<fw::PrintBlock> FamilyToSignature();
+
+// The sections from hiring and transfers on, numbered from III: with
+// ClassRanks (T-2GS(MS)) the class ranks follow hiring and transfers as
+// section IV and the awards are headed in a paragraph; then the additional
+// information, the grounds of termination, the dismissal and the
+// signatures.
+std::vector<fw::PrintBlock> LaterSections(bool ClassRanks);
+
+// The form: the parts written one after another.
+fw::PrintForm CardPrintForm(const std::string& FormNumber, const std::vector<std::vector<fw::PrintBlock>>& Parts);
+
+}  // namespace personalcard
