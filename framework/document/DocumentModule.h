@@ -97,6 +97,8 @@ struct DocumentModule {
     std::vector<CardPick> Picks = {};
     std::vector<EditorAction> Actions = {};
     std::vector<EditorChange> Changes = {};
+    // And when the focus leaves a control (a value derived from what it shows).
+    std::vector<EditorChange> Exits = {};
     std::vector<LineTable> Tables = {};
     // The printed form "Пе&чать" writes at once; or, for a module of several,
     // the forms its menu offers (Print then unused). Written "= PrintForm()"

@@ -86,7 +86,7 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
         }
         default: {
             auto* edit = sheet.add<ui::Edit>(c.Name);
-            if (c.Kind == EditorControlKind::ReadOnlyEdit) {
+            if (c.Kind == EditorControlKind::ReadOnlyEdit || c.ReadOnly) {
                 edit->setReadOnly(true);
                 edit->setColor(ui::clBtnFace);
             }
@@ -109,6 +109,10 @@ ui::Control* place(const EditorControl& c, ui::WinControl& sheet, int left, int 
         height = rowsMake(c.Rows, *static_cast<ui::Panel*>(control), 0, 0);
     control->setBounds(left, top, c.Width, height);
     control->setHint(c.Hint);
+    if (c.Disabled) {
+        control->setEnabled(false);
+        control->setColor(ui::clBtnFace);
+    }
     if (auto* label = dynamic_cast<ui::Label*>(control); label && c.Height == 0) captionFit(*label);
     return control;
 }

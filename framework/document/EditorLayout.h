@@ -63,6 +63,10 @@ struct EditorControl {
     bool Fills = false;
     // Edits: whatever is typed or set turns into capitals.
     bool Capitals = false;
+    // Edits and date edits shown only: read-only, in the button-face colour.
+    bool ReadOnly = false;
+    // A control shown only, never used: disabled, in the button-face colour.
+    bool Disabled = false;
 };
 
 // A sheet after "Доку&мент".
@@ -70,6 +74,7 @@ struct EditorPage {
     std::string Name;  // "TabSheet2"
     std::string Caption;
     std::vector<EditorRow> Rows;
+    std::string Hint = {};
 };
 
 struct EditorLayout {
@@ -81,6 +86,9 @@ struct EditorLayout {
     bool Maximized = false;    // maximised whenever it is activated
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};
+    // The first sheet's caption and hint where it is not "Доку&мент".
+    std::string MainCaption = {};
+    std::string MainHint = {};
     // The weekday refresh of every date edit that names none of its own.
     WeekdayRefresh Weekdays = WeekdayRefresh::OnChange;
 };

@@ -91,6 +91,19 @@ void TFormDocument::Wire(const DocumentModule& Module) {
                 change.Run(*this);
             };
         }
+    for (const EditorChange& exit : Module.Exits)
+        if (auto* control = dynamic_cast<ui::WinControl*>(findComponent(exit.Control))) {
+            auto prior = control->onExit;
+            control->onExit = [this, prior, &exit] {
+                if (prior) prior();
+                exit.Run(*this);
+            };
+        }
+    // A date edit whose text is kept as typed, or that is bound to nothing,
+    // still takes only dates and names their weekday.
+    for (const LayoutDate& date : dates_)
+        if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && !edit->onKeyPress)
+            DateEditAttach(*edit, *this, date.WeekdayLabel);
     if (auto* button = dynamic_cast<ui::Control*>(findComponent(Module.Numbering.Button)))
         button->onClick = [this, &Module] { DocumentNumberNext(*this, Module.Numbering); };
     for (const LineTable& table : Module.Tables)
@@ -120,10 +133,13 @@ void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
 void TFormDocument::layoutMake(const EditorLayout& Layout) {
     if (Layout.Rows.empty() && Layout.Pages.empty()) return;
     setClientSize(Layout.Width, Layout.Height);
+    if (!Layout.MainCaption.empty()) TabSheetMain->setCaption(Layout.MainCaption);
+    TabSheetMain->setHint(Layout.MainHint);
     ui::Size room = EditorRowsMake(Layout.Rows, *TabSheetMain);
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
         sheet->setCaption(page.Caption);
+        sheet->setHint(page.Hint);
         const ui::Size pageRoom = EditorRowsMake(page.Rows, *sheet);
         room = {std::max(room.width, pageRoom.width), std::max(room.height, pageRoom.height)};
     }
