@@ -109,10 +109,6 @@ ui::Control* place(const EditorControl& c, ui::WinControl& sheet, int left, int 
         height = rowsMake(c.Rows, *static_cast<ui::Panel*>(control), 0, 0);
     control->setBounds(left, top, c.Width, height);
     control->setHint(c.Hint);
-    if (c.Disabled) {
-        control->setEnabled(false);
-        control->setColor(ui::clBtnFace);
-    }
     if (auto* label = dynamic_cast<ui::Label*>(control); label && c.Height == 0) captionFit(*label);
     return control;
 }

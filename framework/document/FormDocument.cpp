@@ -77,12 +77,25 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     setMaximizedWhenActive(Module.Editor.Maximized);
     for (const FieldBinding& binding : Module.Bindings)
         if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this, weekdayLabelOf(binding));
+    // A date edit whose field is kept as typed, or only shown, still has the
+    // date key filter and shows its weekday.
+    for (const LayoutDate& date : dates_)
+        if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && !edit->onChange)
+            DateEditAttach(*edit, *this, date.WeekdayLabel);
     for (const CardPick& pick : Module.Picks)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(pick.Button)))
             button->onClick = [this, &pick] { pickRun(pick); };
     for (const EditorAction& action : Module.Actions)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
             button->onClick = [this, &action] { action.Run(*this); };
+    for (const EditorExit& exit : Module.Exits)
+        if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(exit.Control))) {
+            auto prior = edit->onExit;
+            edit->onExit = [this, prior, &exit] {
+                if (prior) prior();
+                exit.Run(*this);
+            };
+        }
     for (const EditorChange& change : Module.Changes)
         if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(change.Control))) {
             auto prior = edit->onChange;
@@ -91,19 +104,6 @@ void TFormDocument::Wire(const DocumentModule& Module) {
                 change.Run(*this);
             };
         }
-    for (const EditorChange& exit : Module.Exits)
-        if (auto* control = dynamic_cast<ui::WinControl*>(findComponent(exit.Control))) {
-            auto prior = control->onExit;
-            control->onExit = [this, prior, &exit] {
-                if (prior) prior();
-                exit.Run(*this);
-            };
-        }
-    // A date edit whose text is kept as typed, or that is bound to nothing,
-    // still takes only dates and names their weekday.
-    for (const LayoutDate& date : dates_)
-        if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && !edit->onKeyPress)
-            DateEditAttach(*edit, *this, date.WeekdayLabel);
     if (auto* button = dynamic_cast<ui::Control*>(findComponent(Module.Numbering.Button)))
         button->onClick = [this, &Module] { DocumentNumberNext(*this, Module.Numbering); };
     for (const LineTable& table : Module.Tables)
@@ -116,6 +116,7 @@ void TFormDocument::Wire(const DocumentModule& Module) {
         }
     BitBtnPrint->setVisible(!Module.Print.empty() || !Module.Prints.empty());
     if (!Module.Prints.empty()) printMenuMake(Module.Prints);
+    PlusKeyInstall(*this, Module.Editor.Plus);
 }
 
 void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
@@ -154,6 +155,8 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     EditorRowsAnchor(Layout.Rows, *this);
     for (const EditorPage& page : Layout.Pages) EditorRowsAnchor(page.Rows, *this);
     dates_ = LayoutDates(Layout);
+    for (const std::string& name : Layout.Disabled)
+        if (auto* control = dynamic_cast<ui::Control*>(findComponent(name))) control->setEnabled(false);
 }
 
 std::string TFormDocument::weekdayLabelOf(const FieldBinding& Binding) const {
@@ -297,6 +300,13 @@ const LineTable* TFormDocument::tableOf(std::string_view Table) const {
 void TFormDocument::pickRun(const CardPick& pick) {
     std::string G = Kept(pick.Ref);
     const TDllRost16a* index = cardIndex();
+    if (pick.Raised && (!index || !index->Alarm())) return;
+    struct Lowered {
+        const TDllRost16a* index;
+        ~Lowered() {
+            if (index) index->Retreat();
+        }
+    } lowered{pick.Raised ? index : nullptr};
     if (!CardChoose(index, G)) return;
     KeptSet(pick.Ref, G);
     for (const auto& [datum, control] : pick.Fills)

@@ -2,7 +2,8 @@
 // the academic title on "Дополнительн&ые", the service and the HR officer
 // on "Ста&ж", the education with its table on "Обр&азование", the degree
 // with its table on "Ученая степень". The card index's fields are shown
-// grey and read-only, the sex disabled.
+// grey and read-only, the sex disabled. "+" moves on as Tab does, and from
+// the group panel's buttons back to the number.
 #include "RecordCard.h"
 
 #include "text/cp1251.h"
@@ -62,7 +63,6 @@ std::vector<std::string> hasOrNot() { return {"Имеет"_cp, "Не имеет"
 
 std::vector<EditorRow> mainRows() {
     EditorControl sex{Combo, "ComboBoxSex", 120, {}, {}, {"Мужской"_cp, "Женский"_cp}};
-    sex.Disabled = true;
     EditorControl born = shown(DateEdit, "EditDateBorn", "Дата рождения физического лица"_cp, kDate);
     born.Weekday = WeekdayRefresh::Loaded;
     return {{label("LabelNum", "Номер"_cp, 60), shown(Edit, "EditNum", "Номер карточки физического лица"_cp, 90),
@@ -163,6 +163,9 @@ EditorLayout CardLayout() {
                   {"TabSheet2", "Ученая степень"_cp, degreeRows()}},
         .MainCaption = "О&сновное"_cp,
         .MainHint = "Основные данные физического лица"_cp,
+        // The sex is the card index's, or what the patronymic names.
+        .Disabled = {"ComboBoxSex"},
+        .Plus = {.Moves = true, .Jumps = GroupPanelPlusJumps("EditNum")},
     };
 }
 

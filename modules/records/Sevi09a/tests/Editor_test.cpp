@@ -10,6 +10,7 @@
 #include "AnswerBox.h"
 #include "DocumentEditor.h"
 #include "LineAnswer.h"
+#include "document/PlusKey.h"
 #include "lists/OmColLi.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -298,6 +299,29 @@ TEST_F(CardEditorTest, OpensOnTheMainSheetAtItsSize) {
         return ui::mrCancel;
     });
     editor->showModal();
+}
+
+// "+" never reaches a field: it moves on as Tab does, and from the group
+// panel's "Удалить" (or "Добавить" while "Удалить" cannot remove) back to
+// the number on the main sheet.
+TEST_F(CardEditorTest, PlusMovesTheFocusAndInsertsNothing) {
+    auto target = [&](std::string_view name) { return fw::PlusTarget(*editor, name); };
+    auto plusFrom = [&](std::string_view from, ui::TabSheet* sheet) {
+        editor->PageControl->setActivePage(sheet);
+        ASSERT_TRUE(ui::testing::focus(*target(from))) << from;
+        ui::testing::type(*editor, "+");
+    };
+    plusFrom("EditAbc", editor->TabSheetMain);
+    EXPECT_EQ(text("EditAbc"), "");
+    EXPECT_EQ(editor->activeControl(), target("EditName"));
+    ui::TabSheet* stag = &control<ui::TabSheet>("TabSheetStag");
+    plusFrom("EditStajNauch", stag);
+    EXPECT_EQ(text("EditStajNauch"), "");
+    EXPECT_EQ(editor->activeControl(), target("EditStajPed"));
+    target(fw::kGroupDel)->setEnabled(false);
+    plusFrom(fw::kGroupAdd, editor->TabSheetGroup);
+    EXPECT_EQ(editor->activeControl(), target("EditNum"));
+    EXPECT_EQ(editor->PageControl->activePage(), editor->TabSheetMain);
 }
 
 }  // namespace
