@@ -86,7 +86,7 @@ ui::Control* make(const EditorControl& c, ui::WinControl& sheet) {
         }
         default: {
             auto* edit = sheet.add<ui::Edit>(c.Name);
-            if (c.Kind == EditorControlKind::ReadOnlyEdit || c.ReadOnly) {
+            if (c.Kind == EditorControlKind::ReadOnlyEdit) {
                 edit->setReadOnly(true);
                 edit->setColor(ui::clBtnFace);
             }

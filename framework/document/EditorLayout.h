@@ -64,8 +64,6 @@ struct EditorControl {
     bool Fills = false;
     // Edits: whatever is typed or set turns into capitals.
     bool Capitals = false;
-    // Edits and date edits shown only: read-only, in the button-face colour.
-    bool ReadOnly = false;
 };
 
 // A sheet after "Доку&мент".
@@ -73,7 +71,6 @@ struct EditorPage {
     std::string Name;  // "TabSheet2"
     std::string Caption;
     std::vector<EditorRow> Rows;
-    std::string Hint = {};
 };
 
 struct EditorLayout {

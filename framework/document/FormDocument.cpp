@@ -140,7 +140,6 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
         sheet->setCaption(page.Caption);
-        sheet->setHint(page.Hint);
         const ui::Size pageRoom = EditorRowsMake(page.Rows, *sheet);
         room = {std::max(room.width, pageRoom.width), std::max(room.height, pageRoom.height)};
     }

@@ -33,10 +33,10 @@ EditorControl edit(const std::string& Name, const std::string& Hint, int Width =
 
 EditorControl date(const std::string& Name, const std::string& Hint) { return {DateEdit, Name, kDate, {}, Hint}; }
 
-// A field of the card index: grey, read-only, in capitals.
+// A field of the card index: grey, read-only, in capitals (a date edit is
+// made so by its binding, which only shows it).
 EditorControl shown(EditorControlKind Kind, const std::string& Name, const std::string& Hint, int Width) {
-    EditorControl control{Kind, Name, Width, {}, Hint};
-    control.ReadOnly = true;
+    EditorControl control{Kind == Edit ? ReadOnlyEdit : Kind, Name, Width, {}, Hint};
     control.Capitals = true;
     return control;
 }
