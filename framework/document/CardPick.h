@@ -32,11 +32,15 @@ std::string ShortNameOf(const std::string& Surname, const std::string& Name, con
 std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, CardDatum Datum);
 
 // A button of the editor that picks a card: the reference goes to the
-// editor's kept value Ref, each datum to the edit named beside it.
+// editor's kept value Ref, each datum to the edit named beside it. Raised:
+// the card index is raised (Alarm) for the pick and lowered (Retreat) after
+// it however it ends; a card index that cannot be raised makes the button
+// do nothing.
 struct CardPick {
     std::string Button;
     Field Ref;
     std::vector<std::pair<CardDatum, std::string>> Fills;
+    bool Raised = false;
 };
 
 // The card chooser, starting at G: the picked reference in G and true, or

@@ -115,6 +115,7 @@ private:
         }
         for (const EditorAction& action : m_.Actions) control(*form, action.Button, "action");
         for (const EditorChange& change : m_.Changes) control(*form, change.Control, "change");
+        for (const EditorExit& exit : m_.Exits) control(*form, exit.Control, "exit");
         if (!m_.Numbering.Button.empty()) control(*form, m_.Numbering.Button, "next number");
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))

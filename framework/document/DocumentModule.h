@@ -64,6 +64,12 @@ struct EditorChange {
     EditorHook Run;
 };
 
+// A computation of the module's own run when the user leaves an edit.
+struct EditorExit {
+    std::string Control;
+    EditorHook Run;
+};
+
 enum class DocumentBase { Journal, Cards };
 
 struct DocumentModule {
@@ -97,6 +103,7 @@ struct DocumentModule {
     std::vector<CardPick> Picks = {};
     std::vector<EditorAction> Actions = {};
     std::vector<EditorChange> Changes = {};
+    std::vector<EditorExit> Exits = {};
     std::vector<LineTable> Tables = {};
     // The printed form "Пе&чать" writes at once; or, for a module of several,
     // the forms its menu offers (Print then unused). Written "= PrintForm()"

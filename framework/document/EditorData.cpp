@@ -30,6 +30,7 @@ std::string EditorData::ShownOf(const FieldBinding& Binding) const {
         case BindKind::ComboCode:
         case BindKind::ComboIndex:
         case BindKind::ComboNumber:
+        case BindKind::ComboSelection:
             return om::StrTrim(valueIn(Texts, Binding.Control));
         case BindKind::Check:
             return value == "1" ? "X" : "";

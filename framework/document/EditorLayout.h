@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PlusKey.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -81,8 +82,17 @@ struct EditorLayout {
     bool Maximized = false;    // maximised whenever it is activated
     std::vector<EditorRow> Rows;
     std::vector<EditorPage> Pages = {};
+    // The first sheet's caption and hint, where it is not "Доку&мент".
+    std::string MainCaption = {};
+    std::string MainHint = {};
+    // Controls that start disabled and grey, by name, whichever made them
+    // (a date edit's weekday label too): pickers that do nothing here,
+    // notes drawn as hints rather than values.
+    std::vector<std::string> Disabled = {};
     // The weekday refresh of every date edit that names none of its own.
     WeekdayRefresh Weekdays = WeekdayRefresh::OnChange;
+    // The "+" key moving the focus (PlusKey.h); off unless set.
+    PlusKey Plus = {};
 };
 
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.

@@ -244,6 +244,11 @@ void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form
         case BindKind::Money:
             edit->onKeyPress = [edit](char& key) { om::MoneyEditKeyPress(edit, key); };
             break;
+        case BindKind::DateShown:
+            // Another module's date: shown, never typed into.
+            edit->setReadOnly(true);
+            edit->setColor(ui::clBtnFace);
+            break;
         default:
             break;
     }

@@ -77,12 +77,25 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     setMaximizedWhenActive(Module.Editor.Maximized);
     for (const FieldBinding& binding : Module.Bindings)
         if (ui::Component* control = ControlOf(binding)) BindingAttach(binding, *control, *this, weekdayLabelOf(binding));
+    // A date edit whose field is kept as typed, or only shown, still has the
+    // date key filter and shows its weekday.
+    for (const LayoutDate& date : dates_)
+        if (auto* edit = dynamic_cast<ui::Edit*>(findComponent(date.Edit)); edit && !edit->onChange)
+            DateEditAttach(*edit, *this, date.WeekdayLabel);
     for (const CardPick& pick : Module.Picks)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(pick.Button)))
             button->onClick = [this, &pick] { pickRun(pick); };
     for (const EditorAction& action : Module.Actions)
         if (auto* button = dynamic_cast<ui::Control*>(findComponent(action.Button)))
             button->onClick = [this, &action] { action.Run(*this); };
+    for (const EditorExit& exit : Module.Exits)
+        if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(exit.Control))) {
+            auto prior = edit->onExit;
+            edit->onExit = [this, prior, &exit] {
+                if (prior) prior();
+                exit.Run(*this);
+            };
+        }
     for (const EditorChange& change : Module.Changes)
         if (auto* edit = dynamic_cast<ui::CustomEdit*>(findComponent(change.Control))) {
             auto prior = edit->onChange;
@@ -103,6 +116,7 @@ void TFormDocument::Wire(const DocumentModule& Module) {
         }
     BitBtnPrint->setVisible(!Module.Print.empty() || !Module.Prints.empty());
     if (!Module.Prints.empty()) printMenuMake(Module.Prints);
+    PlusKeyInstall(*this, Module.Editor.Plus);
 }
 
 void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
@@ -120,6 +134,8 @@ void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
 void TFormDocument::layoutMake(const EditorLayout& Layout) {
     if (Layout.Rows.empty() && Layout.Pages.empty()) return;
     setClientSize(Layout.Width, Layout.Height);
+    if (!Layout.MainCaption.empty()) TabSheetMain->setCaption(Layout.MainCaption);
+    TabSheetMain->setHint(Layout.MainHint);
     ui::Size room = EditorRowsMake(Layout.Rows, *TabSheetMain);
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
@@ -138,6 +154,8 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     EditorRowsAnchor(Layout.Rows, *this);
     for (const EditorPage& page : Layout.Pages) EditorRowsAnchor(page.Rows, *this);
     dates_ = LayoutDates(Layout);
+    for (const std::string& name : Layout.Disabled)
+        if (auto* control = dynamic_cast<ui::Control*>(findComponent(name))) control->setEnabled(false);
 }
 
 std::string TFormDocument::weekdayLabelOf(const FieldBinding& Binding) const {
@@ -286,6 +304,13 @@ const LineTable* TFormDocument::tableOf(std::string_view Table) const {
 void TFormDocument::pickRun(const CardPick& pick) {
     std::string G = Kept(pick.Ref);
     const TDllRost16a* index = cardIndex();
+    if (pick.Raised && (!index || !index->Alarm())) return;
+    struct Lowered {
+        const TDllRost16a* index;
+        ~Lowered() {
+            if (index) index->Retreat();
+        }
+    } lowered{pick.Raised ? index : nullptr};
     if (!CardChoose(index, G)) return;
     KeptSet(pick.Ref, G);
     for (const auto& [datum, control] : pick.Fills)

@@ -45,8 +45,21 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<L
     m.OnAdd = [this](TOmMaster&) { Add(); };
     m.OnEdit = [this](TOmMaster&) { Edit(); };
     m.OnDelete = [this](TOmMaster&) { Delete(); };
+    if (Table.RowButtons)
+        m.list().OnRowClick = [this](TOmColLi&, int Row) {
+            master_->bitBtnAdd()->setEnabled(table_.Written);
+            master_->bitBtnEdit()->setEnabled(table_.Written && Row != -1);
+            master_->bitBtnDel()->setEnabled(table_.Written && Row != -1);
+        };
     m.Fill();
     if (Table.Totals) m.list().TotalsShow();
+    if (!Table.Written) {
+        for (ui::Control* c : {static_cast<ui::Control*>(&Host), static_cast<ui::Control*>(m.list().listBox()),
+                               static_cast<ui::Control*>(m.bitBtnAdd()), static_cast<ui::Control*>(m.bitBtnEdit()),
+                               static_cast<ui::Control*>(m.bitBtnDel())})
+            c->setEnabled(false);
+        m.list().listBox()->setColor(ui::clBtnFace);
+    }
 }
 
 TLineList::~TLineList() = default;
@@ -109,6 +122,7 @@ bool TLineList::lineAsk(const std::string& caption, Line& line) {
 }
 
 void TLineList::Add() {
+    if (!table_.Written) return;
     const int selected = selectedEntry();
     const Line* from = selected < 0 ? nullptr : &lines_[std::size_t(selected)];
     Line line = table_.AddStart ? table_.AddStart(table_, from) : Line();
@@ -121,6 +135,7 @@ void TLineList::Add() {
 }
 
 void TLineList::Edit() {
+    if (!table_.Written) return;
     const int selected = selectedEntry();
     if (selected < 0) return;
     Line line = lines_[std::size_t(selected)];
@@ -133,6 +148,7 @@ void TLineList::Edit() {
 }
 
 void TLineList::Delete() {
+    if (!table_.Written) return;
     const int selected = selectedEntry();
     if (selected < 0) return;
     if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;

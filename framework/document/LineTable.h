@@ -141,8 +141,12 @@ struct LineTable {
     // order) and returns true only when the user saved.
     std::function<bool(const std::string& Caption, Line& Line)> RowDialog = nullptr;
     LineOrder SaveOrder = LineOrder::Entry;
-    // False for a table another module owns: read and shown, never written.
+    // False for a table another module owns: read and shown, never written,
+    // and in the editor inert: its list and buttons disabled, grey.
     bool Written = true;
+    // "Исправить" and "Удалить" enabled only once a click selected a line
+    // (a click beside the lines disables them again).
+    bool RowButtons = false;
     // Fields of the table's records that no column keeps any more (an older
     // layout's): every save removes them.
     std::vector<Field> Removed = {};

@@ -258,6 +258,13 @@ TEST_F(SwitchesTest, ComboSelectionStoresMinusOneForNoChoice) {
         EXPECT_EQ(combo->itemIndex(), c.index) << c.stored;
         EXPECT_EQ(fw::BindingStored(binding, *combo), c.saved) << c.stored;
     }
+    // A printed form shows the item's text, nothing for no choice.
+    fw::EditorData data;
+    for (int index : {1, -1}) {
+        combo->setItemIndex(index);
+        fw::EditorDataTake(data, form, {binding});
+        EXPECT_EQ(data.ShownOf(binding), index < 0 ? "" : "Женский"_cp) << index;
+    }
 }
 
 // The sheets after "Доку&мент" come from the layout, in order; a memo keeps

@@ -28,6 +28,7 @@
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
 #include "host/DllDocum.h"
+#include "journal/Gard.h"
 #include "journal/GardUse.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -312,10 +313,11 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
             << table.Name;
 }
 
-// "Пе&чать" in a new document's editor (and, for a module of several
-// printed forms, the first item of its menu) writes the file named by the
-// prefix and the number into the Rtf folder and starts the print program
-// with that file as its one argument; the journal stays as it was.
+// "Пе&чать" in a new document's editor, or on the card base in a card's
+// (and, for a module of several printed forms, the first item of its menu)
+// writes the file named by the prefix and the number into the Rtf folder
+// and starts the print program with that file as its one argument; the
+// journal stays as it was.
 TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     if (module.Print.empty() && module.Prints.empty()) GTEST_SKIP() << "the module prints nothing";
     const std::string printed = dir.path() + "printed.txt";
@@ -329,13 +331,28 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     ::chmod(program.c_str(), 0755);
     doc.PrnAppSet(program);
     ASSERT_TRUE(doc.Alarm());
-    ui::testing::onModal([](ui::Form& f) {
-        if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
-        return ui::mrCancel;
-    });
+    if (onCards()) {
+        // A card is not added here: the card index's card number 7 is opened.
+        journalMake();
+        append({{{"К"_cp, "20170007"}, {"П"_cp, " "}, {"ФН"_cp, "7"}}});
+        ui::testing::onModal([](ui::Form& f) {
+            auto* window = dynamic_cast<fw::TFormGard*>(&f);
+            EXPECT_TRUE(window);
+            if (!window) return ui::mrCancel;
+            window->View().RowSelect(window->View().itemCode().ItemFind(fw::kItemKind, "20170007"));
+            window->View().ClickNotify();
+            window->MenuEditItemEditClick();
+            return ui::mrCancel;
+        });
+    } else {
+        ui::testing::onModal([](ui::Form& f) {
+            if (auto* add = dynamic_cast<ui::MenuItem*>(f.findComponent("MenuEditCardAdd"))) add->click();
+            return ui::mrCancel;
+        });
+    }
     std::string numberEdit;
     for (const fw::FieldBinding& b : module.Bindings)
-        if (b.Code.code() == "МН"_cp) numberEdit = b.Control;
+        if (b.Code.code() == fw::DocumentPrintNumberField(module)) numberEdit = b.Control;
     ui::testing::onModal([&](ui::Form& editor) {
         auto* number = dynamic_cast<ui::Edit*>(editor.findComponent(numberEdit));
         EXPECT_TRUE(number) << numberEdit;
@@ -358,7 +375,10 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     std::ifstream rtf(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(rtf)), {});
     EXPECT_TRUE(text.starts_with("{\\rtf1")) << text.substr(0, 40);
-    EXPECT_EQ(documentValues("МН"_cp), std::vector<std::string>{});
+    if (onCards())
+        EXPECT_EQ(documentValues("ФН"_cp), std::vector<std::string>{"7"});
+    else
+        EXPECT_EQ(documentValues("МН"_cp), std::vector<std::string>{});
     doc.Retreat();
 }
 

@@ -5,10 +5,7 @@
 
 namespace personalcard {
 
-const std::vector<fw::GardRunModule>& CardRunModules() {
-    static const std::vector<fw::GardRunModule> modules = {fw::GardRunModule::Yepo08a, fw::GardRunModule::Xano10a};
-    return modules;
-}
+const std::vector<fw::GardRunModule>& CardRunModules() { return ThisVariant().RunModules; }
 
 bool CardObjectsCreate(std::int32_t id) {
     return fw::GardObjectsCreate(id, fw::DocumentScheme(ThisVariant().Document), CardRunModules());

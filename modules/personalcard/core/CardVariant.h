@@ -26,6 +26,10 @@ enum class LookupRule {
 struct CardVariant {
     fw::DocumentModule Document;
     LookupRule Lookups = LookupRule::Cut;
+    // The system modules loaded for each run of the card list window, in
+    // this order: the address module and the reference books, or none for
+    // a card that shows no coded fields.
+    std::vector<fw::GardRunModule> RunModules = {fw::GardRunModule::Yepo08a, fw::GardRunModule::Xano10a};
 };
 
 // Defined by each card module.

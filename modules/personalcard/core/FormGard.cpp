@@ -27,8 +27,10 @@ void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShow
     fw::TGardVarItem* item = fw::GardVarItemGet(InstanceId);
     if (!item) return;
     fw::TRunModules modules(fw::GardRunModulesOf(*item, CardRunModules()));
-    if (!modules.Load()) return;
-    modules.Activate();
+    if (!CardRunModules().empty()) {
+        if (!modules.Load()) return;
+        modules.Activate();
+    }
     fw::TFormGard::Run(ToolBarShown, ResultPanelShown, EditPanelShown);
 }
 

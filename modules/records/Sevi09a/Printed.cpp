@@ -1,0 +1,294 @@
+// The printed form T-4 (OKUD 0301027) with the editor's values as they
+// stand, saved or not: captions 6 pt, the title 8 pt bold, values Arial
+// 10 pt bold. Each table row is given by its cells' right edges, as the
+// form has them; the education table prints four rows per line of the
+// editor's table, the degree table one, both in the order shown.
+#include "RecordCard.h"
+
+#include <initializer_list>
+
+#include "document/UnifiedForm.h"
+#include "text/cp1251.h"
+
+namespace sevi09a {
+
+using namespace fw;
+using om::operator""_cp;
+
+namespace {
+
+constexpr PrintAlign kLeft = PrintAlign::Left;
+constexpr PrintAlign kRight = PrintAlign::Right;
+constexpr PrintAlign kCentre = PrintAlign::Centre;
+constexpr int kCaptionSize = 12;
+constexpr int kTitleSize = 16;
+constexpr int kValueSize = 20;
+constexpr int kFullWidth = 9639;
+
+// The widths of the cells whose right edges are Edges.
+std::vector<int> widthsOf(std::initializer_list<int> Edges) {
+    std::vector<int> widths;
+    int left = 0;
+    for (int edge : Edges) {
+        widths.push_back(edge - left);
+        left = edge;
+    }
+    return widths;
+}
+
+PrintCell caption(int Width, std::string Text, PrintAlign Align = kCentre, unsigned Borders = pbNone) {
+    return TextCell(Width, std::move(Text), Borders, Align);
+}
+
+PrintCell empty(int Width, unsigned Borders = pbNone) { return EmptyCell(Width, Borders); }
+
+// A value on its line.
+PrintCell value(int Width, Field Code, PrintAlign Align = kCentre) {
+    return ValueCell(Width, Code, pbBottom, Align, kBold);
+}
+
+PrintCell boxedValue(int Width, Field Code) { return ValueCell(Width, Code, pbAll, kCentre, kBold); }
+
+PrintCell lineValue(int Width, PrintText What, PrintAlign Align = kCentre, unsigned Borders = pbAll) {
+    return {Width, {{std::move(What), kBold}}, Borders, Align};
+}
+
+// Under a line: the caption of what stands on it.
+PrintCell under(int Width, std::string Text) { return TextCell(Width, std::move(Text), pbNone, kCentre); }
+
+// A row of a caption, a value on a line, and a caption row under it.
+PrintTable captionedValue(std::initializer_list<int> Edges, const std::string& Caption, PrintCell Value,
+                          const std::string& Under) {
+    const std::vector<int> w = widthsOf(Edges);
+    Value.Width = w[1];
+    return {{{{caption(w[0], Caption, kLeft), std::move(Value)}}, {{empty(w[0]), under(w[1], Under)}}}};
+}
+
+// "<Caption> | value | Код по ОКИН | code" and the value's caption under it.
+PrintTable codedValue(const std::string& Caption, Field Value, PrintAlign ValueAlign, Field Code,
+                      const std::string& Under) {
+    const std::vector<int> w = widthsOf({1077, 7711, 8618, 9667});
+    return {{{{caption(w[0], Caption, kLeft), value(w[1], Value, ValueAlign), caption(w[2], "Код по ОКИН"_cp),
+               boxedValue(w[3], Code)}},
+             {{empty(w[0]), under(w[1], Under), empty(w[2]), empty(w[3])}}}};
+}
+
+std::vector<PrintBlock> codeBlock() {
+    const std::vector<int> w = widthsOf({7087, 8505, 9639});
+    return {CodeBox("0301027", {w[0], w[1], w[2]})};
+}
+
+// Written at its own sizes, after the rest was made small.
+PrintTable titleBlock() {
+    const PrintFont title{.Bold = true, .Size = kTitleSize};
+    const PrintFont small{.Size = kCaptionSize};
+    const std::vector<int> w = widthsOf({2551, 5103, 6521, 7939, 9640});
+    const std::vector<int> last = widthsOf({7939, 9640});
+    return {{{{TextCell(w[0], {}, pbNone, kCentre, small), TextCell(w[1], {}, pbNone, kCentre, small),
+               TextCell(w[2], "Номер документа"_cp, pbAll, kCentre, small),
+               TextCell(w[3], "Дата составления"_cp, pbAll, kCentre, small), TextCell(w[4], {}, pbNone, kCentre, small)},
+              0,
+              PrintVAlign::Centre},
+             {{TextCell(w[0], {}, pbNone, kCentre, small), TextCell(w[1], "УЧЕТНАЯ КАРТОЧКА"_cp, pbNone, kRight, title),
+               ValueCell(w[2], "ФН"_fld, pbAll, kCentre, kBold), TextCell(w[3], {}, pbAll, kCentre, small),
+               TextCell(w[4], {}, pbNone, kCentre, small)},
+              0,
+              PrintVAlign::Centre},
+             {{TextCell(last[0], "НАУЧНОГО, НАУЧНО-ПЕДАГОГИЧЕСКОГО РАБОТНИКА"_cp, pbNone, kCentre, title),
+               TextCell(last[1], {}, pbNone, kCentre, small)}}}};
+}
+
+// The personnel-number column stays empty: the number heads the card.
+PrintTable employeeBlock() {
+    const std::vector<int> w = widthsOf({1982, 4054, 4796, 5999, 7825, 9695});
+    return {{{{BoxedText(w[0], "Структурное подразделение"_cp), BoxedText(w[1], "Должность"_cp),
+               BoxedText(w[2], "Табельный номер"_cp), BoxedText(w[3], "Алфавит"_cp),
+               BoxedText(w[4], "Вид работы (основная, по совместительству)"_cp),
+               BoxedText(w[5], "Пол (мужской, женский)"_cp)},
+              0,
+              PrintVAlign::Centre},
+             {{boxedValue(w[0], "ФСП"_fld), boxedValue(w[1], "ФД"_fld), empty(w[2], pbAll), boxedValue(w[3], "Абс"_fld),
+               boxedValue(w[4], "ВР"_fld), boxedValue(w[5], "ФП"_fld)}}}};
+}
+
+PrintTable nameLine() {
+    const std::vector<int> w = widthsOf({794, 3402, 3969, 6237, 7258, 9668});
+    return {{{{caption(w[0], "1. Фамилия"_cp, kLeft), value(w[1], "ФФ"_fld), caption(w[2], "Имя"_cp),
+               value(w[3], "ФИ"_fld), caption(w[4], "Отчество"_cp), value(w[5], "ФО"_fld)}}}};
+}
+
+PrintTable birthDate() {
+    const std::vector<int> w = widthsOf({1077, 8561, 9667});
+    return {{{{caption(w[0], "2. Дата рождения"_cp, kLeft), value(w[1], "ФДр"_fld), empty(w[2])}},
+             {{empty(w[0]), under(w[1], "день, месяц, год"_cp), empty(w[2])}}}};
+}
+
+PrintTable higherEducation() {
+    PrintCell institution = lineValue(0, ValueOf("ПНУ"_fld), kCentre, pbBottom);
+    institution.Runs.push_back({Fixed(" "), kBold});
+    return captionedValue({2551, 9639}, "3. Высшее профессиональное образование"_cp, std::move(institution),
+                          "наименование образовательного учреждения, год окончания"_cp);
+}
+
+PrintTable postgraduate() {
+    const std::vector<int> w = widthsOf({2268, 7598, 8505, 9639});
+    return {{{{caption(w[0], "4. Послевузовское профессиональное образование"_cp, kLeft), value(w[1], "ППНУ"_fld),
+               caption(w[2], "Код по ОКИН"_cp), ValueCell(w[3], "ППК"_fld, pbAll, kLeft, kBold)}},
+             {{empty(w[0]), under(w[1], "аспирантура, адъюантура, докторантура"_cp), empty(w[2]), empty(w[3])}}}};
+}
+
+// Four printed rows per line: the institution and the document, the
+// speciality under its caption, the OKSO code.
+std::vector<PrintBlock> educationTable() {
+    const std::vector<int> h = widthsOf({2778, 6917, 8618, 9667});
+    const std::vector<int> w = widthsOf({2778, 4025, 5386, 6917, 8618, 9667});
+    const std::vector<int> s = widthsOf({2778, 8618, 9667});
+    auto merged = [](PrintCell cell, PrintMerge merge) {
+        cell.Merge = merge;
+        return cell;
+    };
+    PrintTable head{{{{merged(BoxedText(h[0], "Наименование\nобразовательного,\nнаучного\nучреждения"_cp), PrintMerge::First),
+                       BoxedText(h[1], "Документ об образовании, квалификации\nили наличии специальных знаний"_cp),
+                       merged(BoxedText(h[2], "Дата окончания"_cp), PrintMerge::First),
+                       merged(empty(h[3], pbAll), PrintMerge::First)},
+                      0,
+                      PrintVAlign::Centre},
+                     {{merged(empty(w[0], pbAll), PrintMerge::Continued), BoxedText(w[1], "наименование"_cp),
+                       BoxedText(w[2], "серия"_cp), BoxedText(w[3], "номер"_cp),
+                       merged(empty(w[4], pbAll), PrintMerge::Continued),
+                       merged(empty(w[5], pbAll), PrintMerge::Continued)},
+                      0,
+                      PrintVAlign::Centre}}};
+    PrintLines lines{"PanelObrazov",
+                     {{{lineValue(w[0], LineValueOf("ОНУ"_fld), kLeft), lineValue(w[1], LineValueOf("ОДм"_fld)),
+                        lineValue(w[2], LineValueOf("ОДС"_fld)), lineValue(w[3], LineValueOf("ОДН"_fld)),
+                        lineValue(w[4], LineValueOf("ОДО"_fld)), empty(w[5], pbAll)}},
+                      {{empty(s[0], pbLeft | pbRight), caption(s[1], "Специальность"_cp, kCentre, pbLeft | pbRight),
+                        empty(s[2], pbLeft | pbRight)}},
+                      {{empty(s[0], pbLeft | pbRight), lineValue(s[1], LineValueOf("ОС"_fld), kCentre, pbLeft | pbRight),
+                        empty(s[2], pbLeft | pbRight)}},
+                      {{empty(s[0], pbLeft | pbRight | pbBottom),
+                        caption(s[1], "Код по ОКСО"_cp, kRight, pbLeft | pbRight | pbBottom),
+                        lineValue(s[2], LineValueOf("ОК3"_fld))}}}};
+    return {head, lines};
+}
+
+std::vector<PrintBlock> degree() {
+    PrintTable council = captionedValue({1531, 9639}, "Диссертационный совет"_cp, value(0, "УСС"_fld),
+                                        "наименование организации, при которой создан диссертационный совет"_cp);
+    PrintCell diploma{.Borders = pbBottom, .Align = kCentre};
+    for (Field part : {"УСДН"_fld, "УСДС"_fld, "УСДД"_fld, "УСНО"_fld}) {
+        diploma.Runs.push_back({ValueOf(part), kBold});
+        diploma.Runs.push_back({Fixed(" "), kBold});
+    }
+    return {codedValue("5. Ученая степень"_cp, "УСт"_fld, kCentre, "УСК"_fld, "кандидат наук, доктор наук"_cp),
+            PrintParagraph{{{Fixed("Отрасль науки "_cp)}, {ValueOf("УСО"_fld), kBoldUnderlined}}, kLeft},
+            PrintParagraph{{{Fixed("Дата присуждения ученой степени "_cp)}, {ValueOf("УСД"_fld), kBoldUnderlined}}},
+            council,
+            captionedValue({623, 9638}, "Диплом:"_cp, std::move(diploma),
+                           "номер, серия, дата, наименование организации, выдавшей диплом"_cp)};
+}
+
+std::vector<PrintBlock> title() {
+    const std::vector<int> w = widthsOf({748, 2608, 2892, 4310, 6545, 9668});
+    PrintTable certificate{{{{caption(w[0], "Аттестат"_cp, kLeft), value(w[1], "ЗА"_fld), caption(w[2], "№"_cp),
+                              value(w[3], "ЗНА"_fld), caption(w[4], "Дата присвоения учетного звания"_cp),
+                              value(w[5], "ЗДП"_fld)}},
+                            {{value(9668, "ЗИО"_fld)}},
+                            {{under(9668, "наименование организации, присвоившей ученое звание"_cp)}}}};
+    const std::vector<int> s = widthsOf({2992, 7667, 8618, 9667});
+    PrintTable speciality{{{{caption(s[0], "Научная специальность (направление, кафедра)"_cp, kLeft),
+                             value(s[1], "ЗС"_fld), caption(s[2], "Код по ОКСО"_cp, kRight),
+                             boxedValue(s[3], "ЗК2"_fld)}}}};
+    return {codedValue("6. Ученое звание"_cp, "ЗУ"_fld, kLeft, "ЗК1"_fld,
+                       "старший научный сотрудник, доцент, профессор и др."_cp),
+            certificate, speciality};
+}
+
+PrintTable service() {
+    const std::vector<int> w = widthsOf({2805, 9667});
+    return {{{{caption(w[0], "7. Общий научно-педагогический стаж работы:"_cp, kLeft), value(w[1], "СТО"_fld)}},
+             {{caption(w[0], "в том числе педагогический стаж работы"_cp, kLeft), value(w[1], "СТП"_fld)}}}};
+}
+
+// The reader strikes out the wrong word by hand: the editor's choices are
+// not printed.
+std::vector<PrintBlock> worksAndInventions() {
+    const std::vector<int> w = widthsOf({1644, 4929, 9663});
+    std::vector<PrintRow> rows;
+    for (const std::string& what : {"Научные труды"_cp, "Изобретения"_cp}) {
+        rows.push_back({{caption(w[0], what, kLeft), caption(w[1], "имеет, не имеет"_cp, kCentre, pbBottom), empty(w[2])}});
+        rows.push_back({{empty(w[0]), under(w[1], "ненужное зачеркнуть"_cp), empty(w[2])}});
+    }
+    return {PrintTable{rows}, PrintTable{{{{caption(kFullWidth, "Список научных трудов прилагается"_cp, kLeft)}}}}};
+}
+
+PrintTable worker() {
+    const std::vector<int> w = widthsOf({1496, 3366, 4488, 6919, 9668});
+    return {{{{caption(w[0], "Научный работник"_cp, kLeft), empty(w[1], pbBottom), caption(w[2], "Номер телефона"_cp),
+               value(w[3], "ПТел"_fld), empty(w[4])}},
+             {{empty(w[0]), under(w[1], "личная подпись"_cp), empty(w[2]), empty(w[3]), empty(w[4])}}}};
+}
+
+PrintTable officer() {
+    const std::vector<int> w = widthsOf({1683, 4876, 5010, 6545, 6679, 9684});
+    return {SignatureRows({w[0], w[1], w[2], w[3], w[4], w[5]},
+                          {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)})};
+}
+
+// One printed row per line: the date, the series and the number run
+// together, the organisation, the degree.
+std::vector<PrintBlock> degreeTable() {
+    const std::vector<int> h = widthsOf({1333, 5610, 9696});
+    const std::vector<int> w = widthsOf({1333, 2921, 5610, 9696});
+    auto merged = [](PrintCell cell, PrintMerge merge) {
+        cell.Merge = merge;
+        return cell;
+    };
+    PrintTable head{
+        {{{caption(9696,
+                   "Присуждение ученой степени, присвоение ученого звания и изменение научной специальности после\n"
+                   "заполнения учетной карточки"_cp)}},
+         {{merged(BoxedText(h[0], "дата"_cp), PrintMerge::First), BoxedText(h[1], "документ"_cp),
+           merged(BoxedText(h[2], "ученая степень, ученое звание, научная специальность"_cp), PrintMerge::First)},
+          0,
+          PrintVAlign::Centre},
+         {{merged(empty(w[0], pbAll), PrintMerge::Continued), BoxedText(w[1], "серия, номер"_cp),
+           BoxedText(w[2], "наименование организации, выдавшей документ"_cp),
+           merged(empty(w[3], pbAll), PrintMerge::Continued)},
+          0,
+          PrintVAlign::Centre},
+         {{BoxedText(w[0], "1"), BoxedText(w[1], "2"), BoxedText(w[2], "3"), BoxedText(w[3], "4")}}}};
+    PrintCell document = lineValue(w[1], LineValueOf("УТСД"_fld));
+    document.Runs.push_back({LineValueOf("УТНД"_fld), kBold});
+    PrintLines lines{"PanelUchStep",
+                     {{{lineValue(w[0], LineValueOf("УТД"_fld)), document,
+                        lineValue(w[2], LineValueOf("УТО"_fld), kLeft), lineValue(w[3], LineValueOf("УТС"_fld))}}}};
+    return {head, lines};
+}
+
+void append(std::vector<PrintBlock>& Blocks, std::vector<PrintBlock> More) {
+    for (PrintBlock& block : More) Blocks.push_back(std::move(block));
+}
+
+}  // namespace
+
+PrintForm CardPrint() {
+    std::vector<PrintBlock> head = FormHeader("4");
+    append(head, codeBlock());
+    std::vector<PrintBlock> body = {employeeBlock(), nameLine(), birthDate(), higherEducation(), postgraduate()};
+    append(body, educationTable());
+    append(body, degree());
+    append(body, title());
+    body.push_back(service());
+    append(body, worksAndInventions());
+    append(body, {worker(), officer()});
+    append(body, degreeTable());
+    std::vector<PrintBlock> blocks = Resized(std::move(head), kCaptionSize, kValueSize);
+    blocks.push_back(titleBlock());
+    append(blocks, Resized(std::move(body), kCaptionSize, kValueSize));
+    blocks.push_back(PrintParagraph{});
+    return {.Office = LaterFormOffice(37), .Blocks = std::move(blocks)};
+}
+
+}  // namespace sevi09a
