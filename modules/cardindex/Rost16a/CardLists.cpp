@@ -34,7 +34,8 @@ LineColumn date(fw::Field Code, fw::TOmColLiColumn Look) {
 LineColumn periodStart(fw::Field Code) { return date(Code, ordered(fw::ColumnDate("Начало"_cp))); }
 LineColumn periodEnd(fw::Field Code) { return date(Code, ordered(fw::ColumnDate("Конец"_cp))); }
 
-LineColumn text(fw::Field Code, fw::TOmColLiColumn Look, std::function<std::string(const std::string&)> Shown = nullptr) {
+LineColumn text(fw::Field Code, fw::TOmColLiColumn Look,
+                std::function<std::string(const std::string&)> Shown = nullptr) {
     return {Code, LineCell::Text, std::move(Look), std::move(Shown)};
 }
 

@@ -206,7 +206,8 @@ std::vector<fw::Line>& TFormGardCard::ListLines(std::string_view Name) { return 
 std::unique_ptr<fw::TLineList> TFormGardCard::listCreate(
     ui::WinControl* Host, std::string_view Name, std::function<bool(const std::string& Caption, fw::Line& Line)> Ask) {
     const auto& tables = Data.Shape->Tables;
-    const auto described = std::find_if(tables.begin(), tables.end(), [Name](const fw::LineTable& t) { return t.Name == Name; });
+    const auto described =
+        std::find_if(tables.begin(), tables.end(), [Name](const fw::LineTable& t) { return t.Name == Name; });
     ListData& data = listData_[std::string(Name)];
     data.Table = *described;
     data.Table.RowDialog = std::move(Ask);

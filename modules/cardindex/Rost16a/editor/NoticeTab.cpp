@@ -38,7 +38,8 @@ void TFormGardCard::noticeTabCreate() {
     title->setAlign(ui::alClient);
     title->setAlignment(ui::taCenter);
     title->setLayout(ui::tlCenter);
-    Notices = listCreate(listPanel(TabSheetFNS, kNoticeList), kNoticeList, [this](const std::string&, fw::Line& Notice) {
+    ui::Panel* host = listPanel(TabSheetFNS, kNoticeList);
+    Notices = listCreate(host, kNoticeList, [this](const std::string&, fw::Line& Notice) {
         auto dialog = om::CloneFormCreate<TFormUvedCard>(nullptr, InstanceId);
         noticeShow(*dialog, Notice);
         if (!dialog->Execute()) return false;
