@@ -220,12 +220,8 @@ std::vector<Line>& TFormDocument::Lines(std::string_view Table) {
 }
 
 std::vector<Line> TFormDocument::LinesShown(std::string_view Table) const {
-    const std::vector<Line> lines = data_.LinesOf(Table);
     const TLineList* list = LinesOf(Table);
-    if (!list) return lines;
-    std::vector<Line> shown;
-    for (std::size_t entry : list->ShownOrder()) shown.push_back(lines[entry]);
-    return shown;
+    return list ? list->LinesShown() : data_.LinesOf(Table);
 }
 
 const TDllRost16a* TFormDocument::cardIndex() const {

@@ -19,7 +19,7 @@ constexpr int kFirstKey = 1;  // key 0 is the row icon
 TOmColLiColumn lookOf(const LineColumn& column) {
     if (LineColumnKept(column)) return {.WidthKind = ColWidth::Hidden};
     TOmColLiColumn look = column.Look;
-    look.ValueKind = column.Kind == LineCell::Date ? ColValues::Computed : ColValues::Stored;
+    look.ValueKind = column.Kind == LineCell::Date || column.Shown ? ColValues::Computed : ColValues::Stored;
     // A date cell holds YYYYMMDD, which sorts as text in the order of days;
     // only its look is DD.MM.YYYY.
     if (column.Kind == LineCell::Date) look.DataKind = ColData::Text;
@@ -45,12 +45,7 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<L
     m.OnAdd = [this](TOmMaster&) { Add(); };
     m.OnEdit = [this](TOmMaster&) { Edit(); };
     m.OnDelete = [this](TOmMaster&) { Delete(); };
-    if (Table.RowButtons)
-        m.list().OnRowClick = [this](TOmColLi&, int Row) {
-            master_->bitBtnAdd()->setEnabled(table_.Written);
-            master_->bitBtnEdit()->setEnabled(table_.Written && Row != -1);
-            master_->bitBtnDel()->setEnabled(table_.Written && Row != -1);
-        };
+    if (Table.Rules.RowButtons) m.list().OnListClick = [this](TOmColLi&) { buttonsRefresh(); };
     m.Fill();
     if (Table.Totals) m.list().TotalsShow();
     if (!Table.Written) {
@@ -60,6 +55,7 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<L
             c->setEnabled(false);
         m.list().listBox()->setColor(ui::clBtnFace);
     }
+    buttonsRefresh();
 }
 
 TLineList::~TLineList() = default;
@@ -85,6 +81,7 @@ void TLineList::Show() {
     }
     list.TotalsUpdate();
     list.RowsSort();
+    buttonsRefresh();
 }
 
 std::vector<std::size_t> TLineList::ShownOrder() const {
@@ -100,7 +97,23 @@ std::vector<std::size_t> TLineList::ShownOrder() const {
     return order;
 }
 
-void TLineList::select(std::size_t entry) { master_->list().RowSelect(int(entry)); }
+std::vector<Line> TLineList::LinesShown() const {
+    std::vector<Line> shown;
+    for (std::size_t entry : ShownOrder()) shown.push_back(lines_[entry]);
+    return shown;
+}
+
+void TLineList::select(std::size_t entry) {
+    master_->list().RowSelect(int(entry));
+    buttonsRefresh();
+}
+
+void TLineList::buttonsRefresh() {
+    if (!table_.Written || !table_.Rules.RowButtons) return;
+    const bool selected = selectedEntry() >= 0;
+    master_->bitBtnEdit()->setEnabled(selected);
+    master_->bitBtnDel()->setEnabled(selected);
+}
 
 int TLineList::selectedEntry() const {
     const int row = master_->list().RowSelected();
@@ -121,13 +134,29 @@ bool TLineList::lineAsk(const std::string& caption, Line& line) {
     return true;
 }
 
+bool TLineList::lineTake(const std::string& caption, Line& line, std::optional<std::size_t> replacing,
+                         std::vector<Line>& after) {
+    for (;;) {
+        if (!lineAsk(caption, line)) return false;
+        after = lines_;
+        if (!table_.Rules.Check) return true;
+        const std::vector<std::size_t> shown = ShownOrder();
+        LineCheck check{table_, line, replacing, shown, after};
+        if (table_.Rules.Check(check)) return true;
+    }
+}
+
 void TLineList::Add() {
     if (!table_.Written) return;
     const int selected = selectedEntry();
     const Line* from = selected < 0 ? nullptr : &lines_[std::size_t(selected)];
-    Line line = table_.AddStart ? table_.AddStart(table_, from) : Line();
+    Line line = table_.Rules.Start ? table_.Rules.Start(table_, lines_, from)
+                : table_.AddStart  ? table_.AddStart(table_, from)
+                                   : Line();
     line.resize(table_.Columns.size());
-    if (!lineAsk(table_.AddCaption, line)) return;
+    std::vector<Line> after;
+    if (!lineTake(table_.AddCaption, line, std::nullopt, after)) return;
+    lines_ = std::move(after);
     lines_.push_back(std::move(line));
     Show();
     select(lines_.size() - 1);
@@ -140,7 +169,9 @@ void TLineList::Edit() {
     if (selected < 0) return;
     Line line = lines_[std::size_t(selected)];
     line.resize(table_.Columns.size());
-    if (!lineAsk(table_.EditCaption, line)) return;
+    std::vector<Line> after;
+    if (!lineTake(table_.EditCaption, line, std::size_t(selected), after)) return;
+    lines_ = std::move(after);
     lines_[std::size_t(selected)] = std::move(line);
     Show();
     select(std::size_t(selected));
@@ -151,12 +182,16 @@ void TLineList::Delete() {
     if (!table_.Written) return;
     const int selected = selectedEntry();
     if (selected < 0) return;
-    if (om::MessageYesNo("Внимание!"_cp, table_.DeleteQuestion, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
+    const std::string question = table_.Rules.DeleteQuestion
+                                     ? table_.Rules.DeleteQuestion(table_, lines_[std::size_t(selected)])
+                                     : table_.DeleteQuestion;
+    if (om::MessageYesNo("Внимание!"_cp, question, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
     const int position = master_->list().PositionSelected();
     lines_.erase(lines_.begin() + selected);
     Show();
     // The selection stays where it was, on the line that took the deleted one's place.
     if (const int rows = master_->list().rowCount(); rows > 0) master_->list().PositionSelect(std::min(position, rows - 1));
+    buttonsRefresh();
     changed(LineChange::Deleted);
 }
 

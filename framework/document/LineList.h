@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "LineTable.h"
@@ -31,6 +32,8 @@ public:
     void Show();
     // The entry indexes of the lines in the order the list shows them.
     std::vector<std::size_t> ShownOrder() const;
+    // The lines in that order.
+    std::vector<Line> LinesShown() const;
 
     // The commands of the buttons and the keys Insert, Space and Delete.
     // OnChanged is the table's hook, run by the editor.
@@ -42,6 +45,11 @@ public:
 private:
     void fill(TOmColLi& List);
     bool lineAsk(const std::string& caption, Line& line);
+    // The row dialog until the line passes the table's check; true and the
+    // lines as the check left them when it was saved.
+    bool lineTake(const std::string& caption, Line& line, std::optional<std::size_t> replacing,
+                  std::vector<Line>& after);
+    void buttonsRefresh();
     void select(std::size_t entry);
     int selectedEntry() const;
     void changed(LineChange change);

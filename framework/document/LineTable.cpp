@@ -49,6 +49,7 @@ void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<
 }
 
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored) {
+    if (Column.Shown) return Column.Shown(Stored);
     switch (Column.Kind) {
         case LineCell::Date:
             return om::YMDToDMY(Stored);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CardPick.h"
+#include "LineRules.h"
 #include "PrintForm.h"
 #include "db/PropList.h"
 #include "fields/Field.h"
@@ -47,6 +48,9 @@ struct LineColumn {
     // Caption, width, sorting, totals (lists/ColumnPresets.h); none (no
     // caption, no width) keeps the column with the line, not shown.
     TOmColLiColumn Look = {};
+    // The cell's text from its stored value, where it is not the value
+    // itself (a code with its name); none: as the kind shows it.
+    std::function<std::string(const std::string& Stored)> Shown = nullptr;
 };
 
 // A column the list does not show: a card reference, or one of no look.
@@ -144,15 +148,13 @@ struct LineTable {
     // False for a table another module owns: read and shown, never written,
     // and in the editor inert: its list and buttons disabled, grey.
     bool Written = true;
-    // "Исправить" and "Удалить" enabled only once a click selected a line
-    // (a click beside the lines disables them again).
-    bool RowButtons = false;
     // Fields of the table's records that no column keeps any more (an older
     // layout's): every save removes them.
     std::vector<Field> Removed = {};
     bool Totals = false;  // the list's bottom header shows its columns' totals
     // After a line was added, changed or deleted in the editor.
     std::function<void(TFormDocument& Editor, LineChange Change)> OnChanged = nullptr;
+    LineRules Rules = {};
 
     // The index of a column; none when the table lacks it.
     std::optional<std::size_t> ColumnOf(std::string_view Code) const;

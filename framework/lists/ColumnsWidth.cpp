@@ -41,7 +41,9 @@ int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 
 int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     if (Column.Caption.empty() || Column.WidthKind == ColWidth::Hidden) return 0;
-    const int pictures = (Column.Sortable() ? kCaptionIcon : 0) + (Column.HeaderIcon >= 0 ? kCaptionIcon : 0);
+    // A column kept in one order without a sort picture needs no room for one.
+    const bool sortMark = Column.Sortable() && (Column.SortIconUp >= 0 || Column.SortIconDown >= 0);
+    const int pictures = (sortMark ? kCaptionIcon : 0) + (Column.HeaderIcon >= 0 ? kCaptionIcon : 0);
     return textWidth(List, Column.Caption) + pictures + 2 * kHeaderInset;
 }
 

@@ -15,8 +15,9 @@ inline constexpr int kHeaderInset = 3;
 // Fixed pixels, fill characters or a sample text, with the cell's margin,
 // and never narrower than the column's caption; 0 for a hidden column.
 int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column);
-// The caption beside its header picture and, in a column the user sorts,
-// the sort mark, within the section's insets; 0 without a caption.
+// The caption beside its header picture and, in a sorted column with sort
+// pictures, the sort mark, within the section's insets; 0 without a
+// caption.
 int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column);
 // 0 when the list is wide enough.
 int ColumnsWidthLacking(const TOmColLi& List);

@@ -185,6 +185,24 @@ TEST_F(ListTest, HiddenColumnTakesNoWidth) {
     EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 0);
 }
 
+// A fixed column opens as wide as its caption, with room for the sort mark
+// only where it has sort pictures to show: one kept in a fixed order
+// without them is as wide as one that never sorts.
+TEST_F(ListTest, CaptionRoomForTheSortMarkOnlyWithItsPictures) {
+    const fw::TOmColLiColumn plain{.WidthKind = fw::ColWidth::Sample, .WidthText = "0", .Caption = "Дата выдачи"_cp,
+                                   .ValueKind = fw::ColValues::Stored};
+    fw::TOmColLiColumn ordered = plain;
+    ordered.SortKind = fw::ColSort::On;
+    ordered.SortState = fw::ColSortState::Ascending;
+    fw::TOmColLiColumn marked = ordered;
+    marked.SortIconUp = 0;
+    marked.SortIconDown = 1;
+    defineColumns(*list, {plain, ordered, marked});
+    auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
+    EXPECT_EQ(width(1), width(0));
+    EXPECT_EQ(width(2), width(0) + 16);
+}
+
 TEST_F(ListTest, ResizingASectionResizesBothRows) {
     defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 50}, {.WidthKind = fw::ColWidth::Pixels, .Width = 60}});
     list->headerTop()->userResize(1, 2);

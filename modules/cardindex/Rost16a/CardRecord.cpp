@@ -13,7 +13,6 @@ namespace rost16a {
 
 using fw::operator""_fld;
 using om::operator""_cp;
-using enum fw::LineCell;
 
 namespace {
 
@@ -86,38 +85,6 @@ std::vector<fw::FieldBinding> bindingsMake() {
                           BindComboIndex("ЫВУ"_fld, "ComboBoxSpecialNL"),
                       });
     return b;
-}
-
-// The card's lists have dialogs of their own: no captions here.
-fw::LineTable table(std::string_view name, std::vector<fw::LineColumn> columns) {
-    fw::LineTable group;
-    group.Name = name;
-    group.Columns = std::move(columns);
-    return group;
-}
-
-std::vector<fw::LineTable> tablesMake() {
-    return {
-        table(kStatusList, {{"ФС1"_fld, Date}, {"ФС2"_fld, Date}, {"ФСк"_fld}}),
-        table(kInvalidList, {{"иН"_fld}, {"иД"_fld, Date}, {"иГ"_fld}, {"иДН"_fld, Date}, {"иДК"_fld, Date}}),
-        table(kCategoryList, {{"ПК1"_fld, Date}, {"ПК2"_fld, Date}, {"ПКа"_fld}}),
-        table(kContributionList,
-              {{"фВ1"_fld, Date}, {"фВ2"_fld, Date}, {"фВк"_fld}, {"фВп"_fld}, {"фВм"_fld}, {"фВс"_fld}}),
-        table(kServiceList, {{"С1"_fld, Date},
-                             {"С2"_fld, Date},
-                             {"СТ"_fld},
-                             {"СО"_fld},
-                             {"СС"_fld},
-                             {"СС1"_fld},
-                             {"СС2"_fld},
-                             {"ССп"_fld},
-                             {"СД"_fld},
-                             {"СД1"_fld},
-                             {"СД2"_fld},
-                             {"СДс"_fld},
-                             {"СДк"_fld}}),
-        table(kNoticeList, {{"УВЕт"_fld}, {"УВЕф"_fld}, {"УВЕн"_fld}, {"УВЕд"_fld}}),
-    };
 }
 
 // What the builds without the later fields lack.
@@ -231,11 +198,6 @@ const std::vector<fw::FieldBinding>& CardBindings() {
 const std::array<fw::Field, 21>& CardAddressFields() { return kAddress; }
 
 const std::array<fw::Field, 21>& CardActualAddressFields() { return kActualAddress; }
-
-const std::vector<fw::LineTable>& CardTables() {
-    static const std::vector<fw::LineTable> tables = tablesMake();
-    return tables;
-}
 
 bool CardShape::Binds(std::string_view Code) const {
     return std::any_of(Bindings.begin(), Bindings.end(), [Code](const fw::FieldBinding& b) { return b.Code.code() == Code; });

@@ -37,8 +37,9 @@ inline constexpr std::string_view kNoticeList = "PanelUved";          // УВЕ�
 // The card's code, shown read-only; a silent add or edit takes a code set here.
 inline constexpr std::string_view kCodeControl = "EditCode";
 
-// The single fields, in the order a save writes them, and the period groups,
-// each with its columns in the order of a row.
+// The single fields, in the order a save writes them, and the card's lists
+// as line tables, each with its columns in the order of a row
+// (CardLists.cpp).
 const std::vector<fw::FieldBinding>& CardBindings();
 const std::vector<fw::LineTable>& CardTables();
 // The 21 parts of the address in Russia, in their one order (card,

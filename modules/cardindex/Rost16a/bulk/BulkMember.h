@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Rost16a/editor/PeriodList.h"
+#include "Rost16a/editor/PeriodRules.h"
+#include "document/LineList.h"
 
 namespace rost16a {
 
@@ -29,7 +30,7 @@ struct BulkColumns {
 struct BulkMember {
     // The card fields of one period, start and end first.
     std::vector<std::string> Fields;
-    std::unique_ptr<TPeriodList> TFormGardCard::*Periods;
+    std::unique_ptr<fw::TLineList> TFormGardCard::*Periods;
     std::string_view List;  // the name the editor's data keeps that list under
     // The sisters: the period from a single-period editor, remembered
     // between definitions, with optional overlap prevention; the setter of

@@ -34,13 +34,13 @@ constexpr std::string_view kSelectMap[] = {
 
 std::string cardNumber(const TFormGardCard& Editor) { return om::StrTrim(Editor.Data.Editor.Value("EditNumber")); }
 
-std::vector<BulkRow> rowsOf(const TCardList& List, bool Coded) {
+// The lines of a list in the order the hidden editor shows them: the list
+// lines are kept in, and the order the rules count the periods in.
+std::vector<BulkRow> rowsOf(const std::vector<fw::Line>& Lines, bool Coded) {
     std::vector<BulkRow> rows;
-    for (std::size_t index : List.Shown()) {
-        const fw::Line& line = List.InDataOrder()[index];
+    for (const fw::Line& line : Lines)
         rows.push_back({om::StrTrim(line[kPeriodStart]), om::StrTrim(line[kPeriodEnd]),
                         Coded ? om::StrTrim(line[kCodeValue]) : std::string()});
-    }
     return rows;
 }
 
@@ -381,36 +381,40 @@ std::string TFormBulkSet::cardName(const TFormGardCard& Editor) const {
 
 int TFormBulkSet::PeriodAppend(TFormGardCard& Editor) {
     reached_ = true;
-    TCardList& list = (Editor.*member_.Periods)->List();
+    fw::TLineList& list = *(Editor.*member_.Periods);
+    // The lines as the list shows them, so that a period's place is its row.
+    std::vector<fw::Line>& lines = Editor.ListLines(member_.List);
+    lines = list.LinesShown();
     fw::Line fresh(Period.begin(), Period.end());
-    fresh.resize(list.Width());
-    const int result = member_.Sister ? sisterAppend(Editor, list, std::move(fresh))
-                                      : serviceAppend(Editor, list, std::move(fresh));
-    Editor.Data.Editor.Lines[std::string(member_.List)] = list.Lines();
+    fresh.resize(list.Table().Columns.size());
+    const int result = member_.Sister ? sisterAppend(Editor, lines, std::move(fresh))
+                                      : serviceAppend(Editor, lines, std::move(fresh));
+    list.Show();
+    Editor.Data.Editor.Lines[std::string(member_.List)] = list.LinesShown();
     return result;
 }
 
 // A service period the card check would refuse (it overlaps one of the
 // card's) is not written: the card stays as it was.
-int TFormBulkSet::serviceAppend(TFormGardCard& Editor, TCardList& List, fw::Line Fresh) {
-    const std::vector<BulkRow> rows = rowsOf(List, false);
+int TFormBulkSet::serviceAppend(TFormGardCard& Editor, std::vector<fw::Line>& Lines, fw::Line Fresh) {
+    const std::vector<BulkRow> rows = rowsOf(Lines, false);
     if (const auto met = BulkOverlapFound(rows, Fresh[kPeriodStart], Fresh[kPeriodEnd])) {
         om::LogWrite(0, "  ОШИБКА! ("_cp + cardNumber(Editor) + ") " + cardName(Editor) +
                             " пересечение с периодом: ("_cp + BulkDateShow(rows[*met].Start) + " - " +
                             BulkDateShow(rows[*met].End) + ") Стаж НЕ ДОБАВЛЯЕТСЯ!"_cp);
         return ui::mrNone;
     }
-    List.Append(std::move(Fresh));
+    Lines.push_back(std::move(Fresh));
     return ui::mrOk;
 }
 
-int TFormBulkSet::sisterAppend(TFormGardCard& Editor, TCardList& List, fw::Line Fresh) {
+int TFormBulkSet::sisterAppend(TFormGardCard& Editor, std::vector<fw::Line>& Lines, fw::Line Fresh) {
     if (!Prevention) {
-        List.Append(std::move(Fresh));
+        Lines.push_back(std::move(Fresh));
         return ui::mrOk;
     }
     const std::string start = om::StrTrim(Fresh[kPeriodStart]), code = Fresh[kCodeValue];
-    const std::vector<BulkRow> rows = rowsOf(List, true);
+    const std::vector<BulkRow> rows = rowsOf(Lines, true);
     const BulkPlan plan = BulkPlanMake(rows, start, om::StrTrim(Fresh[kPeriodEnd]));
     const std::string who = "(" + cardNumber(Editor) + ") " + cardName(Editor);
     if (plan.RefusedBy) {
@@ -421,9 +425,8 @@ int TFormBulkSet::sisterAppend(TFormGardCard& Editor, TCardList& List, fw::Line 
         om::LogWrite(0, "  ОШИБКА! "_cp + who + " пересечение с периодом: "_cp + quotedPeriod(row));
         return ui::mrOk;
     }
-    const std::vector<std::size_t> shown = List.Shown();  // a closing may move rows
     for (std::size_t i : plan.Closed) {
-        List.SetValue(shown[i], kPeriodEnd, plan.ClosingDay);
+        Lines[i][kPeriodEnd] = plan.ClosingDay;
         om::LogWrite(0, "  " + who + " закрыт период: "_cp + quotedPeriod({rows[i].Start, plan.ClosingDay, rows[i].Code}));
     }
     for (const auto& [i, end] : plan.Shortenings) {
@@ -431,7 +434,7 @@ int TFormBulkSet::sisterAppend(TFormGardCard& Editor, TCardList& List, fw::Line 
         om::LogWrite(0, "  " + who + " добавляемый будет: "_cp + quotedPeriod({start, end, code}));
     }
     Fresh[kPeriodEnd] = plan.End;
-    List.Append(std::move(Fresh));
+    Lines.push_back(std::move(Fresh));
     return ui::mrOk;
 }
 

@@ -86,8 +86,8 @@ private:
     void cardEdit(const std::string& Code);
     std::string cardName(const TFormGardCard& Editor) const;
     void heldLog(const std::string& Code);
-    int serviceAppend(TFormGardCard& Editor, TCardList& List, fw::Line Fresh);
-    int sisterAppend(TFormGardCard& Editor, TCardList& List, fw::Line Fresh);
+    int serviceAppend(TFormGardCard& Editor, std::vector<fw::Line>& Lines, fw::Line Fresh);
+    int sisterAppend(TFormGardCard& Editor, std::vector<fw::Line>& Lines, fw::Line Fresh);
 
     const BulkMember& member_;
     std::unique_ptr<TBulkView> view_;

@@ -6,7 +6,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-BulkMember SisterMemberMake(std::vector<std::string> Fields, std::unique_ptr<TPeriodList> TFormGardCard::*Periods,
+BulkMember SisterMemberMake(std::vector<std::string> Fields, std::unique_ptr<fw::TLineList> TFormGardCard::*Periods,
                             std::string_view List, std::function<bool(int, BulkPeriod&)> Define,
                             const SisterWords& Words, std::function<std::vector<std::string>(const BulkPeriod&)> Memo,
                             std::function<std::string(const BulkPeriod&)> Extra) {

@@ -16,7 +16,7 @@ struct SisterWords {
 
 // Extra: what the memo and the start line add after the period for the
 // further values beyond the code (the contribution code's signs).
-BulkMember SisterMemberMake(std::vector<std::string> Fields, std::unique_ptr<TPeriodList> TFormGardCard::*Periods,
+BulkMember SisterMemberMake(std::vector<std::string> Fields, std::unique_ptr<fw::TLineList> TFormGardCard::*Periods,
                             std::string_view List, std::function<bool(int, BulkPeriod&)> Define,
                             const SisterWords& Words, std::function<std::vector<std::string>(const BulkPeriod&)> Memo,
                             std::function<std::string(const BulkPeriod&)> Extra);

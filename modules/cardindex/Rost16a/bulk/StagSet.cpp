@@ -1,10 +1,7 @@
 // The setter of a common length-of-service period: the thirteen values of a
 // service period from the service-period module, asked afresh from 1
 // January of the working year each time.
-#include <algorithm>
-
 #include "FormBulkSet.h"
-#include "Rost16a/HeadVar.h"
 #include "Rost16a/editor/FormGardCard.h"
 #include "text/cp1251.h"
 
@@ -34,15 +31,7 @@ BulkMember stagMember() {
     m.Periods = &TFormGardCard::ServicePeriods;
     m.List = kServiceList;
     m.Sister = false;
-    m.Define = [](int InstanceId, BulkPeriod& Period) {
-        const THeadVarItem* item = HeadVarItemGet(InstanceId);
-        if (!item || !item->Gumo08a) return false;
-        fw::TStagLine line;
-        std::copy_n(Period.begin(), line.size(), line.begin());
-        if (!item->Gumo08a->Execute(line)) return false;
-        Period.assign(line.begin(), line.end());
-        return true;
-    };
+    m.Define = ServiceLineEdit;
     m.FormName = "FormStagSet";
     m.Caption = "Определение общего стажа"_cp;
     m.ButtonName = "BitBtnStag";

@@ -3,58 +3,37 @@
 // card has them.
 #include "FormGardCard.h"
 #include "FormNBFvCard.h"
-#include "PeriodTexts.h"
-#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
 
 namespace {
 
 constexpr std::size_t kContributionCode = 2;
-constexpr std::size_t kPension = 3;
-constexpr std::size_t kMedical = 4;
-constexpr std::size_t kSocial = 5;
-
-CardListLook contributionLook(bool signs) {
-    CardListLook look = {
-        {PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код взносов"_cp, 70)},
-        {kPeriodStart, kPeriodEnd, kContributionCode},
-        6,
-        PeriodLess,
-        [](std::size_t Value, const std::string& Stored) {
-            if (Value == kContributionCode) return Stored;
-            return Value >= kPension ? SignShown(Stored) : DateCut(Stored);
-        }};
-    if (signs) {
-        look.Columns.insert(look.Columns.end(), {fw::ColumnText("ОПС"_cp, 10, " ОПС "_cp),
-                                                 fw::ColumnText("ОМС"_cp, 10, " ОМС "_cp),
-                                                 fw::ColumnText("ОСС"_cp, 10, " ОСС "_cp)});
-        look.Values.insert(look.Values.end(), {kPension, kMedical, kSocial});
-    }
-    return look;
-}
 
 }  // namespace
 
 void TFormGardCard::contributionTabCreate() {
     ui::Panel* head = headPanel(TabSheetNBF, "PanelNBFvHead", 28);
     ui::Panel* host = listPanel(TabSheetNBF, kContributionList);
-    const PeriodListKind kind = {{"\rОбнаружен открытый период действия категории:\r("_cp,
-                                  "\rУдалить запись о категории?\r"_cp, true},
-                                 kContributionCode,
-                                 {kContributionCode}};
-    ContributionPeriods = std::make_unique<TPeriodList>(
-        host, contributionLook(Features.InsuredSigns), kind, [this] { return year(); },
-        [this](fw::Line& Period) {
-            auto dialog = NBFvCardCreate(InstanceId);
-            return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kContributionCode],
-                                      Period[kPension], Period[kMedical], Period[kSocial]);
-        });
+    ContributionPeriods = listCreate(host, kContributionList, [this](const std::string&, fw::Line& Period) {
+        // A build without the signs has no columns for them: the dialog
+        // leaves them alone.
+        const fw::LineTable& table = ContributionPeriods->Table();
+        std::string none[3];
+        auto sign = [&](fw::Field Code, std::string& Missing) -> std::string& {
+            const auto c = table.ColumnOf(Code);
+            return c ? Period[*c] : Missing;
+        };
+        auto dialog = NBFvCardCreate(InstanceId);
+        return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kContributionCode],
+                                  sign("фВп"_fld, none[0]), sign("фВм"_fld, none[1]), sign("фВс"_fld, none[2]));
+    });
     listCaption(head, "LabelNBFvPeriods", " &5. Периоды действия \"Кода взносов во внебюджетные фонды\": "_cp,
-                ContributionPeriods->List());
+                *ContributionPeriods);
 }
 
 }  // namespace rost16a

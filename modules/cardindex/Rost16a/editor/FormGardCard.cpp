@@ -1,5 +1,6 @@
 #include "FormGardCard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/CardInfo.h"
@@ -102,13 +103,16 @@ void TFormGardCard::DataShow() {
     OtherCountryShow();
     ActualAddressShow();
     CategoryShow();
-    for (auto [name, list] : lists()) list->LinesSet(Data.Editor.LinesOf(name));
+    for (auto [name, list] : lists()) {
+        ListLines(name) = Data.Editor.LinesOf(name);
+        list->Show();
+    }
 }
 
 void TFormGardCard::DataTake() {
     fw::EditorDataTake(Data.Editor, *this, CardBindings());
     Data.Editor.Values[std::string(kCodeControl)] = EditCode->text();
-    for (auto [name, list] : lists()) Data.Editor.Lines[std::string(name)] = list->Lines();
+    for (auto [name, list] : lists()) Data.Editor.Lines[std::string(name)] = list->LinesShown();
 }
 
 void TFormGardCard::BitBtnOKClick() {
@@ -176,7 +180,7 @@ ui::Panel* TFormGardCard::headPanel(ui::WinControl* Tab, const char* Name, int H
     return panel;
 }
 
-void TFormGardCard::listCaption(ui::Panel* Head, const char* Name, const std::string& Text, TCardList& List) {
+void TFormGardCard::listCaption(ui::Panel* Head, const char* Name, const std::string& Text, fw::TLineList& List) {
     auto* label = Head->add<ui::Label>(Name);
     label->setBounds(8, 8, 10, 17);
     label->setAutoSize(true);
@@ -191,10 +195,24 @@ ui::Panel* TFormGardCard::listPanel(ui::WinControl* Tab, std::string_view Name) 
     return panel;
 }
 
-std::vector<std::pair<std::string_view, TCardList*>> TFormGardCard::lists() const {
-    return {{kStatusList, &StatusPeriods->List()},         {kContributionList, &ContributionPeriods->List()},
-            {kServiceList, &ServicePeriods->List()},       {kCategoryList, &CategoryPeriods->List()},
-            {kNoticeList, Notices.get()},                  {kInvalidList, Certificates.get()}};
+std::vector<std::pair<std::string_view, fw::TLineList*>> TFormGardCard::lists() const {
+    return {{kStatusList, StatusPeriods.get()}, {kContributionList, ContributionPeriods.get()},
+            {kServiceList, ServicePeriods.get()}, {kCategoryList, CategoryPeriods.get()},
+            {kNoticeList, Notices.get()},         {kInvalidList, Certificates.get()}};
+}
+
+std::vector<fw::Line>& TFormGardCard::ListLines(std::string_view Name) { return listData_.at(std::string(Name)).Lines; }
+
+std::unique_ptr<fw::TLineList> TFormGardCard::listCreate(
+    ui::WinControl* Host, std::string_view Name, std::function<bool(const std::string& Caption, fw::Line& Line)> Ask) {
+    const auto& tables = Data.Shape->Tables;
+    const auto described =
+        std::find_if(tables.begin(), tables.end(), [Name](const fw::LineTable& t) { return t.Name == Name; });
+    ListData& data = listData_[std::string(Name)];
+    data.Table = *described;
+    data.Table.RowDialog = std::move(Ask);
+    if (auto kind = PeriodKindOf(Name)) data.Table.Rules = PeriodLineRules(std::move(*kind), [this] { return year(); });
+    return std::make_unique<fw::TLineList>(*Host, data.Table, data.Lines, nullptr);
 }
 
 std::unique_ptr<TFormGardCard> CardEditorCreate(int InstanceId) {

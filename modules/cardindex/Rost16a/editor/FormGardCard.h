@@ -15,14 +15,17 @@
 // build edits it.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Rost16a/CardRecord.h"
 #include "Rost16a/HeadVar.h"
-#include "CardList.h"
-#include "PeriodList.h"
+#include "PeriodRules.h"
 #include "cards/YearBook.h"
+#include "document/LineList.h"
 #include "journal/GardRob.h"
 
 namespace rost16a {
@@ -71,12 +74,16 @@ public:
     void BitBtnSpecialPFARusClearClick();
     void CategoryShow();
     void ButtonSpecialPFCategoryClick();
-    void NoticeAdd();
-    void NoticeEdit();
-    void NoticeDelete();
-    void CertificateAdd();
-    void CertificateEdit();
-    void CertificateDelete();
+    void NoticeAdd() { Notices->Add(); }
+    void NoticeEdit() { Notices->Edit(); }
+    void NoticeDelete() { Notices->Delete(); }
+    void CertificateAdd() { Certificates->Add(); }
+    void CertificateEdit() { Certificates->Edit(); }
+    void CertificateDelete() { Certificates->Delete(); }
+
+    // The lines of the list Name (CardRecord.h) in the order they were
+    // entered; after a change the list's Show.
+    std::vector<fw::Line>& ListLines(std::string_view Name);
 
     // Shows the tab that holds Control and focuses it.
     void FocusOn(ui::WinControl* Control);
@@ -159,12 +166,23 @@ public:
     ui::Edit* EditSpecialPFCategory;
     ui::ComboBox* ComboBoxSpecialNL;
 
-    std::unique_ptr<TPeriodList> StatusPeriods;
-    std::unique_ptr<TPeriodList> ContributionPeriods;
-    std::unique_ptr<TPeriodList> ServicePeriods;
-    std::unique_ptr<TPeriodList> CategoryPeriods;
-    std::unique_ptr<TCardList> Notices;
-    std::unique_ptr<TCardList> Certificates;
+private:
+    // Each list's table (the card's description with the editor's dialog
+    // and rules) and its lines in the order entered, by list name; before
+    // the lists, which refer to them.
+    struct ListData {
+        fw::LineTable Table;
+        std::vector<fw::Line> Lines;
+    };
+    std::map<std::string, ListData, std::less<>> listData_;
+
+public:
+    std::unique_ptr<fw::TLineList> StatusPeriods;
+    std::unique_ptr<fw::TLineList> ContributionPeriods;
+    std::unique_ptr<fw::TLineList> ServicePeriods;
+    std::unique_ptr<fw::TLineList> CategoryPeriods;
+    std::unique_ptr<fw::TLineList> Notices;
+    std::unique_ptr<fw::TLineList> Certificates;
 
 private:
     void pagesCreate();
@@ -177,12 +195,17 @@ private:
     void invalidTabCreate();
     void specialTabCreate();
     // The lists by the names the data keeps their lines under.
-    std::vector<std::pair<std::string_view, TCardList*>> lists() const;
+    std::vector<std::pair<std::string_view, fw::TLineList*>> lists() const;
+    // The list Name of the card's shape on Host with its row dialog Ask
+    // (over the line's values in column order; true when saved) and, for a
+    // period list, the period rules.
+    std::unique_ptr<fw::TLineList> listCreate(ui::WinControl* Host, std::string_view Name,
+                                              std::function<bool(const std::string& Caption, fw::Line& Line)> Ask);
     int year() const;
     // A panel along the top of Tab for the controls above a list.
     static ui::Panel* headPanel(ui::WinControl* Tab, const char* Name, int Height);
     // The caption on Head that focuses List.
-    static void listCaption(ui::Panel* Head, const char* Name, const std::string& Text, TCardList& List);
+    static void listCaption(ui::Panel* Head, const char* Name, const std::string& Text, fw::TLineList& List);
     // The panel of a list, filling what Tab leaves free.
     static ui::Panel* listPanel(ui::WinControl* Tab, std::string_view Name);
     // The reference book File of the instance's reference-book module and
@@ -216,6 +239,10 @@ private:
     void mainDataRestore(const fw::TIniDUse& Remembered);
     void addressRestore(const fw::TIniDUse& Remembered);
 };
+
+// A service line (its thirteen values) edited in the dialog of the
+// instance's service-period module; true when saved.
+bool ServiceLineEdit(int InstanceId, std::vector<std::string>& Line);
 
 // The editor of the instance's cards, as its build has them.
 std::unique_ptr<TFormGardCard> CardEditorCreate(int InstanceId);

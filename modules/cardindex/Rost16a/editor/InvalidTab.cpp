@@ -1,10 +1,6 @@
 // The disability tab: the current certificate and the list of all of them.
-#include <tuple>
-
 #include "FormGardCard.h"
 #include "FormInvCard.h"
-#include "lists/ColumnPresets.h"
-#include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
@@ -13,22 +9,7 @@ using om::operator""_cp;
 
 namespace {
 
-enum CertificateValue : std::size_t { kNumber, kIssued, kGroup, kStart, kEnd, kCertificateWidth };
-
-fw::TOmColLiColumn fitted(const std::string& Caption) { return fw::ColumnFitted(Caption, " " + Caption + " "); }
-
-CardListLook certificateLook() {
-    return {{fw::ColumnText("Номер"_cp, 10, " 0000000 "), fitted("Дата выдачи"_cp), fitted("Группа"_cp),
-             fitted("Дата начала"_cp), fitted("Дата окончания"_cp)},
-            {kNumber, kIssued, kGroup, kStart, kEnd},
-            kCertificateWidth,
-            [](const fw::Line& a, const fw::Line& b) {
-                return std::tie(a[kIssued], a[kStart], a[kEnd]) < std::tie(b[kIssued], b[kStart], b[kEnd]);
-            },
-            [](std::size_t Value, const std::string& Stored) {
-                return Value == kNumber || Value == kGroup ? Stored : DateCut(Stored);
-            }};
-}
+enum CertificateValue : std::size_t { kNumber, kIssued, kGroup, kStart, kEnd };
 
 }  // namespace
 
@@ -49,45 +30,13 @@ void TFormGardCard::invalidTabCreate() {
     EditInvDate2 = r.Edit("EditInvDate2", "Дата окончания срока инвалидности"_cp, 4, 150, 90);
     r.Caption("LabelInvDate2", "Дата окончания"_cp, 4, 8, EditInvDate2);
     LabelInvDate2Info = r.Note("LabelInvDate2Info", "___", 250, *EditInvDate2);
-    Certificates = std::make_unique<TCardList>(listPanel(TabSheetInv, kInvalidList), certificateLook());
-    fw::TOmMaster& m = Certificates->Master();
-    m.OnAdd = [this](fw::TOmMaster&) { CertificateAdd(); };
-    m.OnEdit = [this](fw::TOmMaster&) { CertificateEdit(); };
-    m.OnDelete = [this](fw::TOmMaster&) { CertificateDelete(); };
-}
-
-namespace {
-
-bool certificateRun(int InstanceId, const std::string& Caption, fw::Line& Values) {
-    auto dialog = om::CloneFormCreate<TFormInvCard>(nullptr, InstanceId);
-    dialog->setCaption(Caption);
-    return dialog->EditInvalid(Values[kNumber], Values[kIssued], Values[kGroup], Values[kStart], Values[kEnd]);
-}
-
-}  // namespace
-
-// A new certificate starts as a copy of the selected one.
-void TFormGardCard::CertificateAdd() {
-    const auto selected = Certificates->Selected();
-    fw::Line values = selected ? Certificates->InDataOrder()[*selected] : fw::Line(kCertificateWidth);
-    if (certificateRun(InstanceId, "Добавление справки об инвалидности..."_cp, values))
-        Certificates->Append(std::move(values));
-}
-
-void TFormGardCard::CertificateEdit() {
-    const auto selected = Certificates->Selected();
-    if (!selected) return;
-    fw::Line values = Certificates->InDataOrder()[*selected];
-    if (certificateRun(InstanceId, "Исправление справки об инвалидности..."_cp, values))
-        Certificates->Replace(*selected, std::move(values));
-}
-
-void TFormGardCard::CertificateDelete() {
-    const auto selected = Certificates->Selected();
-    if (!selected) return;
-    if (om::MessageYesNo("Внимание!"_cp, "\rУдалить запись об инвалидности?\r"_cp, "Удалить"_cp, "Отменить"_cp) ==
-        ui::mrYes)
-        Certificates->Remove(*selected);
+    Certificates = listCreate(listPanel(TabSheetInv, kInvalidList), kInvalidList,
+                              [this](const std::string& Caption, fw::Line& Values) {
+                                  auto dialog = om::CloneFormCreate<TFormInvCard>(nullptr, InstanceId);
+                                  dialog->setCaption(Caption);
+                                  return dialog->EditInvalid(Values[kNumber], Values[kIssued], Values[kGroup],
+                                                             Values[kStart], Values[kEnd]);
+                              });
 }
 
 }  // namespace rost16a

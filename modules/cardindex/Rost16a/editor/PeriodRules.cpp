@@ -1,5 +1,11 @@
 #include "PeriodRules.h"
 
+#include <numeric>
+
+#include "Rost16a/CardRecord.h"
+#include "bindings/Gumo08a.h"
+#include "document/LineTable.h"
+#include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -85,6 +91,86 @@ std::string PeriodRemovalText(const PeriodWords& Words, const PeriodShown& Perio
     if (!Words.Coded) return Words.Removal;
     return Words.Removal + "(" + shown(Period.Bounds.Start) + "-" + shown(Period.Bounds.End) + ")" +
            coded(Words, Period.Code, "\r");
+}
+
+namespace {
+
+PeriodBounds boundsOf(const fw::Line& Line) { return {Line[kPeriodStart], Line[kPeriodEnd]}; }
+
+PeriodShown shownOf(const PeriodListKind& Kind, const fw::Line& Line) {
+    return {boundsOf(Line), Kind.Code ? Line[*Kind.Code] : std::string()};
+}
+
+bool asked(const std::string& Text, const std::string& Yes, const std::string& No) {
+    return om::MessageYesNo("Внимание!"_cp, Text, Yes, No) == ui::mrYes;
+}
+
+fw::Line periodStart(const PeriodListKind& Kind, int Year, const fw::LineTable& Table,
+                     const std::vector<fw::Line>& Lines, const fw::Line* Selected) {
+    std::vector<PeriodBounds> periods;
+    for (const fw::Line& line : Lines) periods.push_back(boundsOf(line));
+    fw::Line values(Table.Columns.size());
+    if (Selected)
+        for (std::size_t c : Kind.Copied)
+            if (c < values.size() && c < Selected->size()) values[c] = (*Selected)[c];
+    values[kPeriodStart] = PeriodDefaultStart(periods, Year);
+    return values;
+}
+
+bool periodAccepted(const PeriodListKind& Kind, int Year, fw::LineCheck& Check) {
+    const PeriodBounds fresh = boundsOf(Check.Fresh);
+    const std::string closing = PeriodClosingDay(fresh, Year);
+    for (std::size_t index : Check.Shown) {
+        if (index == Check.Replacing) continue;
+        PeriodShown existing = shownOf(Kind, Check.Lines[index]);
+        if (PeriodsOverlap(fresh, existing.Bounds, Year) && PeriodClosable(existing.Bounds, closing)) {
+            if (!asked(PeriodOpenText(Kind.Words, existing, closing), "Выполнить"_cp, "Вернуться"_cp)) return false;
+            existing.Bounds.End = Check.Lines[index][kPeriodEnd] = closing;
+        }
+        if (PeriodsOverlap(fresh, existing.Bounds, Year) &&
+            asked(PeriodOverlapText(Kind.Words, existing, shownOf(Kind, Check.Fresh)), "Вернуться"_cp,
+                  "Оставить так"_cp))
+            return false;
+    }
+    return true;
+}
+
+// Every value of a service line after the dates.
+std::vector<std::size_t> conditions() {
+    std::vector<std::size_t> values(fw::kStagValues - 2);
+    std::iota(values.begin(), values.end(), std::size_t(2));
+    return values;
+}
+
+}  // namespace
+
+std::optional<PeriodListKind> PeriodKindOf(std::string_view List) {
+    constexpr std::size_t kCode = 2;
+    const std::string category = "\rОбнаружен открытый период действия категории:\r("_cp;
+    if (List == kStatusList)
+        return PeriodListKind{
+            {"\rОбнаружен открытый период действия статуса:\r("_cp, "\rУдалить запись о статусе?\r"_cp, true},
+            kCode,
+            {kCode}};
+    // The contribution codes' boxes call them categories too.
+    if (List == kContributionList || List == kCategoryList)
+        return PeriodListKind{{category, "\rУдалить запись о категории?\r"_cp, true}, kCode, {kCode}};
+    if (List == kServiceList)
+        return PeriodListKind{
+            {"\rОбнаружен открытый период стажа:\r("_cp, "\rУдалить запись о стаже?\r"_cp, false}, std::nullopt,
+            conditions()};
+    return std::nullopt;
+}
+
+fw::LineRules PeriodLineRules(PeriodListKind Kind, std::function<int()> Year) {
+    return {
+        .Start = [Kind, Year](const fw::LineTable& Table, const std::vector<fw::Line>& Lines,
+                              const fw::Line* Selected) { return periodStart(Kind, Year(), Table, Lines, Selected); },
+        .Check = [Kind, Year](fw::LineCheck& Check) { return periodAccepted(Kind, Year(), Check); },
+        .DeleteQuestion = [Kind](const fw::LineTable&,
+                                 const fw::Line& Line) { return PeriodRemovalText(Kind.Words, shownOf(Kind, Line)); },
+        .RowButtons = true,
+    };
 }
 
 }  // namespace rost16a

@@ -2,11 +2,17 @@
 // or changed: where a new period starts by default, which periods it
 // overlaps, which open period it may close, and the texts of the boxes that
 // ask. Dates are 8-character texts YYYYMMDD compared as texts; Year is the
-// working year.
+// working year. A period list is a line table whose lines begin with the
+// start and the end, these rules its table's rules (PeriodLineRules).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "document/LineRules.h"
 
 namespace rost16a {
 
@@ -48,5 +54,25 @@ struct PeriodShown {
 std::string PeriodOpenText(const PeriodWords& Words, const PeriodShown& Open, const std::string& Closing);
 std::string PeriodOverlapText(const PeriodWords& Words, const PeriodShown& Existing, const PeriodShown& New);
 std::string PeriodRemovalText(const PeriodWords& Words, const PeriodShown& Period);
+
+inline constexpr std::size_t kPeriodStart = 0;
+inline constexpr std::size_t kPeriodEnd = 1;
+
+struct PeriodListKind {
+    PeriodWords Words;
+    std::optional<std::size_t> Code;  // the column the texts quote
+    std::vector<std::size_t> Copied;  // columns a new period takes from the selected line
+};
+
+// A new period starts on the default start with the copied values of the
+// selected line; a period from the dialog is held against every other line
+// in the order the list shows them: an open period it overlaps may be
+// closed on the day before its start, and each overlap is reported, to be
+// sent back to the dialog or kept. Deleting asks with the period.
+fw::LineRules PeriodLineRules(PeriodListKind Kind, std::function<int()> Year);
+
+// The kind of the card's period list List (CardRecord.h); none for a list
+// of another kind.
+std::optional<PeriodListKind> PeriodKindOf(std::string_view List);
 
 }  // namespace rost16a

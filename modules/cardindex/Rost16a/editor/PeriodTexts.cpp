@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "strings/OmDate.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
+using om::operator""_cp;
 using om::operator""_cpv;
 
 std::string StatusShown(const std::string& Code) {
@@ -30,5 +32,14 @@ std::string SignShown(const std::string& Sign) {
     if (Sign == "2") return std::string("Нет"_cpv);
     return "?";
 }
+
+std::string NoticeTypeShown(const std::string& Type) {
+    if (Type == "1") return "1 - Имущественный вычет"_cp;
+    if (Type == "2") return "2 - Социальный вычет"_cp;
+    if (Type == "3") return "3 - Уменьшение на авансовые платежи"_cp;
+    return Type;
+}
+
+std::string DateCut(const std::string& Stored) { return om::YMDToDMYPlain(Stored); }
 
 }  // namespace rost16a

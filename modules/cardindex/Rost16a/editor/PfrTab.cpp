@@ -6,7 +6,6 @@
 #include "cards/CardInfo.h"
 #include "FormCtgrCard.h"
 #include "FormGardCard.h"
-#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
@@ -18,16 +17,6 @@ namespace {
 
 constexpr std::size_t kCategoryCode = 2;
 constexpr fw::Field kCategoryField = "ПКат"_fld;
-
-CardListLook categoryLook() {
-    return {{PeriodDateColumn("Начало"_cp), PeriodDateColumn("Конец"_cp), fw::ColumnText("Код категории"_cp, 10)},
-            {kPeriodStart, kPeriodEnd, kCategoryCode},
-            3,
-            PeriodLess,
-            [](std::size_t Value, const std::string& Stored) {
-                return Value == kCategoryCode ? Stored : DateCut(Stored);
-            }};
-}
 
 std::string categoryBook(const THeadVarItem& item) { return item.SystemFolder + "Category.OmB"; }
 
@@ -93,22 +82,15 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
     auto* host = Tab->add<ui::Panel>(std::string(kCategoryList));
     host->setBounds(8, r.Top(2), Tab->clientWidth() - 16, 150);
     host->setBevelOuter(ui::bvNone);
-    CategoryPeriods = std::make_unique<TPeriodList>(
-        host, categoryLook(),
-        PeriodListKind{{"\rОбнаружен открытый период действия категории:\r("_cp,
-                        "\rУдалить запись о категории?\r"_cp, true},
-                       kCategoryCode,
-                       {kCategoryCode}},
-        [this] { return year(); },
-        [this](fw::Line& Period) {
-            auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
-            return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
-        });
+    CategoryPeriods = listCreate(host, kCategoryList, [this](const std::string&, fw::Line& Period) {
+        auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
+        return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
+    });
     auto* caption = Tab->add<ui::Label>("LabelCategoryPeriods");  // above the list, not centred on it
     caption->setBounds(8, r.Top(1) + 4, 10, 17);
     caption->setAutoSize(true);
     caption->setCaption(" &5. Периоды действия \"Категории\": "_cp);
-    caption->setFocusControl(CategoryPeriods->List().Master().list().listBox());
+    caption->setFocusControl(CategoryPeriods->Master().list().listBox());
     if (Features.CategoryEdited) {
         ButtonSpecialPFCategory->onClick = [this] { ButtonSpecialPFCategoryClick(); };
         return;
@@ -123,7 +105,7 @@ void TFormGardCard::ButtonSpecialPFCategoryClick() {
     const THeadVarItem* item = instance();
     if (!item || !bookChoose("ПФР Категория"_cp, categoryBook(*item), kCategoryField, "- Категория выбрана. Код "_cp)) return;
     CategoryShow();
-    CategoryPeriods->List().Master().list().listBox()->setFocus();
+    CategoryPeriods->Master().list().listBox()->setFocus();
 }
 
 void TFormGardCard::CategoryShow() {

@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "AnswerBox.h"
-#include "Rost16a/editor/PeriodList.h"
+#include "Rost16a/CardRecord.h"
+#include "Rost16a/editor/PeriodRules.h"
 #include "Rost16a/editor/PeriodTexts.h"
-#include "lists/ColumnPresets.h"
+#include "document/LineList.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -109,8 +110,8 @@ TEST(PeriodTextsTest, BoxTextsOfCodedAndUncodedLists) {
               "\rУдалить запись о статусе?\r(01.03.2017-) \"1\"\r");
 }
 
-// A status list on a window, its dialog answered from a script: each run
-// takes the next values, or is cancelled when there are none.
+// The card's status list on a window, its dialog answered from a script:
+// each run takes the next values, or is cancelled when there are none.
 class PeriodListTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -118,20 +119,17 @@ protected:
         form.setClientSize(600, 300);
         auto* host = form.add<ui::Panel>("PanelStatus");
         host->setAlign(ui::alClient);
-        rost16a::CardListLook look = {{rost16a::PeriodDateColumn("Начало"_cp), rost16a::PeriodDateColumn("Конец"_cp),
-                                       fw::ColumnText("Статус"_cp, 10)},
-                                      {0, 1, 2},
-                                      3,
-                                      rost16a::PeriodLess,
-                                      [](std::size_t, const std::string& Stored) { return Stored; }};
-        list.emplace(host, std::move(look), rost16a::PeriodListKind{kStatusWords, 2, {2}}, [] { return kYear; },
-                     [this](Line& values) {
-                         seen.push_back(values);
-                         if (script.empty()) return false;
-                         values = script.front();
-                         script.pop_front();
-                         return true;
-                     });
+        for (const fw::LineTable& described : rost16a::CardTables())
+            if (described.Name == rost16a::kStatusList) table = described;
+        table.RowDialog = [this](const std::string&, Line& values) {
+            seen.push_back(values);
+            if (script.empty()) return false;
+            values = script.front();
+            script.pop_front();
+            return true;
+        };
+        table.Rules = rost16a::PeriodLineRules({kStatusWords, 2, {2}}, [] { return kYear; });
+        list.emplace(*host, table, data, nullptr);
     }
     void TearDown() override {
         list.reset();
@@ -139,17 +137,23 @@ protected:
         EXPECT_TRUE(t::unanswered().empty());
         t::reset();
     }
-    void select(std::size_t position) { list->List().Master().list().PositionSelect(int(position)); }
-    std::vector<Line> lines() { return list->List().Lines(); }
+    void linesSet(std::vector<Line> lines) {
+        data = std::move(lines);
+        list->Show();
+    }
+    void select(std::size_t position) { list->Master().list().PositionSelect(int(position)); }
+    std::vector<Line> lines() { return list->LinesShown(); }
 
     ui::Form form;
-    std::optional<rost16a::TPeriodList> list;
+    fw::LineTable table;
+    std::vector<Line> data;
+    std::optional<fw::TLineList> list;
     std::deque<Line> script;  // what the dialog returns, run by run
     std::vector<Line> seen;   // what it was given
 };
 
 TEST_F(PeriodListTest, OpenPeriodIsClosedTheDayBeforeTheNewStart) {
-    list->List().LinesSet({{"20170301", "", "1"}});
+    linesSet({{"20170301", "", "1"}});
     select(0);
     script = {{"20170601", "", "2"}};
     SeenBox box;
@@ -165,7 +169,7 @@ TEST_F(PeriodListTest, OpenPeriodIsClosedTheDayBeforeTheNewStart) {
 // abandoned, the new period leaves the open one open.
 TEST_F(PeriodListTest, ClosingIsUndoneWhenTheNewPeriodIsAbandoned) {
     const std::vector<Line> before = {{"20170301", "", "1"}, {"20170701", "20170731", "3"}};
-    list->List().LinesSet(before);
+    linesSet(before);
     script = {{"20170601", "", "2"}};
     answerBox("Выполнить"_cp);
     SeenBox overlap;
@@ -214,7 +218,7 @@ TEST_F(PeriodListTest, OverlapsAreAnnouncedAndKeptOrSentBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seen.clear();
-        list->List().LinesSet(c.rows);
+        linesSet(c.rows);
         script = {c.fresh};
         for (const std::string& answer : c.answers) answerBox(answer);
         if (c.edit) {
@@ -229,7 +233,7 @@ TEST_F(PeriodListTest, OverlapsAreAnnouncedAndKeptOrSentBack) {
 }
 
 TEST_F(PeriodListTest, DeleteAsksWithThePeriodAndItsCode) {
-    list->List().LinesSet({{"20170101", "20170630", "1"}, {"20170701", "", "2"}});
+    linesSet({{"20170101", "20170630", "1"}, {"20170701", "", "2"}});
     list->Delete();  // nothing selected: no question
     select(1);
     answerBoxExpect("Внимание!"_cp, "\rУдалить запись о статусе?\r(01.07.2017-) \"2\"\r"_cp, "Отменить"_cp);

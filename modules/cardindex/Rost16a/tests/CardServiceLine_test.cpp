@@ -70,7 +70,7 @@ TEST_F(CardServiceLineTest, LineEditedInTheModulesDialogIsWrittenBack) {
                                       {"СТ"_cp, "РКС"_cp}, {"ССп"_cp, "ПРОЧ"_cp}})
         card.PropAdd(code, value);
     rost16a::TFormGardCard& f = editor(card);
-    auto& list = f.ServicePeriods->List().Master().list();
+    auto& list = f.ServicePeriods->Master().list();
     std::vector<std::string> captions;
     for (int i = 0; i < list.headerTop()->sectionCount(); ++i) captions.push_back(list.columnAt(i)->Caption);
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Особые условия труда"_cp), captions.end());

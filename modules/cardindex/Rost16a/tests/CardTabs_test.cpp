@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AnswerBox.h"
+#include "CardFixture.h"
 #include "Rost16a/editor/FormGardCard.h"
 #include "Rost16a/editor/FormInvCard.h"
 #include "Rost16a/editor/FormUvedCard.h"
 #include "TempFolder.h"
+#include "db/BaseFormat.h"
+#include "lists/ColumnsWidth.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -53,7 +56,7 @@ protected:
         rost16a::CardRecordFill(form->Data, record, false);
         return record.ValueGet(om::utf8ToCp1251(Code), "");
     }
-    static void select(rost16a::TCardList& list, int position) { list.Master().list().PositionSelect(position); }
+    static void select(fw::TLineList& list, int position) { list.Master().list().PositionSelect(position); }
 
     std::unique_ptr<TFormGardCard> form;
 };
@@ -107,7 +110,7 @@ TEST_F(CardTabsTest, NoticeRulesAnnounceAndMayKeep) {
             EXPECT_EQ(boxes[i].caption, "Внимание"_cp);
             EXPECT_EQ(om::cp1251ToUtf8(boxes[i].text), om::cp1251ToUtf8(c.texts[i]));
         }
-        EXPECT_EQ(f.Notices->Lines().size(), c.rows);
+        EXPECT_EQ(f.Notices->LinesShown().size(), c.rows);
         EXPECT_EQ(t::pendingAnswers(), 0);
     }
 }
@@ -121,7 +124,7 @@ TEST_F(CardTabsTest, NoticeSentBackReturnsToTheDialogWithTheSelectedValues) {
     t::onModal([](ui::Form&) { return int(ui::mrCancel); });
     f.NoticeAdd();
     EXPECT_EQ(shown, (Line{"1 - О праве на имущественный налоговый вычет"_cp, "7701", "12", "10.01.2017"}));
-    EXPECT_EQ(f.Notices->Lines().size(), 1u);
+    EXPECT_EQ(f.Notices->LinesShown().size(), 1u);
     EXPECT_EQ(saved("УВЕд"), "20170110");
 }
 
@@ -139,7 +142,7 @@ TEST_F(CardTabsTest, NewCertificateStartsAsACopyOfTheSelected) {
         return ui::mrNone;
     });
     f.CertificateAdd();
-    EXPECT_EQ(f.Certificates->Lines(), (std::vector<Line>{{"МСЭ-1"_cp, "20160105", "2", "20160101", "20170101"},
+    EXPECT_EQ(f.Certificates->LinesShown(), (std::vector<Line>{{"МСЭ-1"_cp, "20160105", "2", "20160101", "20170101"},
                                                           {"МСЭ-1"_cp, "20170105", "2", "20160101", "20170101"}}));
 }
 
@@ -164,6 +167,42 @@ TEST_F(CardTabsTest, ListsGoBackSortedAndTheHiddenCategoryUnchanged) {
     EXPECT_EQ(saved("ПКа"), "НР"_cp);
     EXPECT_EQ(f.Data.Editor.LinesOf(rost16a::kStatusList),
               (std::vector<Line>{{"20170101", "20170531", "1"}, {"20170601", "", "2"}}));
+}
+
+// Through the editor's lists and back, as an edit saved unchanged writes
+// it: every list's lines, the hidden columns of the service lines and the
+// hidden category's periods with them. (The controls' values are put back
+// as loaded: the editor's edits type upper case.)
+TEST_F(CardTabsTest, FullCardSurvivesTheEditorsListsByteForByte) {
+    const card_test::Props card = card_test::fullCard();
+    om::PropList loaded;
+    card_test::propsSet(loaded, card);
+    form = om::CloneFormCreate<TFormGardCard>(nullptr, id);
+    rost16a::CardFormFill(form->Data, loaded);
+    const auto values = form->Data.Editor.Values;
+    form->DataShow();
+    form->DataTake();
+    form->Data.Editor.Values = values;
+    om::PropList record;
+    card_test::propsSet(record, card);
+    rost16a::CardRecordFill(form->Data, record, false);
+    EXPECT_TRUE(om::base::recordText(record.props()) == om::base::recordText(loaded.props()));
+}
+
+// The service list's long captions are read whole at the editor's usual
+// size: each column opens at least as wide as its caption.
+TEST_F(CardTabsTest, ServiceColumnsOpenAsWideAsTheirCaptions) {
+    TFormGardCard& f = editor(Fields({{"С1", "20170110"}, {"С2", ""}, {"СТ", "РКС"_cp}}));
+    const fw::TOmColLi& list = f.ServicePeriods->Master().list();
+    int captioned = 0;
+    for (int i = 0; i < list.headerTop()->sectionCount(); ++i) {
+        const fw::TOmColLiItem* column = list.columnAt(i);
+        if (!column || column->Caption.empty()) continue;
+        ++captioned;
+        SCOPED_TRACE(om::cp1251ToUtf8(column->Caption));
+        EXPECT_GE(list.headerTop()->section(i).width(), fw::ColumnCaptionWidth(list, *column));
+    }
+    EXPECT_EQ(captioned, 7);
 }
 
 }  // namespace
