@@ -41,7 +41,7 @@ LineColumn toggled(LineColumn Column) {
 // The frame of every card table: its panel, columns, the three texts of
 // its list ("Добавление " / "Исправление " + What + "...", "Удалить запись
 // " + Record + "?"), the row dialog's caption, size and edits; saved as
-// the list shows it.
+// the list shows it. "Добавить" starts from a copy of the selected line.
 LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::string& What,
                 const std::string& Record, std::string Caption, int Width, int Height, std::vector<LineEdit> Edits) {
     return {
@@ -54,7 +54,9 @@ LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::s
         .DialogWidth = Width,
         .DialogHeight = Height,
         .DialogCaption = std::move(Caption),
+        .AddStart = fw::LineCopyOfSelected,
         .SaveOrder = fw::LineOrder::Shown,
+        .RowButtons = true,
     };
 }
 
@@ -352,6 +354,7 @@ LineTable ServiceLines() {
                     .EditCaption = {},
                     .DeleteQuestion = {}};
     lines.Written = false;
+    lines.RowButtons = true;
     return lines;
 }
 

@@ -98,7 +98,7 @@ TEST(CardRecordTest, DescriptionIsSoundAgainstTheCardDictionary) {
 // A code the card dictionary lacks, in a binding or in a table, is caught.
 TEST(CardRecordTest, WrongCodeIsCaught) {
     fw::DocumentModule wrong = card();
-    wrong.Bindings.push_back(fw::BindText("ЪЪ"_fld, "EditWrong"));
+    wrong.Bindings.push_back(fw::BindKept("ЪЪ"_fld));
     wrong.Tables.front().Columns.push_back({"ЪЫ"_fld});
     const std::vector<std::string> faults = fw::DocumentCheck(wrong);
     ASSERT_EQ(faults.size(), 2u);
