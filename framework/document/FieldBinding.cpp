@@ -244,6 +244,10 @@ void BindingAttach(const FieldBinding& Binding, ui::Component& Control, ui::Form
         case BindKind::Money:
             edit->onKeyPress = [edit](char& key) { om::MoneyEditKeyPress(edit, key); };
             break;
+        case BindKind::DateShown:  // another module's date: nothing typed here is kept
+            edit->setReadOnly(true);
+            edit->setColor(ui::clBtnFace);
+            break;
         default:
             break;
     }

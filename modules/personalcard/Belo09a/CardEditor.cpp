@@ -29,7 +29,8 @@ EditorControl readOnly(const std::string& Name, int Width, bool Capitals = true)
 
 EditorControl date(const std::string& Name) { return {DateEdit, Name, kDate}; }
 
-// A date another module stores, shown with its weekday.
+// A date another module stores, shown with its weekday (read only by its
+// binding).
 EditorControl shownDate(const std::string& Name, bool Capitals = true) {
     EditorControl edit{DateEdit, Name, kDate};
     edit.Capitals = Capitals;
@@ -94,7 +95,7 @@ std::vector<EditorRow> disability() {
         captioned("LabelInvGrp", "Группа инвалидности"_cp, readOnly("EditInvGrp", 60)),
         captioned("LabelInvDate1", "Дата начала"_cp, shownDate("EditInvDate1", false)),
         captioned("LabelInvDate2", "Дата окончания"_cp, shownDate("EditInvDate2", false)),
-        {table("PanelInv", 200, true)},
+        {table("PanelInv", 250, true)},
     };
 }
 

@@ -143,10 +143,11 @@ LineTable PostgraduateLines() {
         "сведений о послевузовском образовании"_cp, "о послевузовском образовании"_cp);
 }
 
+// The list shows the names first; the dialog asks the relation first.
 LineTable FamilyLines() {
     return table("PanelFamily",
-                 {shown("СЕР"_fld, "Степень родства"_cp), shown("СЕФ"_fld, "Фамилия"_cp), shown("СЕИ"_fld, "Имя"_cp),
-                  shown("СЕО"_fld, "Отчество"_cp), date("СЕД"_fld, "Дата рождения"_cp, " Дата рождения "_cp)},
+                 {shown("СЕФ"_fld, "Фамилия"_cp), shown("СЕИ"_fld, "Имя"_cp), shown("СЕО"_fld, "Отчество"_cp),
+                  shown("СЕР"_fld, "Степень родства"_cp), date("СЕД"_fld, "Дата рождения"_cp, " Дата рождения "_cp)},
                  "сведений о составе семьи"_cp, "о составе семьи"_cp, "Состав семьи"_cp, 315, 210,
                  {
                      {.Code = "СЕР"_fld, .Caption = "Степень родства "_cp,

@@ -32,7 +32,7 @@ protected:
     // The family's lines as the list shows them: surname of each.
     std::vector<std::string> surnamesShown() {
         std::vector<std::string> names;
-        for (const fw::Line& line : editor->LinesShown("PanelFamily")) names.push_back(line[1]);
+        for (const fw::Line& line : editor->LinesShown("PanelFamily")) names.push_back(line[0]);
         return names;
     }
 };
@@ -66,6 +66,8 @@ TEST_F(CardEditorTest, NotesBesideTheIdentityNumbers) {
     EXPECT_EQ(label("LabelDateBornInfo"), "Среда"_cp);
     EXPECT_EQ(label("LabelDateDocInfo"), "Вторник"_cp);
     EXPECT_FALSE(enabled("LabelINNInfo")) << "drawn grey";
+    for (const char* shown : {"EditDateBorn", "EditDocDate", "EditInvDate", "EditInvDate1", "EditInvDate2", "EditJobDate"})
+        EXPECT_TRUE(control<ui::Edit>(shown).readOnly()) << shown << " is the card index's";
     set("EditDocNum", "12");
     EXPECT_EQ(label("LabelDocNumInfo"), "5 / 2");
     set("EditDateSostav", "31.02.2017");
@@ -174,8 +176,8 @@ TEST_F(CardEditorTest, DeleteTheFirstOfThreeThenEditEach) {
     }
     const std::vector<fw::Line> shown = editor->LinesShown("PanelFamily");
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], (fw::Line{"дочь"_cp, "Борина"_cp, "Новое"_cp, "", "20020202"}));
-    EXPECT_EQ(shown[1], (fw::Line{"мать"_cp, "Ванина"_cp, "Новое"_cp, "", "19600303"}));
+    EXPECT_EQ(shown[0], (fw::Line{"Борина"_cp, "Новое"_cp, "", "дочь"_cp, "20020202"}));
+    EXPECT_EQ(shown[1], (fw::Line{"Ванина"_cp, "Новое"_cp, "", "мать"_cp, "19600303"}));
 }
 
 // "Добавить" starts from the selected line; "Отменить" in the question keeps the line.
