@@ -116,6 +116,10 @@ private:
         for (const EditorAction& action : m_.Actions) control(*form, action.Button, "action");
         for (const EditorChange& change : m_.Changes) control(*form, change.Control, "change");
         for (const EditorExit& exit : m_.Exits) control(*form, exit.Control, "exit");
+        for (const std::string& name : m_.Editor.Disabled) control(*form, name, "disabled");
+        for (const PlusJump& jump : m_.Editor.Plus.Jumps)
+            for (const std::string& end : {jump.From, jump.To})
+                if (!PlusTarget(*form, end)) fault("\"+\" jump: the editor has no control " + end);
         if (!m_.Numbering.Button.empty()) control(*form, m_.Numbering.Button, "next number");
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))

@@ -1,7 +1,9 @@
 // The personal card of a state civil servant, unified form T-2GS(MS): the
 // fields of the form on the employee's card in the year's card base.
 #include "CardPrinted.h"
+#include "CardEditor.h"
 #include "CardRecord.h"
+#include "personalcard/CardEditor.h"
 #include "personalcard/CardVariant.h"
 #include "text/cp1251.h"
 
@@ -17,13 +19,15 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 .Base = fw::DocumentBase::Cards,
                 .Columns = CardListColumns(),
                 .NameColumn = kCardNameColumn,
-                .Editor = {},
-                // A card is not offered for editing until it has its editor:
-                // the frame's empty one would save it over the card index's.
-                .Editable = false,
+                .Editor = belo09a::CardEditor(),
                 .Bindings = belo09a::CardBindings(),
+                .Picks = {OfficerPick()},
+                .Changes = CardInfoChanges(),
+                .Exits = CardExits(),
                 .Tables = belo09a::CardTables(),
                 .Print = belo09a::CardPrint(),
+                .OnLoad = [](fw::TFormDocument& Editor, om::TOmBase&) { CardDisplaysShow(Editor); },
+                .OnActivate = CardActivate,
                 .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},
             },
         .Lookups = LookupRule::Cut,

@@ -41,7 +41,7 @@ LineColumn toggled(LineColumn Column) {
 // The frame of every card table: its panel, columns, the three texts of
 // its list ("Добавление " / "Исправление " + What + "...", "Удалить запись
 // " + Record + "?"), the row dialog's caption, size and edits; saved as
-// the list shows it.
+// the list shows it. "Добавить" starts from a copy of the selected line.
 LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::string& What,
                 const std::string& Record, std::string Caption, int Width, int Height, std::vector<LineEdit> Edits) {
     return {
@@ -54,7 +54,9 @@ LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::s
         .DialogWidth = Width,
         .DialogHeight = Height,
         .DialogCaption = std::move(Caption),
+        .AddStart = fw::LineCopyOfSelected,
         .SaveOrder = fw::LineOrder::Shown,
+        .Rules = {.RowButtons = true},
     };
 }
 
@@ -141,10 +143,11 @@ LineTable PostgraduateLines() {
         "сведений о послевузовском образовании"_cp, "о послевузовском образовании"_cp);
 }
 
+// The list shows the names first; the dialog asks the relation first.
 LineTable FamilyLines() {
     return table("PanelFamily",
-                 {shown("СЕР"_fld, "Степень родства"_cp), shown("СЕФ"_fld, "Фамилия"_cp), shown("СЕИ"_fld, "Имя"_cp),
-                  shown("СЕО"_fld, "Отчество"_cp), date("СЕД"_fld, "Дата рождения"_cp, " Дата рождения "_cp)},
+                 {shown("СЕФ"_fld, "Фамилия"_cp), shown("СЕИ"_fld, "Имя"_cp), shown("СЕО"_fld, "Отчество"_cp),
+                  shown("СЕР"_fld, "Степень родства"_cp), date("СЕД"_fld, "Дата рождения"_cp, " Дата рождения "_cp)},
                  "сведений о составе семьи"_cp, "о составе семьи"_cp, "Состав семьи"_cp, 315, 210,
                  {
                      {.Code = "СЕР"_fld, .Caption = "Степень родства "_cp,
@@ -352,6 +355,7 @@ LineTable ServiceLines() {
                     .EditCaption = {},
                     .DeleteQuestion = {}};
     lines.Written = false;
+    lines.Rules.RowButtons = true;
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cards/CardInfo.h"
+#include "document/PlusKey.h"
 #include "Rost16a/check/CardCheck.h"
 #include "text/cp1251.h"
 
@@ -52,11 +53,8 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
         PageControl->setActivePage(TabSheetMain);
         EditNumber->setFocus();
     });
-    onKeyPress = [this](char& Key) {
-        if (Key != '+') return;
-        Key = 0;
-        PlusKeyFocus();
-    };
+    static const fw::PlusKey plus = fw::CardEditorPlusKey();
+    fw::PlusKeyInstall(*this, plus);
 }
 
 void TFormGardCard::bottomPanelCreate() {
@@ -126,25 +124,6 @@ void TFormGardCard::FocusOn(ui::WinControl* Control) {
     if (!Control) return;
     if (ui::TabSheet* sheet = sheetOf(Control)) PageControl->setActivePage(sheet);
     Control->setFocus();
-}
-
-void TFormGardCard::PlusKeyFocus() {
-    ui::WinControl* from = activeControl();
-    if (!from) return;
-    auto named = [this](const char* name) { return dynamic_cast<ui::WinControl*>(findComponent(name)); };
-    ui::WinControl* to = nullptr;
-    if (from == EditAOther)
-        to = named("EditInvNum");
-    else if (from->name() == "EditInvDate2")
-        to = GrpPanel ? GrpPanel->list().listBox() : nullptr;
-    else if (GrpPanel && from == GrpPanel->bitBtnDel())
-        to = EditNumber;
-    else if (GrpPanel && from == GrpPanel->bitBtnAdd() && !GrpPanel->bitBtnDel()->enabled())
-        to = EditNumber;
-    if (to)
-        FocusOn(to);
-    else
-        selectNext(from, true, true);
 }
 
 THeadVarItem* TFormGardCard::instance() const {

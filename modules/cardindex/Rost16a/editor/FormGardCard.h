@@ -64,8 +64,6 @@ public:
     void BitBtnMainSaveClick();
     void BitBtnMainLoadClick();
     void InfoLabelsRefresh();
-    // What "+" does from the focused control.
-    void PlusKeyFocus();
 
     // The other tabs: the actual address of the pension-fund tab, the
     // category it keeps hidden, the notices and disability certificates.

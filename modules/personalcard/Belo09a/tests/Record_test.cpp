@@ -98,7 +98,7 @@ TEST(CardRecordTest, DescriptionIsSoundAgainstTheCardDictionary) {
 // A code the card dictionary lacks, in a binding or in a table, is caught.
 TEST(CardRecordTest, WrongCodeIsCaught) {
     fw::DocumentModule wrong = card();
-    wrong.Bindings.push_back(fw::BindText("ЪЪ"_fld, "EditWrong"));
+    wrong.Bindings.push_back(fw::BindKept("ЪЪ"_fld));
     wrong.Tables.front().Columns.push_back({"ЪЫ"_fld});
     const std::vector<std::string> faults = fw::DocumentCheck(wrong);
     ASSERT_EQ(faults.size(), 2u);
@@ -188,8 +188,8 @@ TEST(CardRecordTest, KindOfWorkIsTheItemIndex) {
 TEST(CardRecordTest, EmptyCellKeepsTheRowsAligned) {
     om::PropList record;
     fw::EditorData data = loaded(record);
-    data.Lines["PanelFamily"] = {{"сын"_cp, "Иванов"_cp, "Пётр"_cp, "", "20010101"},
-                                 {"дочь"_cp, "Иванова"_cp, "Анна"_cp, "Петровна"_cp, "20030303"}};
+    data.Lines["PanelFamily"] = {{"Иванов"_cp, "Пётр"_cp, "", "сын"_cp, "20010101"},
+                                 {"Иванова"_cp, "Анна"_cp, "Петровна"_cp, "дочь"_cp, "20030303"}};
     saved(data, record);
     EXPECT_EQ(valuesOf(record, "СЕО"_fld), (std::vector<std::string>{" ", "Петровна"_cp}));
     EXPECT_EQ(loaded(record).LinesOf("PanelFamily"), data.Lines["PanelFamily"]);
