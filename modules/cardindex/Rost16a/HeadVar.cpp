@@ -1,6 +1,7 @@
 #include "HeadVar.h"
 
 #include "GardRob.h"
+#include "cards/YearBook.h"
 #include "editor/FormGardCard.h"
 #include "window/CardJournal.h"
 
@@ -19,6 +20,10 @@ const fw::GardJournal& THeadVarItem::Journal() {
         };
     }
     return *journal_;
+}
+
+std::string THeadVarItem::BookDate(const std::string& Start) const {
+    return Start.empty() || Features().BooksOnYearStart ? fw::YearStartYMD(Year) : Start;
 }
 
 THeadVarItem* HeadVarItemGet(std::int32_t id) { return fw::HeadVarItemGetAs<THeadVarItem>(id); }

@@ -60,6 +60,11 @@ struct THeadVarItem : fw::THeadVarItem {
     virtual CardCheckRules CheckRules() const { return {}; }
     // What its cards and their editor carry.
     virtual CardFeatures Features() const { return {}; }
+    // The date the card editor's period dialogs ask their books on: the
+    // period's start (YYYYMMDD), or 1 January of the working year when
+    // there is none or the build asks its books on that day whatever the
+    // period.
+    std::string BookDate(const std::string& Start) const;
     // The card job of the instance's windows.
     virtual std::unique_ptr<TGardRob> CardRobNew();
 

@@ -1,5 +1,6 @@
 #include "FormCtgrCard.h"
 
+#include "Rost16a/HeadVar.h"
 #include "cards/CardInfo.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
@@ -9,7 +10,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 3) {
+TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 520, 3) {
     setName("FormCtgrCard");
     setCaption("Период действия категории..."_cp);
     fw::ControlRows r = Rows();
@@ -22,7 +23,7 @@ TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : TFormCardDialog(Owner, 520,
 }
 
 std::string TFormCtgrCard::book() const {
-    const THeadVarItem* item = Instance();
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
     return item ? item->SystemFolder + "Category.OmB" : std::string();
 }
 
@@ -36,11 +37,12 @@ bool TFormCtgrCard::EditPeriod(std::string& Start, std::string& End, std::string
 }
 
 void TFormCtgrCard::CategoryShow() {
-    const THeadVarItem* item = Instance();
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
     std::string name;
     if (item && item->Xano10a && !Category.empty()) {
         std::string entry;
-        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), KeyDate(*EditInvDate1), Category, "", entry));
+        const std::string date = item->BookDate(fw::DateStored(*EditInvDate1));
+        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), date, Category, "", entry));
         name = item->Xano10a->FindNameOf(book(), entry, "");
     }
     EditCategory->setText(fw::CodeNameText(Category, name));
@@ -48,9 +50,9 @@ void TFormCtgrCard::CategoryShow() {
 
 void TFormCtgrCard::ButtonCategoryClick() {
     om::LogWrite(1, "- Выбор категории..."_cp);
-    const THeadVarItem* item = Instance();
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
     if (item && item->Xano10a) {
-        const std::string date = KeyDate(*EditInvDate1);
+        const std::string date = item->BookDate(fw::DateStored(*EditInvDate1));
         std::string entry;
         static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), date, Category, "", entry));
         if (item->Xano10a->ExecutePeriodK("ПФР Категория"_cp, book(), entry, date)) {

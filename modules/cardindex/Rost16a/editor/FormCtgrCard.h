@@ -3,11 +3,11 @@
 // reference-book module.
 #pragma once
 
-#include "CardDialog.h"
+#include "carddialogs/CardDialog.h"
 
 namespace rost16a {
 
-class TFormCtgrCard : public TFormCardDialog {
+class TFormCtgrCard : public fw::TFormCardDialog {
 public:
     explicit TFormCtgrCard(ui::Component* Owner = nullptr);
 

@@ -7,7 +7,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormFIOCard::TFormFIOCard(ui::Component* Owner) : TFormCardDialog(Owner, 420, 4) {
+TFormFIOCard::TFormFIOCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 420, 4) {
     setName("FormFIOCard");
     fw::ControlRows r = Rows();
     LabelTop = PanelMain->add<ui::Label>("LabelTop");

@@ -2,11 +2,11 @@
 // or the pension fund has them, when they differ from the card's own.
 #pragma once
 
-#include "CardDialog.h"
+#include "carddialogs/CardDialog.h"
 
 namespace rost16a {
 
-class TFormFIOCard : public TFormCardDialog {
+class TFormFIOCard : public fw::TFormCardDialog {
 public:
     explicit TFormFIOCard(ui::Component* Owner = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "cards/CardInfo.h"
 #include "Rost16a/Combo.h"
+#include "Rost16a/HeadVar.h"
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -29,7 +30,7 @@ constexpr int kSignsHeight = 112;
 }  // namespace
 
 TFormNBFvCard::TFormNBFvCard(ui::Component* Owner, bool Signs)
-    : TFormCardDialog(Owner, 560, 3, Signs ? kSignsHeight : 0) {
+    : fw::TFormCardDialog(Owner, 560, 3, Signs ? kSignsHeight : 0) {
     setName("FormNBFvCard");
     setCaption("Период действия \"Кода взносов\"..."_cp);
     fw::ControlRows r = Rows();
@@ -73,12 +74,13 @@ bool TFormNBFvCard::EditPeriod(std::string& Start, std::string& End, std::string
 }
 
 void TFormNBFvCard::NBFvKodShow() {
-    const THeadVarItem* item = Instance();
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
     std::string name;
     if (item && item->Xano10a && !Contribution.empty()) {
         const std::string book = item->Xano10a->FileNBFvGet();
+        const std::string date = item->BookDate(fw::DateStored(*EditDate1));
         std::string entry;
-        static_cast<void>(item->Xano10a->FindKOfNBFvPeriodKod(book, KeyDate(*EditDate1), Contribution, "", entry));
+        static_cast<void>(item->Xano10a->FindKOfNBFvPeriodKod(book, date, Contribution, "", entry));
         name = item->Xano10a->FindNBFvName(book, entry, "");
     }
     EditNBFvKod->setText(fw::CodeNameText(Contribution, name));
@@ -86,9 +88,9 @@ void TFormNBFvCard::NBFvKodShow() {
 
 void TFormNBFvCard::ButtonNBFvKodClick() {
     om::LogWrite(1, "- Выбор кода взносов..."_cp);
-    const THeadVarItem* item = Instance();
+    const THeadVarItem* item = HeadVarItemGet(InstanceId);
     std::string code = Contribution;
-    const std::string date = KeyDate(*EditDate1);
+    const std::string date = item ? item->BookDate(fw::DateStored(*EditDate1)) : std::string();
     if (item && item->Xano10a && item->Xano10a->NBFvChoose("Коды взносов"_cp, date, code)) {
         Contribution = code;
         std::string entry;

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "CardDialog.h"
+#include "carddialogs/CardDialog.h"
 
 namespace rost16a {
 
-class TFormNBFvCard : public TFormCardDialog {
+class TFormNBFvCard : public fw::TFormCardDialog {
 public:
     explicit TFormNBFvCard(ui::Component* Owner = nullptr, bool Signs = true);
 

@@ -8,7 +8,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormStatus::TFormStatus(ui::Component* Owner) : TFormCardDialog(Owner, 560, 3, 88) {
+TFormStatus::TFormStatus(ui::Component* Owner) : fw::TFormCardDialog(Owner, 560, 3, 88) {
     setName("FormStatus");
     setCaption("Период действия статуса..."_cp);
     fw::ControlRows r = Rows();

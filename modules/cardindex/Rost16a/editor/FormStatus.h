@@ -2,11 +2,11 @@
 // statuses, whose whole text the memo below the list shows.
 #pragma once
 
-#include "CardDialog.h"
+#include "carddialogs/CardDialog.h"
 
 namespace rost16a {
 
-class TFormStatus : public TFormCardDialog {
+class TFormStatus : public fw::TFormCardDialog {
 public:
     explicit TFormStatus(ui::Component* Owner = nullptr);
 

@@ -10,7 +10,7 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-TFormUvedCard::TFormUvedCard(ui::Component* Owner) : TFormCardDialog(Owner, 520, 6) {
+TFormUvedCard::TFormUvedCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 520, 6) {
     setName("FormUvedCard");
     setCaption("Уведомление, полученное от ФНС..."_cp);
     BitBtnCancel->setLeft(PanelDown->clientWidth() - BitBtnCancel->width() - 8);

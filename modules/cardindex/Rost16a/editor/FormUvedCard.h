@@ -2,11 +2,11 @@
 // to a deduction. The card editor fills the controls and reads them back.
 #pragma once
 
-#include "CardDialog.h"
+#include "carddialogs/CardDialog.h"
 
 namespace rost16a {
 
-class TFormUvedCard : public TFormCardDialog {
+class TFormUvedCard : public fw::TFormCardDialog {
 public:
     explicit TFormUvedCard(ui::Component* Owner = nullptr);
 
