@@ -336,7 +336,7 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     });
     std::string numberEdit;
     for (const fw::FieldBinding& b : module.Bindings)
-        if (b.Code.code() == "МН"_cp) numberEdit = b.Control;
+        if (b.Code.code() == fw::DocumentPrintNumberField(module)) numberEdit = b.Control;
     ui::testing::onModal([&](ui::Form& editor) {
         auto* number = dynamic_cast<ui::Edit*>(editor.findComponent(numberEdit));
         EXPECT_TRUE(number) << numberEdit;
