@@ -7,12 +7,19 @@
 //   Print  the editor's values taken, the printed form made and written
 // Ratios are of processor time, measured in the same run.
 // Counters:
-//   us_line      microseconds per line of every table
+// A card without lines gives the form's own cost, which the cost per line
+// leaves out.
+//   us_line      microseconds per line of every table, beyond the form's own
 //   x_line_20    the cost per line against the card with 20 times fewer lines (1 is flat)
 //   x_read       Print against Read of the same file
-//   x_walk       Print against Walk
+//   x_walk       Print against Walk: the limit of any work on the card
+// The allocator is told to keep its memory: handing the document's buffer
+// back to the system at every print and faulting fresh pages in at the next
+// costs more than writing a small card, and that is not the writer's cost.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,7 +41,7 @@ using bench::named;
 using bench::timed;
 using om::operator""_cp;
 
-constexpr int kSizes[] = {10, 200};
+constexpr int kSizes[] = {0, 10, 200};
 constexpr int kTables = 12;
 
 const fw::DocumentModule& card() { return personalcard::ThisVariant().Document; }
@@ -95,22 +102,27 @@ void print(benchmark::State& state, int lines) {
     auto editor = bench::editorLoaded(card(), cardOf(lines));
     const fw::PrintForm form = belo09a::CardPrint();
     const std::string file = bench::tempFolder() + "LiGo0042.rtf";
-    timed(state, "Print", allLines(lines), [&] {
+    timed(state, "Print", std::max(allLines(lines), 1), [&] {
         editor->Take();
         if (!fw::PrintFileWrite(file, fw::RtfDocument(form, *editor))) state.SkipWithError("print");
     });
-    if (const double smaller = bench::measured()[named("Print", allLines(kSizes[0]))];
-        lines == kSizes[1] && smaller > 0)
-        state.counters["x_line_20"] =
-            bench::measured()[named("Print", allLines(lines))] / (double(kSizes[1]) / kSizes[0]) / smaller;
+    if (lines == 0) return;
+    auto& measured = bench::measured();
+    const double own = measured[named("Print", 1)];
+    const double perLine = (measured[named("Print", allLines(lines))] - own) / allLines(lines);
+    state.counters["us_line"] = perLine * 1e6;
+    if (const double smaller = measured[named("Print", allLines(kSizes[1]))]; lines == kSizes[2] && smaller > 0)
+        state.counters["x_line_20"] = perLine / ((smaller - own) / allLines(kSizes[1]));
     for (const auto& [limit, counter] : {std::pair{"Read", "x_read"}, {"Walk", "x_walk"}})
         bench::ratioCount(state, "Print", limit, allLines(lines), counter);
 }
 
 void registerAll() {
     for (int lines : kSizes) {
-        benchmark::RegisterBenchmark(named("Read", lines).c_str(), read, lines)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("Walk", lines).c_str(), walk, lines)->Unit(benchmark::kMicrosecond);
+        if (lines > 0) {
+            benchmark::RegisterBenchmark(named("Read", lines).c_str(), read, lines)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(named("Walk", lines).c_str(), walk, lines)->Unit(benchmark::kMicrosecond);
+        }
         benchmark::RegisterBenchmark(named("Print", lines).c_str(), print, lines)->Unit(benchmark::kMicrosecond);
     }
 }
@@ -118,6 +130,8 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

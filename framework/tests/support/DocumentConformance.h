@@ -320,6 +320,7 @@ TEST_P(DocumentConformance, EditorCarriesEveryBoundField) {
 // journal stays as it was.
 TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     if (module.Print.empty() && module.Prints.empty()) GTEST_SKIP() << "the module prints nothing";
+    if (!module.Editable) GTEST_SKIP() << "the module offers no editor to print from";
     const std::string printed = dir.path() + "printed.txt";
     const std::string program = dir.path() + "print program";
     {
