@@ -97,12 +97,21 @@ enum PrintBorder : unsigned {
 // cells under it in the same column continue it and hold none.
 enum class PrintMerge { None, First, Continued };
 
+// A paragraph's indents from its cell's edges: left and right (negative
+// ones reach into the cell's padding), and its first line's from the left.
+struct PrintIndent {
+    int Left = 0;
+    int Right = 0;
+    int First = 0;
+};
+
 struct PrintCell {
     int Width = 0;
     std::vector<PrintRun> Runs = {};
     unsigned Borders = pbNone;
     PrintAlign Align = PrintAlign::Left;
     PrintMerge Merge = PrintMerge::None;
+    PrintIndent Indent = {};
 };
 
 enum class PrintVAlign { Top, Centre };

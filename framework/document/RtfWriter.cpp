@@ -186,11 +186,15 @@ private:
         paragraphOpen_ = false;
     }
 
-    std::string paragraph(PrintAlign align, bool inTable, const PrintFont& mark) const {
+    std::string paragraph(PrintAlign align, bool inTable, const PrintFont& mark, const PrintIndent& indent = {}) const {
         std::string words = "\\pard\\plain ";
         if (office_) words += RtfOfficeParagraphStyle(styles_);
-        return words + std::string(alignWord(align)) + "\\widctlpar" + (inTable ? "\\intbl" : "") + "\\f" +
-               n(int(mark.Face)) + "\\fs" + n(mark.Size) + " ";
+        words += alignWord(align);
+        if (indent.First != 0) words += "\\fi" + n(indent.First);
+        if (indent.Left != 0) words += "\\li" + n(indent.Left);
+        if (indent.Right != 0) words += "\\ri" + n(indent.Right);
+        return words + "\\widctlpar" + (inTable ? "\\intbl" : "") + "\\f" + n(int(mark.Face)) + "\\fs" +
+               n(mark.Size) + " ";
     }
 
     void line(std::string_view text) {
@@ -225,8 +229,8 @@ private:
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                           "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
-            text.CellTexts.push_back(
-                {paragraph(cell.Align, true, markOf(cell.Runs)) + std::string(kEnd), runTexts(cell.Runs)});
+            text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent) + std::string(kEnd),
+                                      runTexts(cell.Runs)});
         }
         text.Cells += kEnd;
         return text;

@@ -186,6 +186,25 @@ TEST(PrintWriter, ParagraphMarksTakeTheirTextsSize) {
     EXPECT_EQ(markSizes(fw::RtfDocument(form, LineValues())), (std::vector<int>{12, 20, 16, 14, 20, 2, 2}));
 }
 
+// A cell's paragraph carries its indents, negative ones too (the text
+// reaching into the cell's padding); a cell without them carries none.
+TEST(PrintWriter, CellParagraphsTakeTheirIndents) {
+    fw::PrintCell wrapping = fw::TextCell(1418, "a");
+    wrapping.Indent = {.Left = -295, .Right = -86, .First = 295};
+    fw::PrintCell right = fw::TextCell(1000, "b");
+    right.Indent.Right = -86;
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{{{{fw::TextCell(1000, "c"), wrapping, right}}}}}};
+    const std::string rtf = fw::RtfDocument(form, LineValues());
+    std::vector<std::string> paragraphs;
+    for (std::size_t at = rtf.find("\\pard"); at != std::string::npos; at = rtf.find("\\pard", at + 1))
+        paragraphs.push_back(rtf.substr(at, rtf.find("\\intbl", at) - at));
+    ASSERT_GE(paragraphs.size(), 3u);
+    EXPECT_EQ(paragraphs[0], "\\pard\\plain \\ql\\widctlpar");
+    EXPECT_EQ(paragraphs[1], "\\pard\\plain \\ql\\fi295\\li-295\\ri-86\\widctlpar");
+    EXPECT_EQ(paragraphs[2], "\\pard\\plain \\ql\\ri-86\\widctlpar");
+    EXPECT_EQ(rtfPlainText(rtf), "c|a|b|\n\n");
+}
+
 // The document ends with its last paragraph, or after a table with one
 // empty paragraph of its own, also where the paragraphs after the table
 // are not written.

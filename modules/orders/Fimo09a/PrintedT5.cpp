@@ -54,10 +54,15 @@ std::vector<PrintRow> placeRows(PrintCell firstCaption, int first, int width, Fi
     return rows;
 }
 
+// The caption spans the department's value and its caption, so that a
+// long caption or value wraps within the two rows.
 PrintTable previousPlace() {
-    std::vector<PrintRow> rows =
-        placeRows(text(kPlaceCaption, "Прежнее место работы"_cp, pbRight), 0, 7401, "ПСп"_fld, "ПДп"_fld, pbTop | pbLeft);
-    rows[0].VAlign = kMiddle;
+    PrintCell caption = text(kPlaceCaption, "Прежнее место работы"_cp, pbRight);
+    caption.Merge = PrintMerge::First;
+    caption.Indent.Left = -57;
+    std::vector<PrintRow> rows = placeRows(caption, 0, 7401, "ПСп"_fld, "ПДп"_fld, pbTop | pbLeft);
+    rows[1].Cells[0].Merge = PrintMerge::Continued;
+    rows[0].VAlign = rows[1].VAlign = kMiddle;
     return {rows};
 }
 
@@ -101,10 +106,38 @@ PrintTable valueOverCaption(int width, Field code, const std::string& caption) {
     return {ValueOverCaption(width, code, caption)};
 }
 
+// The signature and acquaintance blocks' paragraphs reach 86 twips into the
+// right padding of their cells.
+PrintTable rightIndented(PrintTable table) {
+    for (PrintRow& row : table.Rows)
+        for (PrintCell& cell : row.Cells) cell.Indent.Right = -86;
+    return table;
+}
+
+// The head's post wraps its further lines 295 twips into the caption's cell.
+PrintTable signatureBlock() {
+    PrintTable block = rightIndented(SignatureBlock({2892, 1418, 170, 2155, 236, 2835}));
+    block.Rows[0].Cells[1].Indent = {.Left = -295, .Right = -86, .First = 295};
+    return block;
+}
+
+// The empty cells beside the 8 pt captions keep their row as low as the
+// captions.
+PrintTable acquaintanceBlock() {
+    PrintTable block = rightIndented(AcquaintanceBlock({2892, 1701, 567, 1701, 2835}, "ДП"_fld, {}, kSmall));
+    for (PrintCell& cell : block.Rows[1].Cells)
+        for (PrintRun& run : cell.Runs)
+            if (run.What.From == PrintText::Source::Fixed && run.What.Text.empty()) run.Font = kSmall;
+    return block;
+}
+
 }  // namespace
 
 PrintForm PrintedT5() {
-    const PrintParagraph gap = OrderGap();
+    // The fullest order: filled long, its values wrap to some thirteen lines
+    // more than the blank form has, so its gaps are the least that still
+    // parts the blocks.
+    const PrintParagraph gap = OrderGap(8);
     std::vector<PrintBlock> blocks = FormHeader("5");
     for (PrintBlock block : std::vector<PrintBlock>{
              CodeBox("0301004"), gap, gap, numberBox(), gap, datesBox(), gap, EmployeeBox({}, " "),
@@ -112,8 +145,7 @@ PrintForm PrintedT5() {
              valueOverCaption(9697, "ПВ"_fld, "вид перевода (постоянно, временно) "_cp), gap, previousPlace(),
              gap, valueOverCaption(9696, "ПП"_fld, "причина перевода"_cp), gap, newPlaceAndPay(), gap,
              PrintParagraph{{{Fixed("Основание:"_cp)}}, kJustified}, amendment(), otherDocument(), gap, gap,
-             SignatureBlock({2892, 1418, 170, 2155, 236, 2835}), gap,
-             AcquaintanceBlock({2892, 1701, 567, 1701, 2835}, "ДП"_fld, {}, kSmall)})
+             signatureBlock(), gap, acquaintanceBlock()})
         blocks.push_back(std::move(block));
     return {.Office = LaterFormOffice(177, true,
                                       FormInfo("5", {.Created = {2009, 2, 2, 10, 22},

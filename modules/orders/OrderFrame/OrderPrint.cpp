@@ -8,7 +8,7 @@ namespace orders {
 using namespace fw;
 using om::operator""_cp;
 
-PrintParagraph OrderGap() { return {{{Fixed({}), {.Size = 16}}}}; }
+PrintParagraph OrderGap(int Size) { return {{{Fixed({}), {.Size = Size}}}}; }
 
 std::vector<PrintRow> NumberBox(int ValuesRow, Field Number, Field Date) {
     const PrintVAlign centre = PrintVAlign::Centre;

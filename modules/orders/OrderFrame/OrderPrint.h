@@ -20,9 +20,10 @@ constexpr fw::PrintAlign kLeft = fw::PrintAlign::Left;
 constexpr fw::PrintAlign kJustified = fw::PrintAlign::Justified;
 constexpr fw::PrintVAlign kMiddle = fw::PrintVAlign::Centre;
 
-// An empty paragraph of the order forms, 8 pt: the forms' gaps at the
-// full 10 pt leave no room on the page for long values.
-fw::PrintParagraph OrderGap();
+// An empty paragraph of the order forms, 8 pt unless Size (half-points)
+// says otherwise: the forms' gaps at the full 10 pt leave no room on the
+// page for long values.
+fw::PrintParagraph OrderGap(int Size = 16);
 
 // "Номер документа" and "Дата составления" over the order's number and
 // date; "ПРИКАЗ" in row 2, "(распоряжение)" in row 3, the number and date

@@ -29,10 +29,8 @@ struct Printing {
     const char* Module;
     int Lines;
 };
-// The transfer order T-5 is left out: with every value long it needs about
-// four lines more than its page holds.
-const Printing kPrintings[] = {{"Wela09a", 0}, {"Hule09a", 0}, {"Quen09a", 0}, {"Ravi09a", 0}, {"Tuvo09a", 0},
-                               {"Mopa08a", 0}, {"Mopa08a", 3}, {"Gavi09a", 0}, {"Gavi09a", 3}};
+const Printing kPrintings[] = {{"Wela09a", 0}, {"Fimo09a", 0}, {"Hule09a", 0}, {"Quen09a", 0}, {"Ravi09a", 0},
+                               {"Tuvo09a", 0}, {"Mopa08a", 0}, {"Mopa08a", 3}, {"Gavi09a", 0}, {"Gavi09a", 3}};
 
 bool installed(const std::string& program) {
     const char* path = std::getenv("PATH");
