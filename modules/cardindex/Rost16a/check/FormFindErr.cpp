@@ -9,7 +9,7 @@
 #include "files/OmFile.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
-#include "ui/pacer.h"
+#include "ui/application.h"
 
 namespace rost16a {
 
@@ -186,8 +186,6 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
     }
     CardsByCode records =
         cards ? cardsRead(*cards, std::unordered_set<std::string>(members.begin(), members.end())) : CardsByCode{};
-    // The messages run a few times a second, not after every card.
-    ui::PacedPump pump;
     for (int row = 0; row < rows && !Stop; ++row) {
         auto found = members[row].empty() ? records.end() : records.find(members[row]);
         if (found != records.end()) {
@@ -200,7 +198,7 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
             }
         }
         Gauge1->addProgress(1);
-        pump();
+        ui::application().processMessages();
     }
 }
 
