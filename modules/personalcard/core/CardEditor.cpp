@@ -59,6 +59,9 @@ std::string bookText(const fw::TFormDocument& Editor, const char* Book, fw::Fiel
 std::string countryName(const fw::TFormDocument& Editor, fw::Field Code) {
     const fw::TGardVarItem* item = instanceOf(Editor);
     const std::string code = om::StrTrim(Editor.Kept(Code.text()));
+    // No code names no country: the address module is not asked (it would
+    // open its country table for nothing).
+    if (code.empty()) return {};
     return item && item->Yepo08a ? item->Yepo08a->CountryNameOfKod(code, "") : std::string();
 }
 
