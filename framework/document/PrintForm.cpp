@@ -89,6 +89,16 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, PrintAlign::Centre);
 }
 
+std::vector<int> WidthsOf(const std::vector<int>& Edges) {
+    std::vector<int> widths;
+    int left = 0;
+    for (int edge : Edges) {
+        widths.push_back(edge - left);
+        left = edge;
+    }
+    return widths;
+}
+
 std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption) {
     return {{{ValueOnLine(Width, ValueOf(Code))}, 0, PrintVAlign::Centre},
             {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};

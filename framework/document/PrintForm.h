@@ -245,6 +245,10 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption);
 // vertically centred.
 std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption);
 
+// The widths of cells whose right edges are Edges, from the row's left
+// edge: the forms give their rows by the cells' right edges.
+std::vector<int> WidthsOf(const std::vector<int>& Edges);
+
 // Blocks, a table or a row with every run's font size made Size (half
 // points): for the forms whose small print is one size throughout.
 std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int Size);

@@ -25,17 +25,6 @@ constexpr int kTitleSize = 16;
 constexpr int kValueSize = 20;
 constexpr int kFullWidth = 9639;
 
-// The widths of the cells whose right edges are Edges.
-std::vector<int> widthsOf(std::initializer_list<int> Edges) {
-    std::vector<int> widths;
-    int left = 0;
-    for (int edge : Edges) {
-        widths.push_back(edge - left);
-        left = edge;
-    }
-    return widths;
-}
-
 PrintCell caption(int Width, std::string Text, PrintAlign Align = kCentre, unsigned Borders = pbNone) {
     return TextCell(Width, std::move(Text), Borders, Align);
 }
@@ -59,7 +48,7 @@ PrintCell under(int Width, std::string Text) { return TextCell(Width, std::move(
 // A row of a caption, a value on a line, and a caption row under it.
 PrintTable captionedValue(std::initializer_list<int> Edges, const std::string& Caption, PrintCell Value,
                           const std::string& Under) {
-    const std::vector<int> w = widthsOf(Edges);
+    const std::vector<int> w = WidthsOf(Edges);
     Value.Width = w[1];
     return {{{{caption(w[0], Caption, kLeft), std::move(Value)}}, {{empty(w[0]), under(w[1], Under)}}}};
 }
@@ -67,14 +56,14 @@ PrintTable captionedValue(std::initializer_list<int> Edges, const std::string& C
 // "<Caption> | value | Код по ОКИН | code" and the value's caption under it.
 PrintTable codedValue(const std::string& Caption, Field Value, PrintAlign ValueAlign, Field Code,
                       const std::string& Under) {
-    const std::vector<int> w = widthsOf({1077, 7711, 8618, 9667});
+    const std::vector<int> w = WidthsOf({1077, 7711, 8618, 9667});
     return {{{{caption(w[0], Caption, kLeft), value(w[1], Value, ValueAlign), caption(w[2], "Код по ОКИН"_cp),
                boxedValue(w[3], Code)}},
              {{empty(w[0]), under(w[1], Under), empty(w[2]), empty(w[3])}}}};
 }
 
 std::vector<PrintBlock> codeBlock() {
-    const std::vector<int> w = widthsOf({7087, 8505, 9639});
+    const std::vector<int> w = WidthsOf({7087, 8505, 9639});
     return {CodeBox("0301027", {w[0], w[1], w[2]})};
 }
 
@@ -82,8 +71,8 @@ std::vector<PrintBlock> codeBlock() {
 PrintTable titleBlock() {
     const PrintFont title{.Bold = true, .Size = kTitleSize};
     const PrintFont small{.Size = kCaptionSize};
-    const std::vector<int> w = widthsOf({2551, 5103, 6521, 7939, 9640});
-    const std::vector<int> last = widthsOf({7939, 9640});
+    const std::vector<int> w = WidthsOf({2551, 5103, 6521, 7939, 9640});
+    const std::vector<int> last = WidthsOf({7939, 9640});
     return {{{{TextCell(w[0], {}, pbNone, kCentre, small), TextCell(w[1], {}, pbNone, kCentre, small),
                TextCell(w[2], "Номер документа"_cp, pbAll, kCentre, small),
                TextCell(w[3], "Дата составления"_cp, pbAll, kCentre, small), TextCell(w[4], {}, pbNone, kCentre, small)},
@@ -100,7 +89,7 @@ PrintTable titleBlock() {
 
 // The personnel-number column stays empty: the number heads the card.
 PrintTable employeeBlock() {
-    const std::vector<int> w = widthsOf({1982, 4054, 4796, 5999, 7825, 9695});
+    const std::vector<int> w = WidthsOf({1982, 4054, 4796, 5999, 7825, 9695});
     return {{{{BoxedText(w[0], "Структурное подразделение"_cp), BoxedText(w[1], "Должность"_cp),
                BoxedText(w[2], "Табельный номер"_cp), BoxedText(w[3], "Алфавит"_cp),
                BoxedText(w[4], "Вид работы (основная, по совместительству)"_cp),
@@ -112,13 +101,13 @@ PrintTable employeeBlock() {
 }
 
 PrintTable nameLine() {
-    const std::vector<int> w = widthsOf({794, 3402, 3969, 6237, 7258, 9668});
+    const std::vector<int> w = WidthsOf({794, 3402, 3969, 6237, 7258, 9668});
     return {{{{caption(w[0], "1. Фамилия"_cp, kLeft), value(w[1], "ФФ"_fld), caption(w[2], "Имя"_cp),
                value(w[3], "ФИ"_fld), caption(w[4], "Отчество"_cp), value(w[5], "ФО"_fld)}}}};
 }
 
 PrintTable birthDate() {
-    const std::vector<int> w = widthsOf({1077, 8561, 9667});
+    const std::vector<int> w = WidthsOf({1077, 8561, 9667});
     return {{{{caption(w[0], "2. Дата рождения"_cp, kLeft), value(w[1], "ФДр"_fld), empty(w[2])}},
              {{empty(w[0]), under(w[1], "день, месяц, год"_cp), empty(w[2])}}}};
 }
@@ -131,7 +120,7 @@ PrintTable higherEducation() {
 }
 
 PrintTable postgraduate() {
-    const std::vector<int> w = widthsOf({2268, 7598, 8505, 9639});
+    const std::vector<int> w = WidthsOf({2268, 7598, 8505, 9639});
     return {{{{caption(w[0], "4. Послевузовское профессиональное образование"_cp, kLeft), value(w[1], "ППНУ"_fld),
                caption(w[2], "Код по ОКИН"_cp), ValueCell(w[3], "ППК"_fld, pbAll, kLeft, kBold)}},
              {{empty(w[0]), under(w[1], "аспирантура, адъюантура, докторантура"_cp), empty(w[2]), empty(w[3])}}}};
@@ -140,9 +129,9 @@ PrintTable postgraduate() {
 // Four printed rows per line: the institution and the document, the
 // speciality under its caption, the OKSO code.
 std::vector<PrintBlock> educationTable() {
-    const std::vector<int> h = widthsOf({2778, 6917, 8618, 9667});
-    const std::vector<int> w = widthsOf({2778, 4025, 5386, 6917, 8618, 9667});
-    const std::vector<int> s = widthsOf({2778, 8618, 9667});
+    const std::vector<int> h = WidthsOf({2778, 6917, 8618, 9667});
+    const std::vector<int> w = WidthsOf({2778, 4025, 5386, 6917, 8618, 9667});
+    const std::vector<int> s = WidthsOf({2778, 8618, 9667});
     auto merged = [](PrintCell cell, PrintMerge merge) {
         cell.Merge = merge;
         return cell;
@@ -190,13 +179,13 @@ std::vector<PrintBlock> degree() {
 }
 
 std::vector<PrintBlock> title() {
-    const std::vector<int> w = widthsOf({748, 2608, 2892, 4310, 6545, 9668});
+    const std::vector<int> w = WidthsOf({748, 2608, 2892, 4310, 6545, 9668});
     PrintTable certificate{{{{caption(w[0], "Аттестат"_cp, kLeft), value(w[1], "ЗА"_fld), caption(w[2], "№"_cp),
                               value(w[3], "ЗНА"_fld), caption(w[4], "Дата присвоения учетного звания"_cp),
                               value(w[5], "ЗДП"_fld)}},
                             {{value(9668, "ЗИО"_fld)}},
                             {{under(9668, "наименование организации, присвоившей ученое звание"_cp)}}}};
-    const std::vector<int> s = widthsOf({2992, 7667, 8618, 9667});
+    const std::vector<int> s = WidthsOf({2992, 7667, 8618, 9667});
     PrintTable speciality{{{{caption(s[0], "Научная специальность (направление, кафедра)"_cp, kLeft),
                              value(s[1], "ЗС"_fld), caption(s[2], "Код по ОКСО"_cp, kRight),
                              boxedValue(s[3], "ЗК2"_fld)}}}};
@@ -206,7 +195,7 @@ std::vector<PrintBlock> title() {
 }
 
 PrintTable service() {
-    const std::vector<int> w = widthsOf({2805, 9667});
+    const std::vector<int> w = WidthsOf({2805, 9667});
     return {{{{caption(w[0], "7. Общий научно-педагогический стаж работы:"_cp, kLeft), value(w[1], "СТО"_fld)}},
              {{caption(w[0], "в том числе педагогический стаж работы"_cp, kLeft), value(w[1], "СТП"_fld)}}}};
 }
@@ -214,7 +203,7 @@ PrintTable service() {
 // The reader strikes out the wrong word by hand: the editor's choices are
 // not printed.
 std::vector<PrintBlock> worksAndInventions() {
-    const std::vector<int> w = widthsOf({1644, 4929, 9663});
+    const std::vector<int> w = WidthsOf({1644, 4929, 9663});
     std::vector<PrintRow> rows;
     for (const std::string& what : {"Научные труды"_cp, "Изобретения"_cp}) {
         rows.push_back({{caption(w[0], what, kLeft), caption(w[1], "имеет, не имеет"_cp, kCentre, pbBottom), empty(w[2])}});
@@ -224,14 +213,14 @@ std::vector<PrintBlock> worksAndInventions() {
 }
 
 PrintTable worker() {
-    const std::vector<int> w = widthsOf({1496, 3366, 4488, 6919, 9668});
+    const std::vector<int> w = WidthsOf({1496, 3366, 4488, 6919, 9668});
     return {{{{caption(w[0], "Научный работник"_cp, kLeft), empty(w[1], pbBottom), caption(w[2], "Номер телефона"_cp),
                value(w[3], "ПТел"_fld), empty(w[4])}},
              {{empty(w[0]), under(w[1], "личная подпись"_cp), empty(w[2]), empty(w[3]), empty(w[4])}}}};
 }
 
 PrintTable officer() {
-    const std::vector<int> w = widthsOf({1683, 4876, 5010, 6545, 6679, 9684});
+    const std::vector<int> w = WidthsOf({1683, 4876, 5010, 6545, 6679, 9684});
     return {SignatureRows({w[0], w[1], w[2], w[3], w[4], w[5]},
                           {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)})};
 }
@@ -239,8 +228,8 @@ PrintTable officer() {
 // One printed row per line: the date, the series and the number run
 // together, the organisation, the degree.
 std::vector<PrintBlock> degreeTable() {
-    const std::vector<int> h = widthsOf({1333, 5610, 9696});
-    const std::vector<int> w = widthsOf({1333, 2921, 5610, 9696});
+    const std::vector<int> h = WidthsOf({1333, 5610, 9696});
+    const std::vector<int> w = WidthsOf({1333, 2921, 5610, 9696});
     auto merged = [](PrintCell cell, PrintMerge merge) {
         cell.Merge = merge;
         return cell;

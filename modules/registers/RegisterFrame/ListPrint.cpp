@@ -38,14 +38,4 @@ std::vector<PrintRun> LineNames(Field Surname, Field Name, Field Patronymic) {
     return runs;
 }
 
-std::vector<int> WidthsOf(const std::vector<int>& Edges) {
-    std::vector<int> widths;
-    int left = 0;
-    for (int edge : Edges) {
-        widths.push_back(edge - left);
-        left = edge;
-    }
-    return widths;
-}
-
 }  // namespace registers

@@ -35,7 +35,6 @@ std::vector<fw::PrintBlock> SmallFormHeader(const std::string& Number);
 // A line's surname, first name and patronymic, each followed by one blank.
 std::vector<fw::PrintRun> LineNames(fw::Field Surname, fw::Field Name, fw::Field Patronymic);
 
-// The widths of cells whose right edges are Edges.
-std::vector<int> WidthsOf(const std::vector<int>& Edges);
+using fw::WidthsOf;
 
 }  // namespace registers
