@@ -38,12 +38,10 @@ LineColumn toggled(LineColumn Column) {
     return Column;
 }
 
-// The frame of every card table: its panel, columns, the three texts of
-// its list ("Добавление " / "Исправление " + What + "...", "Удалить запись
-// " + Record + "?"), the row dialog's caption, size and edits; saved as
-// the list shows it. "Добавить" starts from a copy of the selected line.
-LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::string& What,
-                const std::string& Record, std::string Caption, int Width, int Height, std::vector<LineEdit> Edits) {
+}  // namespace
+
+LineTable CardLineTable(std::string Panel, std::vector<LineColumn> Columns, const std::string& What,
+                        const std::string& Record, std::string Caption, int Width, int Height, std::vector<LineEdit> Edits) {
     return {
         .Name = std::move(Panel),
         .Columns = std::move(Columns),
@@ -59,6 +57,8 @@ LineTable table(std::string Panel, std::vector<LineColumn> Columns, const std::s
         .Rules = {.RowButtons = true},
     };
 }
+
+namespace {
 
 // The education dialog's edits over the nine fields of one education
 // table, in their stored order.
@@ -86,11 +86,11 @@ std::vector<LineEdit> educationEdits(const std::vector<Field>& f) {
 // document, date of issue, qualification, direction, code by OKSO.
 LineTable educationLines(std::string Panel, const std::vector<Field>& f, const std::string& What,
                          const std::string& Record) {
-    return table(std::move(Panel),
-                 {shown(f[0], "Наименование"_cp), held(f[1]), held(f[2]), held(f[3]),
-                  date(f[4], "Дата окончания"_cp, " Дата окончания "_cp), held(f[5], LineCell::Date),
-                  shown(f[6], "Квалификация"_cp, 40), held(f[7]), held(f[8])},
-                 What, Record, "Образование"_cp, 507, 250, educationEdits(f));
+    return CardLineTable(std::move(Panel),
+                         {shown(f[0], "Наименование"_cp), held(f[1]), held(f[2]), held(f[3]),
+                          date(f[4], "Дата окончания"_cp, " Дата окончания "_cp), held(f[5], LineCell::Date),
+                          shown(f[6], "Квалификация"_cp, 40), held(f[7]), held(f[8])},
+                         What, Record, "Образование"_cp, 507, 250, educationEdits(f));
 }
 
 std::string textOf(const fw::TFormLine& Dialog, Field Code) {
@@ -116,12 +116,12 @@ LineTable DisabilityLines() {
     fw::TOmColLiColumn group = fw::ColumnFitted("Группа"_cp, " Группа "_cp);
     group.CellAlign = fw::ColAlign::Centre;
     LineTable lines =
-        table("PanelInv",
-              {toggled(LineColumn{"иН"_fld, LineCell::Text, fw::ColumnText("Номер"_cp, 10, " 0000000 ")}),
-               date("иД"_fld, "Дата выдачи"_cp, " Дата выдачи "_cp), toggled({"иГ"_fld, LineCell::Text, group}),
-               date("иДН"_fld, "Дата начала"_cp, " Дата начала "_cp),
-               date("иДК"_fld, "Дата окончания"_cp, " Дата окончания "_cp)},
-              "справки об инвалидности"_cp, "об инвалидности"_cp, {}, 0, 0, {});
+        CardLineTable("PanelInv",
+                      {toggled(LineColumn{"иН"_fld, LineCell::Text, fw::ColumnText("Номер"_cp, 10, " 0000000 ")}),
+                       date("иД"_fld, "Дата выдачи"_cp, " Дата выдачи "_cp), toggled({"иГ"_fld, LineCell::Text, group}),
+                       date("иДН"_fld, "Дата начала"_cp, " Дата начала "_cp),
+                       date("иДК"_fld, "Дата окончания"_cp, " Дата окончания "_cp)},
+                      "справки об инвалидности"_cp, "об инвалидности"_cp, {}, 0, 0, {});
     lines.RowDialog = DisabilityAsk;
     return lines;
 }
@@ -145,7 +145,7 @@ LineTable PostgraduateLines() {
 
 // The list shows the names first; the dialog asks the relation first.
 LineTable FamilyLines() {
-    return table("PanelFamily",
+    return CardLineTable("PanelFamily",
                  {shown("СЕФ"_fld, "Фамилия"_cp), shown("СЕИ"_fld, "Имя"_cp), shown("СЕО"_fld, "Отчество"_cp),
                   shown("СЕР"_fld, "Степень родства"_cp), date("СЕД"_fld, "Дата рождения"_cp, " Дата рождения "_cp)},
                  "сведений о составе семьи"_cp, "о составе семьи"_cp, "Состав семьи"_cp, 315, 210,
@@ -161,7 +161,7 @@ LineTable FamilyLines() {
 }
 
 LineTable AttestationLines() {
-    return table("PanelAttestat",
+    return CardLineTable("PanelAttestat",
                  {date("АД"_fld, "Дата аттестации"_cp, " Дата аттестации "_cp), shown("АК"_fld, "Решение комиссии"_cp),
                   date("АДД"_fld, "Дата документа"_cp, " Дата документа "_cp), shown("АДН"_fld, "Номер документа"_cp),
                   shown("АО"_fld, "Основание"_cp)},
@@ -179,7 +179,7 @@ LineTable AttestationLines() {
 }
 
 LineTable QualificationLines() {
-    return table(
+    return CardLineTable(
         "PanelKvalifik",
         {date("КДНо"_fld, "Дата начала обучения"_cp, " Дата начала обучения "_cp),
          date("КДОо"_fld, "Дата окончания обучения"_cp, " Дата окончания обучения "_cp),
@@ -208,7 +208,7 @@ LineTable QualificationLines() {
 }
 
 LineTable RetrainingLines() {
-    return table(
+    return CardLineTable(
         "PanelPrPerepodg",
         {date("ПДНо"_fld, "Дата начала обучения"_cp, " Дата начала обучения "_cp),
          date("ПДОо"_fld, "Дата окончания обучения"_cp, " Дата окончания обучения "_cp),
@@ -233,7 +233,7 @@ LineTable RetrainingLines() {
 }
 
 LineTable AwardLines() {
-    return table("PanelNagr",
+    return CardLineTable("PanelNagr",
                  {shown("НН"_fld, "Наименование награды"_cp), shown("НД"_fld, "Документ"_cp),
                   shown("НДН"_fld, "Номер документа"_cp), date("НДД"_fld, "Дата документа"_cp, " Дата документа "_cp)},
                  "сведений о награждении"_cp, "о награждении"_cp, "Награды (поощрения), почетные звания"_cp, 400, 165,
@@ -248,7 +248,7 @@ LineTable AwardLines() {
 }
 
 LineTable BenefitLines() {
-    return table("PanelSocLg",
+    return CardLineTable("PanelSocLg",
                  {shown("ЛН"_fld, "Наименование льготы"_cp), shown("ЛДН"_fld, "Номер документа"_cp),
                   date("ЛДД"_fld, "Дата документа"_cp, " Дата документа "_cp), shown("ЛО"_fld, "Основание"_cp)},
                  "сведений о социальной льготе"_cp, "о социальной льготе"_cp, "Социальные льготы"_cp, 371, 190,
@@ -263,7 +263,7 @@ LineTable BenefitLines() {
 }
 
 LineTable TransferLines() {
-    return table(
+    return CardLineTable(
         "PanelPriPere",
         {date("ИДД"_fld, "Дата"_cp, " Дата"_cp), shown("ИСП"_fld, "Структурное подразделение"_cp),
          shown("ИДЛ"_fld, "Должность"_cp), shown("ИОК"_fld, "Оклад"_cp), shown("ИНД"_fld, "Надбавка"_cp),
@@ -298,7 +298,7 @@ LineTable LeaveLines() {
     const fw::LineAction to{"ButtonODateEnd", "по"_cp, "Выбрать дату окончания отпуска"_cp, LeaveEndFromDays};
     const fw::LineAction days{"ButtonODays", "Количество календарных дней"_cp,
                               "Количество календарных дней отпуска"_cp, LeaveDaysFromDates};
-    return table(
+    return CardLineTable(
         "PanelOtp",
         {shown("ОТВ"_fld, "Вид"_cp), held("ОТПН"_fld, LineCell::Date), held("ОТПО"_fld, LineCell::Date),
          date("ОТН"_fld, "Дата начала отпуска"_cp, " Дата"_cp), date("ОТО"_fld, "Дата окончания отпуска"_cp, " Дата"_cp),
@@ -320,7 +320,7 @@ LineTable LeaveLines() {
 }
 
 LineTable RankLines() {
-    return table(
+    return CardLineTable(
         "PanelZvanie",
         {date("ЗД"_fld, "Дата присвоения"_cp, " Дата"_cp), shown("ЗН"_fld, "Наименование звания"_cp),
          shown("ЗР"_fld, "Размер надбавки"_cp), shown("ЗО"_fld, "Основание"_cp)},

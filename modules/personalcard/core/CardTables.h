@@ -5,9 +5,21 @@
 // YYYYMMDD. The card modules pick the tables of their form.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "document/LineTable.h"
 
 namespace personalcard {
+
+// The frame of every card table: its panel, columns, the three texts of
+// its list ("Добавление " / "Исправление " + What + "...", "Удалить запись
+// " + Record + "?"), the row dialog's caption, size and edits; saved as
+// the list shows it. "Добавить" starts from a copy of the selected line;
+// "Исправить" and "Удалить" wait for a selected row.
+fw::LineTable CardLineTable(std::string Panel, std::vector<fw::LineColumn> Columns, const std::string& What,
+                            const std::string& Record, std::string Caption, int Width, int Height,
+                            std::vector<fw::LineEdit> Edits);
 
 // The disability history иН ... иДК.
 fw::LineTable DisabilityLines();

@@ -3,6 +3,7 @@
 #include "RecordCard.h"
 
 #include "lists/ColumnPresets.h"
+#include "personalcard/CardTables.h"
 #include "text/cp1251.h"
 
 namespace sevi09a {
@@ -30,62 +31,40 @@ LineColumn sortDate(Field Code, std::string Caption) {
     return {Code, LineCell::Date, Sorted(std::move(look), ColSort::On, ColSortState::Ascending)};
 }
 
-// Every card table starts a new line as a copy of the selected one and is
-// saved in the order shown.
-LineTable cardTable(std::string Panel, std::vector<LineColumn> Columns, const std::string& What,
-                    const std::string& Record, std::vector<LineEdit> Edits, std::string Caption, int Width,
-                    int Height) {
-    return {
-        .Name = std::move(Panel),
-        .Columns = std::move(Columns),
-        .AddCaption = "Добавление сведений "_cp + What + "...",
-        .EditCaption = "Исправление сведений "_cp + What + "...",
-        .DeleteQuestion = "\rУдалить запись "_cp + Record + "?\r",
-        .Edits = std::move(Edits),
-        .DialogWidth = Width,
-        .DialogHeight = Height,
-        .DialogCaption = std::move(Caption),
-        .AddStart = LineCopyOfSelected,
-        .SaveOrder = LineOrder::Shown,
-    };
-}
-
 // TFormSmallEd, the education dialog.
 LineTable educationLines() {
-    return cardTable("PanelObrazov",
-                     {shownText("ОНУ"_fld, "Наименование"_cp, 60), held("ОДм"_fld), held("ОДС"_fld), held("ОДН"_fld),
-                      sortDate("ОДО"_fld, "Дата окончания"_cp), shownText("ОС"_fld, "Специальность"_cp, 40),
-                      held("ОК3"_fld)},
-                     "об образовании"_cp, "об образовании"_cp,
-                     {{.Code = "ОНУ"_fld, .Caption = "Образовательное учреждение"_cp,
-                       .Hint = "Наименование образовательного или научного учреждения"_cp, .Name = "EditOName"},
-                      {.Code = "ОДм"_fld, .Caption = "наименование"_cp,
-                       .Hint = "Документ об образовании, квалификации или наличии специальных знаний"_cp,
-                       .Name = "EditODocName", .Heading = "Документ об образовании"_cp},
-                      {.Code = "ОДС"_fld, .Caption = "серия"_cp, .Hint = "Серия документа"_cp, .Name = "EditODocSeria"},
-                      {.Code = "ОДН"_fld, .Caption = "номер"_cp, .Hint = "Номер документа"_cp, .Name = "EditODocNum"},
-                      {.Code = "ОДО"_fld, .Caption = "Дата окончания"_cp, .Hint = "Дата окончания"_cp,
-                       .Name = "EditODateEnd"},
-                      {.Code = "ОС"_fld, .Caption = "Специальность"_cp, .Hint = "Специальность по документу"_cp,
-                       .Name = "EditOSpec"},
-                      {.Code = "ОК3"_fld, .Caption = "Код по ОКСО"_cp, .Hint = "Код по ОКСО"_cp, .Name = "EditOKod"}},
-                     "Образование"_cp, 0, 0);
+    return personalcard::CardLineTable(
+        "PanelObrazov",
+        {shownText("ОНУ"_fld, "Наименование"_cp, 60), held("ОДм"_fld), held("ОДС"_fld), held("ОДН"_fld),
+         sortDate("ОДО"_fld, "Дата окончания"_cp), shownText("ОС"_fld, "Специальность"_cp, 40), held("ОК3"_fld)},
+        "сведений об образовании"_cp, "об образовании"_cp, "Образование"_cp, 0, 0,
+        {{.Code = "ОНУ"_fld, .Caption = "Образовательное учреждение"_cp,
+          .Hint = "Наименование образовательного или научного учреждения"_cp, .Name = "EditOName"},
+         {.Code = "ОДм"_fld, .Caption = "наименование"_cp,
+          .Hint = "Документ об образовании, квалификации или наличии специальных знаний"_cp, .Name = "EditODocName",
+          .Heading = "Документ об образовании"_cp},
+         {.Code = "ОДС"_fld, .Caption = "серия"_cp, .Hint = "Серия документа"_cp, .Name = "EditODocSeria"},
+         {.Code = "ОДН"_fld, .Caption = "номер"_cp, .Hint = "Номер документа"_cp, .Name = "EditODocNum"},
+         {.Code = "ОДО"_fld, .Caption = "Дата окончания"_cp, .Hint = "Дата окончания"_cp, .Name = "EditODateEnd"},
+         {.Code = "ОС"_fld, .Caption = "Специальность"_cp, .Hint = "Специальность по документу"_cp,
+          .Name = "EditOSpec"},
+         {.Code = "ОК3"_fld, .Caption = "Код по ОКСО"_cp, .Hint = "Код по ОКСО"_cp, .Name = "EditOKod"}});
 }
 
 // TFormSmallUchStep, the degree dialog: a window of 375 x 221.
 LineTable degreeLines() {
-    return cardTable("PanelUchStep",
-                     {sortDate("УТД"_fld, "Дата"_cp), shownText("УТСД"_fld, "Серия документа"_cp, 40),
-                      shownText("УТНД"_fld, "Номер документа"_cp, 40), shownText("УТО"_fld, "Организация"_cp, 40),
-                      shownText("УТС"_fld, "Степень"_cp, 40)},
-                     "о ученой степени"_cp, "о ученой степени"_cp,
-                     {{.Code = "УТД"_fld, .Caption = "Дата"_cp, .Name = "EditDate"},
-                      {.Code = "УТСД"_fld, .Caption = "серия"_cp, .Name = "EditDocSeria", .Heading = "Документ"_cp},
-                      {.Code = "УТНД"_fld, .Caption = "номер"_cp, .Name = "EditDocNum"},
-                      {.Code = "УТО"_fld, .Caption = "организация"_cp, .Name = "EditDocOrg"},
-                      {.Code = "УТС"_fld, .Caption = {}, .Name = "EditStepen",
-                       .Heading = "Ученая степень, ученое звание, научная специальность"_cp}},
-                     "Ученая степень"_cp, 367, 191);
+    return personalcard::CardLineTable(
+        "PanelUchStep",
+        {sortDate("УТД"_fld, "Дата"_cp), shownText("УТСД"_fld, "Серия документа"_cp, 40),
+         shownText("УТНД"_fld, "Номер документа"_cp, 40), shownText("УТО"_fld, "Организация"_cp, 40),
+         shownText("УТС"_fld, "Степень"_cp, 40)},
+        "сведений о ученой степени"_cp, "о ученой степени"_cp, "Ученая степень"_cp, 367, 191,
+        {{.Code = "УТД"_fld, .Caption = "Дата"_cp, .Name = "EditDate"},
+         {.Code = "УТСД"_fld, .Caption = "серия"_cp, .Name = "EditDocSeria", .Heading = "Документ"_cp},
+         {.Code = "УТНД"_fld, .Caption = "номер"_cp, .Name = "EditDocNum"},
+         {.Code = "УТО"_fld, .Caption = "организация"_cp, .Name = "EditDocOrg"},
+         {.Code = "УТС"_fld, .Caption = {}, .Name = "EditStepen",
+          .Heading = "Ученая степень, ученое звание, научная специальность"_cp}});
 }
 
 }  // namespace

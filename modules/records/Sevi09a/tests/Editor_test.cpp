@@ -325,3 +325,21 @@ TEST_F(CardEditorTest, PlusMovesTheFocusAndInsertsNothing) {
 }
 
 }  // namespace
+
+// "Добавить" is always there; "Исправить" and "Удалить" only while a row of
+// either table is selected.
+TEST_F(CardEditorTest, EditAndDeleteWaitForASelectedRow) {
+    load({{"ОНУ"_cp, "МГУ"_cp}, {"ОДО"_cp, "19950630"}, {"УТД"_cp, "20120515"}, {"УТС"_cp, "Кандидат наук"_cp}});
+    for (fw::TLineList* lines : {&education(), &degrees()}) {
+        fw::TOmMaster& master = lines->Master();
+        master.list().PositionSelect(0);
+        master.list().ListClick();
+        EXPECT_TRUE(master.bitBtnEdit()->enabled());
+        EXPECT_TRUE(master.bitBtnDel()->enabled());
+        master.list().PositionSelect(-1);
+        master.list().ListClick();
+        EXPECT_TRUE(master.bitBtnAdd()->enabled());
+        EXPECT_FALSE(master.bitBtnEdit()->enabled());
+        EXPECT_FALSE(master.bitBtnDel()->enabled());
+    }
+}
