@@ -651,17 +651,13 @@ bool TOmBase::RecordRead() {
 bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     editReady_ = false;
     if (current_ == 0) return false;
-    // The names of the last partial read of this thread, as given and
-    // looked up: a walk reads every record by the same names.
-    thread_local std::string partNames;
-    thread_local std::optional<base::WantedNames> partWanted;
-    if (!partWanted || Names != partNames) {
-        partNames.assign(Names);
-        partWanted.emplace(nameList(partNames));
+    if (!partWanted_ || Names != partNames_) {
+        partNames_.assign(Names);
+        partWanted_ = std::make_unique<base::WantedNames>(nameList(partNames_));
     }
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
-    parseText(*this, textBuffer_, &*partWanted, FirstOnly);
+    parseText(*this, textBuffer_, partWanted_.get(), FirstOnly);
     return ok;
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,10 @@
 #include "strings/OmSys.h"
 
 namespace om {
+
+namespace base {
+class WantedNames;
+}
 
 class TOmBase : public TOmFile, public PropList {
 public:
@@ -181,6 +186,10 @@ private:
     bool writeFailed_ = false;  // what the file holds is not known for sure
     base::ReadWindows windows_;
     std::string textBuffer_;  // the text of the record being read
+    // The names of the last partial read, as given and looked up: a walk
+    // reads every record by the same names.
+    std::string partNames_;
+    std::unique_ptr<base::WantedNames> partWanted_;
 
     // The record prepared by RecordEdit or being appended: record_ holds its
     // blocks in chain order, the first ownCount_ of them its own before the
