@@ -10,7 +10,8 @@ namespace {
 
 bool certificateCheck(TFormLine& Dialog) {
     const std::string error = "Ошибка!"_cp;
-    if (Dialog.DateWrong("EditInvDate")) return Dialog.Refuse(error, "\rДата выдачи указана неверно!\r"_cp, "EditInvDate");
+    if (Dialog.DateWrong("EditInvDate"))
+        return Dialog.Refuse(error, "\rДата выдачи указана неверно!\r"_cp, "EditInvDate");
     const PeriodMessages messages = {
         .ErrorTitle = error,
         .QuestionTitle = error,

@@ -55,7 +55,8 @@ bool categoryCheck(fw::TFormLine& Dialog) {
     const fw::PeriodMessages messages = fw::PeriodMessagesOf(
         "Период действия категории:"_cp, Dialog.TextOf("EditInvDate1"), Dialog.TextOf("EditInvDate2"));
     if (!Dialog.PeriodCheck(messages, "EditInvDate1", "EditInvDate2")) return false;
-    if (Dialog.Value(kCode).empty()) return Dialog.Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, "ButtonCategory");
+    if (Dialog.Value(kCode).empty())
+        return Dialog.Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, "ButtonCategory");
     return true;
 }
 

@@ -23,7 +23,8 @@ bool statusCheck(fw::TFormLine& Dialog) {
     messages.QuestionTitle = "Внимание!"_cp;
     messages.ReversedTitle = "Внимание!"_cp;
     if (!Dialog.PeriodCheck(messages, "EditInvDate1", "EditInvDate2")) return false;
-    if (Dialog.Value("ФСк"_fld).empty()) return Dialog.Refuse("Ошибка!"_cp, "\rСтатус НЕ указан!\r"_cp, "ComboBoxStatus");
+    if (Dialog.Value("ФСк"_fld).empty())
+        return Dialog.Refuse("Ошибка!"_cp, "\rСтатус НЕ указан!\r"_cp, "ComboBoxStatus");
     return true;
 }
 
