@@ -28,6 +28,17 @@ PeriodMessages PeriodMessagesOf(const std::string& Subject, const std::string& S
     };
 }
 
+std::vector<LineControl> PeriodRows(const std::string& StartEdit, Field Start, const std::string& EndEdit, Field End,
+                                    std::vector<LineControl> Rest, int Left) {
+    std::vector<LineControl> controls = {
+        {.Kind = LineControlKind::Date, .Name = StartEdit, .Caption = "&1. Дата начала"_cp, .Code = Start, .Left = Left},
+        {.Kind = LineControlKind::Date, .Name = EndEdit, .Caption = "Дата окончания"_cp, .Code = End, .Row = 1,
+         .Left = Left},
+    };
+    controls.insert(controls.end(), std::make_move_iterator(Rest.begin()), std::make_move_iterator(Rest.end()));
+    return controls;
+}
+
 std::string ComboItemCodeOf(const std::string& Item) { return om::StrTrim(om::StrBeforeChar(Item, '-')); }
 
 std::string ComboItemNameOf(const std::string& Item) { return om::StrTrim(om::StrAfterChar(Item, '-')); }

@@ -70,6 +70,11 @@ struct LineForm {
     std::function<void(TFormLine& Dialog)> Shown = nullptr;
 };
 
+// A period dialog's controls: the start's and the end's date edits on the
+// first two rows at Left ("&1. Дата начала", "Дата окончания"), then Rest.
+std::vector<LineControl> PeriodRows(const std::string& StartEdit, Field Start, const std::string& EndEdit, Field End,
+                                    std::vector<LineControl> Rest, int Left = 150);
+
 // The boxes of a period check (TFormLine::PeriodCheck), texts ready to show.
 struct PeriodMessages {
     std::string ErrorTitle;

@@ -87,17 +87,13 @@ bool contributionCheck(fw::TFormLine& Dialog) {
 }
 
 std::vector<fw::LineControl> controls() {
-    std::vector<fw::LineControl> all = {
-        {.Kind = LineControlKind::Date, .Name = "EditDate1", .Caption = "&1. Дата начала"_cp, .Code = kStart, .Row = 0,
-         .Left = 150},
-        {.Kind = LineControlKind::Date, .Name = "EditDate2", .Caption = "Дата окончания"_cp, .Code = "фВ2"_fld,
-         .Row = 1, .Left = 150},
+    std::vector<fw::LineControl> all = fw::PeriodRows("EditDate1", kStart, "EditDate2", "фВ2"_fld, {
         {.Kind = LineControlKind::Button, .Name = "ButtonNBFvKod", .Caption = "&2. Код взносов"_cp, .Row = 2,
          .Left = 8, .Width = 136, .Run = codeClick},
         {.Kind = LineControlKind::Display, .Name = "EditNBFvKod", .Row = 2, .Left = 150},
         {.Kind = LineControlKind::Group, .Name = "GroupBoxPriznak",
          .Caption = " &3. Признак застрахованного лица в системе: "_cp, .Row = 3, .Height = 112},
-    };
+    });
     for (std::size_t i = 0; i < kSigns.size(); ++i)
         all.push_back({.Kind = LineControlKind::Combo, .Name = kSigns[i].Combo,
                        .Caption = om::utf8ToCp1251(kSigns[i].Caption), .Code = kSigns[i].Code, .Row = int(i),

@@ -65,13 +65,8 @@ std::shared_ptr<const fw::LineForm> NoticeForm() {
         .Rows = 6,
         .Controls =
             {
-                {.Kind = LineControlKind::Combo,
-                 .Name = "ComboBox1",
-                 .Caption = "Тип уведомления"_cp,
-                 .Label = "LabelKind",
-                 .Code = "УВЕт"_fld,
-                 .Row = 0,
-                 .Left = 150,
+                {.Kind = LineControlKind::Combo, .Name = "ComboBox1", .Caption = "Тип уведомления"_cp,
+                 .Label = "LabelKind", .Code = "УВЕт"_fld, .Left = 150,
                  .Items = {"1 - О праве на имущественный налоговый вычет"_cp,
                            "2 - О праве на социальный налоговый вычет"_cp,
                            "3 - О праве на уменьшение налога на фиксированные авансовые платежи"_cp},
