@@ -78,7 +78,13 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
       table_(Table),
       cardIndex_(CardIndex),
       editNames_(Table.Columns.size()),
+      comboNames_(Table.Columns.size()),
+      formDates_(Table.Columns.size()),
       kept_(Table.Columns.size()) {
+    if (Table.Form) {
+        formCreate(*Table.Form);
+        return;
+    }
     setName("FormLine");
     setCaption(Table.DialogCaption);
     setBorderStyle(ui::bsSizeable);
@@ -214,6 +220,7 @@ ui::Edit* TFormLine::EditOf(Field Code) const {
 std::string TFormLine::Value(Field Code) const {
     const std::optional<std::size_t> c = table_.ColumnOf(Code);
     if (!c) return {};
+    if (table_.Form) return formValue(*c);
     if (const ui::Edit* edit = EditOf(Code)) return BindingStored(bindingOf(table_.Columns[*c], edit->name()), *edit);
     return kept_[*c];
 }
@@ -222,6 +229,7 @@ void TFormLine::ValueSet(Field Code, const std::string& Stored) {
     const std::optional<std::size_t> c = table_.ColumnOf(Code);
     if (!c) return;
     kept_[*c] = Stored;
+    if (table_.Form) return formValueSet(*c, Stored);
     if (ui::Edit* edit = EditOf(Code)) BindingShow(bindingOf(table_.Columns[*c], edit->name()), *edit, Stored);
 }
 
@@ -230,6 +238,7 @@ void TFormLine::LineSet(const Line& Value) {
     for (std::size_t i = 0; i < table_.Columns.size(); ++i)
         ValueSet(table_.Columns[i].Code, i < Value.size() ? Value[i] : std::string());
     loading_ = false;
+    if (table_.Form && table_.Form->Shown) table_.Form->Shown(*this);
 }
 
 Line TFormLine::LineGet() const {
@@ -244,6 +253,13 @@ void TFormLine::cardPick(const LinePick& pick) {
     ValueSet(pick.Ref, G);
     for (const auto& [datum, code] : pick.Fills) ValueSet(code, CardDatumOf(*cardIndex_, G, datum));
     selectNext(dynamic_cast<ui::WinControl*>(findComponent(pick.Button)));
+}
+
+bool TFormLine::Run(Line& Value) {
+    LineSet(Value);
+    if (showModal() != ui::mrOk) return false;
+    Value = LineGet();
+    return true;
 }
 
 }  // namespace fw

@@ -4,11 +4,13 @@
 // pick button in the label place of the first edit it fills that has no
 // caption (beside the names it fills), or else above the edits;
 // "Сохранить" accepts what stands, nothing is checked. A computed column
-// follows its inputs as they change.
+// follows its inputs as they change. A table with a form of its own
+// (LineForm.h) gets that form's controls, size and check instead.
 #pragma once
 
 #include <string>
 
+#include "LineForm.h"
 #include "LineTable.h"
 #include "dialogs/OmForm.h"
 
@@ -33,11 +35,39 @@ public:
     static std::string EditName(std::size_t Index);
     ui::Edit* EditOf(Field Code) const;
 
+    // The line shown, the dialog run, and the line as saved back: true only
+    // when the user saved.
+    bool Run(Line& Value);
+
+    // For a form's check and hooks. A control of the dialog by name.
+    template <class C>
+    C* Control(const std::string& Name) const {
+        return dynamic_cast<C*>(findComponent(Name));
+    }
+    // An edit's text as typed.
+    std::string TextOf(const std::string& EditName) const;
+    // The weekday note of a date edit reads "ДД.ММ.ГГГГ": no valid date.
+    bool DateWrong(const std::string& EditName) const;
+    void DateNoteRefresh(const std::string& EditName);
+    // An error box with the one button "Вернуться", the focus then on the
+    // field; false.
+    bool Refuse(const std::string& Title, const std::string& Text, const std::string& Field);
+    // The steps every period takes: a valid start, a valid end or an open
+    // one the user accepts, and a start not after the end.
+    bool PeriodCheck(const PeriodMessages& Messages, const std::string& StartEdit, const std::string& EndEdit);
+
     ui::Panel* PanelDown;
     ui::GlyphButton* BitBtnOK;
     ui::GlyphButton* BitBtnCancel;
+    ui::Panel* PanelMain = nullptr;  // a form's controls
 
 private:
+    void formCreate(const LineForm& form);
+    void formControlCreate(const LineControl& control, ui::WinControl& host, int right, int first);
+    bool formMakes(const LineForm& form, const LineControl& control) const;
+    std::string formValue(std::size_t column) const;
+    void formValueSet(std::size_t column, const std::string& stored);
+
     int picksCreate(int top);
     int editsCreate(int top);
     void computedWire();
@@ -47,6 +77,8 @@ private:
     const LineTable& table_;
     const TDllRost16a* cardIndex_;
     std::vector<std::string> editNames_;  // by column; "" for a column without an edit
+    std::vector<std::string> comboNames_;  // a form's lists, by column
+    std::vector<bool> formDates_;          // a form's date edits, by column
     Line kept_;                           // the values of the columns without an edit
     bool loading_ = false;
 };

@@ -126,12 +126,12 @@ void TLineList::changed(LineChange change) {
 
 bool TLineList::lineAsk(const std::string& caption, Line& line) {
     if (table_.RowDialog) return table_.RowDialog(caption, line);
-    TFormLine dialog(table_, cardIndex_ ? cardIndex_() : nullptr);
-    dialog.setCaption(caption);
-    dialog.LineSet(line);
-    if (dialog.showModal() != ui::mrOk) return false;
-    line = dialog.LineGet();
-    return true;
+    std::unique_ptr<TFormLine> dialog = table_.DialogMake
+                                            ? table_.DialogMake(table_)
+                                            : std::make_unique<TFormLine>(table_, cardIndex_ ? cardIndex_() : nullptr);
+    // A form titles itself where the table gives no caption.
+    if (!table_.Form || !caption.empty()) dialog->setCaption(caption);
+    return dialog->Run(line);
 }
 
 bool TLineList::lineTake(const std::string& caption, Line& line, std::optional<std::size_t> replacing,

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@ namespace fw {
 
 class TFormDocument;
 class TFormLine;
+struct LineForm;
 struct LineTable;
 
 enum class LineCell {
@@ -144,6 +146,11 @@ struct LineTable {
     // shown with the caption, it changes Line (stored values, in column
     // order) and returns true only when the user saved.
     std::function<bool(const std::string& Caption, Line& Line)> RowDialog = nullptr;
+    // A row dialog laid out control by control with a check before it
+    // closes (LineForm.h), in place of the one made from Edits; and the
+    // dialog's class, where the module names its controls (none: TFormLine).
+    std::shared_ptr<const LineForm> Form = nullptr;
+    std::function<std::unique_ptr<TFormLine>(const LineTable& Table)> DialogMake = nullptr;
     LineOrder SaveOrder = LineOrder::Entry;
     // False for a table another module owns: read and shown, never written,
     // and in the editor inert: its list and buttons disabled, grey.

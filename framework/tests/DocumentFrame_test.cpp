@@ -541,6 +541,69 @@ TEST_F(FrameTest, RowDialogPickBesideTheNamesItFills) {
     EXPECT_FALSE(dialog.findComponent("LabelName1"));
 }
 
+// A table's own form: its controls show the line (a date DD.MM.YYYY with
+// its weekday, a list's item by its code, texts trimmed), a control of a
+// column the table lacks is not made, nor the group that would hold it; a
+// refused check keeps the dialog open on the field it names; a column
+// without a control comes back as it went in. The form titles itself where
+// the table gives no caption.
+TEST_F(FrameTest, RowFormShowsChecksAndTakesItsLine) {
+    using Kind = fw::LineControlKind;
+    const auto form = std::make_shared<const fw::LineForm>(fw::LineForm{
+        .Name = "FormRow",
+        .Caption = "Строка..."_cp,
+        .Width = 400,
+        .Rows = 3,
+        .Controls = {{.Kind = Kind::Date, .Name = "EditStart", .Caption = "&1. Начало"_cp, .Code = "Л1"_fld,
+                      .Left = 150},
+                     {.Kind = Kind::Combo, .Name = "ComboBoxKind", .Caption = "Вид"_cp, .Code = "ЛК"_fld, .Row = 1,
+                      .Left = 150, .Items = {"1 - один"_cp, "2 - два"_cp}},
+                     {.Kind = Kind::Edit, .Name = "EditNote", .Caption = "Заметка"_cp, .Code = "Л2"_fld, .Row = 2,
+                      .Left = 150},
+                     {.Kind = Kind::Group, .Name = "GroupBoxMissing", .Row = 3, .Height = 50},
+                     {.Kind = Kind::Combo, .Name = "ComboBoxMissing", .Code = "ЛП"_fld, .Items = {"1 - да"_cp},
+                      .Group = "GroupBoxMissing"}},
+        .First = "EditNote",
+        .Check = [](fw::TFormLine& Dialog) {
+            return !Dialog.DateWrong("EditStart") || Dialog.Refuse("Ошибка!"_cp, "\rДата!\r"_cp, "EditStart");
+        },
+    });
+    fw::LineTable table{.Name = "PanelRows",
+                        .Columns = {{"Л1"_fld, fw::LineCell::Date}, {"Л2"_fld}, {"ЛК"_fld}, {"ЛС"_fld}},
+                        .AddCaption = {},
+                        .EditCaption = {},
+                        .DeleteQuestion = {}};
+    table.Form = form;
+    ui::Form host;
+    std::vector<fw::Line> lines = {{"20200229", " ЗАМЕТКА "_cp, "2", "kept"}};
+    fw::TLineList list(*host.add<ui::Panel>("PanelRows"), table, lines, nullptr);
+    list.Show();
+    list.Master().list().PositionSelect(0);
+    ui::testing::onModal([](ui::Form& f) {
+        auto edit = [&](const char* name) { return dynamic_cast<ui::Edit*>(f.findComponent(name)); };
+        auto* kind = dynamic_cast<ui::ComboBox*>(f.findComponent("ComboBoxKind"));
+        EXPECT_EQ(f.caption(), "Строка..."_cp);
+        EXPECT_EQ(f.name(), "FormRow");
+        EXPECT_EQ(edit("EditStart")->text(), "29.02.2020");
+        EXPECT_EQ(dynamic_cast<ui::Label*>(f.findComponent("LabelStartInfo"))->caption(), "Суббота"_cp);
+        EXPECT_EQ(kind->itemIndex(), 1);
+        EXPECT_EQ(edit("EditNote")->text(), "ЗАМЕТКА"_cp);
+        EXPECT_FALSE(f.findComponent("ComboBoxMissing"));
+        EXPECT_FALSE(f.findComponent("GroupBoxMissing"));
+        edit("EditStart")->setText("31.02.2020");
+        EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+        EXPECT_EQ(f.modalResult(), ui::mrNone);
+        EXPECT_EQ(f.activeControl(), edit("EditStart"));
+        edit("EditStart")->setText("01.03.2020");
+        kind->setItemIndex(0);
+        EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    answerBoxExpect("Ошибка!"_cp, "\rДата!\r"_cp, "Вернуться"_cp);
+    list.Edit();
+    EXPECT_EQ(lines, (std::vector<fw::Line>{{"20200301", "ЗАМЕТКА"_cp, "1", "kept"}}));
+}
+
 // Fields no column keeps any more go on every save, wherever they stand;
 // the lines are written as ever.
 TEST_F(FrameTest, LinesWriteRemovesTheTablesRetiredFields) {

@@ -1,10 +1,16 @@
 // The card's lists as line tables: their columns in the order of a row,
 // what the lists show of them and in what order, the texts of their boxes,
-// and the rules of the notices. The dialogs and the period rules need the
-// editor's instance and year: the editor adds them (editor/FormGardCard.h).
+// their row dialogs, and the rules of the notices. The dialogs' instance and
+// the period rules' year are the editor's: the editor adds them
+// (editor/FormGardCard.h).
 #include <algorithm>
 
 #include "CardRecord.h"
+#include "carddialogs/FormInvCard.h"
+#include "editor/FormCtgrCard.h"
+#include "editor/FormNBFvCard.h"
+#include "editor/FormStatus.h"
+#include "editor/FormUvedCard.h"
 #include "editor/PeriodTexts.h"
 #include "lists/ColumnPresets.h"
 #include "prompt/OmMsg.h"
@@ -47,6 +53,15 @@ LineColumn captioned(fw::Field Code, const std::string& Caption) {
 // Kept with the line and written back, not shown.
 LineColumn kept(fw::Field Code) { return {Code}; }
 
+// The row dialog of a list: its form, in its class.
+template <class Dialog>
+void dialogSet(fw::LineTable& Lines, std::shared_ptr<const fw::LineForm> Form) {
+    Lines.Form = std::move(Form);
+    Lines.DialogMake = [](const fw::LineTable& Table) -> std::unique_ptr<fw::TFormLine> {
+        return std::make_unique<Dialog>(Table);
+    };
+}
+
 fw::LineTable table(std::string_view Name, std::vector<LineColumn> Columns, std::string DeleteQuestion = {}) {
     fw::LineTable lines;
     lines.Name = Name;
@@ -88,6 +103,7 @@ fw::LineTable notices() {
                                 "\rУдалить запись?\r"_cp);
     lines.AddStart = fw::LineCopyOfSelected;  // the dialog opens with the selected notice
     lines.Rules.Check = noticeAccepted;
+    dialogSet<TFormUvedCard>(lines, NoticeForm());
     return lines;
 }
 
@@ -102,6 +118,7 @@ fw::LineTable certificates() {
     lines.AddCaption = "Добавление справки об инвалидности..."_cp;
     lines.EditCaption = "Исправление справки об инвалидности..."_cp;
     lines.AddStart = fw::LineCopyOfSelected;
+    dialogSet<fw::TFormInvCard>(lines, fw::InvCardForm());
     return lines;
 }
 
@@ -109,15 +126,22 @@ std::vector<fw::LineTable> tablesMake() {
     auto sign = [](fw::Field Code, const std::string& Caption) {
         return text(Code, fw::ColumnText(Caption, 10, " " + Caption + " "), SignShown);
     };
+    fw::LineTable statuses = table(kStatusList, {periodStart("ФС1"_fld), periodEnd("ФС2"_fld),
+                                                 text("ФСк"_fld, fw::ColumnText("Статус"_cp, 10), StatusShown)});
+    dialogSet<TFormStatus>(statuses, StatusForm());
+    fw::LineTable categories = table(kCategoryList, {periodStart("ПК1"_fld), periodEnd("ПК2"_fld),
+                                                     text("ПКа"_fld, fw::ColumnText("Код категории"_cp, 10))});
+    dialogSet<TFormCtgrCard>(categories, CategoryForm());
+    fw::LineTable contributions =
+        table(kContributionList,
+              {periodStart("фВ1"_fld), periodEnd("фВ2"_fld), text("фВк"_fld, fw::ColumnText("Код взносов"_cp, 70)),
+               sign("фВп"_fld, "ОПС"_cp), sign("фВм"_fld, "ОМС"_cp), sign("фВс"_fld, "ОСС"_cp)});
+    dialogSet<TFormNBFvCard>(contributions, ContributionForm());
     return {
-        table(kStatusList, {periodStart("ФС1"_fld), periodEnd("ФС2"_fld),
-                            text("ФСк"_fld, fw::ColumnText("Статус"_cp, 10), StatusShown)}),
+        std::move(statuses),
         certificates(),
-        table(kCategoryList,
-              {periodStart("ПК1"_fld), periodEnd("ПК2"_fld), text("ПКа"_fld, fw::ColumnText("Код категории"_cp, 10))}),
-        table(kContributionList, {periodStart("фВ1"_fld), periodEnd("фВ2"_fld),
-                                  text("фВк"_fld, fw::ColumnText("Код взносов"_cp, 70)), sign("фВп"_fld, "ОПС"_cp),
-                                  sign("фВм"_fld, "ОМС"_cp), sign("фВс"_fld, "ОСС"_cp)}),
+        std::move(categories),
+        std::move(contributions),
         table(kServiceList, {periodStart("С1"_fld),
                              periodEnd("С2"_fld),
                              captioned("СТ"_fld, "Территориальные условия"_cp),

@@ -214,6 +214,11 @@ const CardShape& CardShapeOf(const CardFeatures& Features) {
     return shapes.at({Features.NameVariants, Features.InsuredSigns});
 }
 
+const fw::LineTable& CardTableOf(std::string_view Name, const CardFeatures& Features) {
+    const auto& tables = CardShapeOf(Features).Tables;
+    return *std::find_if(tables.begin(), tables.end(), [Name](const fw::LineTable& t) { return t.Name == Name; });
+}
+
 void CardFormFill(TCardData& Data, const om::PropList& Record) {
     const CardShape& shape = *Data.Shape;
     for (const fw::LineTable& group : shape.Tables) raggedWarn(Record, group);

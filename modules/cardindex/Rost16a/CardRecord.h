@@ -57,6 +57,8 @@ struct CardShape {
     bool Binds(std::string_view Code) const;
 };
 const CardShape& CardShapeOf(const CardFeatures& Features);
+// The card's list Name (kStatusList ...) in a build's shape.
+const fw::LineTable& CardTableOf(std::string_view Name, const CardFeatures& Features = {});
 
 struct TCardData {
     const CardShape* Shape = &CardShapeOf({});

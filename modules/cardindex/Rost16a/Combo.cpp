@@ -1,6 +1,6 @@
 #include "Combo.h"
 
-#include "strings/OmSys.h"
+#include "document/LineForm.h"
 
 namespace rost16a {
 
@@ -8,9 +8,9 @@ namespace {
 
 bool itemIs(const ui::ComboBox& combo, int index) { return index >= 0 && index < combo.items().size(); }
 
-std::string codeOf(const std::string& item) { return om::StrTrim(om::StrBeforeChar(item, '-')); }
+std::string codeOf(const std::string& item) { return fw::ComboItemCodeOf(item); }
 
-std::string nameOf(const std::string& item) { return om::StrTrim(om::StrAfterChar(item, '-')); }
+std::string nameOf(const std::string& item) { return fw::ComboItemNameOf(item); }
 
 }  // namespace
 

@@ -1,76 +1,99 @@
 #include "FormCtgrCard.h"
 
+#include "PeriodDialog.h"
+#include "Rost16a/CardRecord.h"
 #include "Rost16a/HeadVar.h"
 #include "cards/CardInfo.h"
 #include "files/OmFile.h"
-#include "strings/OmSys.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
+using fw::LineControlKind;
 
-TFormCtgrCard::TFormCtgrCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 520, 3) {
-    setName("FormCtgrCard");
-    setCaption("Период действия категории..."_cp);
-    fw::ControlRows r = Rows();
-    EditInvDate1 = DateEdit(r, "EditInvDate1", "&1. Дата начала"_cp, 0, 150);
-    EditInvDate2 = DateEdit(r, "EditInvDate2", "Дата окончания"_cp, 1, 150);
-    ButtonCategory = r.Button("ButtonCategory", "&2. Категория"_cp, {}, 2, 8, 136);
-    EditCategory = r.Display("EditCategory", {}, 2, 150);
-    ButtonCategory->onClick = [this] { ButtonCategoryClick(); };
-    onActivate = [this] { EditInvDate1->setFocus(); };
-}
+namespace {
 
-std::string TFormCtgrCard::book() const {
-    const THeadVarItem* item = HeadVarItemGet(InstanceId);
-    return item ? item->SystemFolder + "Category.OmB" : std::string();
-}
+constexpr fw::Field kStart = "ПК1"_fld;
+constexpr fw::Field kCode = "ПКа"_fld;
 
-bool TFormCtgrCard::EditPeriod(std::string& Start, std::string& End, std::string& Code) {
-    PeriodShow(*EditInvDate1, *EditInvDate2, Start, End);
-    Category = om::StrTrim(Code);
-    CategoryShow();
-    if (!PeriodRun(*EditInvDate1, *EditInvDate2, Start, End)) return false;
-    Code = Category;
-    return true;
-}
+std::string book(const THeadVarItem& item) { return item.SystemFolder + "Category.OmB"; }
 
-void TFormCtgrCard::CategoryShow() {
-    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+void categoryShow(fw::TFormLine& Dialog) {
+    const THeadVarItem* item = HeadVarItemGet(Dialog.InstanceId);
+    const std::string code = Dialog.Value(kCode);
     std::string name;
-    if (item && item->Xano10a && !Category.empty()) {
+    if (item && item->Xano10a && !code.empty()) {
         std::string entry;
-        const std::string date = item->BookDate(fw::DateStored(*EditInvDate1));
-        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), date, Category, "", entry));
-        name = item->Xano10a->FindNameOf(book(), entry, "");
+        const std::string date = item->BookDate(Dialog.Value(kStart));
+        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(*item), date, code, "", entry));
+        name = item->Xano10a->FindNameOf(book(*item), entry, "");
     }
-    EditCategory->setText(fw::CodeNameText(Category, name));
+    Dialog.Control<ui::Edit>("EditCategory")->setText(fw::CodeNameText(code, name));
 }
 
-void TFormCtgrCard::ButtonCategoryClick() {
+void categoryClick(fw::TFormLine& Dialog) {
     om::LogWrite(1, "- Выбор категории..."_cp);
-    const THeadVarItem* item = HeadVarItemGet(InstanceId);
+    const THeadVarItem* item = HeadVarItemGet(Dialog.InstanceId);
     if (item && item->Xano10a) {
-        const std::string date = item->BookDate(fw::DateStored(*EditInvDate1));
+        const std::string date = item->BookDate(Dialog.Value(kStart));
         std::string entry;
-        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(), date, Category, "", entry));
-        if (item->Xano10a->ExecutePeriodK("ПФР Категория"_cp, book(), entry, date)) {
-            Category = item->Xano10a->FindKodOf(book(), entry, "");
-            om::LogWrite(1, "- Категория выбрана. Код \""_cp + Category + "\" (" + entry + ")");
-            CategoryShow();
-            BitBtnOK->setFocus();
+        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(*item), date, Dialog.Value(kCode), "", entry));
+        if (item->Xano10a->ExecutePeriodK("ПФР Категория"_cp, book(*item), entry, date)) {
+            const std::string code = item->Xano10a->FindKodOf(book(*item), entry, "");
+            Dialog.ValueSet(kCode, code);
+            om::LogWrite(1, "- Категория выбрана. Код \""_cp + code + "\" (" + entry + ")");
+            categoryShow(Dialog);
+            Dialog.BitBtnOK->setFocus();
         }
     }
     om::LogWrite(1, "- Выбор категории завершен"_cp);
 }
 
-bool TFormCtgrCard::DialogCheck() {
-    const fw::PeriodMessages messages =
-        fw::PeriodMessagesOf("Период действия категории:"_cp, EditInvDate1->text(), EditInvDate2->text());
-    if (!PeriodCheck(messages, *EditInvDate1, *EditInvDate2)) return false;
-    if (Category.empty()) return Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, ButtonCategory);
+bool categoryCheck(fw::TFormLine& Dialog) {
+    const fw::PeriodMessages messages = fw::PeriodMessagesOf(
+        "Период действия категории:"_cp, Dialog.TextOf("EditInvDate1"), Dialog.TextOf("EditInvDate2"));
+    if (!Dialog.PeriodCheck(messages, "EditInvDate1", "EditInvDate2")) return false;
+    if (Dialog.Value(kCode).empty())
+        return Dialog.Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, "ButtonCategory");
     return true;
 }
+
+}  // namespace
+
+std::shared_ptr<const fw::LineForm> CategoryForm() {
+    static const auto form = std::make_shared<const fw::LineForm>(fw::LineForm{
+        .Name = "FormCtgrCard",
+        .Caption = "Период действия категории..."_cp,
+        .Width = 520,
+        .Rows = 3,
+        .Controls = fw::PeriodRows("EditInvDate1", kStart, "EditInvDate2", "ПК2"_fld,
+                                   {{.Kind = LineControlKind::Button, .Name = "ButtonCategory",
+                                     .Caption = "&2. Категория"_cp, .Row = 2, .Width = 136, .Run = categoryClick},
+                                    {.Kind = LineControlKind::Display, .Name = "EditCategory", .Row = 2, .Left = 150}}),
+        .First = "EditInvDate1",
+        .Check = categoryCheck,
+        .Shown = categoryShow,
+    });
+    return form;
+}
+
+TFormCtgrCard::TFormCtgrCard(ui::Component*) : TFormCtgrCard(CardTableOf(kCategoryList)) {}
+
+TFormCtgrCard::TFormCtgrCard(const fw::LineTable& Table)
+    : fw::TFormLine(Table, nullptr),
+      EditInvDate1(Control<ui::Edit>("EditInvDate1")),
+      EditInvDate2(Control<ui::Edit>("EditInvDate2")),
+      ButtonCategory(Control<ui::Button>("ButtonCategory")),
+      EditCategory(Control<ui::Edit>("EditCategory")) {}
+
+bool TFormCtgrCard::EditPeriod(std::string& Start, std::string& End, std::string& Code) {
+    return PeriodDialogRun(*this, Start, End, Code);
+}
+
+void TFormCtgrCard::CategoryShow() { categoryShow(*this); }
+
+void TFormCtgrCard::ButtonCategoryClick() { categoryClick(*this); }
 
 }  // namespace rost16a

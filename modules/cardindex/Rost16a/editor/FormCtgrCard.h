@@ -3,18 +3,23 @@
 // reference-book module.
 #pragma once
 
-#include "carddialogs/CardDialog.h"
+#include <memory>
+
+#include "document/LineDialog.h"
 
 namespace rost16a {
 
-class TFormCtgrCard : public fw::TFormCardDialog {
+// The category periods' row dialog: controls, size and check.
+std::shared_ptr<const fw::LineForm> CategoryForm();
+
+class TFormCtgrCard : public fw::TFormLine {
 public:
     explicit TFormCtgrCard(ui::Component* Owner = nullptr);
+    explicit TFormCtgrCard(const fw::LineTable& Table);
 
     // Dates YYYYMMDD; true and the three values when saved.
     bool EditPeriod(std::string& Start, std::string& End, std::string& Code);
 
-    bool DialogCheck() override;
     void CategoryShow();
     void ButtonCategoryClick();
 
@@ -22,10 +27,6 @@ public:
     ui::Edit* EditInvDate2;
     ui::Button* ButtonCategory;
     ui::Edit* EditCategory;
-    std::string Category;  // the code chosen
-
-private:
-    std::string book() const;
 };
 
 }  // namespace rost16a

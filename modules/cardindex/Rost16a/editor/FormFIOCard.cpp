@@ -1,37 +1,62 @@
 #include "FormFIOCard.h"
 
-#include "strings/OmSys.h"
+#include <memory>
+
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
+using fw::LineControlKind;
 
-TFormFIOCard::TFormFIOCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 420, 4) {
-    setName("FormFIOCard");
-    fw::ControlRows r = Rows();
-    LabelTop = PanelMain->add<ui::Label>("LabelTop");
-    LabelTop->setBounds(8, r.Top(0) + 2, r.Right() - 8, 17);
-    EditName0 = r.Edit("EditName0", {}, 1, 100);
-    r.Caption("LabelName0", "Фамилия"_cp, 1, 8, EditName0);
-    EditName1 = r.Edit("EditName1", {}, 2, 100);
-    r.Caption("LabelName1", "Имя"_cp, 2, 8, EditName1);
-    EditName2 = r.Edit("EditName2", {}, 3, 100);
-    r.Caption("LabelName2", "Отчество"_cp, 3, 8, EditName2);
-    onActivate = [this] { EditName0->setFocus(); };
+namespace {
+
+// A name variant as a line of three texts under the caller's note.
+const fw::LineTable& names() {
+    static const fw::LineTable table = [] {
+        fw::LineTable t;
+        t.Name = "FIO";
+        t.Columns = {{"ФФ"_fld}, {"ФИ"_fld}, {"ФО"_fld}};
+        t.Form = std::make_shared<const fw::LineForm>(fw::LineForm{
+            .Name = "FormFIOCard",
+            .Width = 420,
+            .Rows = 4,
+            .Controls =
+                {
+                    {.Kind = LineControlKind::Note, .Name = "LabelTop"},
+                    {.Kind = LineControlKind::Edit, .Name = "EditName0", .Caption = "Фамилия"_cp, .Code = "ФФ"_fld,
+                     .Row = 1, .Left = 100},
+                    {.Kind = LineControlKind::Edit, .Name = "EditName1", .Caption = "Имя"_cp, .Code = "ФИ"_fld,
+                     .Row = 2, .Left = 100},
+                    {.Kind = LineControlKind::Edit, .Name = "EditName2", .Caption = "Отчество"_cp, .Code = "ФО"_fld,
+                     .Row = 3, .Left = 100},
+                },
+            .First = "EditName0",
+        });
+        return t;
+    }();
+    return table;
 }
+
+}  // namespace
+
+TFormFIOCard::TFormFIOCard(ui::Component*)
+    : fw::TFormLine(names(), nullptr),
+      LabelTop(Control<ui::Label>("LabelTop")),
+      EditName0(Control<ui::Edit>("EditName0")),
+      EditName1(Control<ui::Edit>("EditName1")),
+      EditName2(Control<ui::Edit>("EditName2")) {}
 
 bool TFormFIOCard::EditNames(const std::string& Title, const std::string& Note, std::string& Surname,
                              std::string& Name, std::string& Patronymic) {
     setCaption(Title);
     LabelTop->setCaption(Note);
-    EditName0->setText(om::StrTrim(Surname));
-    EditName1->setText(om::StrTrim(Name));
-    EditName2->setText(om::StrTrim(Patronymic));
-    if (showModal() != ui::mrOk) return false;
-    Surname = om::StrTrim(EditName0->text());
-    Name = om::StrTrim(EditName1->text());
-    Patronymic = om::StrTrim(EditName2->text());
+    fw::Line line = {Surname, Name, Patronymic};
+    if (!Run(line)) return false;
+    Surname = line[0];
+    Name = line[1];
+    Patronymic = line[2];
     return true;
 }
 

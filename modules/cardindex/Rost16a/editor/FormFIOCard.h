@@ -2,11 +2,11 @@
 // or the pension fund has them, when they differ from the card's own.
 #pragma once
 
-#include "carddialogs/CardDialog.h"
+#include "document/LineDialog.h"
 
 namespace rost16a {
 
-class TFormFIOCard : public fw::TFormCardDialog {
+class TFormFIOCard : public fw::TFormLine {
 public:
     explicit TFormFIOCard(ui::Component* Owner = nullptr);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cards/CardInfo.h"
+#include "document/LineDialog.h"
 #include "document/PlusKey.h"
 #include "Rost16a/check/CardCheck.h"
 #include "text/cp1251.h"
@@ -190,6 +191,12 @@ std::unique_ptr<fw::TLineList> TFormGardCard::listCreate(
     ListData& data = listData_[std::string(Name)];
     data.Table = *described;
     data.Table.RowDialog = std::move(Ask);
+    if (auto make = described->DialogMake)
+        data.Table.DialogMake = [this, make](const fw::LineTable& Table) {
+            std::unique_ptr<fw::TFormLine> dialog = make(Table);
+            dialog->InstanceId = InstanceId;
+            return dialog;
+        };
     if (auto kind = PeriodKindOf(Name)) data.Table.Rules = PeriodLineRules(std::move(*kind), [this] { return year(); });
     return std::make_unique<fw::TLineList>(*Host, data.Table, data.Lines, nullptr);
 }

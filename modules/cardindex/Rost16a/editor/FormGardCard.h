@@ -194,11 +194,13 @@ private:
     void specialTabCreate();
     // The lists by the names the data keeps their lines under.
     std::vector<std::pair<std::string_view, fw::TLineList*>> lists() const;
-    // The list Name of the card's shape on Host with its row dialog Ask
-    // (over the line's values in column order; true when saved) and, for a
+    // The list Name of the card's shape on Host, its row dialog made for the
+    // editor's instance, or Ask where another module edits its lines (over
+    // the line's values in column order; true when saved), and, for a
     // period list, the period rules.
-    std::unique_ptr<fw::TLineList> listCreate(ui::WinControl* Host, std::string_view Name,
-                                              std::function<bool(const std::string& Caption, fw::Line& Line)> Ask);
+    std::unique_ptr<fw::TLineList> listCreate(
+        ui::WinControl* Host, std::string_view Name,
+        std::function<bool(const std::string& Caption, fw::Line& Line)> Ask = nullptr);
     int year() const;
     // A panel along the top of Tab for the controls above a list.
     static ui::Panel* headPanel(ui::WinControl* Tab, const char* Name, int Height);

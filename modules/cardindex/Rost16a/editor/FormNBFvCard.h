@@ -6,20 +6,23 @@
 
 #include <memory>
 
-#include "carddialogs/CardDialog.h"
+#include "document/LineDialog.h"
 
 namespace rost16a {
 
-class TFormNBFvCard : public fw::TFormCardDialog {
+// The contribution periods' row dialog: controls, size and check.
+std::shared_ptr<const fw::LineForm> ContributionForm();
+
+class TFormNBFvCard : public fw::TFormLine {
 public:
     explicit TFormNBFvCard(ui::Component* Owner = nullptr, bool Signs = true);
+    explicit TFormNBFvCard(const fw::LineTable& Table);
 
     // Dates YYYYMMDD, signs "1" or "2" (left as they are without the
     // signs); true and the values when saved.
     bool EditPeriod(std::string& Start, std::string& End, std::string& Code, std::string& OPS, std::string& OMS,
                     std::string& OSS);
 
-    bool DialogCheck() override;
     void NBFvKodShow();
     void ButtonNBFvKodClick();
 
@@ -27,14 +30,10 @@ public:
     ui::Edit* EditDate2;
     ui::Button* ButtonNBFvKod;
     ui::Edit* EditNBFvKod;
-    ui::GroupBox* GroupBoxPriznak = nullptr;  // with the signs only
-    ui::ComboBox* ComboBoxOPS = nullptr;
-    ui::ComboBox* ComboBoxOMS = nullptr;
-    ui::ComboBox* ComboBoxOSS = nullptr;
-    std::string Contribution;  // the code chosen
-
-private:
-    void signsCreate(int Top, int Width);
+    ui::GroupBox* GroupBoxPriznak;  // with the signs only
+    ui::ComboBox* ComboBoxOPS;
+    ui::ComboBox* ComboBoxOMS;
+    ui::ComboBox* ComboBoxOSS;
 };
 
 // The dialog for the instance, with the signs where its cards carry them.

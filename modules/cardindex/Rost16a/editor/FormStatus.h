@@ -2,18 +2,23 @@
 // statuses, whose whole text the memo below the list shows.
 #pragma once
 
-#include "carddialogs/CardDialog.h"
+#include <memory>
+
+#include "document/LineDialog.h"
 
 namespace rost16a {
 
-class TFormStatus : public fw::TFormCardDialog {
+// The status periods' row dialog: controls, size and check.
+std::shared_ptr<const fw::LineForm> StatusForm();
+
+class TFormStatus : public fw::TFormLine {
 public:
     explicit TFormStatus(ui::Component* Owner = nullptr);
+    explicit TFormStatus(const fw::LineTable& Table);
 
     // Dates YYYYMMDD; true and the three values when saved.
     bool EditPeriod(std::string& Start, std::string& End, std::string& Code);
 
-    bool DialogCheck() override;
     void StatusShow();
 
     ui::Edit* EditInvDate1;

@@ -1,76 +1,105 @@
 #include "FormUvedCard.h"
 
-#include "Rost16a/Combo.h"
+#include "Rost16a/CardRecord.h"
 #include "prompt/OmMsg.h"
-#include "dialogs/OmEvent.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
+using fw::operator""_fld;
+using fw::LineControlKind;
 
-TFormUvedCard::TFormUvedCard(ui::Component* Owner) : fw::TFormCardDialog(Owner, 520, 6) {
-    setName("FormUvedCard");
-    setCaption("Уведомление, полученное от ФНС..."_cp);
-    BitBtnCancel->setLeft(PanelDown->clientWidth() - BitBtnCancel->width() - 8);
-    fw::ControlRows r = Rows();
-    ComboBox1 = r.Combo("ComboBox1",
-                        {"1 - О праве на имущественный налоговый вычет"_cp,
-                         "2 - О праве на социальный налоговый вычет"_cp,
-                         "3 - О праве на уменьшение налога на фиксированные авансовые платежи"_cp},
-                        0, 150, r.Right() - 150);
-    ComboBox1->setItemIndex(-1);
-    r.Caption("LabelKind", "Тип уведомления"_cp, 0, 8, ComboBox1);
-    Memo1 = r.MemoDisplay("Memo1", 1, 150, 40);
-    EditFNS = r.Edit("EditFNS", {}, 3, 150, 80);
-    r.Caption("LabelFNS", "Код ИФНС"_cp, 3, 8, EditFNS);
-    EditNum = r.Edit("EditNum", {}, 4, 150, 160);
-    r.Caption("LabelNum", "Номер уведомления"_cp, 4, 8, EditNum);
-    EditDate = DateEdit(r, "EditDate", "Дата уведомления"_cp, 5, 150);
-    EditFNS->onKeyPress = [this](char& Key) { om::DigitEditKeyPress(EditFNS, Key); };
-    EditDate->onExit = [this] { EditDate->setText(om::StrTrim(EditDate->text())); };
-    ComboBox1->onEnter = [this] { KindShow(); };
-    ComboBox1->onChange = [this] { KindShow(); };
+namespace {
+
+void kindShow(fw::TFormLine& Dialog) {
+    const auto* combo = Dialog.Control<ui::ComboBox>("ComboBox1");
+    const int index = combo->itemIndex();
+    Dialog.Control<ui::Memo>("Memo1")->setText(
+        index >= 0 && index < combo->items().size() ? fw::ComboItemNameOf(combo->items()[index]) : std::string());
 }
 
-bool TFormUvedCard::Execute() {
-    ComboBox1->setFocus();
-    KindShow();
-    DateNoteRefresh(*EditDate);
-    return showModal() == ui::mrOk;
+// As it opens: on the type, with the type's name and the date's note.
+void noticeShown(fw::TFormLine& Dialog) {
+    Dialog.Control<ui::ComboBox>("ComboBox1")->setFocus();
+    kindShow(Dialog);
+    Dialog.DateNoteRefresh("EditDate");
 }
 
-void TFormUvedCard::KindShow() {
-    std::string name;
-    ComboNameGet(*ComboBox1, "", name);
-    Memo1->setText(name);
-}
-
-bool TFormUvedCard::DialogCheck() {
-    EditFNS->setText(om::StrTrim(EditFNS->text()));
-    EditNum->setText(om::StrTrim(EditNum->text()));
-    DateNoteRefresh(*EditDate);
+bool noticeCheck(fw::TFormLine& Dialog) {
+    for (const char* name : {"EditFNS", "EditNum"}) {
+        auto* edit = Dialog.Control<ui::Edit>(name);
+        edit->setText(om::StrTrim(edit->text()));
+    }
+    Dialog.DateNoteRefresh("EditDate");
     struct Required {
         bool Empty;
-        const char* Name;  // UTF-8
-        ui::WinControl* Field;
+        const char* Name;   // UTF-8
+        const char* Field;
     };
-    const Required fields[] = {{ComboBox1->itemIndex() < 0, "Тип уведомления", ComboBox1},
-                               {EditFNS->text().empty(), "Код ИФНС", EditFNS},
-                               {EditNum->text().empty(), "Номер уведомления", EditNum},
-                               {EditDate->text().empty(), "Дата уведомления", EditDate}};
+    const Required fields[] = {{Dialog.Value("УВЕт"_fld).empty(), "Тип уведомления", "ComboBox1"},
+                               {Dialog.TextOf("EditFNS").empty(), "Код ИФНС", "EditFNS"},
+                               {Dialog.TextOf("EditNum").empty(), "Номер уведомления", "EditNum"},
+                               {Dialog.TextOf("EditDate").empty(), "Дата уведомления", "EditDate"}};
     for (const Required& field : fields) {
         if (!field.Empty) continue;
         const std::string text = "\rПоле \""_cp + om::utf8ToCp1251(field.Name) + "\" не заполнено!\r"_cp;
         if (om::MessageOKCancel("Внимание"_cp, text, "Вернуться"_cp, "Оставить так"_cp) == 1) {
-            field.Field->setFocus();
+            Dialog.Control<ui::WinControl>(field.Field)->setFocus();
             return false;
         }
     }
-    if (!EditDate->text().empty() && DateWrong(*EditDate))
-        return Refuse("Внимание"_cp, "\rОшибка в поле \"Дата уведомления\"!\r"_cp, EditDate);
+    if (!Dialog.TextOf("EditDate").empty() && Dialog.DateWrong("EditDate"))
+        return Dialog.Refuse("Внимание"_cp, "\rОшибка в поле \"Дата уведомления\"!\r"_cp, "EditDate");
     return true;
 }
+
+}  // namespace
+
+std::shared_ptr<const fw::LineForm> NoticeForm() {
+    static const auto form = std::make_shared<const fw::LineForm>(fw::LineForm{
+        .Name = "FormUvedCard",
+        .Caption = "Уведомление, полученное от ФНС..."_cp,
+        .Width = 520,
+        .Rows = 6,
+        .Controls =
+            {
+                {.Kind = LineControlKind::Combo, .Name = "ComboBox1", .Caption = "Тип уведомления"_cp,
+                 .Label = "LabelKind", .Code = "УВЕт"_fld, .Left = 150,
+                 .Items = {"1 - О праве на имущественный налоговый вычет"_cp,
+                           "2 - О праве на социальный налоговый вычет"_cp,
+                           "3 - О праве на уменьшение налога на фиксированные авансовые платежи"_cp},
+                 .Run = kindShow},
+                {.Kind = LineControlKind::Memo, .Name = "Memo1", .Row = 1, .Left = 150, .Height = 40},
+                {.Kind = LineControlKind::Digits, .Name = "EditFNS", .Caption = "Код ИФНС"_cp, .Code = "УВЕф"_fld,
+                 .Row = 3, .Left = 150, .Width = 80},
+                {.Kind = LineControlKind::Edit, .Name = "EditNum", .Caption = "Номер уведомления"_cp,
+                 .Code = "УВЕн"_fld, .Row = 4, .Left = 150, .Width = 160},
+                {.Kind = LineControlKind::Date, .Name = "EditDate", .Caption = "Дата уведомления"_cp,
+                 .Code = "УВЕд"_fld, .Row = 5, .Left = 150, .Trimmed = true},
+            },
+        .Check = noticeCheck,
+        .Shown = noticeShown,
+    });
+    return form;
+}
+
+TFormUvedCard::TFormUvedCard(ui::Component*) : TFormUvedCard(CardTableOf(kNoticeList)) {}
+
+TFormUvedCard::TFormUvedCard(const fw::LineTable& Table)
+    : fw::TFormLine(Table, nullptr),
+      ComboBox1(Control<ui::ComboBox>("ComboBox1")),
+      EditFNS(Control<ui::Edit>("EditFNS")),
+      EditNum(Control<ui::Edit>("EditNum")),
+      EditDate(Control<ui::Edit>("EditDate")),
+      Memo1(Control<ui::Memo>("Memo1")) {}
+
+bool TFormUvedCard::Execute() {
+    noticeShown(*this);
+    return showModal() == ui::mrOk;
+}
+
+void TFormUvedCard::KindShow() { kindShow(*this); }
 
 }  // namespace rost16a

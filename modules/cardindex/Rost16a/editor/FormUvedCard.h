@@ -1,21 +1,25 @@
 // TFormUvedCard: one notice the tax office sent about the employee's right
-// to a deduction. The card editor fills the controls and reads them back.
+// to a deduction. An empty field may be left so after a question; a date
+// that is given must be valid.
 #pragma once
 
-#include "carddialogs/CardDialog.h"
+#include <memory>
+
+#include "document/LineDialog.h"
 
 namespace rost16a {
 
-class TFormUvedCard : public fw::TFormCardDialog {
+// The notices' row dialog: controls, size and check.
+std::shared_ptr<const fw::LineForm> NoticeForm();
+
+class TFormUvedCard : public fw::TFormLine {
 public:
     explicit TFormUvedCard(ui::Component* Owner = nullptr);
+    explicit TFormUvedCard(const fw::LineTable& Table);
 
-    // True when saved; the caller reads the controls.
+    // True when saved; the caller fills and reads the controls.
     bool Execute();
 
-    // An empty field may be left so after a question; a date that is given
-    // must be valid.
-    bool DialogCheck() override;
     void KindShow();
 
     ui::ComboBox* ComboBox1;

@@ -1,17 +1,11 @@
 // The disability tab: the current certificate and the list of all of them.
 #include "FormGardCard.h"
-#include "FormInvCard.h"
+#include "document/ControlRows.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
 
 using om::operator""_cp;
-
-namespace {
-
-enum CertificateValue : std::size_t { kNumber, kIssued, kGroup, kStart, kEnd };
-
-}  // namespace
 
 void TFormGardCard::invalidTabCreate() {
     ui::Panel* head = headPanel(TabSheetInv, "PanelInvHead", 148);
@@ -30,13 +24,7 @@ void TFormGardCard::invalidTabCreate() {
     EditInvDate2 = r.Edit("EditInvDate2", "Дата окончания срока инвалидности"_cp, 4, 150, 90);
     r.Caption("LabelInvDate2", "Дата окончания"_cp, 4, 8, EditInvDate2);
     LabelInvDate2Info = r.Note("LabelInvDate2Info", "___", 250, *EditInvDate2);
-    Certificates = listCreate(listPanel(TabSheetInv, kInvalidList), kInvalidList,
-                              [this](const std::string& Caption, fw::Line& Values) {
-                                  auto dialog = om::CloneFormCreate<TFormInvCard>(nullptr, InstanceId);
-                                  dialog->setCaption(Caption);
-                                  return dialog->EditInvalid(Values[kNumber], Values[kIssued], Values[kGroup],
-                                                             Values[kStart], Values[kEnd]);
-                              });
+    Certificates = listCreate(listPanel(TabSheetInv, kInvalidList), kInvalidList);
 }
 
 }  // namespace rost16a

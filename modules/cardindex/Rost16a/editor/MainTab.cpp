@@ -1,6 +1,6 @@
 // The controls of the main tab, made in their tab order and placed in rows
 // of a caption column and a field column.
-#include "carddialogs/ControlRows.h"
+#include "document/ControlRows.h"
 #include "FormGardCard.h"
 #include "text/cp1251.h"
 

@@ -4,8 +4,8 @@
 // unchanged; where it does, the card check tests the periods against the
 // category, and both are shown for the user to set.
 #include "cards/CardInfo.h"
-#include "FormCtgrCard.h"
 #include "FormGardCard.h"
+#include "document/ControlRows.h"
 #include "text/cp1251.h"
 
 namespace rost16a {
@@ -15,7 +15,6 @@ using fw::operator""_fld;
 
 namespace {
 
-constexpr std::size_t kCategoryCode = 2;
 constexpr fw::Field kCategoryField = "ПКат"_fld;
 
 std::string categoryBook(const THeadVarItem& item) { return item.SystemFolder + "Category.OmB"; }
@@ -82,10 +81,7 @@ void TFormGardCard::categoryCreate(ui::WinControl* Tab) {
     auto* host = Tab->add<ui::Panel>(std::string(kCategoryList));
     host->setBounds(8, r.Top(2), Tab->clientWidth() - 16, 150);
     host->setBevelOuter(ui::bvNone);
-    CategoryPeriods = listCreate(host, kCategoryList, [this](const std::string&, fw::Line& Period) {
-        auto dialog = om::CloneFormCreate<TFormCtgrCard>(nullptr, InstanceId);
-        return dialog->EditPeriod(Period[kPeriodStart], Period[kPeriodEnd], Period[kCategoryCode]);
-    });
+    CategoryPeriods = listCreate(host, kCategoryList);
     auto* caption = Tab->add<ui::Label>("LabelCategoryPeriods");  // above the list, not centred on it
     caption->setBounds(8, r.Top(1) + 4, 10, 17);
     caption->setAutoSize(true);

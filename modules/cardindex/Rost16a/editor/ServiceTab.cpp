@@ -3,7 +3,7 @@
 // dialog of the service-period module.
 #include <algorithm>
 
-#include "carddialogs/ControlRows.h"
+#include "document/ControlRows.h"
 #include "FormGardCard.h"
 #include "bindings/Gumo08a.h"
 #include "text/cp1251.h"

@@ -1,5 +1,5 @@
 // The additional tab: the taxation regime, stored as the item's index.
-#include "carddialogs/ControlRows.h"
+#include "document/ControlRows.h"
 #include "FormGardCard.h"
 #include "text/cp1251.h"
 

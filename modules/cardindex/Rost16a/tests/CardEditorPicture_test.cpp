@@ -24,6 +24,7 @@
 namespace {
 
 using om::operator""_cp;
+using fw::operator""_fld;
 
 int argc = 1;
 char arg0[] = "rost16a_tests";
@@ -51,7 +52,7 @@ void pictured(ui::Form& form) {
 void dialogsPictured(std::int32_t id) {
     auto category = om::CloneFormCreate<rost16a::TFormCtgrCard>(nullptr, id);
     category->EditInvDate1->setText("01.01.2017");
-    category->Category = "1";
+    category->ValueSet("ПКа"_fld, "1");
     category->CategoryShow();
     pictured(*category);
     auto status = om::CloneFormCreate<rost16a::TFormStatus>(nullptr, id);
@@ -61,7 +62,7 @@ void dialogsPictured(std::int32_t id) {
     pictured(*status);
     auto contribution = om::CloneFormCreate<rost16a::TFormNBFvCard>(nullptr, id);
     contribution->EditDate1->setText("01.01.2017");
-    contribution->Contribution = "НР"_cp;
+    contribution->ValueSet("фВк"_fld, "НР"_cp);
     contribution->NBFvKodShow();
     pictured(*contribution);
     auto certificate = om::CloneFormCreate<rost16a::TFormInvCard>(nullptr, id);
