@@ -300,6 +300,10 @@ const LineTable* TFormDocument::tableOf(std::string_view Table) const {
 void TFormDocument::pickRun(const CardPick& pick) {
     std::string G = Kept(pick.Ref);
     const TDllRost16a* index = cardIndex();
+    if (pick.MissingShown && index && !index->IsLoaded()) {
+        index->MissingShow();
+        return;
+    }
     if (pick.Raised && (!index || !index->Alarm())) return;
     struct Lowered {
         const TDllRost16a* index;

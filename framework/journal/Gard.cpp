@@ -38,6 +38,8 @@ ui::Bitmap listPicture(int icon) {
     case giGroup: return GardPictureGet(GardPicture::Group);
     case giGroupEdit: return GardPictureGet(GardPicture::GroupEdit);
     case giGroupBusy: return GardPictureGet(GardPicture::GroupBusy);
+    case giEdit: return ListPictureGet(ListPicture::Edit);
+    case giBusy: return ListPictureGet(ListPicture::Busy);
     default: return GardPictureGet(GardPicture::Item);
     }
 }
@@ -241,7 +243,7 @@ void TFormGard::listBuild(const GardJournal& journal) {
     view.OnSearchEnter = [this](TOmColLi&) { searchEnter(); };
     view.OnSearchEnd = [this](TOmColLi&) { view_->TOmColLi::SearchEnd(); };
     view.OnSearchKeyPress = [this](TOmColLi&, char& Key) { view_->TOmColLi::SearchKeyPress(Key); };
-    imagesLoad(view.imageList(), giGroupBusy + 1, listPicture);
+    imagesLoad(view.imageList(), giBusy + 1, listPicture);
     {
         TOmColLi::UpdateBracket bracket(view);
         view.ColumnsDefine();
