@@ -1,5 +1,6 @@
 #include "Gard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/CommandBar.h"
@@ -243,7 +244,10 @@ void TFormGard::listBuild(const GardJournal& journal) {
     view.OnSearchEnter = [this](TOmColLi&) { searchEnter(); };
     view.OnSearchEnd = [this](TOmColLi&) { view_->TOmColLi::SearchEnd(); };
     view.OnSearchKeyPress = [this](TOmColLi&, char& Key) { view_->TOmColLi::SearchKeyPress(Key); };
-    imagesLoad(view.imageList(), giBusy + 1, listPicture);
+    // The marks of another year's cards only where a column holds the card's year.
+    const bool years = std::any_of(journal.Columns.begin(), journal.Columns.end(),
+                                   [](const GardColumn& column) { return column.CardYear; });
+    imagesLoad(view.imageList(), (years ? giBusy : giGroupBusy) + 1, listPicture);
     {
         TOmColLi::UpdateBracket bracket(view);
         view.ColumnsDefine();

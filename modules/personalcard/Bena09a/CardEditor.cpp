@@ -15,10 +15,13 @@ constexpr int kKind = 64;  // "основная", "другая"
 constexpr int kCode = 30, kCodeWhere = 70, kCodeEdit = 80;
 constexpr int kProfession = personalcard::kCardValue - kKind - kCode - kCodeWhere - kCodeEdit - 4 * 6;
 
-// The main and another profession with their OKPDTR codes, above the post.
+// The main and another profession with their OKPDTR codes, above the post;
+// "&2. Профессия" focuses the main one past its "основная".
 std::vector<fw::EditorRow> profession() {
+    fw::EditorControl caption = CardCaption("LabelProfession", "&2. Профессия"_cp);
+    caption.Focuses = "EditProfOsn";
     return {
-        {CardCaption("LabelProfession", "&2. Профессия"_cp), CardCaption("LabelProfOsn", "основная"_cp, kKind),
+        {caption, CardCaption("LabelProfOsn", "основная"_cp, kKind),
          CardEdit("EditProfOsn", kProfession, "Основная профессия"_cp), CardCaption("LabelKod", "Код"_cp, kCode),
          CardCaption("LabelKodOsn", "по ОКПДТР"_cp, kCodeWhere), CardEdit("EditKodOsn", kCodeEdit, "Код по ОКПДТР"_cp)},
         {CardCaption("LabelProfessionGap", {}), CardCaption("LabelProfDr", "другая"_cp, kKind),
