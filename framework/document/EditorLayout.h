@@ -97,6 +97,8 @@ struct EditorLayout {
     WeekdayRefresh Weekdays = WeekdayRefresh::OnChange;
     // The "+" key moving the focus (PlusKey.h); off unless set.
     PlusKey Plus = {};
+    // The buttons' panel has the hint "Кнопки завершения".
+    bool ButtonsHint = true;
 };
 
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.

@@ -136,6 +136,7 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     setClientSize(Layout.Width, Layout.Height);
     if (!Layout.MainCaption.empty()) TabSheetMain->setCaption(Layout.MainCaption);
     TabSheetMain->setHint(Layout.MainHint);
+    if (!Layout.ButtonsHint) PanelDown->setHint({});
     ui::Size room = EditorRowsMake(Layout.Rows, *TabSheetMain);
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);

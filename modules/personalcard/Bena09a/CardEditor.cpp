@@ -49,6 +49,7 @@ fw::EditorLayout CardEditor() {
         .AwardsCaption = "&2. Награды (поощрения), почетные звания"_cp,
         .ClassRanks = false,
         .NotesGrey = false,
+        .ButtonsHint = true,
     });
 }
 

@@ -20,6 +20,7 @@ personalcard::CardFormFields CardFields() {
         .DegreeEdit = "EditPoslevuz",
         .RankEdit = "EditZvanie",
         .ClassRanks = false,
+        .DialogButtonsHint = true,
     };
 }
 

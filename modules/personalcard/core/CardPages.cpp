@@ -313,6 +313,7 @@ EditorLayout CardPages(const CardForm& Form) {
         .Disabled = disabled(Form),
         .Weekdays = WeekdayRefresh::Loaded,
         .Plus = CardEditorPlusKey(),
+        .ButtonsHint = Form.ButtonsHint,
     };
 }
 

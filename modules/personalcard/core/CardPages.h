@@ -34,6 +34,8 @@ struct CardForm {
     // The notes beside the identity numbers and the dates of the first page
     // are drawn grey, as hints rather than values.
     bool NotesGrey = true;
+    // The buttons' panel has the hint "Кнопки завершения".
+    bool ButtonsHint = false;
 };
 
 fw::EditorLayout CardPages(const CardForm& Form);

@@ -165,6 +165,8 @@ std::vector<fw::LineTable> CardTables(const CardFormFields& Form) {
         DisabilityLines(), HigherEducationLines(), PostgraduateLines(), FamilyLines(), AttestationLines(),
         QualificationLines(), RetrainingLines(), AwardLines(), BenefitLines(), TransferLines(), LeaveLines()};
     if (Form.ClassRanks) tables.push_back(RankLines());
+    if (!Form.DialogButtonsHint)
+        for (fw::LineTable& table : tables) table.DialogButtonsHint = false;
     tables.push_back(ServiceLines());
     return tables;
 }

@@ -28,6 +28,9 @@ struct CardFormFields {
     std::string DegreeEdit, RankEdit;
     // The class-rank table ЗД ... ЗО.
     bool ClassRanks = true;
+    // The row dialogs' buttons' panel has the hint "Кнопки завершения"
+    // (the education dialog's never has).
+    bool DialogButtonsHint = false;
 };
 
 // The card index's fields, then the form's in the order they are saved.

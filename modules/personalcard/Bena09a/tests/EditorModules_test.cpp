@@ -36,8 +36,8 @@ protected:
         editor->InstanceId = id;
         editor->SchemaSet(fw::GardSchemaOf(id));
         om::TOmBase record;
-        for (const auto& [name, value] : Props{{"КР"_cp, "\\ \\20170001"}, {"КАР"_cp, "СТАРАЯ"_cp}, {"КАИ"_cp, "ПРЕЖНЯЯ"_cp}})
-            record.PropAdd(name, value);
+        const Props card = {{"КР"_cp, "\\ \\20170001"}, {"КАР"_cp, "СТАРАЯ"_cp}, {"КАИ"_cp, "ПРЕЖНЯЯ"_cp}};
+        for (const auto& [name, value] : card) record.PropAdd(name, value);
         editor->Load(record);
     }
     void TearDown() override {

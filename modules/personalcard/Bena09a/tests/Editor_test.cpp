@@ -59,7 +59,8 @@ TEST_F(CardEditorTest, ServiceForTheAllowance) {
     load({{"СПД"_cp, "5"}, {"СПМ"_cp, "6"}, {"СПГ"_cp, "7"}});
     EXPECT_EQ(label("LabelNad"), "ДАЮЩИЙ ПРАВО НА НАДБАВКУ"_cp);
     EXPECT_EQ(text("EditNadMonths"), "6");
-    for (const char* gone : {"EditSlujbaDays", "EditDoplataDays", "LabelSlujbaTitle"}) EXPECT_FALSE(exists(gone)) << gone;
+    for (const char* gone : {"EditSlujbaDays", "EditDoplataDays", "LabelSlujbaTitle"})
+        EXPECT_FALSE(exists(gone)) << gone;
     set("EditNadYears", " 8 ");
     EXPECT_EQ(savedValue("СПГ"_cp), "8");
 }
@@ -78,7 +79,8 @@ TEST_F(CardEditorTest, PostgraduateEducationAndMilitaryRank) {
 TEST_F(CardEditorTest, NotesDrawnEnabled) {
     load({{"ФИНН"_cp, "500100732259"}, {"ФДр"_cp, "20170301"}, {"ФМд"_cp, "20170302"}});
     EXPECT_EQ(label("LabelINNInfo"), "12 - Ошибок нет"_cp);
-    for (const char* note : {"LabelINNInfo", "LabelPFNInfo", "LabelDocNumInfo", "LabelDateBornInfo", "LabelDocDateInfo"})
+    for (const char* note :
+         {"LabelINNInfo", "LabelPFNInfo", "LabelDocNumInfo", "LabelDateBornInfo", "LabelDocDateInfo"})
         EXPECT_TRUE(enabled(note)) << note;
     for (const char* picker : {"ButtonDoc", "ButtonCitizen", "ComboBoxSex"}) EXPECT_FALSE(enabled(picker)) << picker;
 }
@@ -91,6 +93,25 @@ TEST_F(CardEditorTest, NoClassRanks) {
     EXPECT_EQ(label("LabelZvanie"), "2. Воинское звание"_cp) << "the military rank's, on \"&ВУ\"";
     EXPECT_EQ(editor->LinesOf("PanelZvanie"), nullptr);
     EXPECT_EQ(label("LabelNagr"), "&2. Награды (поощрения), почетные звания"_cp);
+}
+
+// The buttons' panels have the hint "Кнопки завершения": the editor's and
+// every row dialog's but the education dialog's.
+TEST_F(CardEditorTest, ButtonsPanelsHint) {
+    load({});
+    EXPECT_EQ(control<ui::Control>("PanelDown").hint(), "Кнопки завершения"_cp);
+    const std::string buttons = "Кнопки завершения"_cp;
+    for (const auto& [panel, hint] : {std::pair{"PanelFamily", buttons}, std::pair{"PanelNagr", buttons},
+                                      std::pair{"PanelObrazov1", std::string()},
+                                      std::pair{"PanelObrazov2", std::string()}}) {
+        std::string shown = "?";
+        ui::testing::onModal([&shown](ui::Form& Dialog) {
+            shown = dynamic_cast<ui::Control&>(*Dialog.findComponent("PanelDown")).hint();
+            return ui::mrCancel;
+        });
+        editor->LinesOf(panel)->Add();
+        EXPECT_EQ(shown, hint) << panel;
+    }
 }
 
 }  // namespace
