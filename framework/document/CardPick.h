@@ -35,12 +35,14 @@ std::string CardDatumOf(const TDllRost16a& CardIndex, const std::string& G, Card
 // editor's kept value Ref, each datum to the edit named beside it. Raised:
 // the card index is raised (Alarm) for the pick and lowered (Retreat) after
 // it however it ends; a card index that cannot be raised makes the button
-// do nothing.
+// do nothing. MissingShown: a card index that is not loaded shows its
+// missing-module box before anything else, and the button does no more.
 struct CardPick {
     std::string Button;
     Field Ref;
     std::vector<std::pair<CardDatum, std::string>> Fills;
     bool Raised = false;
+    bool MissingShown = false;
 };
 
 // The card chooser, starting at G: the picked reference in G and true, or

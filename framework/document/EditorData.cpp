@@ -55,8 +55,13 @@ void EditorDataLoad(EditorData& Data, const om::PropList& Record, const std::vec
 
 void EditorDataFill(const EditorData& Data, om::PropList& Record, const std::vector<FieldBinding>& Bindings,
                     const std::vector<LineTable>& Tables) {
-    for (const FieldBinding& binding : Bindings)
-        if (binding.Written) Record.ValueSet(binding.Code, BindingStoredOf(binding, Data.Of(binding)));
+    for (const FieldBinding& binding : Bindings) {
+        if (!binding.Written) continue;
+        const std::string stored = BindingStoredOf(binding, Data.Of(binding));
+        // Removing the first of several values would move every later row up.
+        const bool keepPlace = stored.empty() && binding.FirstOfRows && Record.PropCount(binding.Code.code()) > 1;
+        Record.ValueSet(binding.Code, keepPlace ? std::string(" ") : stored);
+    }
     for (const LineTable& table : Tables) LinesWrite(Record, table, Data.LinesOf(table.Name));
 }
 

@@ -1,6 +1,7 @@
 #include "EditorLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FieldBinding.h"
 #include "ui/ui.h"
@@ -131,7 +132,8 @@ bool captioned(EditorControlKind kind) {
 
 // The rows from top down, each as high as its highest control; the height
 // they take. A label takes the control right after it in its row, when that
-// is a field, as the one its "&" accelerator focuses.
+// is a field, as the one its "&" accelerator focuses, or the field of the
+// row it names.
 int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left0, int top) {
     const int top0 = top;
     int bottom = top;
@@ -139,10 +141,14 @@ int rowsMake(const std::vector<EditorRow>& rows, ui::WinControl& sheet, int left
         int left = left0;
         int height = 0;
         ui::Label* caption = nullptr;
+        std::vector<std::pair<ui::Label*, std::string>> naming;
         for (const EditorControl& c : row) {
             ui::Control* control = place(c, sheet, left, top);
             if (caption && captioned(c.Kind)) caption->setFocusControl(static_cast<ui::WinControl*>(control));
             caption = dynamic_cast<ui::Label*>(control);
+            if (caption && !c.Focuses.empty()) naming.emplace_back(caption, c.Focuses);
+            for (const auto& [label, name] : naming)
+                if (name == c.Name && captioned(c.Kind)) label->setFocusControl(static_cast<ui::WinControl*>(control));
             height = std::max(height, control->height());
             left += c.Width + kGap;
             if (c.Kind != EditorControlKind::DateEdit) continue;

@@ -5,7 +5,8 @@
 // refreshed); a panel is the host of a repeating table; a group is a
 // borderless panel holding rows of its own, so that the radio buttons in
 // it form one choice apart from the sheet's. A label's "&" accelerator
-// focuses the field right after it in its row ("&2. Номер" the number).
+// focuses the field right after it in its row ("&2. Номер" the number), or
+// the one it names.
 #pragma once
 
 #include <optional>
@@ -64,6 +65,9 @@ struct EditorControl {
     bool Fills = false;
     // Edits: whatever is typed or set turns into capitals.
     bool Capitals = false;
+    // A label: the field of its row that its "&" focuses, where another
+    // caption stands between them.
+    std::string Focuses = {};
 };
 
 // A sheet after "Доку&мент".
@@ -93,6 +97,8 @@ struct EditorLayout {
     WeekdayRefresh Weekdays = WeekdayRefresh::OnChange;
     // The "+" key moving the focus (PlusKey.h); off unless set.
     PlusKey Plus = {};
+    // The buttons' panel has the hint "Кнопки завершения".
+    bool ButtonsHint = true;
 };
 
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.

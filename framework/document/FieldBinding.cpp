@@ -102,6 +102,10 @@ FieldBinding ReadOnly(FieldBinding Binding) {
     Binding.Written = false;
     return Binding;
 }
+FieldBinding FirstOfRows(FieldBinding Binding) {
+    Binding.FirstOfRows = true;
+    return Binding;
+}
 
 std::string WeekdayLabelOf(const std::string& EditName) {
     const std::string stem = EditName.starts_with("Edit") ? EditName.substr(4) : EditName;

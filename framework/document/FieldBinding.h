@@ -39,7 +39,10 @@
 //
 // A binding made ReadOnly (a field another module owns, shown beside the
 // module's own) is loaded and never written back: a save keeps what the
-// record held.
+// record held. A binding made FirstOfRows stands for the first value of a
+// field that another module keeps as a table's column: an empty value on a
+// record that holds more than one value of it writes one blank into the
+// first, so the later rows keep their places.
 //
 // Between the record and a control stands the binding's value: an edit's
 // text, a combo box's item index (ComboIndex, ComboNumber) or item code
@@ -87,6 +90,7 @@ struct FieldBinding {
     std::string Control;  // YearOfDate: the date's control; Kept: none
     std::string Other = {};  // RadioFlag: the second radio button
     bool Written = true;     // false: ReadOnly
+    bool FirstOfRows = false;
 };
 
 FieldBinding BindText(Field Code, std::string Control);
@@ -106,6 +110,7 @@ FieldBinding BindKept(Field Code);
 FieldBinding BindYearOfDate(Field Code, std::string DateControl);
 FieldBinding BindDateShown(Field Code, std::string Control);
 FieldBinding ReadOnly(FieldBinding Binding);
+FieldBinding FirstOfRows(FieldBinding Binding);
 
 // Whether Control is of the kind the binding moves values to and from.
 bool BindingFits(const FieldBinding& Binding, const ui::Component* Control);

@@ -136,6 +136,7 @@ void TFormDocument::layoutMake(const EditorLayout& Layout) {
     setClientSize(Layout.Width, Layout.Height);
     if (!Layout.MainCaption.empty()) TabSheetMain->setCaption(Layout.MainCaption);
     TabSheetMain->setHint(Layout.MainHint);
+    if (!Layout.ButtonsHint) PanelDown->setHint({});
     ui::Size room = EditorRowsMake(Layout.Rows, *TabSheetMain);
     for (const EditorPage& page : Layout.Pages) {
         auto* sheet = PageControl->add<ui::TabSheet>(page.Name);
@@ -300,6 +301,10 @@ const LineTable* TFormDocument::tableOf(std::string_view Table) const {
 void TFormDocument::pickRun(const CardPick& pick) {
     std::string G = Kept(pick.Ref);
     const TDllRost16a* index = cardIndex();
+    if (pick.MissingShown && index && !index->IsLoaded()) {
+        index->MissingShow();
+        return;
+    }
     if (pick.Raised && (!index || !index->Alarm())) return;
     struct Lowered {
         const TDllRost16a* index;

@@ -97,7 +97,7 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
     PanelDown = add<ui::Panel>("PanelDown");
     PanelDown->setBounds(0, clientHeight() - kPanelHeight, clientWidth(), kPanelHeight);
     PanelDown->setAlign(ui::alBottom);
-    PanelDown->setHint("Кнопки завершения"_cp);
+    if (Table.DialogButtonsHint) PanelDown->setHint("Кнопки завершения"_cp);
     BitBtnOK = PanelDown->add<ui::GlyphButton>("BitBtnOK");
     BitBtnOK->setBounds(PanelDown->clientWidth() - 256, 6, 120, 25);
     BitBtnOK->setAnchors(ui::akTop | ui::akRight);

@@ -137,6 +137,7 @@ struct LineTable {
     int DialogWidth = 0;
     int DialogHeight = 0;
     std::string DialogCaption = {};  // when the caller sets none
+    bool DialogButtonsHint = true;   // its buttons' panel has the hint "Кнопки завершения"
     std::vector<LinePick> Picks = {};
     std::vector<LineComputed> Computed = {};
     // "Добавить" starts from this line (none: an empty one); Selected is the

@@ -1,5 +1,6 @@
 #include "Gard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/CommandBar.h"
@@ -38,6 +39,8 @@ ui::Bitmap listPicture(int icon) {
     case giGroup: return GardPictureGet(GardPicture::Group);
     case giGroupEdit: return GardPictureGet(GardPicture::GroupEdit);
     case giGroupBusy: return GardPictureGet(GardPicture::GroupBusy);
+    case giEdit: return ListPictureGet(ListPicture::Edit);
+    case giBusy: return ListPictureGet(ListPicture::Busy);
     default: return GardPictureGet(GardPicture::Item);
     }
 }
@@ -241,7 +244,10 @@ void TFormGard::listBuild(const GardJournal& journal) {
     view.OnSearchEnter = [this](TOmColLi&) { searchEnter(); };
     view.OnSearchEnd = [this](TOmColLi&) { view_->TOmColLi::SearchEnd(); };
     view.OnSearchKeyPress = [this](TOmColLi&, char& Key) { view_->TOmColLi::SearchKeyPress(Key); };
-    imagesLoad(view.imageList(), giGroupBusy + 1, listPicture);
+    // The marks of another year's cards only where a column holds the card's year.
+    const bool years = std::any_of(journal.Columns.begin(), journal.Columns.end(),
+                                   [](const GardColumn& column) { return column.CardYear; });
+    imagesLoad(view.imageList(), (years ? giBusy : giGroupBusy) + 1, listPicture);
     {
         TOmColLi::UpdateBracket bracket(view);
         view.ColumnsDefine();

@@ -46,6 +46,12 @@ struct GardColumn {
     // Read from the values of Fields alone; Read then does the same for one
     // record (FieldsColumn makes both).
     GardCellMake Make = nullptr;
+    // The column holds a card's year: under a year filter a card of another
+    // year is marked by its picture alone (none while free, the plain edit
+    // and busy marks otherwise), since the card list shows every year.
+    bool CardYear = false;
+    // A group row shows its code Г here (a hidden code column).
+    bool GroupCode = false;
 };
 
 // Cell readers: the field's first value as stored; a "YYYYMMDD" date as

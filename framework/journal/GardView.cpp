@@ -70,6 +70,8 @@ void TGardView::CellIconGet(int Key, int Row, int& Icon) {
     const bool edited = state == om::kEditLockField, busy = state == om::kBusyField;
     if (kind == kGroupLetter)
         Icon = edited ? giGroupEdit : busy ? giGroupBusy : giGroup;
+    else if (otherYear(Row))
+        Icon = edited ? giEdit : busy ? giBusy : -1;
     else if (edited)
         Icon = giItemEdit;
     else if (busy)
@@ -82,6 +84,13 @@ void TGardView::CellText(int Key, int Row, const std::string& Default, std::stri
     if (!column) return;
     const std::string stored = CellGet(Key, Row, Default);
     Text = column->Show ? column->Show(stored) : stored;
+}
+
+bool TGardView::otherYear(int Row) const {
+    if (YearFilter == 0) return false;
+    for (std::size_t c = 0; c < journal_.Columns.size(); ++c)
+        if (journal_.Columns[c].CardYear) return CellGet(int(c) + 2, Row) != YearText;
+    return false;
 }
 
 const GardColumn* TGardView::journalColumn(int Key) const {
@@ -139,7 +148,9 @@ void TGardView::RowFill(om::TOmBase& Base) {
     for (std::size_t c = 0; c < journal_.Columns.size(); ++c, ++key) {
         const GardColumn& column = journal_.Columns[c];
         if (!item) {
-            CellAdd(key, key == journal_.NameColumn ? std::string(first(nameSlot_)) : std::string());
+            CellAdd(key, key == journal_.NameColumn ? std::string(first(nameSlot_))
+                         : column.GroupCode           ? std::string(code)
+                                                      : std::string());
         } else if (column.Make) {
             made_.clear();
             for (int slot : columnSlots_[c]) made_.push_back(first(slot));

@@ -35,6 +35,8 @@ enum GardIcon {
     giGroup = 5,
     giGroupEdit = 6,
     giGroupBusy = 7,
+    giEdit = 8,  // an item of another year than the year filter's, edited
+    giBusy = 9,  // and in use
 };
 
 class TGardView : public TOmBVisIt {
@@ -93,6 +95,8 @@ private:
     const GardColumn* journalColumn(int Key) const;
     std::string_view first(int Slot) const { return first_[std::size_t(Slot)]; }
     bool itemFiltered() const;
+    // A card whose year column differs from the year filter.
+    bool otherYear(int Row) const;
     void resultStore(int Kind, const std::string& Code);
     void itemAddDo(int Kind, const std::string& What);
 

@@ -20,7 +20,7 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 .Columns = CardListColumns(),
                 .NameColumn = kCardNameColumn,
                 .Editor = belo09a::CardEditor(),
-                .Bindings = belo09a::CardBindings(),
+                .Bindings = CardBindings(belo09a::CardFields()),
                 .Picks = {OfficerPick()},
                 .Changes = CardInfoChanges(),
                 .Exits = CardExits(),

@@ -110,11 +110,12 @@ std::vector<fw::EditorExit> CardExits() {
              }}};
 }
 
-fw::CardPick OfficerPick() {
+fw::CardPick OfficerPick(bool MissingShown) {
     return {.Button = "ButtonKadr",
             .Ref = "КР"_fld,
             .Fills = {{fw::CardDatum::FullName, "EditKadrFIO"}, {fw::CardDatum::Job, "EditKadrJob"}},
-            .Raised = true};
+            .Raised = true,
+            .MissingShown = MissingShown};
 }
 
 void CardActivate(fw::TFormDocument& Editor) {

@@ -23,8 +23,10 @@ std::vector<fw::EditorChange> CardInfoChanges();
 // EditName2: the sex of the patronymic in ComboBoxSex.
 std::vector<fw::EditorExit> CardExits();
 // ButtonKadr: the officer КР through the card index, his names in
-// EditKadrFIO, his post in EditKadrJob.
-fw::CardPick OfficerPick();
+// EditKadrFIO, his post in EditKadrJob. MissingShown: a card index that is
+// not loaded shows its missing-module box first (T-2); otherwise the button
+// does nothing then.
+fw::CardPick OfficerPick(bool MissingShown = false);
 // When the editor opens: the focus on EditNumber (the frame shows its page).
 void CardActivate(fw::TFormDocument& Editor);
 

@@ -83,14 +83,17 @@ std::vector<LineEdit> educationEdits(const std::vector<Field>& f) {
 }
 
 // An education table: institution, document, series, number, date of the
-// document, date of issue, qualification, direction, code by OKSO.
+// document, date of issue, qualification, direction, code by OKSO. Its
+// dialog's buttons have no hint on either form.
 LineTable educationLines(std::string Panel, const std::vector<Field>& f, const std::string& What,
                          const std::string& Record) {
-    return CardLineTable(std::move(Panel),
-                         {shown(f[0], "Наименование"_cp), held(f[1]), held(f[2]), held(f[3]),
-                          date(f[4], "Дата окончания"_cp, " Дата окончания "_cp), held(f[5], LineCell::Date),
-                          shown(f[6], "Квалификация"_cp, 40), held(f[7]), held(f[8])},
-                         What, Record, "Образование"_cp, 507, 250, educationEdits(f));
+    LineTable lines = CardLineTable(std::move(Panel),
+                                    {shown(f[0], "Наименование"_cp), held(f[1]), held(f[2]), held(f[3]),
+                                     date(f[4], "Дата окончания"_cp, " Дата окончания "_cp), held(f[5], LineCell::Date),
+                                     shown(f[6], "Квалификация"_cp, 40), held(f[7]), held(f[8])},
+                                    What, Record, "Образование"_cp, 507, 250, educationEdits(f));
+    lines.DialogButtonsHint = false;
+    return lines;
 }
 
 std::string textOf(const fw::TFormLine& Dialog, Field Code) {

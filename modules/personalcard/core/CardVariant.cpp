@@ -1,5 +1,8 @@
 #include "CardVariant.h"
 
+#include <span>
+#include <string_view>
+
 #include "db/OmBase.h"
 #include "journal/CardPersonColumns.h"
 #include "lists/ColumnPresets.h"
@@ -14,9 +17,9 @@ using fw::operator""_fld;
 namespace {
 
 // The identity document: "(" kind ") " series " " number.
-fw::GardColumn documentColumn() {
+fw::GardColumn documentColumn(int Weight) {
     const std::string kind = "ФМ"_fld.text(), series = "ФМс"_fld.text(), number = "ФМн"_fld.text();
-    return {fw::ColumnText("Документ"_cp, 20),
+    return {fw::ColumnText("Документ"_cp, Weight),
             [kind, series, number](om::TOmBase& Base) {
                 return "(" + Base.ValueGet(kind, "") + ") " + Base.ValueGet(series, "") + " " +
                        Base.ValueGet(number, "");
@@ -33,11 +36,41 @@ fw::GardColumn hiddenCodeColumn() {
     return fw::FieldColumn(look, "К"_fld);
 }
 
+fw::TOmColLiColumn toggled(fw::TOmColLiColumn Look, fw::ColSortState State = fw::ColSortState::Off) {
+    return fw::Sorted(std::move(Look), fw::ColSort::Toggle, State);
+}
+
+fw::GardColumn yearColumn() {
+    fw::GardColumn column = fw::FieldsColumn(fw::ColumnFitted("Год"_cp, " 0000 "), {"КАД"_fld.text()},
+                                             [](std::span<const std::string_view> First) {
+                                                 return std::string(First[0].substr(0, 4));
+                                             });
+    column.CardYear = true;
+    return column;
+}
+
 }  // namespace
+
+std::vector<fw::GardColumn> EmployeeCardListColumns() {
+    fw::GardColumn code = hiddenCodeColumn();
+    code.GroupCode = true;
+    return {
+        fw::FieldColumn(toggled(fw::ColumnNumber("N")), "ФН"_fld),
+        fw::FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 25), fw::ColSortState::Ascending), "ФФ"_fld),
+        fw::FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_fld),
+        fw::FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_fld),
+        fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
+        fw::FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
+        documentColumn(15),
+        yearColumn(),
+        std::move(code),
+        {fw::ColumnFiller(12)},
+    };
+}
 
 std::vector<fw::GardColumn> CardListColumns() {
     std::vector<fw::GardColumn> columns = fw::CardPersonColumns();
-    for (fw::GardColumn& column : std::vector{documentColumn(), hiddenCodeColumn(), fw::FillerColumn()})
+    for (fw::GardColumn& column : std::vector{documentColumn(20), hiddenCodeColumn(), fw::FillerColumn()})
         columns.push_back(std::move(column));
     return columns;
 }

@@ -40,5 +40,10 @@ const CardVariant& ThisVariant();
 // ФМн) and the hidden "Код"; a group shows its name under "Фамилия".
 std::vector<fw::GardColumn> CardListColumns();
 inline constexpr int kCardNameColumn = 3;
+// The card list of T-2: "N" ФН, "Фамилия", "Имя", "Отчество" (plain shares
+// of the width), "Дата рождения" ФДр, "ИНН", "Документ", "Год" (the first
+// four characters of КАД: under a year filter a card of another year is
+// marked by its picture alone) and the hidden "Код" (a group's Г too).
+std::vector<fw::GardColumn> EmployeeCardListColumns();
 
 }  // namespace personalcard

@@ -16,6 +16,8 @@
 #include "db/OmBase.h"
 #include "host/OmDll.h"
 #include "journal/GardUse.h"
+#include "journal/GardVar.h"
+#include "plugin/HeadVar.h"
 #include "text/cp1251.h"
 
 namespace card_test {
@@ -38,6 +40,22 @@ inline void cardsWrite(const std::string& Path, const std::vector<Props>& Record
         ASSERT_TRUE(base.RecordAppend());
     }
     ASSERT_TRUE(base.BaseClose());
+}
+
+// A raised instance of 2017 whose base and system folder is Base and whose
+// data folder Data holds a card base with the HR officer's card 20170001
+// (КАДРОВА ОЛЬГА ИВАНОВНА, ИНСПЕКТОР); its id.
+inline std::int32_t officerInstance(const std::string& Base, const std::string& Data) {
+    const std::int32_t id = fw::HeadVarItemNew();
+    fw::TGardVarItem* item = fw::GardVarItemGet(id);
+    item->PathOmBase = item->PathSys = Base;
+    item->PathBD = item->PathExp = Data;
+    item->Year = 2017;
+    EXPECT_TRUE(fw::HeadVarAlarm(id));
+    cardsWrite(Data + "Tamo/Data/2017/Main.OmB",
+               {{{"К"_cp, "20170001"}, {"П"_cp, " "}, {"ФН"_cp, "7"}, {"ФФ"_cp, "КАДРОВА"_cp}, {"ФИ"_cp, "ОЛЬГА"_cp},
+                 {"ФО"_cp, "ИВАНОВНА"_cp}, {"ДН"_cp, "ИНСПЕКТОР"_cp}}});
+    return id;
 }
 
 // The value of Field ("-" when absent) on card K.

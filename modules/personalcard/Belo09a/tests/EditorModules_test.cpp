@@ -40,15 +40,8 @@ protected:
     // the officer's card; Books: the reference books and the address
     // module loaded as the card list's run loads them.
     void start(bool Books) {
-        id = fw::HeadVarItemNew();
+        id = officerInstance(std::string(OM_BASE_DIR) + "/", dir.path());
         item = fw::GardVarItemGet(id);
-        item->PathOmBase = item->PathSys = std::string(OM_BASE_DIR) + "/";
-        item->PathBD = item->PathExp = dir.path();
-        item->Year = 2017;
-        ASSERT_TRUE(fw::HeadVarAlarm(id));
-        cardsWrite(dir.path() + "Tamo/Data/2017/Main.OmB",
-                   {{{"К"_cp, "20170001"}, {"П"_cp, " "}, {"ФН"_cp, "7"}, {"ФФ"_cp, "КАДРОВА"_cp},
-                     {"ФИ"_cp, "ОЛЬГА"_cp}, {"ФО"_cp, "ИВАНОВНА"_cp}, {"ДН"_cp, "ИНСПЕКТОР"_cp}}});
         if (Books) {
             ASSERT_TRUE(activate(*item->Xano10a, *item));
             ASSERT_TRUE(activate(*item->Yepo08a, *item));

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "../../tests/CardRecordData.h"
 #include "HeadlessTest.h"
 #include "db/OmBase.h"
 #include "db/PropList.h"
@@ -39,22 +40,9 @@ Props propsOf(const om::PropList& Record) {
     return props;
 }
 
-fw::EditorData loaded(const om::PropList& Record) {
-    fw::EditorData data;
-    fw::EditorDataLoad(data, Record, card().Bindings, card().Tables);
-    return data;
-}
-
-void saved(const fw::EditorData& Data, om::PropList& Record) {
-    fw::EditorDataFill(Data, Record, card().Bindings, card().Tables);
-}
-
-std::vector<std::string> valuesOf(const om::PropList& Record, fw::Field Code) {
-    std::vector<std::string> values;
-    for (const om::Prop& prop : Record.props())
-        if (prop.name == Code.code()) values.push_back(prop.value);
-    return values;
-}
+fw::EditorData loaded(const om::PropList& Record) { return card_test::recordLoaded(card(), Record); }
+void saved(const fw::EditorData& Data, om::PropList& Record) { card_test::recordSaved(card(), Data, Record); }
+using card_test::valuesOf;
 
 // A value a binding's kind stores as it loads it.
 std::string storedSample(const fw::FieldBinding& Binding, int Index) {
@@ -128,6 +116,11 @@ TEST(CardRecordTest, ReadOnlyFieldsAreNeverWritten) {
     EXPECT_EQ(propsOf(record), before);
     for (fw::Field code : {"ФФ"_fld, "ФДр"_fld, "РУН"_fld, "ПРД"_fld, "ИН"_fld, "С1"_fld, "СДк"_fld})
         EXPECT_FALSE(valuesOf(record, code).empty()) << om::cp1251ToUtf8(code.code());
+}
+
+TEST(CardRecordTest, FieldsOfTheEmployeesFormAreKept) {
+    card_test::expectOtherFormKept(card(), {"ПФО"_fld, "ПФД"_fld, "ПФК1"_fld, "ПФК2"_fld, "СПД"_fld, "СПМ"_fld,
+                                            "СПГ"_fld, "ОДС"_fld, "ОДН"_fld});
 }
 
 TEST(CardRecordTest, DatesShownByTheDisplayRule) {
