@@ -1,5 +1,6 @@
 // The personal card of an employee, unified form T-2: the fields of the
 // form on the employee's card in the year's card base.
+#include "CardPrinted.h"
 #include "personalcard/CardVariant.h"
 
 const personalcard::CardVariant& personalcard::ThisVariant() {
@@ -16,6 +17,7 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 // A card is not offered for editing until it has its editor:
                 // the frame's empty one would save it over the card index's.
                 .Editable = false,
+                .Print = bena09a::CardPrint(),
             },
         .Lookups = LookupRule::Cut,
     };
