@@ -44,13 +44,11 @@ PrintTable civilService() {
 }
 
 std::vector<PrintBlock> partOne() {
-    std::vector<PrintBlock> blocks = CardFirstPages(kFormNumber);
+    std::vector<PrintBlock> blocks = CardFirstPages(kFormNumber, {"ОДс"_fld, "ОДн"_fld});
     // The editor keeps no code of post-graduate education of its own: the
     // code under "Код по ОКИН" stays empty rather than show the first
     // education block's OKSO code under a caption it does not answer.
-    blocks.push_back(PostgraduateHeading(Fixed({}), Fixed({})));
-    blocks.push_back(CardGap());
-    for (PrintBlock& block : PostgraduateRows(Fixed({}))) blocks.push_back(std::move(block));
+    for (PrintBlock& block : Postgraduate(Fixed({}), Fixed({}), Fixed({}))) blocks.push_back(std::move(block));
     blocks.push_back(CardGap());
     blocks.push_back(degree());
     blocks.push_back(CardGap());

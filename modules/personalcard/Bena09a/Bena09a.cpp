@@ -1,6 +1,7 @@
 // The personal card of an employee, unified form T-2: the fields of the
 // form on the employee's card in the year's card base.
 #include "CardEditor.h"
+#include "CardPrinted.h"
 #include "CardRecord.h"
 #include "personalcard/CardEditor.h"
 #include "personalcard/CardVariant.h"
@@ -24,6 +25,7 @@ const personalcard::CardVariant& personalcard::ThisVariant() {
                 .Changes = CardInfoChanges(),
                 .Exits = CardExits(),
                 .Tables = bena09a::CardTables(),
+                .Print = bena09a::CardPrint(),
                 .OnLoad = [](fw::TFormDocument& Editor, om::TOmBase&) { CardDisplaysShow(Editor); },
                 .OnActivate = CardActivate,
                 .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},

@@ -127,7 +127,7 @@ PrintTable itemsOneToSix() {
 }
 
 // The education block from the editor's single values.
-PrintTable firstEducation() {
+PrintTable firstEducation(const EducationDocument& Document) {
     const unsigned TLB = T | L | B;
     return table({
         CardRow({{2992, cap("Наименование образовательного учреждения"_cp), TLBR},
@@ -142,8 +142,8 @@ PrintTable firstEducation() {
                  {9529, {}, TLB, Jst, Above}}),
         CardRow({{2992, {}, TLBR, Lft},
                  {5544, val("ОД"_fld), TLBR},
-                 {6791, val("ОДс"_fld), TLBR},
-                 {8038, val("ОДн"_fld), TLBR},
+                 {6791, val(Document.Series), TLBR},
+                 {8038, val(Document.Number), TLBR},
                  {9160, {}, TLBR, Jst, Above},
                  {9529, {}, TLB, Jst, Above}}),
         CardRow({{2992, cap("Квалификация по документу об образовании"_cp), TLBR},
@@ -247,7 +247,7 @@ void append(std::vector<PrintBlock>& Into, const std::vector<PrintBlock>& Blocks
     Into.insert(Into.end(), Blocks.begin(), Blocks.end());
 }
 
-void transfers(std::vector<PrintBlock>& out, Numbering& number) {
+void transfers(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
     out.push_back(headingRow(9610, number.next("Прием на работу и перевод на другую работу"_cp)));
     out.push_back(CardSmallGap());
     // The rate and the allowance: two paragraphs of one cell, also when one
@@ -268,7 +268,7 @@ void transfers(std::vector<PrintBlock>& out, Numbering& number) {
                               {8472, line("ИОС"_fld), Jst},
                               {9606, {}, Lft}}));
     out.push_back(CardSmallGap());
-    out.push_back(CardSmallGap());
+    if (ClassRanks) out.push_back(CardSmallGap());
 }
 
 void classRanks(std::vector<PrintBlock>& out, Numbering& number) {
@@ -455,10 +455,10 @@ PrintParagraph CardGap() { return {}; }
 
 PrintParagraph CardSmallGap() { return {{CaptionRun({})}}; }
 
-std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber) {
+std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber, const EducationDocument& Document) {
     std::vector<PrintBlock> blocks = formHead(FormNumber);
     for (PrintBlock block : {PrintBlock(cardHead()), PrintBlock(cardTitle()), PrintBlock(labourContract()),
-                             PrintBlock(itemsOneToSix()), PrintBlock(firstEducation())}) {
+                             PrintBlock(itemsOneToSix()), PrintBlock(firstEducation(Document))}) {
         blocks.push_back(std::move(block));
         blocks.push_back(CardGap());
     }
@@ -466,20 +466,17 @@ std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber) {
     return blocks;
 }
 
-PrintTable PostgraduateHeading(PrintText Name, PrintText Code) {
-    return table({
+std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintText OksoCode) {
+    PrintTable heading = table({
         CardRow({{2992, cap("Послевузовское профессиональное\nобразование"_cp), T | B, Jst, Down},
                  {8041, {{std::move(Name), kBold}}, T | B},
                  {9173, cap("Код по ОКИН"_cp), T | B | R, Rgt, Down},
-                 {9542, {{std::move(Code), kBold}}, TLBR, Ctr, Down}}),
+                 {9542, {{std::move(OkinCode), kBold}}, TLBR, Ctr, Down}}),
         CardRow({{2992, {}, T, Jst, Above},
                  {8041, cap("аспирантура, адъюнктура, докторантура"_cp), T},
                  {9173, {}, T | R, Jst, Above},
                  {9542, {}, TLBR, Jst, Above}}),
     });
-}
-
-std::vector<PrintBlock> PostgraduateRows(PrintText Code) {
     PrintLines lines{"PanelObrazov2",
                      {
                          CardRow({{3345, cap("Наименование образовательного,\nнаучного учреждения"_cp), TLBR},
@@ -501,26 +498,27 @@ std::vector<PrintBlock> PostgraduateRows(PrintText Code) {
                      }};
     PrintTable code = table({CardRow({{3345, {}, TLBR, Lft},
                                       {7881, cap("Код по ОКСО"_cp), TLBR, Rgt},
-                                      {9554, {{std::move(Code), kBold}}, TLBR, Lft}})});
-    return {std::move(lines), std::move(code)};
+                                      {9554, {{std::move(OksoCode), kBold}}, TLBR, Lft}})});
+    return {std::move(heading), CardGap(), std::move(lines), std::move(code)};
 }
 
 std::vector<PrintBlock> ServiceLength() {
     const PrintParagraph caption{{CaptionRun("8. Стаж работы (по состоянию на "_cp), CaptionRun(" "),
                                   {ValueOf("СГ"_fld), kBoldUnderlined}, CaptionRun(" г.)"_cp)}};
-    auto row = [](const std::string& Kind, Field Days, Field Months, Field Years, unsigned Rule) {
-        return CardRow({{1543, cap(Kind)},
-                        {2280, {}, 0, Jst},
-                        {4039, val(Days), Rule},
-                        {4548, cap("дней"_cp)},
-                        {6540, val(Months), Rule},
-                        {7345, cap("месяцев"_cp)},
-                        {9171, val(Years), Rule},
-                        {9578, cap("лет"_cp)}});
-    };
     return {caption, CardGap(),
-            table({row("Общий"_cp, "СОД"_fld, "СОМ"_fld, "СОГ"_fld, B),
-                   row("Непрерывный"_cp, "СНД"_fld, "СНМ"_fld, "СНГ"_fld, T | B)})};
+            table({ServiceLengthRow("Общий"_cp, "СОД"_fld, "СОМ"_fld, "СОГ"_fld, B),
+                   ServiceLengthRow("Непрерывный"_cp, "СНД"_fld, "СНМ"_fld, "СНГ"_fld, T | B)})};
+}
+
+PrintRow ServiceLengthRow(const std::string& Kind, Field Days, Field Months, Field Years, unsigned Rule) {
+    return CardRow({{1543, cap(Kind)},
+                    {2280, {}, 0, Jst},
+                    {4039, val(Days), Rule},
+                    {4548, cap("дней"_cp)},
+                    {6540, val(Months), Rule},
+                    {7345, cap("месяцев"_cp)},
+                    {9171, val(Years), Rule},
+                    {9578, cap("лет"_cp)}});
 }
 
 std::vector<PrintBlock> FamilyToSignature() {
@@ -605,7 +603,7 @@ std::vector<PrintBlock> FamilyToSignature() {
 std::vector<PrintBlock> LaterSections(bool ClassRanks) {
     std::vector<PrintBlock> out;
     Numbering number;
-    transfers(out, number);
+    transfers(out, number, ClassRanks);
     if (ClassRanks) classRanks(out, number);
     attestation(out, number);
     qualification(out, number);

@@ -40,23 +40,33 @@ fw::PrintRow CardRow(const std::vector<CardCell>& Cells, int Height = 0,
 fw::PrintParagraph CardGap();
 fw::PrintParagraph CardSmallGap();
 
+// The fields of the first education block's document series and number,
+// which the two forms keep apart: "ОДс", "ОДн" on T-2GS(MS), "ОДС", "ОДН" on
+// T-2.
+struct EducationDocument {
+    fw::Field Series;
+    fw::Field Number;
+};
+
 // The form's name lines and code box, the card's head (date, number,
 // identity numbers, kind of work, sex), the title, the labour contract,
 // items 1 to 6, the first education block, each followed by an empty
 // paragraph; then the higher-education table, seven rows for each of its
 // lines. FormNumber: "2ГС(МС)", "2".
-std::vector<fw::PrintBlock> CardFirstPages(const std::string& FormNumber);
+std::vector<fw::PrintBlock> CardFirstPages(const std::string& FormNumber, const EducationDocument& Document);
 
-// The post-graduate heading with Name beside its caption and Code under
-// "Код по ОКИН".
-fw::PrintTable PostgraduateHeading(fw::PrintText Name, fw::PrintText Code);
-// Five rows for each post-graduate line, then the row "Код по ОКСО" with
-// Code.
-std::vector<fw::PrintBlock> PostgraduateRows(fw::PrintText Code);
+// The post-graduate heading with Name beside its caption and OkinCode under
+// "Код по ОКИН", an empty paragraph, five rows for each post-graduate line,
+// then the row "Код по ОКСО" with OksoCode.
+std::vector<fw::PrintBlock> Postgraduate(fw::PrintText Name, fw::PrintText OkinCode, fw::PrintText OksoCode);
 
 // Item 8: its caption with the date of the statement, an empty paragraph,
 // and the rows of the total and the continuous length of service.
 std::vector<fw::PrintBlock> ServiceLength();
+// A row of that table: Kind, then the days, months and years, each value
+// cell with the borders Rule.
+fw::PrintRow ServiceLengthRow(const std::string& Kind, fw::Field Days, fw::Field Months, fw::Field Years,
+                              unsigned Rule);
 
 // Items 9 to 12, section II (military registration), the personnel
 // officer's signature and the date of drawing up, each block followed by
@@ -65,7 +75,8 @@ std::vector<fw::PrintBlock> FamilyToSignature();
 
 // The sections from hiring and transfers on, numbered from III: with
 // ClassRanks (T-2GS(MS)) the class ranks follow hiring and transfers as
-// section IV and the awards are headed in a paragraph; then the additional
+// section IV after a second empty paragraph and the awards are headed in a
+// paragraph; without (T-2) the awards have a heading row; then the additional
 // information, the grounds of termination, the dismissal and the
 // signatures.
 std::vector<fw::PrintBlock> LaterSections(bool ClassRanks);

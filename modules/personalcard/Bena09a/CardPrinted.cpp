@@ -1,0 +1,62 @@
+#include "CardPrinted.h"
+
+#include "document/DocumentHead.h"
+#include "personalcard/CardPrint.h"
+#include "text/cp1251.h"
+
+namespace bena09a {
+
+using namespace fw;
+using namespace personalcard;
+using om::operator""_cp;
+
+namespace {
+
+// Item 7, the main and the other profession with their OKPDTR codes; it
+// continues the post-graduate table.
+PrintTable professions() {
+    const std::string okpdtr = "по ОКПДТР"_cp;
+    return {{CardRow({{1644, {CaptionRun("7. Профессия"_cp)}, pbNone, PrintAlign::Left},
+                      {5613, {ValueRun("ПФО"_fld)}, pbBottom},
+                      {7881},
+                      {9554, {CaptionRun("Код"_cp)}, pbAll}}),
+             CardRow({{1644},
+                      {5613, {CaptionRun("основная"_cp)}, pbTop},
+                      {7881, {CaptionRun(okpdtr)}, pbRight, PrintAlign::Right},
+                      {9554, {ValueRun("ПФК1"_fld)}, pbAll}}),
+             CardRow({{1644},
+                      {5613, {ValueRun("ПФД"_fld)}, pbBottom},
+                      {7881, {CaptionRun(okpdtr)}, pbRight, PrintAlign::Right},
+                      {9554, {ValueRun("ПФК2"_fld)}, pbAll}}),
+             CardRow({{1644}, {5613, {CaptionRun("другая"_cp)}, pbTop}, {7881}, {9554}})}};
+}
+
+const std::string kFormNumber = "2"_cp;
+
+std::vector<PrintBlock> partOne() {
+    std::vector<PrintBlock> blocks = CardFirstPages(kFormNumber, {"ОДС"_fld, "ОДН"_fld});
+    // Beside "Код по ОКИН" the OKIN code the editor shows under that caption
+    // by the post-graduate education; the closing "Код по ОКСО" row stays
+    // empty, as no post-graduate line's OKSO code answers for the table.
+    blocks = Joined(blocks, Postgraduate(ValueOf("ОП"_fld), ValueOf("ОПК2"_fld), Fixed({})));
+    blocks.push_back(professions());
+    blocks.push_back(CardGap());
+    // The length-of-service table stays open: part two ends it.
+    return Joined(blocks, ServiceLength());
+}
+
+// The length of service giving the right to the long-service allowance,
+// the table's last row, its values closing the lines of the row above.
+std::vector<PrintBlock> partTwo() {
+    const PrintTable allowance{{ServiceLengthRow("Дающий право на надбавку за выслугу лет"_cp, "СПД"_fld, "СПМ"_fld,
+                                                 "СПГ"_fld, pbTop)}};
+    return Joined(std::vector<PrintBlock>{allowance}, FamilyToSignature());
+}
+
+}  // namespace
+
+std::vector<std::vector<PrintBlock>> CardPrintParts() { return {partOne(), partTwo(), LaterSections(false)}; }
+
+PrintForm CardPrint() { return CardPrintForm(kFormNumber, CardPrintParts()); }
+
+}  // namespace bena09a
