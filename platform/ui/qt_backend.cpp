@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -171,9 +172,22 @@ protected:
 
 private:
     // A key goes through the model once, when it reaches the focus widget.
+    // One the model left to the widget and the widget ignored travels on up
+    // to the window; if a modal window opened by that key took the focus
+    // with it, the focus is not back yet (the window manager gives it back
+    // later), and the window must not take the same stroke for a new one.
     static bool keyPressed(QWidget* w, const QKeyEvent& e) {
         QWidget* focus = QApplication::focusWidget();
         if (focus ? w != focus : !w->isWindow()) return false;
+        static struct {
+            const QKeyEvent* event = nullptr;
+            quint64 time = 0;
+            int key = 0;
+            QPointer<QWidget> target;
+        } last;
+        if (!focus && &e == last.event && e.timestamp() == last.time && e.key() == last.key && last.target &&
+            w->isAncestorOf(last.target))
+            return false;
         if (!onFormWindow(w)) return false;  // drop-down lists and menus keep their keys
         QtPeer* p = QtPeer::of(w);
         Form* f = p ? p->control().form() : nullptr;
@@ -190,6 +204,9 @@ private:
             else foreign = text[0].unicode() >= 0x20;  // Windows-1251 cannot hold it
         }
         bool native = f->dispatchKey(virtualKey(e), shiftOf(e.modifiers()), ch, true);
+        // Noted after the model is done with it: keys typed into a modal
+        // window it opened came in between.
+        last = {&e, e.timestamp(), e.key(), w};
         return !native || foreign;
     }
 

@@ -380,3 +380,33 @@ TEST_F(QtTest, AWindowMaximisedWhenActiveMapsMaximisedEachTimeItOpens) {
 }
 
 }  // namespace
+
+// A key whose handler opens a modal window leaves the focus nowhere until the
+// window manager gives it back; the widget ignores the key, which travels up
+// to the window, and the window must not hand it to the model again.
+TEST_F(QtTest, AKeyLeftWithoutFocusReachesTheModelOnce) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* list = form.add<ui::ListBox>("ListRows");
+    list->setBounds(0, 0, 300, 200);
+    list->items().add("1");
+    int seen = 0;
+    list->onKeyDown = [&](ui::Key& Key, ui::ShiftState) {
+        if (Key != ui::VK_INSERT) return;
+        ++seen;
+        press(Qt::Key_Escape);  // typed into the modal window meanwhile
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    };
+    form.show();
+    ui::application().processMessages();
+    list->setFocus();
+    ui::application().processMessages();
+    ASSERT_TRUE(press(Qt::Key_Insert));
+    EXPECT_EQ(seen, 1);
+
+    // A new stroke to the window while nothing has the focus still counts.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(widgetOf(form), &again);
+    EXPECT_EQ(seen, 2);
+    form.hide();
+}
