@@ -2,8 +2,48 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace om::base {
+
+namespace {
+
+// The window buffers of files closed on this thread, for the next file
+// opened: a walk of a small file cost as much in first touches of fresh
+// buffers as in reading it.
+constexpr std::size_t kSpares = 8;
+
+// Set when the thread's spares are gone (its end): a file closed later
+// frees its buffers.
+thread_local bool sparesGone = false;
+
+struct Spares {
+    std::vector<std::unique_ptr<char[]>> buffers;
+    ~Spares() { sparesGone = true; }
+};
+
+std::vector<std::unique_ptr<char[]>>* spares() {
+    if (sparesGone) return nullptr;
+    thread_local Spares kept;
+    return &kept.buffers;
+}
+
+std::unique_ptr<char[]> bufferTake() {
+    auto* buffers = spares();
+    if (!buffers || buffers->empty()) return std::unique_ptr<char[]>(new char[ReadWindows::kRun]);
+    std::unique_ptr<char[]> buffer = std::move(buffers->back());
+    buffers->pop_back();
+    return buffer;
+}
+
+}  // namespace
+
+ReadWindows::~ReadWindows() {
+    auto* buffers = spares();
+    if (!buffers) return;
+    for (Window& w : windows_)
+        if (w.bytes && buffers->size() < kSpares) buffers->push_back(std::move(w.bytes));
+}
 
 ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
     for (Window& w : windows_)
@@ -20,7 +60,7 @@ ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
     for (Window& w : windows_)
         if (w.used < slot->used) slot = &w;
     slot->at = -1;
-    if (!slot->bytes) slot->bytes.reset(new char[kRun]);
+    if (!slot->bytes) slot->bytes = bufferTake();
     slot->length = file.ReadAt(at, slot->bytes.get(), onward ? kRun : kPage);
     if (file.Error().Failed()) return nullptr;
     slot->at = at;
