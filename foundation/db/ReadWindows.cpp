@@ -2,47 +2,55 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace om::base {
 
 namespace {
 
-// The window buffers of files closed on this thread, for the next file
-// opened: a walk of a small file cost as much in first touches of fresh
-// buffers as in reading it.
+// The window buffers of files closed, for the next file opened: a walk of
+// a small file cost as much in first touches of fresh buffers as in reading
+// it. Not per thread: a thread's objects with destructors would keep a
+// module that reads a file from ever being unloaded.
 constexpr std::size_t kSpares = 8;
 
-// Set when the thread's spares are gone (its end): a file closed later
-// frees its buffers.
-thread_local bool sparesGone = false;
+// Set when the spares are gone (the program's or module's end): a file
+// closed later frees its buffers.
+bool sparesGone = false;
 
 struct Spares {
+    std::mutex lock;
     std::vector<std::unique_ptr<char[]>> buffers;
     ~Spares() { sparesGone = true; }
 };
 
-std::vector<std::unique_ptr<char[]>>* spares() {
+Spares* spares() {
     if (sparesGone) return nullptr;
-    thread_local Spares kept;
-    return &kept.buffers;
+    static Spares kept;
+    return &kept;
 }
 
 std::unique_ptr<char[]> bufferTake() {
-    auto* buffers = spares();
-    if (!buffers || buffers->empty()) return std::unique_ptr<char[]>(new char[ReadWindows::kRun]);
-    std::unique_ptr<char[]> buffer = std::move(buffers->back());
-    buffers->pop_back();
-    return buffer;
+    if (Spares* s = spares()) {
+        std::lock_guard<std::mutex> hold(s->lock);
+        if (!s->buffers.empty()) {
+            std::unique_ptr<char[]> buffer = std::move(s->buffers.back());
+            s->buffers.pop_back();
+            return buffer;
+        }
+    }
+    return std::unique_ptr<char[]>(new char[ReadWindows::kRun]);
 }
 
 }  // namespace
 
 ReadWindows::~ReadWindows() {
-    auto* buffers = spares();
-    if (!buffers) return;
+    Spares* s = spares();
+    if (!s) return;
+    std::lock_guard<std::mutex> hold(s->lock);
     for (Window& w : windows_)
-        if (w.bytes && buffers->size() < kSpares) buffers->push_back(std::move(w.bytes));
+        if (w.bytes && s->buffers.size() < kSpares) s->buffers.push_back(std::move(w.bytes));
 }
 
 ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
