@@ -110,6 +110,9 @@ void openAndList(benchmark::State& state) {
         if (auto* w = dynamic_cast<rost16a::TFormGard*>(&f)) rows = w->View().rowCount();
         return ui::mrCancel;
     });
+    // Opened once untimed, as the read is warmed: the first open of the new
+    // file also builds its index, which a file in use has already.
+    rost16a::GardExecute(y.id, "");
     for (auto _ : state) rost16a::GardExecute(y.id, "");
     ui::testing::onEveryModal(nullptr);
     if (rows != kCards + kGroups) state.SkipWithError("not every row listed");

@@ -648,6 +648,19 @@ bool TOmBase::RecordRead() {
     return ok;
 }
 
+bool TOmBase::RecordTextRead(std::string& Text) {
+    if (current_ == 0) {
+        Text.clear();
+        return false;
+    }
+    Reader reader(*this, current_, Text);
+    return reader.readAll(Text);
+}
+
+void TOmBase::RecordTextParse(PropList& List, std::string& Text) {
+    parseText(List, Text, nullptr, false);
+}
+
 bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     editReady_ = false;
     if (current_ == 0) return false;

@@ -79,6 +79,12 @@ public:
     bool RecordValueRead(std::string_view Name, std::string& Values);
     bool RecordNameFind(std::string_view Names, std::string& Name, std::string& Values);
     bool RecordFind(std::string_view Name, std::string_view Value);
+    // The current record's text as stored, for a reader that keeps many
+    // records and parses each later (RecordTextParse): one string per
+    // record instead of a property list; false when a read failed.
+    bool RecordTextRead(std::string& Text);
+    // What RecordRead would give for a text RecordTextRead gave, into List.
+    static void RecordTextParse(PropList& List, std::string& Text);
 
     // Record operations.
     bool RecordRead();

@@ -2,8 +2,56 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace om::base {
+
+namespace {
+
+// The window buffers of files closed, for the next file opened: a walk of
+// a small file cost as much in first touches of fresh buffers as in reading
+// it. Not per thread: a thread's objects with destructors would keep a
+// module that reads a file from ever being unloaded.
+constexpr std::size_t kSpares = 8;
+
+// Set when the spares are gone (the program's or module's end): a file
+// closed later frees its buffers.
+bool sparesGone = false;
+
+struct Spares {
+    std::mutex lock;
+    std::vector<std::unique_ptr<char[]>> buffers;
+    ~Spares() { sparesGone = true; }
+};
+
+Spares* spares() {
+    if (sparesGone) return nullptr;
+    static Spares kept;
+    return &kept;
+}
+
+std::unique_ptr<char[]> bufferTake() {
+    if (Spares* s = spares()) {
+        std::lock_guard<std::mutex> hold(s->lock);
+        if (!s->buffers.empty()) {
+            std::unique_ptr<char[]> buffer = std::move(s->buffers.back());
+            s->buffers.pop_back();
+            return buffer;
+        }
+    }
+    return std::unique_ptr<char[]>(new char[ReadWindows::kRun]);
+}
+
+}  // namespace
+
+ReadWindows::~ReadWindows() {
+    Spares* s = spares();
+    if (!s) return;
+    std::lock_guard<std::mutex> hold(s->lock);
+    for (Window& w : windows_)
+        if (w.bytes && s->buffers.size() < kSpares) s->buffers.push_back(std::move(w.bytes));
+}
 
 ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
     for (Window& w : windows_)
@@ -20,7 +68,7 @@ ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
     for (Window& w : windows_)
         if (w.used < slot->used) slot = &w;
     slot->at = -1;
-    if (!slot->bytes) slot->bytes.reset(new char[kRun]);
+    if (!slot->bytes) slot->bytes = bufferTake();
     slot->length = file.ReadAt(at, slot->bytes.get(), onward ? kRun : kPage);
     if (file.Error().Failed()) return nullptr;
     slot->at = at;

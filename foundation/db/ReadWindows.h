@@ -20,6 +20,13 @@ public:
     static constexpr std::int64_t kPage = 4 * 1024;
     static constexpr std::int64_t kRun = 64 * 1024;
 
+    ReadWindows() = default;
+    ReadWindows(const ReadWindows&) = delete;
+    ReadWindows& operator=(const ReadWindows&) = delete;
+    ReadWindows(ReadWindows&&) = default;
+    ReadWindows& operator=(ReadWindows&&) = default;
+    ~ReadWindows();  // gives its buffers to the next file opened on this thread
+
     // Copies count bytes at offset into out; the number copied, fewer when
     // the file ends before them or a read failed (the file's flag says which).
     std::size_t read(TOmFile& file, std::int64_t offset, std::size_t count, char* out);

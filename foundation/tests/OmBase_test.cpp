@@ -251,6 +251,33 @@ TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
     EXPECT_TRUE(b.BaseClose());
 }
 
+// A record's text kept and parsed later gives what reading it gives, for a
+// record of one block and one of several, with repeated and empty values.
+TEST_F(BaseTest, RecordTextParsedLaterIsTheRecordRead) {
+    create();
+    append({{"A", "1"}, {"N", "n1"}, {"N", ""}, {"B", std::string(300, 'b')}, {"N", "n3"}});
+    append({{"K", "k"}});
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    std::vector<std::string> texts;
+    for (bool more = b.RecordFirst(); more; more = b.RecordNext()) ASSERT_TRUE(b.RecordTextRead(texts.emplace_back()));
+    ASSERT_EQ(texts.size(), 2u);
+    auto dump = [](const PropList& list) {
+        std::string out;
+        for (const Prop& p : list.props()) out += p.name + "=" + p.value + ";";
+        return out;
+    };
+    PropList parsed;
+    std::size_t at = 0;
+    for (bool more = b.RecordFirst(); more; more = b.RecordNext(), ++at) {
+        ASSERT_TRUE(b.RecordRead());
+        TOmBase::RecordTextParse(parsed, texts[at]);
+        EXPECT_EQ(dump(parsed), dump(b)) << at;
+    }
+    EXPECT_TRUE(b.BaseClose());
+}
+
 // Names are told apart by every byte and by their length, however long.
 TEST_F(BaseTest, ReadPartTellsNamesApartByEveryByteAndLength) {
     create();

@@ -142,15 +142,15 @@ void TGardView::RowFill(om::TOmBase& Base) {
         return;
     }
     itemCode().ItemAdd(item ? kItemKind : kGroupKind, std::string(code));
-    CellAdd(kKindColumn, std::string(item ? kItemLetter : kGroupLetter));
-    CellAdd(kStateColumn, std::string(state));
+    CellAdd(kKindColumn, item ? kItemLetter : kGroupLetter);
+    CellAdd(kStateColumn, state);
     int key = 2;
     for (std::size_t c = 0; c < journal_.Columns.size(); ++c, ++key) {
         const GardColumn& column = journal_.Columns[c];
         if (!item) {
-            CellAdd(key, key == journal_.NameColumn ? std::string(first(nameSlot_))
-                         : column.GroupCode           ? std::string(code)
-                                                      : std::string());
+            CellAdd(key, key == journal_.NameColumn ? first(nameSlot_)
+                         : column.GroupCode           ? std::string_view(code)
+                                                      : std::string_view());
         } else if (column.Make) {
             made_.clear();
             for (int slot : columnSlots_[c]) made_.push_back(first(slot));

@@ -213,13 +213,16 @@ constexpr int kRowsBeforeSizing = 256;
 // Sizes the columns for the rows the whole file will give at the rate of
 // rows to bytes read so far: growing them row by row would copy every value
 // several times over on a large file.
-void columnsSize(TOmColLi& List, om::TOmBase& Base) {
+void columnsSize(TOmBVisIt& List, om::TOmBase& Base) {
     const std::int64_t at = std::int64_t(Base.blockPosition()) + Base.HeaderSize(), size = Base.Size();
     if (at <= 0 || size <= at || List.rowCount() == 0) return;
     const std::int64_t blocks = size / Base.BlockSize();
     const auto rows = std::size_t(std::min(blocks, std::int64_t(List.rowCount()) * size / at * 9 / 8));
     for (TOmColLiItem* c = List.columns(); c; c = c->Next)
-        if (c->StoresValues() && c->Values.capacity() < rows) c->Values.reserve(rows);
+        if (c->StoresValues() && c->Values.capacity() < rows && !c->Values.empty())
+            c->Values.reserve(rows, c->Values.bytes() * rows / c->Values.size());
+    List.itemCode().Reserve(rows);
+    List.RowsGatherReserve(rows);
 }
 
 }  // namespace
@@ -239,6 +242,11 @@ void TOmBVisIt::Reload(bool WaitText, bool CheckHeader, bool OpenTest, bool Syst
             const std::string fields = LoadFields();
             auto read = [&] { return fields.empty() ? base.RecordRead() : base.RecordReadPart(fields, false); };
             if (base.RecordGo(schema->SystemCount)) {
+                struct Gathering {
+                    TOmColLi& list;
+                    ~Gathering() { list.RowsGathered(); }
+                } gathering{*this};
+                RowsGather();
                 int records = 0;
                 while (base.RecordNext() && read()) {
                     RowFill(base);

@@ -58,6 +58,7 @@ public:
     int IndexOf(const std::string& Entry) const;            // -1 when none
 
     void Clear() { items_.clear(); }
+    void Reserve(std::size_t Rows) { items_.reserve(Rows); }
     int Count() const { return int(items_.size()); }
     const std::string& operator[](int Row) const { return items_[std::size_t(Row)]; }
 

@@ -369,26 +369,48 @@ void TOmColLi::fitMainPanel() {
 // ---------------------------------------------------------------------------
 // Rows and cells
 
-void TOmColLi::RowAdd() { listBox_->items().add(itemText({}, rowCount(), 0)); }
+void TOmColLi::RowAdd() {
+    if (gathered_)
+        gathered_->push_back(itemText({}, rowCount(), 0));
+    else
+        listBox_->items().add(itemText({}, rowCount(), 0));
+}
 
-void TOmColLi::CellAdd(int Key, std::string Value) {
+void TOmColLi::RowsGather() {
+    if (!gathered_) gathered_.emplace();
+}
+
+void TOmColLi::RowsGatherReserve(std::size_t Rows) {
+    if (gathered_) gathered_->reserve(Rows);
+}
+
+void TOmColLi::RowsGathered() {
+    if (!gathered_) return;
+    std::vector<std::string> rows = std::move(*gathered_);
+    gathered_.reset();
+    if (rows.empty()) return;
+    if (listBox_->count() == 0) return listBox_->items().assign(std::move(rows));
+    for (std::string& row : rows) listBox_->items().add(std::move(row));
+}
+
+void TOmColLi::CellAdd(int Key, std::string_view Value) {
     TOmColLiItem* c = columnOf(Key);
     if (!c || !c->StoresValues()) return;
     if (c->TotalsKind != ColTotals::None && c->SectionDown)
-        c->SectionDown->setText(TotalsAdd(c->TotalsKind, c->SectionDown->text(), Value));
-    c->Values.push_back(std::move(Value));
+        c->SectionDown->setText(TotalsAdd(c->TotalsKind, c->SectionDown->text(), std::string(Value)));
+    c->Values.push_back(Value);
 }
 
 std::string TOmColLi::CellGet(int Key, int Row, const std::string& Default) const {
     TOmColLiItem* c = columnOf(Key);
     if (!c || Row < 0 || Row >= int(c->Values.size())) return Default;
-    return c->Values[std::size_t(Row)];
+    return std::string(c->Values[std::size_t(Row)]);
 }
 
 void TOmColLi::CellSet(int Key, int Row, const std::string& Value) {
     TOmColLiItem* c = columnOf(Key);
     if (!c || Row < 0 || Row >= int(c->Values.size())) return;
-    c->Values[std::size_t(Row)] = Value;
+    c->Values.set(std::size_t(Row), Value);
     if (c->Keys && std::size_t(Row) < c->KeysTaken) c->Keys->add(Value);
 }
 
@@ -398,7 +420,7 @@ void TOmColLi::RowDelete(int Position) {
     int row = RowOf(Position);
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (row >= int(c->Values.size())) continue;
-        c->Values.erase(c->Values.begin() + row);
+        c->Values.erase(std::size_t(row));
         if (std::size_t(row) < c->KeysTaken) --c->KeysTaken;
     }
     int digits = rankDigits(rowCount() - 1);
@@ -423,13 +445,14 @@ void TOmColLi::RowsClear() {
         c->Values.clear();
         if (c->TotalsKind != ColTotals::None && c->SectionDown) c->SectionDown->setText({});
     }
+    if (gathered_) gathered_->clear();
     listBox_->items().clear();
 }
 
 void TOmColLi::TotalsUpdate() {
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         if (!c->StoresValues() || c->TotalsKind == ColTotals::None || !c->SectionDown) continue;
-        c->SectionDown->setText(TotalsOf(c->TotalsKind, c->Values));
+        c->SectionDown->setText(TotalsOf(c->TotalsKind, c->Values.strings()));
     }
 }
 
@@ -695,9 +718,8 @@ void TOmColLi::SectionClick(ui::HeaderSection& Section) {
 // The place of the row's value among the column's keys, in the column's
 // direction.
 int TOmColLi::rowRank(const TOmColLiItem& Column, int Row) const {
-    const std::vector<std::string>& values = Column.Values;
-    const std::string_view value =
-        Row >= 0 && Row < int(values.size()) ? std::string_view(values[std::size_t(Row)]) : std::string_view();
+    const CellValues& values = Column.Values;
+    const std::string_view value = Row >= 0 && Row < int(values.size()) ? values[std::size_t(Row)] : std::string_view();
     const SortKeys& keys = Column.SortedKeys();
     const int rank = keys.rankOf(value, sortCaseSensitive_);
     return Column.SortState == ColSortState::Descending ? std::max(0, keys.count() - rank - 1) : rank;

@@ -17,6 +17,7 @@
 // argument is the list.
 #pragma once
 
+#include "CellValues.h"
 #include "ColumnKinds.h"
 #include "OmColLiColumn.h"
 #include "SortKeys.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -39,7 +41,7 @@ struct TOmColLiItem : TOmColLiColumn {
     // sorted by the column builds none.
     mutable std::optional<SortKeys> Keys;
     mutable std::size_t KeysTaken = 0;  // Values[0 .. KeysTaken) are in Keys
-    std::vector<std::string> Values;    // by data index, when ValueKind is not 0
+    CellValues Values;                  // by data index, when ValueKind is not 0
     ui::HeaderSection* SectionTop = nullptr;
     ui::HeaderSection* SectionDown = nullptr;
 
@@ -101,12 +103,18 @@ public:
     // order; end the filling with RowsSort. The data indexes of the rows are
     // always 0 .. rowCount() - 1, whatever the order shown.
     void RowAdd();
-    void CellAdd(int Key, std::string Value);
+    void CellAdd(int Key, std::string_view Value);
     std::string CellGet(int Key, int Row, const std::string& Default = {}) const;
     void CellSet(int Key, int Row, const std::string& Value);
     void RowDelete(int Position);
     void TotalsUpdate();
-    int rowCount() const { return listBox_->count(); }
+    int rowCount() const { return listBox_->count() + int(gathered_ ? gathered_->size() : 0); }
+    // Between these two, rows added are gathered and given to the list box
+    // in one step: a list box grown row by row copies its items at every
+    // growth. Nothing may ask for positions meanwhile (a reload's filling).
+    void RowsGather();
+    void RowsGatherReserve(std::size_t Rows);
+    void RowsGathered();
 
     // Positions (places in the list box) and selection.
     int RowOf(int Position) const;
@@ -262,6 +270,7 @@ private:
     int searchColumnNo_ = -1;
     bool sortCaseSensitive_ = false;
     mutable ui::PacedPump pump_;
+    std::optional<std::vector<std::string>> gathered_;  // the rows RowsGather keeps
 };
 
 }  // namespace fw

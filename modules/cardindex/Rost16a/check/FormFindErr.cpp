@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kMemberKind = 0;
 
-using CardsByCode = std::unordered_map<std::string, om::PropList>;
+// Each card's record text, parsed when its turn comes: ten thousand
+// property lists kept at once cost more to build and free than the tests.
+using CardsByCode = std::unordered_map<std::string, std::string>;
 
 // The records of the cards whose codes are asked for, read in one walk of
 // the card base: reading them one by one by code would cost a find each.
@@ -34,9 +36,10 @@ CardsByCode cardsRead(fw::TGardUse& Cards, const std::unordered_set<std::string>
     std::string code;
     if (base.RecordGo(Cards.SystemCount))
         while (base.RecordNext())
-            if (base.RecordValueRead(name, code) && Codes.contains(code) && !records.contains(code) &&
-                base.RecordRead())
-                records[code].PropListTake(base);
+            if (base.RecordValueRead(name, code) && Codes.contains(code) && !records.contains(code)) {
+                std::string text;
+                if (base.RecordTextRead(text)) records.emplace(code, std::move(text));
+            }
     base.BaseClose();
     return records;
 }
@@ -186,14 +189,16 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
     }
     CardsByCode records =
         cards ? cardsRead(*cards, std::unordered_set<std::string>(members.begin(), members.end())) : CardsByCode{};
+    om::PropList card;
     for (int row = 0; row < rows && !Stop; ++row) {
         auto found = members[row].empty() ? records.end() : records.find(members[row]);
         if (found != records.end()) {
-            const std::vector<std::string> findings = Tests.Findings(found->second);
+            om::TOmBase::RecordTextParse(card, found->second);
+            const std::vector<std::string> findings = Tests.Findings(card);
             if (!findings.empty()) {
-                const StoredCard& card = Tests.Tested();
+                const StoredCard& tested = Tests.Tested();
                 std::string heading =
-                    "(" + card.Number + ") " + card.Surname + " " + card.Name + " " + card.Patronymic;
+                    "(" + tested.Number + ") " + tested.Surname + " " + tested.Name + " " + tested.Patronymic;
                 for (const std::string& text : findings) messageAdd(heading, text);
             }
         }
