@@ -5,31 +5,20 @@
 #include "CardRecord.h"
 #include "personalcard/CardEditor.h"
 #include "personalcard/CardVariant.h"
-#include "text/cp1251.h"
-
-using om::operator""_cp;
 
 const personalcard::CardVariant& personalcard::ThisVariant() {
     static const CardVariant variant{
-        .Document =
-            {
-                .Name = "Belo09a",
-                .Version = "20170918",
-                .FilePrefix = "LiGo",
-                .Base = fw::DocumentBase::Cards,
-                .Columns = CardListColumns(),
-                .NameColumn = kCardNameColumn,
-                .Editor = belo09a::CardEditor(),
-                .Bindings = CardBindings(belo09a::CardFields()),
-                .Picks = {OfficerPick()},
-                .Changes = CardInfoChanges(),
-                .Exits = CardExits(),
-                .Tables = belo09a::CardTables(),
-                .Print = belo09a::CardPrint(),
-                .OnLoad = [](fw::TFormDocument& Editor, om::TOmBase&) { CardDisplaysShow(Editor); },
-                .OnActivate = CardActivate,
-                .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},
-            },
+        .Document = PersonalCardDocument({
+            .Name = "Belo09a",
+            .Version = "20170918",
+            .FilePrefix = "LiGo",
+            .Columns = CardListColumns(),
+            .Editor = belo09a::CardEditor(),
+            .Bindings = CardBindings(belo09a::CardFields()),
+            .OfficerMissingShown = false,
+            .Tables = belo09a::CardTables(),
+            .Print = belo09a::CardPrint(),
+        }),
         .Lookups = LookupRule::Cut,
     };
     return variant;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CardVariant.h"
+
 #include "cards/CardInfo.h"
 #include "cards/YearBook.h"
 #include "journal/GardVar.h"
@@ -120,6 +122,27 @@ fw::CardPick OfficerPick(bool MissingShown) {
 
 void CardActivate(fw::TFormDocument& Editor) {
     if (auto* number = named<ui::WinControl>(Editor, "EditNumber")) number->setFocus();
+}
+
+fw::DocumentModule PersonalCardDocument(PersonalCardParts Parts) {
+    return {
+        .Name = Parts.Name,
+        .Version = Parts.Version,
+        .FilePrefix = Parts.FilePrefix,
+        .Base = fw::DocumentBase::Cards,
+        .Columns = std::move(Parts.Columns),
+        .NameColumn = kCardNameColumn,
+        .Editor = std::move(Parts.Editor),
+        .Bindings = std::move(Parts.Bindings),
+        .Picks = {OfficerPick(Parts.OfficerMissingShown)},
+        .Changes = CardInfoChanges(),
+        .Exits = CardExits(),
+        .Tables = std::move(Parts.Tables),
+        .Print = std::move(Parts.Print),
+        .OnLoad = [](fw::TFormDocument& Editor, om::TOmBase&) { CardDisplaysShow(Editor); },
+        .OnActivate = CardActivate,
+        .SaveLog = {.Noun = "карточки"_cp, .Employee = true, .Dated = false},
+    };
 }
 
 }  // namespace personalcard

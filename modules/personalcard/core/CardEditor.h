@@ -9,6 +9,7 @@
 // lacks is passed over.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "document/DocumentModule.h"
@@ -29,5 +30,23 @@ std::vector<fw::EditorExit> CardExits();
 fw::CardPick OfficerPick(bool MissingShown = false);
 // When the editor opens: the focus on EditNumber (the frame shows its page).
 void CardActivate(fw::TFormDocument& Editor);
+
+// A personal card's own parts; the rest of its description is the same on
+// either form.
+struct PersonalCardParts {
+    std::string_view Name;
+    std::string_view Version;
+    std::string_view FilePrefix;
+    std::vector<fw::GardColumn> Columns;
+    fw::EditorLayout Editor;
+    std::vector<fw::FieldBinding> Bindings;
+    bool OfficerMissingShown = false;
+    std::vector<fw::LineTable> Tables;
+    fw::PrintForm Print;
+};
+// The card base with the name column of the card lists, what the editor
+// computes beside its bindings (above), the officer's pick, the focus on
+// opening and the save log of a card.
+fw::DocumentModule PersonalCardDocument(PersonalCardParts Parts);
 
 }  // namespace personalcard
