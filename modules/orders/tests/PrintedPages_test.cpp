@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "OrderJournal.h"
+#include "Office.h"
 #include "TempFolder.h"
 #include "text/cp1251.h"
 
@@ -31,19 +32,6 @@ struct Printing {
 };
 const Printing kPrintings[] = {{"Wela09a", 0}, {"Fimo09a", 0}, {"Hule09a", 0}, {"Quen09a", 0}, {"Ravi09a", 0},
                                {"Tuvo09a", 0}, {"Mopa08a", 0}, {"Mopa08a", 3}, {"Gavi09a", 0}, {"Gavi09a", 3}};
-
-bool installed(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (std::size_t start = 0; start <= folders.size();) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string::npos) end = folders.size();
-        if (end > start && ::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 // Words repeated to the width of the edit, as the clerk would fill it.
 std::string filling(const ui::Control& edit) {
@@ -153,17 +141,16 @@ protected:
 };
 
 TEST_F(PrintedPagesTest, EveryOrderAndNoteFitsOnePage) {
-    if (!installed("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!OfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
     for (const Printing& p : kPrintings) printFilled(p);
     std::vector<std::string> files;
-    std::string command = "soffice -env:UserInstallation=file://" + dir.path() +
-                          "office --headless --convert-to pdf --outdir '" + dir.path() + "pdf'";
+    std::vector<std::string> paths;
     for (const auto& entry : fs::directory_iterator(printed)) {
         files.push_back(entry.path().stem().string());
-        command += " '" + entry.path().string() + "'";
+        paths.push_back(entry.path().string());
     }
     ASSERT_GE(files.size(), std::size(kPrintings));
-    ASSERT_EQ(std::system((command + " > /dev/null 2>&1").c_str()), 0);
+    ASSERT_TRUE(OfficeConvert(paths, dir.path() + "pdf/", "pdf"));
     for (const std::string& file : files) EXPECT_EQ(pagesOf(dir.path() + "pdf/" + file + ".pdf"), 1) << file;
 }
 

@@ -25,6 +25,7 @@
 #include "HeadlessTest.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
+#include "Office.h"
 #include "TempFolder.h"
 #include "document/DocumentPrint.h"
 #include "document/LineTable.h"
@@ -410,32 +411,15 @@ TEST_F(PrintAction, UnwritableFolderGivesOneBoxAndStartsNothing) {
     ::chmod((dir.path() + "ReadOnly").c_str(), 0755);
 }
 
-bool installed(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    const std::string folders = path ? path : "";
-    for (std::size_t start = 0; start <= folders.size();) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string::npos) end = folders.size();
-        if (end > start && ::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 // The word processor opens the card: its text holds the sections in order
 // and the values in their places.
 TEST(PrintedCardOffice, OpensInLibreOffice) {
-    if (!installed("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!OfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
     TempFolder dir;
     const std::string file = dir.path() + "LiGo0042.rtf";
     std::ofstream(file, std::ios::binary) << printed(fullCard());
-    const std::string command = "soffice -env:UserInstallation=file://" + dir.path() +
-                                "office --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + dir.path() +
-                                "' '" + file + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(dir.path() + "LiGo0042.txt");
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(OfficeConvert({file}, dir.path(), "txt:Text (encoded):UTF8"));
+    const std::string text = FileText(dir.path() + "LiGo0042.txt");
     std::size_t at = 0;
     for (const char* part :
          {"Т-2ГС(МС)", "0301002", "I. Общие сведения", "ПЕТРОВ", "ПЁТР", "ПЕТРОВИЧ", "РОССИЯ", "МГУ", "30.06.1995",

@@ -17,6 +17,7 @@
 #include "CardPrinted.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
+#include "Office.h"
 #include "TempFolder.h"
 #include "document/RtfWriter.h"
 #include "text/cp1251.h"
@@ -236,34 +237,23 @@ TEST(PrintedT2, ServiceLengthRowsInOrder) {
     EXPECT_EQ(std::get<fw::PrintTable>(parts[1].front()).Rows.size(), 1u);
 }
 
-bool officeInstalled() { return std::system("command -v soffice > /dev/null 2>&1") == 0; }
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The word processor opens the card: as a PDF, and as text that holds the
 // sections and the values in print order.
 TEST(PrintedT2Office, OpensInLibreOffice) {
-    if (!officeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!OfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
     TempFolder dir;
     const std::string rtf = dir.path() + "LiKa0017.rtf";
     std::ofstream(rtf, std::ios::binary) << rtfOf(employee());
-    for (const char* target : {"pdf", "'txt:Text (encoded):UTF8'"}) {
-        const std::string command = "soffice -env:UserInstallation=file://" + dir.path() + "office --headless " +
-                                    "--convert-to " + target + " --outdir '" + dir.path() + "' '" + rtf +
-                                    "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << target;
-    }
-    EXPECT_TRUE(fileText(dir.path() + "LiKa0017.pdf").starts_with("%PDF"));
+    for (const char* target : {"pdf", "txt:Text (encoded):UTF8"})
+        ASSERT_TRUE(OfficeConvert({rtf}, dir.path(), target)) << target;
+    EXPECT_TRUE(FileText(dir.path() + "LiKa0017.pdf").starts_with("%PDF"));
     const std::vector<std::string> inOrder = {
         "Т-2", "0301002", "СИДОРОВ", "СЕМЁН", "МГТУ", "30.06.1995", "АСПИРАНТУРА", "ИНСТИТУТ", "7. Профессия", "ТОКАРЬ",
         "19149", "СЛЕСАРЬ", "18466", "Дающий право на надбавку", "12", "ДОЧЬ", "III. Прием на работу",
         "ТОКАРЬ 5 РАЗРЯДА", "IV. Аттестация", "СООТВЕТСТВУЕТ", "УЧЕБНЫЙ ЦЕНТР", "ОПЕРАТОР ЧПУ",
         "VII. Награды (поощрения)", "ПОЧЕТНАЯ ГРАМОТА", "VIII. Отпуск", "ЕЖЕГОДНЫЙ", "ПРОЕЗД",
         "X. Дополнительные сведения", "Доп. сведения", "XI. Основание прекращения", "Соглашение сторон"};
-    EXPECT_EQ(notInOrder(fileText(dir.path() + "LiKa0017.txt"), inOrder), "");
+    EXPECT_EQ(notInOrder(FileText(dir.path() + "LiKa0017.txt"), inOrder), "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "DocumentEditor.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
+#include "Office.h"
 #include "TempFolder.h"
 #include "document/DocumentPrint.h"
 #include "text/cp1251.h"
@@ -143,27 +144,16 @@ TEST_F(CardPrintTest, FileIsNamedByTheCardNumber) {
     }
 }
 
-bool installed(const std::string& Program) {
-    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && ::access((folder + "/" + Program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
 // The word processor reads the card: its text holds the form's code and
 // the values.
 TEST_F(CardPrintTest, OpensInLibreOffice) {
-    if (!installed("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!OfficeInstalled()) GTEST_SKIP() << "LibreOffice is not installed";
     load(kCard);
     TempFolder dir;
     const std::string file = dir.path() + "Nauc0012.rtf";
     std::ofstream(file, std::ios::binary) << printed();
-    const std::string command = "soffice -env:UserInstallation=file://" + dir.path() +
-                                "office --headless --convert-to txt:Text --outdir '" + dir.path() + "' '" + file +
-                                "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream text(dir.path() + "Nauc0012.txt", std::ios::binary);
-    const std::string shown((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(OfficeConvert({file}, dir.path(), "txt:Text"));
+    const std::string shown = FileText(dir.path() + "Nauc0012.txt");
     EXPECT_NE(shown.find("0301027"), std::string::npos);
     EXPECT_NE(shown.find("УЧЕТНАЯ КАРТОЧКА"), std::string::npos);
     EXPECT_NE(shown.find("Физика твердого тела"), std::string::npos);
