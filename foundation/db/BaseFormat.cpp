@@ -34,10 +34,10 @@ std::string BlockHeader::bytes() const {
     return out;
 }
 
-std::string recordText(const std::list<Prop>& props) {
+std::string recordText(std::span<const Prop> props) {
     std::string text;
     for (auto it = props.begin(); it != props.end();) {
-        const std::string& name = it->name;
+        const std::string_view name = it->name;
         text += name;
         text += '\0';
         for (; it != props.end() && it->name == name; ++it) {

@@ -15,7 +15,7 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,7 +60,7 @@ struct BlockHeader {
 // The record text of a property list: per run of equal names the name, a
 // zero byte, each value with a zero byte, and a zero byte closing the group;
 // then one zero byte (an empty name) that ends the record.
-std::string recordText(const std::list<Prop>& props);
+std::string recordText(std::span<const Prop> props);
 
 // Reads the names and values of a record text. Over a text that is whole,
 // or piece by piece: `more` appends the data of the record's next block to

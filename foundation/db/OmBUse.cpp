@@ -92,8 +92,9 @@ bool TOmBUse::BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate) {
             result = base.BaseCheckHeader();
             if (result && OpenTest) {
                 stage = 0;
+                // The open mends the file itself when it releases a hold that
+                // a stopped writer left; a file closed cleanly needs no walk.
                 if (base.BaseOpen()) {
-                    base.BaseMend();
                     BaseFinish(base);
                 } else if (base.BaseHoldCheck()) {
                     // The open has offered the release already when it found the hold left set.

@@ -238,7 +238,10 @@ bool TOmBUseIt::ItemValuesGet(int Kind, const std::string& Code, const std::stri
                               const std::string& Separator, std::string& Result) {
     return findByCode(Kind, Code, [&](TOmBase& record) {
         for (const Prop& p : record.props())
-            if (p.name == FieldName) Result += p.value + Separator;
+            if (p.name == FieldName) {
+                Result += p.value;
+                Result += Separator;
+            }
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <unordered_set>
 
@@ -117,28 +120,72 @@ private:
 
 namespace {
 
-// The properties of a record's text into List: every one, or those wanted
-// (with firstOnly only the first value of each).
-void parseText(PropList& List, std::string& text, const base::WantedNames* wanted, bool firstOnly) {
-    List.PropClear();
-    if (wanted && wanted->empty()) return;
-    // Only the first value of each name: the names still wanted shrink.
-    std::optional<base::WantedNames> left;
-    if (wanted && firstOnly) left.emplace(*wanted);
-    base::RecordTextReader tokens(text);
-    std::string_view name, value;
-    while (tokens.name(name)) {
-        const int at = left ? left->find(name) : wanted ? wanted->find(name) : -1;
-        bool keep = !wanted || at >= 0;
-        while (tokens.value(value))
-            if (keep) List.propAppend(name, value);
-        if (keep && left) {
-            left->drop(at);
-            if (left->empty()) return;
+// Gives each zero-ended token of a record text to `on`, in order, while it
+// says go on; a token the text ends inside is not given. The text is
+// followed by TextStore::kPad readable bytes: the zero bytes are found
+// sixteen at a time.
+template <class On>
+void tokensEach(const char* text, std::size_t size, On on) {
+    const char* start = text;
+    const char* end = text + size;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (const char* chunk = text; chunk < end; chunk += 16) {
+        auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), zero)));
+        while (mask != 0) {
+            const char* z = chunk + __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (z >= end || !on(std::string_view(start, std::size_t(z - start)))) return;
+            start = z + 1;
         }
     }
+#else
+    for (const char* z = text; z < end; ++z) {
+        if (*z != '\0') continue;
+        if (!on(std::string_view(start, std::size_t(z - start)))) return;
+        start = z + 1;
+    }
+#endif
 }
 
+}  // namespace
+
+// The properties of a record's text into List, in place in a copy the list
+// keeps: every one, or those wanted (with firstOnly only the first group of
+// each name).
+void TOmBase::parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly) {
+    char* own = List.textRoom(text.size());
+    if (wanted && wanted->empty()) return;
+    std::copy(text.begin(), text.end(), own);
+    // Only the first group of each name: the names still wanted shrink.
+    std::optional<base::WantedNames> left;
+    if (wanted && firstOnly) left.emplace(*wanted);
+    bool inName = true, keep = false;
+    int at = -1;
+    std::string_view name;
+    tokensEach(own, text.size(), [&](std::string_view token) {
+        if (inName) {
+            if (token.empty()) return false;  // the empty name that ends the record
+            name = token;
+            at = left ? left->find(name) : wanted ? wanted->find(name) : -1;
+            keep = !wanted || at >= 0;
+            inName = false;
+            return true;
+        }
+        if (!token.empty()) {
+            if (keep) List.propTake(name, token);
+            return true;
+        }
+        inName = true;  // the empty value that ends a group
+        if (keep && left) {
+            left->drop(at);
+            if (left->empty()) return false;
+        }
+        return true;
+    });
+}
+
+namespace {
 }  // namespace
 
 // Reads a record's blocks along h12 into a text, one block per request of
@@ -278,9 +325,15 @@ bool TOmBase::BaseOpen() {
     return ok;
 }
 
+// A write that failed may have left the file half changed; with the hold
+// released no later open would know, so the file is mended before it is.
 bool TOmBase::BaseClose() {
     LogWrite(20, "OmBase: BaseClose...");
     editReady_ = false;
+    if (writeFailed_ && openState_ != 0) {
+        writeFailed_ = false;
+        BaseMend();
+    }
     bool ok = held().close(stamp_.BytesGet());
     windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
@@ -633,18 +686,13 @@ bool TOmBase::RecordFind(std::string_view Name, std::string_view Value) {
     return false;
 }
 
-void TOmBase::parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly) {
-    if (!wanted) return parseText(*this, text, nullptr, false);
-    const base::WantedNames names(*wanted);
-    parseText(*this, text, &names, firstOnly);
-}
 
 bool TOmBase::RecordRead() {
     editReady_ = false;
     if (current_ == 0) return false;
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
-    parseInto(textBuffer_, nullptr, false);
+    parseText(*this, textBuffer_, nullptr, false);
     return ok;
 }
 

@@ -143,7 +143,7 @@ private:
     bool lastRecordFromHint();
 
     // Records.
-    void parseInto(std::string& text, const std::vector<std::string_view>* wanted, bool firstOnly);
+    static void parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
     bool chainPredecessorsLoad();
     bool predecessorFromChain();

@@ -112,7 +112,7 @@ bool TOmBase::RecordEdit() {
 
     textBuffer_.clear();
     for (const auto& block : record_) textBuffer_ += block.data;
-    parseInto(textBuffer_, nullptr, false);
+    parseText(*this, textBuffer_, nullptr, false);
     ownCount_ = record_.size();
     editReady_ = true;
     return true;

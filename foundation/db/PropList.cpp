@@ -1,5 +1,7 @@
 #include "PropList.h"
 
+#include <algorithm>
+
 namespace om {
 
 std::string_view propName(std::string_view name) {
@@ -11,89 +13,127 @@ std::string_view propValue(std::string_view value) {
     return value.empty() ? std::string_view(" ") : value;
 }
 
-PropList::PropList() : cursor_(list_.end()) {}
+namespace base {
 
-PropList::Iter PropList::findFrom(Iter from, std::string_view name) {
-    while (from != list_.end() && from->name != name) ++from;
-    return from;
+char* TextStore::room(std::size_t count) {
+    const std::size_t need = count + kPad;
+    while (current_ < chunks_.size() && chunks_[current_].size - used_ < need) {
+        ++current_;
+        used_ = 0;
+    }
+    if (current_ == chunks_.size()) {
+        // Small lists stay small (a record cache holds many); a list that
+        // is given much text gets larger chunks.
+        std::size_t size = std::max<std::size_t>(need, chunks_.empty() ? 256 : std::min<std::size_t>(chunks_.back().size * 2, 64 * 1024));
+        chunks_.push_back({std::unique_ptr<char[]>(new char[size]), size});
+        used_ = 0;
+    }
+    char* at = chunks_[current_].bytes.get() + used_;
+    std::fill(at + count, at + need, '\0');
+    used_ += count;
+    return at;
 }
 
-PropList::ConstIter PropList::findFrom(ConstIter from, std::string_view name) const {
-    while (from != list_.end() && from->name != name) ++from;
-    return from;
+std::string_view TextStore::keep(std::string_view text) {
+    char* at = room(text.size());
+    std::copy(text.begin(), text.end(), at);
+    return {at, text.size()};
 }
 
-// Moves [first, last) to the pool; nodes keep their string capacity.
-void PropList::recycle(Iter first, Iter last) {
-    pool_.splice(pool_.end(), list_, first, last);
-    forgetColumnPositions();
+void TextStore::clear() {
+    current_ = 0;
+    used_ = 0;
+}
+
+void TextStore::swap(TextStore& other) noexcept {
+    chunks_.swap(other.chunks_);
+    std::swap(current_, other.current_);
+    std::swap(used_, other.used_);
+}
+
+}  // namespace base
+
+PropList::PropList() = default;
+
+std::size_t PropList::findFrom(std::size_t from, std::string_view name) const {
+    while (from < props_.size() && props_[from].name != name) ++from;
+    return from < props_.size() ? from : kNone;
 }
 
 // Column positions point into the list; any removal drops them rather than
-// leave one dangling. Readers start a table with TabRowFirst anyway.
+// leave one pointing at another property. Readers start a table with
+// TabRowFirst anyway.
 void PropList::forgetColumnPositions() {
-    for (auto& c : columns_) c.pos = list_.end();
+    for (auto& c : columns_) c.pos = kNone;
+}
+
+char* PropList::textRoom(std::size_t count) {
+    PropClear();
+    return text().room(count);
 }
 
 bool PropList::PropClear() {
-    recycle(list_.begin(), list_.end());
-    cursor_ = list_.end();
+    props_.clear();
+    active_ ^= 1;
+    text().clear();
+    cursor_ = kNone;
+    forgetColumnPositions();
     return false;
 }
 
 bool PropList::PropFirst() {
-    cursor_ = list_.begin();
-    return cursor_ != list_.end();
+    cursor_ = props_.empty() ? kNone : 0;
+    return cursor_ != kNone;
 }
 
 bool PropList::PropLast() {
-    if (list_.empty()) return false;
-    cursor_ = std::prev(list_.end());
+    if (props_.empty()) return false;
+    cursor_ = props_.size() - 1;
     return true;
 }
 
 bool PropList::PropNext() {
-    if (cursor_ == list_.end() || std::next(cursor_) == list_.end()) return false;
+    if (cursor_ == kNone || cursor_ + 1 >= props_.size()) return false;
     ++cursor_;
     return true;
 }
 
 std::string PropList::PropName() const {
-    return cursor_ == list_.end() ? std::string() : cursor_->name;
+    return cursor_ == kNone ? std::string() : std::string(props_[cursor_].name);
 }
 
 std::string PropList::PropValue() const {
-    return cursor_ == list_.end() ? std::string() : cursor_->value;
+    return cursor_ == kNone ? std::string() : std::string(props_[cursor_].value);
 }
 
 void PropList::PropValueSet(std::string_view Value) {
-    if (cursor_ != list_.end()) cursor_->value.assign(propValue(Value));
+    if (cursor_ != kNone) props_[cursor_].value = text().keep(propValue(Value));
 }
 
 int PropList::PropCount(std::string_view Name) const {
     int n = 0;
-    for (const auto& p : list_) n += p.name == Name;
+    for (const Prop& p : props_) n += p.name == Name;
     return n;
 }
 
 bool PropList::PropFind(std::string_view Name) {
-    Iter it = findFrom(list_.begin(), Name);
-    if (it == list_.end()) return false;
-    cursor_ = it;
+    std::size_t at = findFrom(0, Name);
+    if (at == kNone) return false;
+    cursor_ = at;
     return true;
 }
 
 bool PropList::PropFindNext(std::string_view Name) {
-    if (cursor_ == list_.end()) return false;
-    Iter it = findFrom(std::next(cursor_), Name);
-    if (it == list_.end()) return false;
-    cursor_ = it;
+    if (cursor_ == kNone) return false;
+    std::size_t at = findFrom(cursor_ + 1, Name);
+    if (at == kNone) return false;
+    cursor_ = at;
     return true;
 }
 
 std::string PropList::ValueGet(std::string_view Name, std::string_view Default) const {
-    ConstIter it = findFrom(list_.begin(), Name);
-    return std::string(it == list_.end() ? Default : std::string_view(it->value));
+    std::size_t at = findFrom(0, Name);
+    return std::string(at == kNone ? Default : props_[at].value);
 }
 
 void PropList::ValueSet(std::string_view Name, std::string_view Value) {
@@ -114,72 +154,53 @@ bool PropList::PropAdd(std::string_view Name, std::string_view Value) {
     return true;
 }
 
-void PropList::propAppend(std::string_view name, std::string_view value) {
-    if (pool_.empty())
-        list_.emplace_back();
-    else
-        list_.splice(list_.end(), pool_, pool_.begin());
-    cursor_ = std::prev(list_.end());
-    cursor_->name.assign(name);
-    cursor_->value.assign(value);
-}
-
 void PropList::PropDelete() {
-    if (cursor_ == list_.end()) return;
-    Iter following = std::next(cursor_);
-    recycle(cursor_, following);
-    cursor_ = following;
+    if (cursor_ == kNone) return;
+    props_.erase(props_.begin() + std::ptrdiff_t(cursor_));
+    forgetColumnPositions();
+    if (cursor_ >= props_.size()) cursor_ = kNone;
 }
 
 void PropList::PropTruncate(std::string_view Name, int N) {
-    int kept = 0;
-    for (Iter it = list_.begin(); it != list_.end();) {
-        Iter next = std::next(it);
-        if (it->name == Name && kept++ >= N) recycle(it, next);
-        it = next;
-    }
-    cursor_ = list_.begin();
+    int seen = 0;
+    const std::size_t before = props_.size();
+    std::erase_if(props_, [&](const Prop& p) { return p.name == Name && seen++ >= N; });
+    if (props_.size() != before) forgetColumnPositions();
+    cursor_ = props_.empty() ? kNone : 0;
 }
 
 // Stable grouping: names keep the order of their first appearance and
 // values their order within a name.
 void PropList::PropSort() {
-    for (Iter group = list_.begin(); group != list_.end();) {
-        Iter last = group;
-        while (std::next(last) != list_.end() && std::next(last)->name == group->name) ++last;
-        for (Iter it = std::next(last); it != list_.end();) {
-            Iter next = std::next(it);
-            if (it->name == group->name) {
-                list_.splice(std::next(last), list_, it);
-                last = it;
+    std::vector<Prop> sorted;
+    sorted.reserve(props_.size());
+    std::vector<bool> placed(props_.size(), false);
+    for (std::size_t i = 0; i < props_.size(); ++i) {
+        if (placed[i]) continue;
+        for (std::size_t j = i; j < props_.size(); ++j)
+            if (!placed[j] && props_[j].name == props_[i].name) {
+                placed[j] = true;
+                sorted.push_back(props_[j]);
             }
-            it = next;
-        }
-        group = std::next(last);
     }
-    cursor_ = list_.begin();
+    props_.swap(sorted);
+    cursor_ = props_.empty() ? kNone : 0;
 }
 
+// The text goes with the properties: their views stay good.
 void PropList::PropListTake(PropList& Other) {
-    list_.clear();
-    pool_.clear();
-    bool hadCursor = Other.cursor_ != Other.list_.end();
-    Iter cursor = Other.cursor_;
-    list_.splice(list_.end(), Other.list_);  // nodes move; iterators stay valid
-    cursor_ = hadCursor ? cursor : list_.end();
-    Other.cursor_ = Other.list_.end();
+    props_.swap(Other.props_);
+    for (int i = 0; i < 2; ++i) text_[i].swap(Other.text_[i]);
+    std::swap(active_, Other.active_);
+    cursor_ = Other.cursor_;
+    Other.PropClear();
     forgetColumnPositions();
-    Other.forgetColumnPositions();
 }
 
 void PropList::PropListCopy(const PropList& Other) {
     PropClear();
-    Iter copyOfCursor = list_.end();
-    for (ConstIter it = Other.list_.begin(); it != Other.list_.end(); ++it) {
-        PropAdd(it->name, it->value);
-        if (it == ConstIter(Other.cursor_)) copyOfCursor = cursor_;
-    }
-    cursor_ = copyOfCursor != list_.end() ? copyOfCursor : list_.begin();
+    for (const Prop& p : Other.props_) propAppend(p.name, p.value);
+    cursor_ = Other.cursor_ != kNone ? Other.cursor_ : (props_.empty() ? kNone : 0);
 }
 
 void PropList::TabDefine(std::string_view Names) {
@@ -193,7 +214,7 @@ void PropList::TabDefine(std::string_view Names) {
 }
 
 void PropList::TabAdd(std::string_view Name) {
-    columns_.push_back({std::string(Name), list_.end()});
+    columns_.push_back({std::string(Name), kNone});
 }
 
 bool PropList::TabFind(std::string_view Name) {
@@ -213,8 +234,8 @@ void PropList::TabClear() {
 bool PropList::TabRowFirst() {
     bool any = false;
     for (auto& c : columns_) {
-        c.pos = findFrom(list_.begin(), c.name);
-        any |= c.pos != list_.end();
+        c.pos = findFrom(0, c.name);
+        any |= c.pos != kNone;
     }
     return any;
 }
@@ -222,16 +243,16 @@ bool PropList::TabRowFirst() {
 bool PropList::TabRowNext() {
     bool moved = false;
     for (auto& c : columns_) {
-        if (c.pos == list_.end()) continue;
-        c.pos = findFrom(std::next(c.pos), c.name);
-        moved |= c.pos != list_.end();
+        if (c.pos == kNone) continue;
+        c.pos = findFrom(c.pos + 1, c.name);
+        moved |= c.pos != kNone;
     }
     return moved;
 }
 
 std::string PropList::TabValueGet(std::string_view Name, std::string_view Default) const {
     for (const auto& c : columns_)
-        if (c.name == Name) return std::string(c.pos == list_.end() ? Default : std::string_view(c.pos->value));
+        if (c.name == Name) return std::string(c.pos == kNone ? Default : props_[c.pos].value);
     return std::string(Default);
 }
 

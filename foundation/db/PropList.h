@@ -6,19 +6,57 @@
 // one (a zero byte ends a name or value there), so the list never holds
 // them either: a value is cut at its first zero byte and an empty value is
 // kept as one blank; a name that would be empty is refused.
+//
+// A property is two views into text the list keeps itself: a record read
+// is one copy of its text, parsed in place, not a string per name and
+// value. The views stay good until the list is emptied twice (a record read
+// empties it once). A list emptied and filled again writes to other text than before,
+// so that properties built from views of what it held before go in whole.
 #pragma once
 
-#include <list>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace om {
 
+class TOmBase;
+
 struct Prop {
-    std::string name;
-    std::string value;
+    std::string_view name;
+    std::string_view value;
 };
+
+namespace base {
+
+// The list's text: chunks that never move, so that views into them stay
+// good when more text comes in or the list is handed on; emptied, they
+// keep their room for the next record.
+class TextStore {
+public:
+    // Room for count bytes followed by kPad zero bytes, which a reader may
+    // load past the text's end.
+    char* room(std::size_t count);
+    std::string_view keep(std::string_view text);
+    void clear();
+    void swap(TextStore& other) noexcept;
+
+    static constexpr std::size_t kPad = 16;
+
+private:
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+    std::vector<Chunk> chunks_;
+    std::size_t current_ = 0;  // the chunk being filled
+    std::size_t used_ = 0;     // of it
+};
+
+}  // namespace base
 
 class PropList {
 public:
@@ -60,29 +98,40 @@ public:
     std::string TabValueGet(std::string_view Name, std::string_view Default) const;
 
     // The properties in order, for writers and tests.
-    const std::list<Prop>& props() const { return list_; }
-    bool propsEmpty() const { return list_.empty(); }
+    std::span<const Prop> props() const { return props_; }
+    bool propsEmpty() const { return props_.empty(); }
 
 private:
-    using Iter = std::list<Prop>::iterator;
-    using ConstIter = std::list<Prop>::const_iterator;
+    friend class TOmBase;
+    static constexpr std::size_t kNone = std::size_t(-1);
 
     struct Column {
         std::string name;
-        Iter pos;  // list_.end(): no property in this row
+        std::size_t pos;  // kNone: no property in this row
     };
 
-    Iter findFrom(Iter from, std::string_view name);
-    ConstIter findFrom(ConstIter from, std::string_view name) const;
-    void recycle(Iter first, Iter last);
+    std::size_t findFrom(std::size_t from, std::string_view name) const;
     void forgetColumnPositions();
+    // For the record reader: the list emptied, and room for a record text
+    // whose names and values then go in as views into it (propTake).
+    char* textRoom(std::size_t count);
+    void propTake(std::string_view name, std::string_view value) { props_.push_back({name, value}); }
 
-    std::list<Prop> list_;
-    std::list<Prop> pool_;  // spare nodes, so reading records allocates little
-    Iter cursor_;
+    base::TextStore& text() { return text_[active_]; }
+
+    std::vector<Prop> props_;
+    base::TextStore text_[2];  // the list's text and, emptied, its text before
+    int active_ = 0;
+    std::size_t cursor_ = kNone;
     std::vector<Column> columns_;
     std::size_t columnCursor_ = 0;
 };
+
+inline void PropList::propAppend(std::string_view name, std::string_view value) {
+    base::TextStore& store = text();
+    props_.push_back({store.keep(name), store.keep(value)});
+    cursor_ = props_.size() - 1;
+}
 
 // What a property may hold: the text up to its first zero byte, one blank
 // for an empty value.

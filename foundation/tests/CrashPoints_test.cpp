@@ -66,8 +66,10 @@ Model applied(Model model, const Op& op) {
 }
 
 std::size_t blocksOf(const std::string& code, const std::string& value) {
-    std::list<Prop> props{{"K", code}, {"V", value}};
-    return (base::recordText(props).size() + 111) / 112;
+    PropList props;
+    props.PropAdd("K", code);
+    props.PropAdd("V", value);
+    return (base::recordText(props.props()).size() + 111) / 112;
 }
 
 // An update that rewrites two or more of the record's own blocks.

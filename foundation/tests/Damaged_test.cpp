@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
@@ -48,6 +49,19 @@ bool openOnly(TOmBase& base) {
     bool ok = base.BaseOpen();
     base.BaseClose();
     return ok;
+}
+
+// The hold byte a writer that stopped midway leaves set besides its damage:
+// only then does the base check walk and mend the file, once the user lets
+// it release the hold.
+void holdLeftSet(const std::string& path) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(base::kHoldOffset);
+    f.put(char(base::kHoldOpen));
+}
+
+std::string releaseAnswer(const std::string& text) {
+    return text == TOmBase::HoldLeftText() ? "Разрешить"_cp : "Отмена"_cp;
 }
 
 bool readAll(TOmBase& base) {
@@ -255,6 +269,8 @@ TEST_F(DamagedFile, DamagedFreeChainGivesNoBlockAndTheBaseCheckCutsIt) {
         EXPECT_NE(log.find(line), std::string::npos);
         EXPECT_EQ(log.find(line), log.rfind(line)) << "logged once";
 
+        holdLeftSet(path);
+        boxes.answer = releaseAnswer;
         TOmBUse schema;
         schema.FileNameSet(path);
         EXPECT_TRUE(schema.BaseControl(true, true, false));
@@ -271,6 +287,9 @@ TEST_F(DamagedFile, BaseCheckMendsAStoppedRemove) {
     const std::vector<Props> before = contents(path);
     link(a, 2, c);
     EXPECT_NE(basecheck::walk(path).problems, "");
+    holdLeftSet(path);
+    BoxScript boxes;
+    boxes.answer = releaseAnswer;
     TOmBUse schema;
     schema.FileNameSet(path);
     EXPECT_TRUE(schema.BaseControl(true, true, false));
@@ -293,6 +312,9 @@ TEST_F(DamagedFile, RecordRemovedOntoADamagedFreeChainStaysRemoved) {
     TOmBase base;
     base.FileNameSet(path);
     EXPECT_TRUE(removeAt(base, b));
+    holdLeftSet(path);
+    BoxScript boxes;
+    boxes.answer = releaseAnswer;
     TOmBUse schema;
     schema.FileNameSet(path);
     EXPECT_TRUE(schema.BaseControl(true, true, false));
@@ -366,6 +388,9 @@ TEST_F(SkippedLink, BaseCheckRecoversEveryRecordOfTheSkippedSegment) {
     TempFolder logs;
     LogSetup(logs.path(), "T: ", 0, 0);
     LogOn();
+    holdLeftSet(path);
+    BoxScript boxes;
+    boxes.answer = releaseAnswer;
     TOmBUse schema;
     schema.FileNameSet(path);
     EXPECT_TRUE(schema.BaseControl(true, true, false));

@@ -239,7 +239,7 @@ TEST_F(BaseTest, ReadPartTakesListedNamesAndWithFirstOnlyTheirFirstGroup) {
     ASSERT_TRUE(b.RecordFirst());
     auto dump = [&] {
         std::string out;
-        for (const Prop& p : b.props()) out += p.name + "=" + p.value + ";";
+        for (const Prop& p : b.props()) out += std::string(p.name) + "=" + std::string(p.value) + ";";
         return out;
     };
     ASSERT_TRUE(b.RecordReadPart("N", false));
@@ -265,7 +265,7 @@ TEST_F(BaseTest, RecordTextParsedLaterIsTheRecordRead) {
     ASSERT_EQ(texts.size(), 2u);
     auto dump = [](const PropList& list) {
         std::string out;
-        for (const Prop& p : list.props()) out += p.name + "=" + p.value + ";";
+        for (const Prop& p : list.props()) out += std::string(p.name) + "=" + std::string(p.value) + ";";
         return out;
     };
     PropList parsed;

@@ -15,7 +15,7 @@ void fill(PropList& l, std::initializer_list<std::pair<const char*, const char*>
 
 std::string dump(const PropList& l) {
     std::string out;
-    for (const auto& p : l.props()) out += p.name + "=" + p.value + ";";
+    for (const auto& p : l.props()) out += std::string(p.name) + "=" + std::string(p.value) + ";";
     return out;
 }
 

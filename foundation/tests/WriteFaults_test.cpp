@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BaseFixture.h"
 #include "BoxScript.h"
 #include "db/OmIndUs.h"
@@ -98,4 +100,91 @@ TEST_F(WriteFaultTest, IndexSaveRetriedOnAFullDisk) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("Ошибка сохранения индексного файла!"_cp), std::string::npos);
     EXPECT_EQ(basecheck::fileBytes(dir.path() + "Main.Omi").size(), 32u + 32);
+}
+
+// One write of an operation fails and the user gives up there; the writes
+// after it would go through again. The close leaves no torn chain behind:
+// the records read as before the operation or as after it.
+TEST_F(WriteFaultTest, AnOperationGivenUpMidwayIsMendedAtTheClose) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> after;
+        bool (*operation)(TOmBase& b);
+    };
+    auto edit = [](TOmBase& b, const char* code) {
+        return b.RecordGo(0) && b.RecordFind("K", code) && b.RecordEdit();
+    };
+    static decltype(edit) editOf = edit;
+    const Case cases[] = {
+        {"append of three blocks", {"A", "B", "C", "D"},
+         [](TOmBase& b) {
+             b.PropAdd("K", "D");
+             b.PropAdd("V", std::string(300, 'd'));
+             return b.RecordAppend();
+         }},
+        {"record grown", {"A", "B", "C"},
+         [](TOmBase& b) {
+             if (!editOf(b, "B")) return false;
+             b.ValueSet("V", std::string(400, 'g'));
+             return b.RecordUpdate();
+         }},
+        {"record shrunk", {"A", "B", "C"},
+         [](TOmBase& b) {
+             if (!editOf(b, "B")) return false;
+             b.ValueSet("V", "s");
+             return b.RecordUpdate();
+         }},
+        {"record removed", {"A", "C"},
+         [](TOmBase& b) {
+             if (!editOf(b, "B")) return false;
+             b.PropClear();
+             return b.RecordUpdate();
+         }},
+    };
+    auto build = [this] {
+        create();
+        append({{"K", "A"}, {"V", std::string(150, 'a')}});
+        append({{"K", "B"}, {"V", std::string(250, 'b')}});
+        append({{"K", "C"}, {"V", std::string(50, 'c')}});
+    };
+    for (const Case& c : cases) {
+        // The operation's own writes, counted on a clean run.
+        build();
+        int total = 0;
+        bool counting = false;
+        WriteHookSet([&](const WriteAttempt& w) {
+            total += counting && w.file == path;
+            return true;
+        });
+        {
+            TOmBase b;
+            b.FileNameSet(path);
+            ASSERT_TRUE(b.BaseOpen());
+            counting = true;
+            ASSERT_TRUE(c.operation(b));
+            counting = false;
+            ASSERT_TRUE(b.BaseClose());
+        }
+        ASSERT_GE(total, 2) << c.name;
+        for (int failing = 1; failing <= total; ++failing) {
+            SCOPED_TRACE(std::string(c.name) + ", write " + std::to_string(failing));
+            build();
+            BoxScript boxes;
+            int seen = 0;
+            WriteHookSet([&](const WriteAttempt& w) { return !(counting && w.file == path && ++seen == failing); });
+            TOmBase b;
+            b.FileNameSet(path);
+            ASSERT_TRUE(b.BaseOpen());
+            counting = true;
+            c.operation(b);
+            counting = false;
+            b.BaseClose();
+            WriteHookSet(nullptr);
+            EXPECT_EQ(basecheck::walk(path).problems, "");
+            // A record cut off midway comes back after the last one.
+            std::vector<std::string> found = codes();
+            std::sort(found.begin(), found.end());
+            EXPECT_TRUE((found == c.after || found == std::vector<std::string>{"A", "B", "C"}));
+        }
+    }
 }

@@ -28,7 +28,7 @@ constexpr std::string_view kNoCard = "\\ \\";
 
 enum class Outcome { Done, Held, Unreadable, Unwritable };
 
-bool namesCard(const std::string& value, const std::string& K) {
+bool namesCard(std::string_view value, const std::string& K) {
     return !value.empty() && om::StrLastField(value) == K;
 }
 

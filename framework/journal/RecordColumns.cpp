@@ -51,25 +51,23 @@ void RecordTableWrite(om::PropList& Record, const std::vector<std::string_view>&
     const std::vector<int> had = countsOf(Record, Columns);
     const std::size_t rows = Rows.size();
     std::vector<std::size_t> seen(Columns.size(), 0);
-    std::vector<om::Prop> written;
+    om::PropList written;
     auto rowsFrom = [&](std::size_t column, std::size_t first) {
-        for (std::size_t row = first; row < rows; ++row)
-            written.push_back({std::string(Columns[column]), storedCell(Rows, row, column)});
+        for (std::size_t row = first; row < rows; ++row) written.PropAdd(Columns[column], storedCell(Rows, row, column));
     };
     for (const om::Prop& prop : Record.props()) {
         const int c = columnOf(Columns, prop.name);
         if (c < 0) {
-            written.push_back(prop);
+            written.PropAdd(prop.name, prop.value);
             continue;
         }
         const std::size_t column = std::size_t(c), k = seen[column]++;
-        if (k < rows) written.push_back({prop.name, storedCell(Rows, k, column)});
+        if (k < rows) written.PropAdd(prop.name, storedCell(Rows, k, column));
         if (k + 1 == std::size_t(had[column])) rowsFrom(column, k + 1);
     }
     for (std::size_t column = 0; column < Columns.size(); ++column)
         if (had[column] == 0) rowsFrom(column, 0);
-    Record.PropClear();
-    for (const om::Prop& prop : written) Record.PropAdd(prop.name, prop.value);
+    Record.PropListTake(written);
 }
 
 }  // namespace fw

@@ -344,7 +344,7 @@ TEST_F(DocModuleTest, WorksKeptInEntryOrderWithTwoPicksAndTotals) {
     auto values = [&](const std::string& field) {
         std::vector<std::string> out;
         for (const om::Prop& p : base.props())
-            if (p.name == field) out.push_back(p.value);
+            if (p.name == field) out.emplace_back(p.value);
         return out;
     };
     using Values = std::vector<std::string>;

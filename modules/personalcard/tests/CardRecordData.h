@@ -30,7 +30,7 @@ inline void recordSaved(const fw::DocumentModule& Card, const fw::EditorData& Da
 inline std::vector<std::string> valuesOf(const om::PropList& Record, fw::Field Code) {
     std::vector<std::string> values;
     for (const om::Prop& prop : Record.props())
-        if (prop.name == Code.code()) values.push_back(prop.value);
+        if (prop.name == Code.code()) values.emplace_back(prop.value);
     return values;
 }
 

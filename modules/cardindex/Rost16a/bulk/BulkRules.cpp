@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> valuesOf(const om::PropList& Card, std::string_view Field) {
     std::vector<std::string> values;
     for (const om::Prop& p : Card.props())
-        if (p.name == Field) values.push_back(p.value);
+        if (p.name == Field) values.emplace_back(p.value);
     return values;
 }
 

@@ -57,7 +57,7 @@ protected:
         rost16a::CardRecordFill(form->Data, record, false);
         std::vector<std::string> values;
         for (const om::Prop& p : record.props())
-            if (p.name == Code) values.push_back(p.value);
+            if (p.name == Code) values.emplace_back(p.value);
         return values;
     }
 };

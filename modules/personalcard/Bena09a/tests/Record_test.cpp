@@ -29,7 +29,7 @@ using card_test::valuesOf;
 
 std::vector<std::string> codesOf(const om::PropList& Record) {
     std::vector<std::string> codes;
-    for (const om::Prop& prop : Record.props()) codes.push_back(prop.name);
+    for (const om::Prop& prop : Record.props()) codes.emplace_back(prop.name);
     return codes;
 }
 
