@@ -5,7 +5,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <optional>
 #include <unordered_set>
 
 #include "ChainHints.h"
@@ -75,37 +74,56 @@ base::ChainHints& hints() { return base::ChainHints::process(); }
 namespace base {
 
 // The names a partial read keeps. Record names are a few bytes: each is
-// one integer of its bytes and length, and the names wanted are kept sorted
-// by it, so that a name of the record is looked up in a few comparisons;
-// only names too long for that are compared as text.
+// one integer of its bytes and length, looked up in a small open table, so
+// that a name of the record costs one or two probes; only names too long
+// for that are compared as text.
 class WantedNames {
 public:
     explicit WantedNames(const std::vector<std::string_view>& names) {
-        for (std::string_view n : names) wanted_.push_back({keyOf(n), n});
-        std::sort(wanted_.begin(), wanted_.end(),
-                  [](const Wanted& a, const Wanted& b) { return a.key < b.key || (a.key == b.key && a.name < b.name); });
+        std::size_t size = 16;
+        while (size < names.size() * 4) size *= 2;
+        slots_.assign(size, Slot{});
+        for (std::string_view n : names) {
+            if (find(n) >= 0) continue;  // a name given twice counts once
+            const int index = count_++;
+            const std::uint64_t key = keyOf(n);
+            if (key == kLong) {
+                long_.push_back({n, index});
+                continue;
+            }
+            std::size_t at = slotOf(key);
+            while (slots_[at].index >= 0) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = {key, index};
+        }
     }
-    bool empty() const { return wanted_.empty(); }
-    // The place of name among the names still wanted, or -1.
+    bool empty() const { return count_ == 0; }
+    int count() const { return count_; }
+    // The number of name among the names wanted, from 0, or -1.
     int find(std::string_view name) const {
         const std::uint64_t key = keyOf(name);
-        auto at = std::lower_bound(wanted_.begin(), wanted_.end(), key,
-                                   [](const Wanted& w, std::uint64_t k) { return w.key < k; });
-        for (; at != wanted_.end() && at->key == key; ++at)
-            if (key != kLong || at->name == name) return int(at - wanted_.begin());
-        return -1;
+        if (key == kLong) {
+            for (const auto& [text, index] : long_)
+                if (text == name) return index;
+            return -1;
+        }
+        for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at].index < 0) return -1;
+            if (slots_[at].key == key) return slots_[at].index;
+        }
     }
-    void drop(int i) { wanted_.erase(wanted_.begin() + i); }
 
 private:
     static constexpr std::size_t kPacked = 7;
     static constexpr std::uint64_t kLong = ~std::uint64_t(0);
 
-    struct Wanted {
-        std::uint64_t key;
-        std::string_view name;
+    struct Slot {
+        std::uint64_t key = 0;
+        int index = -1;
     };
 
+    std::size_t slotOf(std::uint64_t key) const {
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
+    }
     static std::uint64_t keyOf(std::string_view name) {
         if (name.size() > kPacked) return kLong;
         std::uint64_t key = 0;
@@ -113,7 +131,9 @@ private:
         return key | std::uint64_t(name.size()) << (8 * kPacked);
     }
 
-    std::vector<Wanted> wanted_;
+    std::vector<Slot> slots_;
+    std::vector<std::pair<std::string_view, int>> long_;
+    int count_ = 0;
 };
 
 }  // namespace base
@@ -150,36 +170,58 @@ void tokensEach(const char* text, std::size_t size, On on) {
 
 }  // namespace
 
-// The properties of a record's text into List, in place in a copy the list
-// keeps: every one, or those wanted (with firstOnly only the first group of
-// each name).
+// The properties of a record's text into List: every one, kept in place in
+// one copy of the text, or those wanted, each copied (with firstOnly only
+// the first group of each name). The text is followed by TextStore::kPad
+// readable bytes.
 void TOmBase::parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly) {
-    char* own = List.textRoom(text.size());
-    if (wanted && wanted->empty()) return;
-    std::copy(text.begin(), text.end(), own);
-    // Only the first group of each name: the names still wanted shrink.
-    std::optional<base::WantedNames> left;
-    if (wanted && firstOnly) left.emplace(*wanted);
+    if (!wanted) {
+        char* own = List.textRoom(text.size());
+        std::copy(text.begin(), text.end(), own);
+        text = std::string_view(own, text.size());
+    } else {
+        List.PropClear();
+        if (wanted->empty()) return;
+    }
+    // With firstOnly, the names whose first group has gone by: bits of one
+    // word for the usual few names.
+    std::uint64_t doneBits = 0;
+    std::vector<bool> doneMany;
+    const bool few = !wanted || wanted->count() <= 64;
+    int left = 0;
+    if (wanted && firstOnly) {
+        if (!few) doneMany.assign(std::size_t(wanted->count()), false);
+        left = wanted->count();
+    }
+    auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
     bool inName = true, keep = false;
     int at = -1;
     std::string_view name;
-    tokensEach(own, text.size(), [&](std::string_view token) {
+    tokensEach(text.data(), text.size(), [&](std::string_view token) {
         if (inName) {
             if (token.empty()) return false;  // the empty name that ends the record
             name = token;
-            at = left ? left->find(name) : wanted ? wanted->find(name) : -1;
-            keep = !wanted || at >= 0;
+            at = wanted ? wanted->find(name) : -1;
+            keep = !wanted || (at >= 0 && !(firstOnly && done(at)));
             inName = false;
             return true;
         }
         if (!token.empty()) {
-            if (keep) List.propTake(name, token);
+            if (!keep)
+                return true;
+            else if (wanted)
+                List.propAppend(name, token);
+            else
+                List.propTake(name, token);
             return true;
         }
         inName = true;  // the empty value that ends a group
-        if (keep && left) {
-            left->drop(at);
-            if (left->empty()) return false;
+        if (keep && firstOnly && wanted) {
+            if (few)
+                doneBits |= std::uint64_t(1) << at;
+            else
+                doneMany[std::size_t(at)] = true;
+            if (--left == 0) return false;
         }
         return true;
     });
@@ -217,13 +259,18 @@ private:
             r.failed_ = true;
             return false;
         }
+        // Straight from the read window where it holds the whole block.
+        const char* bytes = r.base_.blockPeek(r.next_);
         char block[base::kMaxBlockSize];
-        if (!r.base_.readBlockBytes(r.next_, r.base_.BlockSize(), block)) {
-            r.failed_ = true;
-            return false;
+        if (!bytes) {
+            if (!r.base_.readBlockBytes(r.next_, r.base_.BlockSize(), block)) {
+                r.failed_ = true;
+                return false;
+            }
+            bytes = block;
         }
-        text.append(block + base::kBlockHeaderSize, r.base_.DataSize());
-        r.next_ = BlockHeader::load(block).nextBlock;
+        text.append(bytes + base::kBlockHeaderSize, r.base_.DataSize());
+        r.next_ = BlockHeader::load(bytes).nextBlock;
         return true;
     }
 
@@ -485,6 +532,16 @@ bool TOmBase::readBlockBytes(std::uint32_t pos, std::size_t count, char* out) {
     }
 }
 
+// The block at pos as a read window holds it, or null (readBlockBytes then
+// reads it, with its boxes).
+const char* TOmBase::blockPeek(std::uint32_t pos) {
+    Error().Mask(~kSeekReadWrite);
+    if (!blockWhole(pos) || Error().Failed()) return nullptr;
+    const char* bytes = windows_.peek(*this, base::kHeaderSize + std::int64_t(pos), std::size_t(blockSize_));
+    if (!bytes) Error().Mask(~kSeekReadWrite);
+    return bytes;
+}
+
 bool TOmBase::readHeader(std::uint32_t pos, BlockHeader& head) {
     char bytes[base::kBlockHeaderSize];
     if (!readBlockBytes(pos, sizeof bytes, bytes)) return false;
@@ -718,7 +775,10 @@ bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     }
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
-    parseText(*this, textBuffer_, partWanted_.get(), FirstOnly);
+    // Parsed where it stands: only the properties kept are copied.
+    const std::size_t size = textBuffer_.size();
+    textBuffer_.append(base::TextStore::kPad, '\0');
+    parseText(*this, std::string_view(textBuffer_.data(), size), partWanted_.get(), FirstOnly);
     return ok;
 }
 

@@ -134,6 +134,7 @@ private:
     Step readAt(std::int64_t offset, std::size_t count, char* out);
     bool readBlockBytes(std::uint32_t pos, std::size_t count, char* out);
     bool readHeader(std::uint32_t pos, base::BlockHeader& head);
+    const char* blockPeek(std::uint32_t pos);
     bool writeAt(std::int64_t offset, std::string_view bytes, Step failure);
     bool writeHeader(LoadedBlock& block);
     bool writeBlock(LoadedBlock& block);

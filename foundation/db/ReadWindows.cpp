@@ -91,6 +91,14 @@ std::size_t ReadWindows::read(TOmFile& file, std::int64_t offset, std::size_t co
     return done;
 }
 
+const char* ReadWindows::peek(TOmFile& file, std::int64_t offset, std::size_t count) {
+    Window* w = holding(offset);
+    if (!w) w = load(file, offset);
+    if (!w || offset + std::int64_t(count) > w->end()) return nullptr;
+    w->used = ++clock_;
+    return w->bytes.get() + (offset - w->at);
+}
+
 void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {
     const std::int64_t end = offset + std::int64_t(bytes.size());
     for (Window& w : windows_) {

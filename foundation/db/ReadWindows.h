@@ -30,6 +30,9 @@ public:
     // Copies count bytes at offset into out; the number copied, fewer when
     // the file ends before them or a read failed (the file's flag says which).
     std::size_t read(TOmFile& file, std::int64_t offset, std::size_t count, char* out);
+    // The count bytes at offset where a window holds them all, good until
+    // the next read; null when no window can (the caller reads them).
+    const char* peek(TOmFile& file, std::int64_t offset, std::size_t count);
     // Our own write: windows that hold those bytes take them over.
     void wrote(std::int64_t offset, std::string_view bytes);
     void clear();
