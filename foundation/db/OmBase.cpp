@@ -99,8 +99,12 @@ public:
     bool empty() const { return count_ == 0; }
     int count() const { return count_; }
     // The number of name among the names wanted, from 0, or -1.
-    int find(std::string_view name) const {
-        const std::uint64_t key = keyOf(name);
+    int find(std::string_view name) const { return findKey(name, keyOf(name)); }
+    // find for a name of a text that kPad readable bytes follow.
+    int findFollowed(std::string_view name) const { return findKey(name, propNameKey(name)); }
+
+private:
+    int findKey(std::string_view name, std::uint64_t key) const {
         if (key == kLong) {
             for (const auto& [text, index] : long_)
                 if (text == name) return index;
@@ -112,9 +116,7 @@ public:
         }
     }
 
-private:
-    static constexpr std::size_t kPacked = 7;
-    static constexpr std::uint64_t kLong = ~std::uint64_t(0);
+    static constexpr std::uint64_t kLong = kLongName;
 
     struct Slot {
         std::uint64_t key = 0;
@@ -124,12 +126,7 @@ private:
     std::size_t slotOf(std::uint64_t key) const {
         return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
     }
-    static std::uint64_t keyOf(std::string_view name) {
-        if (name.size() > kPacked) return kLong;
-        std::uint64_t key = 0;
-        std::memcpy(&key, name.data(), name.size());
-        return key | std::uint64_t(name.size()) << (8 * kPacked);
-    }
+    static std::uint64_t keyOf(std::string_view name) { return nameKey(name); }
 
     std::vector<Slot> slots_;
     std::vector<std::pair<std::string_view, int>> long_;
@@ -201,7 +198,7 @@ void TOmBase::parseText(PropList& List, std::string_view text, const base::Wante
         if (inName) {
             if (token.empty()) return false;  // the empty name that ends the record
             name = token;
-            at = wanted ? wanted->find(name) : -1;
+            at = wanted ? wanted->findFollowed(name) : -1;
             keep = !wanted || (at >= 0 && !(firstOnly && done(at)));
             inName = false;
             return true;

@@ -10,11 +10,13 @@
 // A property is two views into text the list keeps itself: a record read
 // is one copy of its text, parsed in place, not a string per name and
 // value. The views stay good until the list is emptied twice (a record read
-// empties it once). A list emptied and filled again writes to other text than before,
+// empties it once), and TextStore::kPad readable bytes follow each. A list emptied and filled again writes to other text than before,
 // so that properties built from views of what it held before go in whole.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -131,6 +133,29 @@ inline void PropList::propAppend(std::string_view name, std::string_view value) 
     base::TextStore& store = text();
     props_.push_back({store.keep(name), store.keep(value)});
     cursor_ = props_.size() - 1;
+}
+
+// A name of up to seven bytes as one integer of its bytes and its length,
+// kLongName for a longer one: readers that look names up compare them in
+// one step.
+inline constexpr std::uint64_t kLongName = ~std::uint64_t(0);
+inline constexpr std::size_t kKeyedName = 7;
+
+inline std::uint64_t nameKey(std::string_view name) {
+    if (name.size() > kKeyedName) return kLongName;
+    std::uint64_t key = 0;
+    std::memcpy(&key, name.data(), name.size());
+    return key | std::uint64_t(name.size()) << (8 * kKeyedName);
+}
+
+// nameKey of a name of a property list, which TextStore::kPad readable bytes
+// always follow: one load instead of a copy of its bytes.
+inline std::uint64_t propNameKey(std::string_view name) {
+    if (name.size() > kKeyedName) return kLongName;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, name.data(), sizeof bytes);
+    const std::uint64_t mask = name.empty() ? 0 : ~std::uint64_t(0) >> (64 - 8 * name.size());
+    return (bytes & mask) | std::uint64_t(name.size()) << (8 * kKeyedName);
 }
 
 // What a property may hold: the text up to its first zero byte, one blank

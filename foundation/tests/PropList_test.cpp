@@ -174,3 +174,30 @@ TEST(RecordText, ReaderJoinsPiecesAndStopsAtATruncatedText) {
     EXPECT_EQ(got, "NA:v1,v2,NB:");
     EXPECT_TRUE(r.truncated());
 }
+
+// A list rebuilt from views of what it held (emptied once in between) gets
+// every name and value whole, also when they no longer fit where they were.
+TEST(PropList, RebuiltFromItsOwnViewsAfterOneClear) {
+    PropList l;
+    l.PropAdd("A", std::string(300, 'a'));
+    l.PropAdd("B", "b");
+    l.PropAdd("C", std::string(5000, 'c'));
+    std::vector<Prop> before(l.props().begin(), l.props().end());
+    const std::string expected = dump(l);
+    l.PropClear();
+    for (const Prop& p : before) l.PropAdd(p.name, p.value);
+    l.PropAdd("D", std::string(10000, 'd'));
+    EXPECT_EQ(dump(l).substr(0, expected.size()), expected);
+    PropList other;
+    other.PropListTake(l);
+    EXPECT_EQ(dump(other).substr(0, expected.size()), expected);
+}
+
+// The one-load key of a list's name is the key of its bytes.
+TEST(PropList, NameKeysOfListNamesAreTheKeysOfTheirBytes) {
+    PropList l;
+    for (const char* name : {"A", "ФИ", "ДАТА", "ABCDEFG", "ABCDEFGH", "LONGER NAME"}) l.PropAdd(name, "v");
+    for (const Prop& p : l.props()) EXPECT_EQ(propNameKey(p.name), nameKey(p.name)) << p.name;
+    EXPECT_NE(nameKey("AB"), nameKey(std::string_view("AB\0", 3)));
+    EXPECT_EQ(nameKey("ABCDEFGH"), kLongName);
+}

@@ -7,16 +7,12 @@ namespace fw {
 
 namespace {
 
-constexpr std::size_t kPacked = 7;
-constexpr std::uint64_t kLong = ~std::uint64_t(0);
+constexpr std::uint64_t kLong = om::kLongName;
 
 }  // namespace
 
 std::uint64_t FieldSlots::packedOf(std::string_view name) {
-    if (name.size() > kPacked) return kLong;
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, name.data(), name.size());
-    return packed | std::uint64_t(name.size()) << (8 * kPacked);
+    return om::nameKey(name);
 }
 
 int FieldSlots::Add(std::string_view Name) {
@@ -30,7 +26,10 @@ int FieldSlots::Add(std::string_view Name) {
 }
 
 int FieldSlots::Find(std::string_view Name) const {
-    const std::uint64_t packed = packedOf(Name);
+    return findKey(Name, packedOf(Name));
+}
+
+int FieldSlots::findKey(std::string_view Name, std::uint64_t packed) const {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), packed,
                                [](const Key& k, std::uint64_t p) { return k.packed < p; });
     for (; at != keys_.end() && at->packed == packed; ++at)

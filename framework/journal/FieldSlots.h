@@ -19,6 +19,8 @@ public:
     // The slot of Name, a new one when it has none yet.
     int Add(std::string_view Name);
     int Find(std::string_view Name) const;  // -1 when none
+    // Find for the name of a property of a list, read in one load.
+    int FindProp(std::string_view Name) const { return findKey(Name, om::propNameKey(Name)); }
     int Count() const { return int(names_.size()); }
 
     // The first value of each slot's field in Record (empty when it has
@@ -29,7 +31,7 @@ public:
     void Fill(const om::PropList& Record, std::vector<std::string_view>& First, int Every, EveryValue OnEvery) const {
         First.assign(names_.size(), std::string_view());
         for (const om::Prop& prop : Record.props()) {
-            const int slot = Find(prop.name);
+            const int slot = FindProp(prop.name);
             if (slot < 0) continue;
             if (slot == Every) OnEvery(std::string_view(prop.value));
             std::string_view& first = First[std::size_t(slot)];
@@ -43,6 +45,7 @@ private:
         int slot;
     };
     static std::uint64_t packedOf(std::string_view name);
+    int findKey(std::string_view Name, std::uint64_t packed) const;
 
     std::vector<std::string> names_;  // by slot
     std::vector<Key> keys_;           // sorted by packed
