@@ -1,7 +1,8 @@
 #include "FormFindErr.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/window/StopPanel.h"
@@ -19,29 +20,62 @@ namespace {
 
 constexpr int kMemberKind = 0;
 
-// Each card's record text, parsed when its turn comes: ten thousand
-// property lists kept at once cost more to build and free than the tests.
-using CardsByCode = std::unordered_map<std::string, std::string>;
-
-// The records of the cards whose codes are asked for, read in one walk of
-// the card base: reading them one by one by code would cost a find each.
-// The first record of a code counts, as a find by code meets it first.
-CardsByCode cardsRead(fw::TGardUse& Cards, const std::unordered_set<std::string>& Codes) {
-    CardsByCode records;
-    records.reserve(Codes.size());
+// The checked fields of the cards whose codes the list shows, read in one
+// walk of the card base: reading them one by one by code would cost a find
+// each. The first record of a code counts, as a find by code meets it
+// first. Rows gets the card of each row of Codes, -1 for none.
+CheckedCards cardsRead(fw::TGardUse& Cards, const std::vector<std::string>& Codes, std::vector<int>& Rows) {
+    CheckedCards cards;
+    Rows.assign(Codes.size(), -1);
+    // The first row of each code, and the next row of the same code.
+    std::unordered_map<std::string_view, std::size_t> firstRow;
+    firstRow.reserve(Codes.size());
+    std::vector<std::size_t> nextRow(Codes.size(), Codes.size());
+    for (std::size_t row = Codes.size(); row-- > 0;)
+        if (!Codes[row].empty())
+            if (auto [at, added] = firstRow.try_emplace(Codes[row], row); !added) {
+                nextRow[row] = at->second;
+                at->second = row;
+            }
     om::TOmBase base;
     base.FileNameSet(Cards.FileName());
-    if (Cards.FileName().empty() || !base.BaseOpen()) return records;
+    if (Cards.FileName().empty() || firstRow.empty() || !base.BaseOpen()) return cards;
     const std::string name = Cards.CodeField(kMemberKind);
+    // The code as a read of its field gives it: every value, zero-separated.
     std::string code;
     if (base.RecordGo(Cards.SystemCount))
-        while (base.RecordNext())
-            if (base.RecordValueRead(name, code) && Codes.contains(code) && !records.contains(code)) {
-                std::string text;
-                if (base.RecordTextRead(text)) records.emplace(code, std::move(text));
-            }
+        while (!firstRow.empty() && base.RecordNext()) {
+            if (!base.RecordRead()) continue;
+            code.clear();
+            bool named = false;
+            for (const om::Prop& p : base.props())
+                if (p.name == name) {
+                    if (named) code += '\0';
+                    code += p.value;
+                    named = true;
+                }
+            const auto found = named ? firstRow.find(code) : firstRow.end();
+            if (found == firstRow.end()) continue;
+            const int card = int(cards.Add(base));
+            for (std::size_t row = found->second; row < Codes.size(); row = nextRow[row]) Rows[row] = card;
+            firstRow.erase(found);
+        }
     base.BaseClose();
-    return records;
+    return cards;
+}
+
+}  // namespace
+
+namespace {
+
+// A line of the report made at its full length at once.
+std::string lineOf(std::initializer_list<std::string_view> Pieces) {
+    std::size_t size = 0;
+    for (std::string_view p : Pieces) size += p.size();
+    std::string line;
+    line.reserve(size);
+    for (std::string_view p : Pieces) line += p;
+    return line;
 }
 
 struct KindBox {
@@ -166,40 +200,40 @@ void TFormFindErr::kindsLog() const {
     om::LogWrite(0, "  ......................");
 }
 
-void TFormFindErr::messageAdd(std::string& Heading, const std::string& Text) {
-    if (!Heading.empty()) {
-        om::LogWrite(0, "  " + Heading);
-        MemoErr->lines().add(Heading);
-        Heading.clear();
-    }
-    om::LogWrite(0, "  - " + Text);
-    MemoErr->lines().add("  " + Text);
-}
-
 void TFormFindErr::cardsTest(FindErrCard& Tests) {
     THeadVarItem* item = HeadVarItemGet(InstanceId);
     fw::TGardUse* cards = item ? item->GardUse.get() : nullptr;
     const int rows = ListView ? ListView->itemCode().Count() : 0;
     Gauge1->setMaxValue(rows);
     Gauge1->setProgress(0);
-    std::vector<std::string> members(rows);
+    std::vector<std::string> members(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         int kind = -1;
         if (!ListView->itemCode().ItemGet(row, kind, members[row]) || kind != kMemberKind) members[row].clear();
     }
-    CardsByCode records =
-        cards ? cardsRead(*cards, std::unordered_set<std::string>(members.begin(), members.end())) : CardsByCode{};
-    om::PropList card;
+    std::vector<int> cardOf(members.size(), -1);
+    const CheckedCards stored = cards ? cardsRead(*cards, members, cardOf) : CheckedCards();
+    // The log takes each line as it is found, when it is kept at all.
+    const bool logged = om::LogLevelOn(0);
+    Tests.Reserve(stored.size());
+    CheckedCard card;
     for (int row = 0; row < rows && !Stop; ++row) {
-        auto found = members[row].empty() ? records.end() : records.find(members[row]);
-        if (found != records.end()) {
-            om::TOmBase::RecordTextParse(card, found->second);
-            const std::vector<std::string> findings = Tests.Findings(card);
-            if (!findings.empty()) {
-                const StoredCard& tested = Tests.Tested();
-                std::string heading =
-                    "(" + tested.Number + ") " + tested.Surname + " " + tested.Name + " " + tested.Patronymic;
-                for (const std::string& text : findings) messageAdd(heading, text);
+        if (cardOf[row] >= 0) {
+            stored.Get(std::size_t(cardOf[row]), card);
+            Tests.Test(card);
+            if (Tests.FoundCount() > 0) {
+                const std::initializer_list<std::string_view> heading = {
+                    "(", card[csNumber], ") ", card[csSurname], " ", card[csName], " ", card[csPatronymic]};
+                MemoErr->lines().add(lineOf(heading));
+                if (logged) {
+                    std::string text = "  ";
+                    for (std::string_view p : heading) text += p;
+                    om::LogWrite(0, text);
+                }
+                for (std::size_t i = 0; i < Tests.FoundCount(); ++i) {
+                    MemoErr->lines().add(lineOf({"  ", Tests.Found(i)}));
+                    if (logged) om::LogWrite(0, "  - " + std::string(Tests.Found(i)));
+                }
             }
         }
         Gauge1->addProgress(1);
