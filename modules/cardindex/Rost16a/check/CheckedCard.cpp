@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 #include "Rost16a/CardRecord.h"
 #include "cardlookup/CardLines.h"
@@ -56,9 +55,11 @@ private:
     // 0 for a code too long or empty, which no slot has.
     static std::uint64_t keyOf(std::string_view field) {
         if (field.empty() || field.size() > 7) return 0;
-        std::uint64_t key = 0;
-        std::memcpy(&key, field.data(), field.size());
-        return key | std::uint64_t(field.size()) << 56;
+        // Byte by byte: a copy of a varying length would call the library
+        // and stall the read of the key that follows it.
+        std::uint64_t key = std::uint64_t(field.size()) << 56;
+        for (std::size_t i = 0; i < field.size(); ++i) key |= std::uint64_t(std::uint8_t(field[i])) << (8 * i);
+        return key;
     }
     static std::size_t home(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 56); }
 

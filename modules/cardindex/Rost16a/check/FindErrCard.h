@@ -45,8 +45,6 @@ public:
     // A run over many cards takes them so, without a text of its own for
     // each finding.
     void Test(const CheckedCard& Card);
-    // Room for a run over so many cards.
-    void Reserve(std::size_t Cards) { passed_.Reserve(Cards); }
     std::size_t FoundCount() const { return ends_.size(); }
     std::string_view Found(std::size_t I) const {
         const std::size_t from = I ? ends_[I - 1] : 0;

@@ -20,49 +20,85 @@ namespace {
 
 constexpr int kMemberKind = 0;
 
-// The checked fields of the cards whose codes the list shows, read in one
-// walk of the card base: reading them one by one by code would cost a find
-// each. The first record of a code counts, as a find by code meets it
-// first. Rows gets the card of each row of Codes, -1 for none.
-CheckedCards cardsRead(fw::TGardUse& Cards, const std::vector<std::string>& Codes, std::vector<int>& Rows) {
-    CheckedCards cards;
-    Rows.assign(Codes.size(), -1);
-    // The first row of each code, and the next row of the same code.
-    std::unordered_map<std::string_view, std::size_t> firstRow;
-    firstRow.reserve(Codes.size());
-    std::vector<std::size_t> nextRow(Codes.size(), Codes.size());
-    for (std::size_t row = Codes.size(); row-- > 0;)
-        if (!Codes[row].empty())
-            if (auto [at, added] = firstRow.try_emplace(Codes[row], row); !added) {
-                nextRow[row] = at->second;
-                at->second = row;
-            }
-    om::TOmBase base;
-    base.FileNameSet(Cards.FileName());
-    if (Cards.FileName().empty() || firstRow.empty() || !base.BaseOpen()) return cards;
-    const std::string name = Cards.CodeField(kMemberKind);
-    // The code as a read of its field gives it: every value, zero-separated.
-    std::string code;
-    if (base.RecordGo(Cards.SystemCount))
-        while (!firstRow.empty() && base.RecordNext()) {
-            if (!base.RecordRead()) continue;
-            code.clear();
-            bool named = false;
-            for (const om::Prop& p : base.props())
-                if (p.name == name) {
-                    if (named) code += '\0';
-                    code += p.value;
-                    named = true;
+// The cards of the list's rows in the list's order, out of one walk of the
+// card base: reading them one by one by code would cost a find each. A
+// card the walk meets at its row's turn is tested from the record as read;
+// one met before its turn is kept until then. The first record of a code
+// counts, as a find by code meets it first.
+class ListCards {
+public:
+    ListCards(fw::TGardUse* Cards, const std::vector<std::string>& Codes) : codes_(Codes) {
+        keptOf_.assign(Codes.size(), -1);
+        nextRow_.assign(Codes.size(), Codes.size());
+        firstRow_.reserve(Codes.size());
+        for (std::size_t row = Codes.size(); row-- > 0;)
+            if (!Codes[row].empty())
+                if (auto [at, added] = firstRow_.try_emplace(Codes[row], row); !added) {
+                    nextRow_[row] = at->second;
+                    at->second = row;
                 }
-            const auto found = named ? firstRow.find(code) : firstRow.end();
-            if (found == firstRow.end()) continue;
-            const int card = int(cards.Add(base));
-            for (std::size_t row = found->second; row < Codes.size(); row = nextRow[row]) Rows[row] = card;
-            firstRow.erase(found);
+        if (!Cards || Cards->FileName().empty() || firstRow_.empty()) return;
+        base_.FileNameSet(Cards->FileName());
+        codeField_ = Cards->CodeField(kMemberKind);
+        open_ = base_.BaseOpen();
+        walking_ = open_ && base_.RecordGo(Cards->SystemCount);
+    }
+    ~ListCards() {
+        if (open_) base_.BaseClose();
+    }
+
+    // The card of Row, which comes after the rows asked before; null when
+    // the base has none for the row.
+    const CheckedCard* Card(std::size_t Row) {
+        if (codes_[Row].empty()) return nullptr;
+        while (keptOf_[Row] < 0) {
+            if (!walking_ || firstRow_.empty() || !base_.RecordNext()) {
+                walking_ = false;
+                return nullptr;
+            }
+            if (!base_.RecordRead() || !codeRead()) continue;
+            const auto found = firstRow_.find(code_);
+            if (found == firstRow_.end()) continue;
+            const std::size_t first = found->second;
+            firstRow_.erase(found);
+            if (first == Row && nextRow_[Row] == codes_.size()) {
+                card_.Fill(base_);  // good until the next read
+                return &card_;
+            }
+            const auto index = int(kept_.Add(base_));
+            for (std::size_t row = first; row < codes_.size(); row = nextRow_[row]) keptOf_[row] = index;
         }
-    base.BaseClose();
-    return cards;
-}
+        kept_.Get(std::size_t(keptOf_[Row]), card_);
+        return &card_;
+    }
+
+private:
+    // The code of the record read into code_ as a read of its field gives
+    // it: every value, zero-separated; false when the record has none.
+    bool codeRead() {
+        code_.clear();
+        bool named = false;
+        for (const om::Prop& p : base_.props())
+            if (p.name == codeField_) {
+                if (named) code_ += '\0';
+                code_ += p.value;
+                named = true;
+            }
+        return named;
+    }
+
+    const std::vector<std::string>& codes_;
+    // The first row of each code not met yet, and the next row of the same
+    // code.
+    std::unordered_map<std::string_view, std::size_t> firstRow_;
+    std::vector<std::size_t> nextRow_;
+    std::vector<int> keptOf_;  // the kept card of each row, -1 for none yet
+    om::TOmBase base_;
+    std::string codeField_, code_;
+    bool open_ = false, walking_ = false;
+    CheckedCards kept_;
+    CheckedCard card_;
+};
 
 }  // namespace
 
@@ -211,15 +247,12 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
         int kind = -1;
         if (!ListView->itemCode().ItemGet(row, kind, members[row]) || kind != kMemberKind) members[row].clear();
     }
-    std::vector<int> cardOf(members.size(), -1);
-    const CheckedCards stored = cards ? cardsRead(*cards, members, cardOf) : CheckedCards();
+    ListCards listed(cards, members);
     // The log takes each line as it is found, when it is kept at all.
     const bool logged = om::LogLevelOn(0);
-    Tests.Reserve(stored.size());
-    CheckedCard card;
     for (int row = 0; row < rows && !Stop; ++row) {
-        if (cardOf[row] >= 0) {
-            stored.Get(std::size_t(cardOf[row]), card);
+        if (const CheckedCard* found = listed.Card(std::size_t(row))) {
+            const CheckedCard& card = *found;
             Tests.Test(card);
             if (Tests.FoundCount() > 0) {
                 const std::initializer_list<std::string_view> heading = {

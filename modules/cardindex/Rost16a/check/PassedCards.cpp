@@ -13,9 +13,10 @@ std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(
 
 std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t at, std::uint32_t size,
                                         std::uint32_t card) {
-    if ((used_ + 1) * 2 > slots_.size()) grow(std::max<std::size_t>(64, slots_.size() * 2));
+    // At most three quarters full: probes stay short.
+    if ((used_ + 1) * 4 > slots_.size() * 3) grow(std::max<std::size_t>(64, slots_.size() * 2));
     const std::string_view key(text.data() + at, size);
-    const std::size_t hash = hashOf(key);
+    const auto hash = std::uint32_t(hashOf(key));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
@@ -26,12 +27,6 @@ std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t a
         }
         if (s.hash == hash && std::string_view(text.data() + s.at, s.size) == key) return s.card;
     }
-}
-
-void PassedCards::Firsts::Reserve(std::size_t keys) {
-    std::size_t size = 64;
-    while (size < keys * 2 + 2) size *= 2;
-    if (size > slots_.size()) grow(size);
 }
 
 // Size is a power of two.
@@ -45,12 +40,6 @@ void PassedCards::Firsts::grow(std::size_t size) {
             while (slots_[i].card != kEmpty) i = (i + 1) & mask;
             slots_[i] = s;
         }
-}
-
-void PassedCards::Reserve(std::size_t Cards) {
-    cards_.reserve(Cards);
-    text_.reserve(Cards * 64);
-    for (Firsts* f : {&whole_, &names_, &inn_, &snils_, &doc_}) f->Reserve(Cards);
 }
 
 PassedCard PassedCards::card(std::uint32_t index) const {
@@ -78,12 +67,16 @@ std::optional<PassedCard> PassedCards::Pass(const PassedCard& Card) {
         const std::uint32_t found = firsts.Find(text_, b[from], b[to] - b[from], index);
         if (found != index) first = std::min(first.value_or(found), found);
     };
-    // Held also when every field is empty: two such cards are duplicates.
-    look(whole_, surname, end);
-    if (b[inn] - b[surname] > 3) look(names_, surname, inn);
+    const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;
+    if (names) look(names_, surname, inn);
     if (!Card.Inn.empty()) look(inn_, inn, snils);
     if (!Card.Snils.empty()) look(snils_, snils, docKind);
-    if (b[end] - b[docKind] > 3) look(doc_, docKind, end);
+    if (doc) look(doc_, docKind, end);
+    // Every field empty: two such cards are duplicates.
+    if (!names && Card.Inn.empty() && Card.Snils.empty() && !doc) {
+        if (firstEmpty_) first = *firstEmpty_;
+        else firstEmpty_ = index;
+    }
     if (!first) return std::nullopt;
     return card(*first);
 }

@@ -29,9 +29,6 @@ public:
     // none does. Card is passed from then on. The views returned are good
     // until the next card is passed.
     std::optional<PassedCard> Pass(const PassedCard& Card);
-    // Room for so many cards, so that the tables are not built again as
-    // they grow.
-    void Reserve(std::size_t Cards);
 
 private:
     static constexpr std::size_t kFields = 9;  // in PassedCard order
@@ -44,11 +41,10 @@ private:
         // The first card with the key at..at+size, which becomes Card's key
         // when new.
         std::uint32_t Find(const std::string& text, std::uint32_t at, std::uint32_t size, std::uint32_t card);
-        void Reserve(std::size_t keys);
 
     private:
         struct Slot {
-            std::size_t hash = 0;
+            std::uint32_t hash = 0;
             std::uint32_t at = 0, size = 0;
             std::uint32_t card = kEmpty;
         };
@@ -63,7 +59,10 @@ private:
 
     std::string text_;
     std::vector<Bounds> cards_;
-    Firsts whole_, names_, inn_, snils_, doc_;
+    Firsts names_, inn_, snils_, doc_;
+    // A card the same as another in all of these is found by one of them,
+    // unless all are empty: the first such card stands here.
+    std::optional<std::uint32_t> firstEmpty_;
 };
 
 }  // namespace rost16a
