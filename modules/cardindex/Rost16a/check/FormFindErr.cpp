@@ -74,16 +74,20 @@ public:
 
 private:
     // The code of the record read into code_ as a read of its field gives
-    // it: every value, zero-separated; false when the record has none.
+    // it: the values of the field's first run, zero-separated; false when
+    // the record has none.
     bool codeRead() {
         code_.clear();
         bool named = false;
-        for (const om::Prop& p : base_.props())
-            if (p.name == codeField_) {
-                if (named) code_ += '\0';
-                code_ += p.value;
-                named = true;
+        for (const om::Prop& p : base_.props()) {
+            if (p.name != codeField_) {
+                if (named) break;
+                continue;
             }
+            if (named) code_ += '\0';
+            code_ += p.value;
+            named = true;
+        }
         return named;
     }
 
@@ -99,10 +103,6 @@ private:
     CheckedCards kept_;
     CheckedCard card_;
 };
-
-}  // namespace
-
-namespace {
 
 // A line of the report made at its full length at once.
 std::string lineOf(std::initializer_list<std::string_view> Pieces) {
