@@ -45,6 +45,8 @@ public:
     // A run over many cards takes them so, without a text of its own for
     // each finding.
     void Test(const CheckedCard& Card);
+    // About so many cards will be tested.
+    void Expect(std::size_t Cards) { passed_.Expect(Cards); }
     std::size_t FoundCount() const { return ends_.size(); }
     std::string_view Found(std::size_t I) const {
         const std::size_t from = I ? ends_[I - 1] : 0;

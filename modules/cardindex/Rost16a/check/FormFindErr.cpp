@@ -248,6 +248,10 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
         if (!ListView->itemCode().ItemGet(row, kind, members[row]) || kind != kMemberKind) members[row].clear();
     }
     ListCards listed(cards, members);
+    // Room for the report of an index with a few findings on every card:
+    // the lines are not moved as the report grows.
+    MemoErr->lines().reserve(rows * 16);
+    Tests.Expect(std::size_t(rows));
     // The log takes each line as it is found, when it is kept at all.
     const bool logged = om::LogLevelOn(0);
     for (int row = 0; row < rows && !Stop; ++row) {

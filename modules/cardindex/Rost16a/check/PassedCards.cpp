@@ -14,7 +14,11 @@ std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(
 std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t at, std::uint32_t size,
                                         std::uint32_t card) {
     // At most three quarters full: probes stay short.
-    if ((used_ + 1) * 4 > slots_.size() * 3) grow(std::max<std::size_t>(64, slots_.size() * 2));
+    if ((used_ + 1) * 4 > slots_.size() * 3) {
+        std::size_t room = std::max<std::size_t>(64, slots_.size() * 2);
+        while (expected * 4 > room * 3) room *= 2;
+        grow(room);
+    }
     const std::string_view key(text.data() + at, size);
     const auto hash = std::uint32_t(hashOf(key));
     const std::size_t mask = slots_.size() - 1;
@@ -29,10 +33,10 @@ std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t a
     }
 }
 
-// Size is a power of two.
-void PassedCards::Firsts::grow(std::size_t size) {
+// Room is a power of two.
+void PassedCards::Firsts::grow(std::size_t room) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(size, Slot());
+    slots_.assign(room, Slot());
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& s : old)
         if (s.card != kEmpty) {
@@ -40,6 +44,12 @@ void PassedCards::Firsts::grow(std::size_t size) {
             while (slots_[i].card != kEmpty) i = (i + 1) & mask;
             slots_[i] = s;
         }
+}
+
+void PassedCards::Expect(std::size_t Cards) {
+    cards_.reserve(Cards);
+    text_.reserve(Cards * 48);  // a number and a person's names, numbers and document
+    for (Firsts* f : {&names_, &inn_, &snils_, &doc_}) f->expected = Cards;
 }
 
 PassedCard PassedCards::card(std::uint32_t index) const {

@@ -29,6 +29,9 @@ public:
     // none does. Card is passed from then on. The views returned are good
     // until the next card is passed.
     std::optional<PassedCard> Pass(const PassedCard& Card);
+    // About so many cards will be passed: room is made for them at once,
+    // not by growing, which copies and touches memory twice over.
+    void Expect(std::size_t Cards);
 
 private:
     static constexpr std::size_t kFields = 9;  // in PassedCard order
@@ -41,6 +44,8 @@ private:
         // The first card with the key at..at+size, which becomes Card's key
         // when new.
         std::uint32_t Find(const std::string& text, std::uint32_t at, std::uint32_t size, std::uint32_t card);
+        // The keys expected, room for which is made at the first key.
+        std::size_t expected = 0;
 
     private:
         struct Slot {
@@ -49,7 +54,7 @@ private:
             std::uint32_t card = kEmpty;
         };
         static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
-        void grow(std::size_t size);
+        void grow(std::size_t room);
 
         std::vector<Slot> slots_;
         std::size_t used_ = 0;
