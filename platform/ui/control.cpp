@@ -105,6 +105,12 @@ void Control::setCaption(std::string text) {
     textChanged();
 }
 
+void Control::swapCaption(std::string& text) {
+    if (text == text_) return;
+    text_.swap(text);
+    textChanged();
+}
+
 void Control::textChanged() {
     changed(Aspect::Text);
     applyAutoSize();

@@ -72,6 +72,9 @@ public:
 
     const std::string& caption() const { return text_; }
     void setCaption(std::string text);
+    // setCaption that hands the old caption back in text, so that a control
+    // that rebuilds a long caption again and again reuses its buffer.
+    void swapCaption(std::string& text);
 
     const std::string& hint() const { return hint_; }
     void setHint(std::string h);

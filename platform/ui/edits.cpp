@@ -164,17 +164,17 @@ void Edit::setPasswordChar(char c) {
 namespace {
 
 // Sized first: a long report joined line by line would copy itself over
-// and over as it grows.
-std::string joinLines(const Strings& lines) {
+// and over as it grows. Out keeps its buffer when it is large enough.
+void joinLines(const Strings& lines, std::string& out) {
     std::size_t size = 0;
     for (const std::string& line : lines.list()) size += line.size() + 2;
-    std::string out;
+    out.clear();
     out.reserve(size);
-    for (int i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string>& all = lines.list();
+    for (std::size_t i = 0; i < all.size(); ++i) {
         if (i) out += "\r\n";
-        out += lines[i];
+        out += all[i];
     }
-    return out;
 }
 
 }  // namespace
@@ -184,7 +184,10 @@ Memo::Memo(Component* owner) : CustomEdit(owner) {
     lines_.setListener([this](Strings::Change, int) {
         if (syncing_ || lines_.updating()) return;
         syncing_ = true;
-        setCaption(joinLines(lines_));
+        // The text before goes to the spare buffer and takes the next join:
+        // a long text shown again is not allocated and touched anew.
+        joinLines(lines_, spare_);
+        swapCaption(spare_);
         syncing_ = false;
     });
 }

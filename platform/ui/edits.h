@@ -107,6 +107,7 @@ protected:
 
 private:
     Strings lines_;
+    std::string spare_;  // the buffer of the text before the last
     ScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
     bool wantReturns_ = true;

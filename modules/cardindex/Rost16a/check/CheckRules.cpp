@@ -26,8 +26,44 @@ int OpenCount(const std::vector<CheckPeriod>& Periods) {
     return int(std::count_if(Periods.begin(), Periods.end(), PeriodOpen));
 }
 
+namespace {
+
+bool digitsOnly(std::string_view text);
+int monthLength(int month, int year);
+
+// YMDToDMY without a date object for the usual text of eight digits, which
+// is a date or not by its numbers alone.
+void dmyAppend(std::string& out, std::string_view ymd, std::string_view fallback) {
+    if (ymd.size() != 8 || !digitsOnly(ymd)) {
+        out += om::YMDToDMY(ymd, fallback);
+        return;
+    }
+    auto number = [ymd](std::size_t at, std::size_t size) {
+        int n = 0;
+        for (char c : ymd.substr(at, size)) n = n * 10 + (c - '0');
+        return n;
+    };
+    const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > monthLength(month, year)) {
+        out += fallback;
+        return;
+    }
+    ((((out += ymd.substr(6, 2)) += '.') += ymd.substr(4, 2)) += '.') += ymd.substr(0, 4);
+}
+
+}  // namespace
+
+void PeriodTextAppend(std::string& Out, const CheckPeriod& Period) {
+    dmyAppend(Out, Period.Start, Period.Start);
+    Out += '-';
+    dmyAppend(Out, Period.End, "");
+}
+
 std::string PeriodText(const CheckPeriod& Period) {
-    return om::YMDToDMY(Period.Start, Period.Start) + "-" + om::YMDToDMY(Period.End, "");
+    std::string text;
+    text.reserve(21);
+    PeriodTextAppend(text, Period);
+    return text;
 }
 
 namespace {

@@ -34,6 +34,8 @@ int OpenCount(const std::vector<CheckPeriod>& Periods);
 // "DD.MM.YYYY-DD.MM.YYYY": a start that is no date as stored, an end that is
 // no date (the open end too) empty.
 std::string PeriodText(const CheckPeriod& Period);
+// PeriodText at the end of Out.
+void PeriodTextAppend(std::string& Out, const CheckPeriod& Period);
 
 // Why a DD.MM.YYYY text is no valid date, the reasons one after the other
 // ("неверен формат записи!" for a wrong length, else the day, month and

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CardCheck.h"
 #include "CheckRules.h"
+#include "CheckedCard.h"
 #include "PassedCards.h"
 #include "db/PropList.h"
 
@@ -38,29 +40,54 @@ public:
     FindErrCard(const FindErrKinds& Kinds, const CardCheckSources& Sources) : kinds_(Kinds), sources_(Sources) {}
 
     std::vector<std::string> Findings(om::PropList& Card);
-    // The card the last Findings tested.
-    const StoredCard& Tested() const { return tested_; }
+
+    // Tests Card; its findings stand in Found until the next card is tested.
+    // A run over many cards takes them so, without a text of its own for
+    // each finding.
+    void Test(const CheckedCard& Card);
+    // About so many cards will be tested.
+    void Expect(std::size_t Cards) { passed_.Expect(Cards); }
+    std::size_t FoundCount() const { return ends_.size(); }
+    std::string_view Found(std::size_t I) const {
+        const std::size_t from = I ? ends_[I - 1] : 0;
+        return std::string_view(found_).substr(from, ends_[I] - from);
+    }
 
 private:
-    void names(const om::PropList& card);
-    void identityNumbers(const om::PropList& card);
-    void document(const om::PropList& card);
-    void address(const om::PropList& card);
-    void servicePeriods(om::PropList& card);
-    void statusPeriods(om::PropList& card);
-    void categoryPeriods(om::PropList& card);
-    void contributionPeriods(om::PropList& card);
+    void names(const CheckedCard& card);
+    void identityNumbers(const CheckedCard& card);
+    void document(const CheckedCard& card);
+    void address(const CheckedCard& card);
+    void servicePeriods(const CheckedCard& card);
+    void statusPeriods(const CheckedCard& card);
+    void categoryPeriods(const CheckedCard& card);
+    void contributionPeriods(const CheckedCard& card);
+    // The card's lines of those columns that hold anything, as periods:
+    // code, first day, last day at 0, 1, 2 (service lines: first and last
+    // day at 0, 1).
+    const std::vector<CheckPeriod>& periods(const CheckedCard& card, std::initializer_list<CardSlot> columns,
+                                            bool coded);
     // Each coded period that starts after its end, then each overlapping
     // pair, after the texts that mark and name them.
-    void wrongAndOverlapping(const std::vector<CheckPeriod>& rows, const std::string& wrong,
-                             const std::string& overlapping);
-    void duplicates(const StoredCard& card);
+    void wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std::string_view wrong,
+                             std::string_view overlapping);
+    void duplicates(const CheckedCard& card);
+    // One finding, the pieces one after the other.
+    void found(std::initializer_list<std::string_view> pieces);
+    // Parts of a finding, then its end.
+    void add(std::string_view piece) { found_ += piece; }
+    void addPeriod(const CheckPeriod& period) { PeriodTextAppend(found_, period); }
+    void addCoded(const CheckPeriod& period);  // "code" (period)
+    void ended() { ends_.push_back(found_.size()); }
 
     const FindErrKinds& kinds_;
     const CardCheckSources& sources_;
     PassedCards passed_;
-    StoredCard tested_;
-    std::vector<std::string> found_;
+    CheckedCard card_;  // of Findings
+    fw::TAddress address_;
+    std::vector<CheckPeriod> periods_;
+    std::string found_;
+    std::vector<std::size_t> ends_;
 };
 
 // The first character of Value that is neither "-" nor of code 128 to 255,

@@ -64,7 +64,6 @@ private:
     void running(bool On);
     void kindsLog() const;
     void cardsTest(FindErrCard& Tests);
-    void messageAdd(std::string& Heading, const std::string& Text);
 };
 
 // The window for the instance, as the card-index window makes it.

@@ -1,52 +1,94 @@
 #include "PassedCards.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <optional>
+#include <functional>
 
 namespace rost16a {
 
 namespace {
 
-// A zero byte after each field keeps ("a", "bc") and ("ab", "c") apart: no
-// stored value holds one. Empty when every field is.
-std::string keyOf(std::initializer_list<const std::string*> fields) {
-    std::size_t size = 0;
-    bool any = false;
-    for (const std::string* f : fields) {
-        size += f->size() + 1;
-        any = any || !f->empty();
-    }
-    std::string key;
-    if (!any) return key;
-    key.reserve(size);
-    for (const std::string* f : fields) (key += *f) += '\0';
-    return key;
-}
-
-std::string namesKey(const StoredCard& c) { return keyOf({&c.Surname, &c.Name, &c.Patronymic}); }
-std::string docKey(const StoredCard& c) { return keyOf({&c.DocKind, &c.DocSeries, &c.DocNumber}); }
-// Held also when every field is empty: two such cards are duplicates.
-std::string wholeKey(const StoredCard& c) {
-    return "=" + keyOf({&c.Surname, &c.Name, &c.Patronymic, &c.Inn, &c.Snils, &c.DocKind, &c.DocSeries,
-                        &c.DocNumber});
-}
+std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
 
 }  // namespace
 
-// Each key is looked up and, when new, kept in one step.
-const StoredCard* PassedCards::Pass(const StoredCard& Card) {
-    const std::size_t at = cards_.size();
-    std::optional<std::size_t> first;
-    for (auto [firsts, key] : {std::pair{&whole_, wholeKey(Card)}, std::pair{&names_, namesKey(Card)},
-                               std::pair{&inn_, Card.Inn}, std::pair{&snils_, Card.Snils},
-                               std::pair{&doc_, docKey(Card)}}) {
-        if (key.empty()) continue;
-        if (auto [it, added] = firsts->try_emplace(std::move(key), at); !added)
-            first = std::min(first.value_or(it->second), it->second);
+std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t at, std::uint32_t size,
+                                        std::uint32_t card) {
+    // At most three quarters full: probes stay short.
+    if ((used_ + 1) * 4 > slots_.size() * 3) {
+        std::size_t room = std::max<std::size_t>(64, slots_.size() * 2);
+        while (expected * 4 > room * 3) room *= 2;
+        grow(room);
     }
-    cards_.push_back(Card);
-    return first ? &cards_[*first] : nullptr;
+    const std::string_view key(text.data() + at, size);
+    const auto hash = std::uint32_t(hashOf(key));
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.card == kEmpty) {
+            s = {hash, at, size, card};
+            ++used_;
+            return card;
+        }
+        if (s.hash == hash && std::string_view(text.data() + s.at, s.size) == key) return s.card;
+    }
+}
+
+// Room is a power of two.
+void PassedCards::Firsts::grow(std::size_t room) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(room, Slot());
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old)
+        if (s.card != kEmpty) {
+            std::size_t i = s.hash & mask;
+            while (slots_[i].card != kEmpty) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+}
+
+void PassedCards::Expect(std::size_t Cards) {
+    cards_.reserve(Cards);
+    text_.reserve(Cards * 48);  // a number and a person's names, numbers and document
+    for (Firsts* f : {&names_, &inn_, &snils_, &doc_}) f->expected = Cards;
+}
+
+PassedCard PassedCards::card(std::uint32_t index) const {
+    const Bounds& b = cards_[index];
+    // Each field is followed by a zero byte, which keeps ("a", "bc") and
+    // ("ab", "c") apart in the keys: no stored value holds one.
+    auto field = [&](std::size_t i) { return std::string_view(text_.data() + b[i], b[i + 1] - b[i] - 1); };
+    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8)};
+}
+
+// Each key is looked up and, when new, kept in one step.
+std::optional<PassedCard> PassedCards::Pass(const PassedCard& Card) {
+    const auto index = std::uint32_t(cards_.size());
+    Bounds& b = cards_.emplace_back();
+    std::size_t i = 0;
+    for (std::string_view f : {Card.Number, Card.Surname, Card.Name, Card.Patronymic, Card.Inn, Card.Snils,
+                               Card.DocKind, Card.DocSeries, Card.DocNumber}) {
+        b[i++] = std::uint32_t(text_.size());
+        (text_ += f) += '\0';
+    }
+    b[i] = std::uint32_t(text_.size());
+    enum { number, surname, name, patronymic, inn, snils, docKind, docSeries, docNumber, end };
+    std::optional<std::uint32_t> first;
+    auto look = [&](Firsts& firsts, std::size_t from, std::size_t to) {
+        const std::uint32_t found = firsts.Find(text_, b[from], b[to] - b[from], index);
+        if (found != index) first = std::min(first.value_or(found), found);
+    };
+    const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;
+    if (names) look(names_, surname, inn);
+    if (!Card.Inn.empty()) look(inn_, inn, snils);
+    if (!Card.Snils.empty()) look(snils_, snils, docKind);
+    if (doc) look(doc_, docKind, end);
+    // Every field empty: two such cards are duplicates.
+    if (!names && Card.Inn.empty() && Card.Snils.empty() && !doc) {
+        if (firstEmpty_) first = *firstEmpty_;
+        else firstEmpty_ = index;
+    }
+    if (!first) return std::nullopt;
+    return card(*first);
 }
 
 }  // namespace rost16a

@@ -1,33 +1,73 @@
 // The cards the whole-index check has passed, for its duplicate test: the
 // earliest of them that coincides with a card in anything is found by
 // look-up, not by comparing the card with each one, so a run stays linear
-// in the number of cards.
+// in the number of cards. The values of every card passed stand one after
+// the other in one text, and the keys looked up are pieces of it: passing a
+// card allocates nothing of its own.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
-
-#include "CardCheck.h"
+#include <string_view>
+#include <vector>
 
 namespace rost16a {
+
+// What the duplicate test compares of a card, and the number that names it.
+struct PassedCard {
+    std::string_view Number, Surname, Name, Patronymic, Inn, Snils, DocKind, DocSeries, DocNumber;
+};
 
 class PassedCards {
 public:
     // The earliest card passed that has the same names (not all empty), the
     // same taxpayer number (given), the same insurance number (given), the
-    // same document (not all empty) or all of these the same; null when
-    // none does. Card is passed from then on.
-    const StoredCard* Pass(const StoredCard& Card);
+    // same document (not all empty) or all of these the same; none when
+    // none does. Card is passed from then on. The views returned are good
+    // until the next card is passed.
+    std::optional<PassedCard> Pass(const PassedCard& Card);
+    // About so many cards will be passed: room is made for them at once,
+    // not by growing, which copies and touches memory twice over.
+    void Expect(std::size_t Cards);
 
 private:
-    using Firsts = std::unordered_map<std::string, std::size_t>;
+    static constexpr std::size_t kFields = 9;  // in PassedCard order
+    // Where each field of a card begins in the text, and where the card ends.
+    using Bounds = std::array<std::uint32_t, kFields + 1>;
 
-    // A card passed stays where it is while more are passed: no copies as
-    // the list grows.
-    std::deque<StoredCard> cards_;
-    Firsts whole_, names_, inn_, snils_, doc_;
+    // A key and the first card that had it, by the key's place in the text.
+    class Firsts {
+    public:
+        // The first card with the key at..at+size, which becomes Card's key
+        // when new.
+        std::uint32_t Find(const std::string& text, std::uint32_t at, std::uint32_t size, std::uint32_t card);
+        // The keys expected, room for which is made at the first key.
+        std::size_t expected = 0;
+
+    private:
+        struct Slot {
+            std::uint32_t hash = 0;
+            std::uint32_t at = 0, size = 0;
+            std::uint32_t card = kEmpty;
+        };
+        static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
+        void grow(std::size_t room);
+
+        std::vector<Slot> slots_;
+        std::size_t used_ = 0;
+    };
+
+    PassedCard card(std::uint32_t index) const;
+
+    std::string text_;
+    std::vector<Bounds> cards_;
+    Firsts names_, inn_, snils_, doc_;
+    // A card the same as another in all of these is found by one of them,
+    // unless all are empty: the first such card stands here.
+    std::optional<std::uint32_t> firstEmpty_;
 };
 
 }  // namespace rost16a

@@ -272,6 +272,21 @@ TEST(OpenStatusVerdict, TaxStatusAgainstTheMainStatus) {
     for (const Row& r : rows) EXPECT_EQ(rost16a::OpenStatusVerdict(r.code, r.status), r.verdict) << r.code << r.status;
 }
 
+// A period's text is the days as the date conversion writes them: a start
+// that is no date stays as stored, an end that is no date (the open end
+// too) is left out.
+TEST(PeriodText, DaysAsTheDateConversionWritesThem) {
+    const char* days[] = {"20200101", "20200229", "20190229", "19000229", "20000229", "00000101", "00010101",
+                          "20201301", "20200001", "20200100", "20200431", "20201231", "99999999", "99991231",
+                          "2020010",  "202001011", "2020-1-1", " 2020010", "2020010 ", "",  "abcdefgh"};
+    for (const char* start : days)
+        for (const char* end : {"20201231", "99999999", "20200230", "x"}) {
+            SCOPED_TRACE(std::string(start) + "-" + end);
+            const rost16a::CheckPeriod period{start, end, ""};
+            EXPECT_EQ(rost16a::PeriodText(period), om::YMDToDMY(start, start) + "-" + om::YMDToDMY(end, ""));
+        }
+}
+
 class CardCheckEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { ui::testing::reset(); }

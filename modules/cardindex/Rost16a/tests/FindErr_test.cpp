@@ -91,15 +91,21 @@ protected:
 
     // The cards in the base and in the list, in this order; a group row first.
     void cardsStore(const std::vector<Props>& cards) {
+        std::vector<std::string> codes;
+        for (const Props& card : cards) codes.push_back(card.front().second);
+        cardsStore(cards, codes);
+    }
+    // The cards in the base in this order, the list's rows by code.
+    void cardsStore(const std::vector<Props>& cards, const std::vector<std::string>& listed) {
         om::TOmBase base;
         base.FileNameSet(item.GardUse->FileName());
         ASSERT_TRUE(base.BaseOpen());
         list.itemCode().ItemAdd(1, "1");
+        for (const std::string& code : listed) list.itemCode().ItemAdd(0, code);
         for (const Props& card : cards) {
             base.PropClear();
             for (const auto& [name, value] : card) base.PropAdd(name, value);
             ASSERT_TRUE(base.RecordAppend());
-            list.itemCode().ItemAdd(0, card.front().second);
         }
         om::TOmIndUs index;
         index.FileNameSet(item.GardUse->FileName());
@@ -241,6 +247,44 @@ TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
     EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
     ASSERT_TRUE(fileAppears(record));
     EXPECT_EQ(fileBytes(record), "1|" + year + "FindErr.txt");
+}
+
+// The report follows the list, not the base: the cards met in the base
+// before their turn wait for it, a card listed twice is tested twice (and
+// is then its own duplicate), a code without a card gives nothing.
+TEST_F(FindErrTest, ReportFollowsTheListsOrder) {
+    cardsStore(fixtureIndex(), {"201700003", "201700002", "201700009", "201700001", "201700003"});
+    form->BitBtnOK->click();
+    const std::vector<std::string> odd = {
+        "(3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp,
+        "  - Недопустимый символ в Фамилии (ВАН ДЕР): \" \" (Код: 32) в позиции 4"_cp,
+        "  - Серия документа не указана"_cp,
+        "  ? Открытых стажей (у которых не указан конец периода): 2"_cp,
+        "  ? Пересекающиеся стажи: (01.01.2010-) и (01.01.2015-)"_cp,
+        "  - \"Статус НДФЛ\" (Открытый) не совпадает с полем \"Статус\": 4 и 2"_cp,
+        "  - \"Код взносов во внебюджетные фонды\"=\"ВЖ\" НЕ ДЕЙСТВУЕТ в периоде (01.01.2009-31.12.2009)"_cp,
+    };
+    std::vector<std::string> expected = odd;
+    for (const std::string& line : {
+             "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+             "  - ИНН не указан"_cp,
+             "  ? Неправильный ПФН (112-233): Неверная длина"_cp,
+             "  ? Документ не выбран из справочника (нет кода документа)"_cp,
+             "  - Недочеты в Адресе:"_cp,
+             "    - Не указана улица"_cp,
+             "  - Нет записи о стаже"_cp,
+             "  - \"Код взносов внебюджетных фондов\" (Открытый) НЕ указан"_cp,
+             "  ? Неверный период \"Кода взносов внебюджетных фондов\": \"НР\" (01.03.2020-01.01.2020)"_cp,
+             "  - \"Код взносов во внебюджетные фонды\"=\"НР\" (01.03.2020-01.01.2020) НЕ ПРОВЕРЕН (-1)"_cp,
+             "(1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+             "  - Совпадение по ФИО с карточкой: (2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+         })
+        expected.push_back(line);
+    expected.insert(expected.end(), odd.begin(), odd.end());
+    expected.push_back("  - Дублирование с карточкой: (3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp);
+    expected.push_back("    Совпадение по ФИО, ИНН, ПФН и Документу"_cp);
+    EXPECT_EQ(report(), expected);
+    EXPECT_EQ(form->Gauge1->progress(), 6);
 }
 
 TEST_F(FindErrTest, OnlyGroupsOrNothingTickedGiveNoMessages) {

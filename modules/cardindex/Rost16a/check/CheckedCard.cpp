@@ -1,0 +1,121 @@
+#include "CheckedCard.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Rost16a/CardRecord.h"
+#include "cardlookup/CardLines.h"
+
+namespace rost16a {
+
+using fw::operator""_fld;
+
+namespace {
+
+// Slot by slot, in CardSlot order.
+std::vector<std::string_view> slotFields() {
+    std::vector<std::string_view> fields = {fw::kCardCode, "ФН"_fld, "ФФ"_fld,   "ФИ"_fld,   "ФО"_fld,
+                                            fw::kBirthDate, "ФМ"_fld, "ФМс"_fld,  "ФМн"_fld,  "ФИНН"_fld,
+                                            "ФПФН"_fld,    "ФС"_fld, "ПКат"_fld};
+    for (const fw::Field& f : CardAddressFields()) fields.push_back(f);
+    fields.insert(fields.end(), fw::kServiceColumns.begin(), fw::kServiceColumns.end());
+    fields.insert(fields.end(), {"ФСк"_fld, "ФС1"_fld, "ФС2"_fld});
+    fields.insert(fields.end(), fw::kCategoryColumns.begin(), fw::kCategoryColumns.end());
+    fields.insert(fields.end(), fw::kContributionColumns.begin(), fw::kContributionColumns.end());
+    assert(fields.size() == csSlotCount);
+    return fields;
+}
+
+// Field codes are a few bytes: up to eight are packed into one number with
+// their length, the key of an open table looked up with one multiply.
+class SlotTable {
+public:
+    SlotTable() {
+        const std::vector<std::string_view> fields = slotFields();
+        for (std::size_t slot = 0; slot < fields.size(); ++slot) {
+            std::size_t at = home(keyOf(fields[slot]));
+            while (keys_[at] != 0) at = (at + 1) % kSize;
+            keys_[at] = keyOf(fields[slot]);
+            slots_[at] = CardSlot(slot);
+        }
+    }
+    CardSlot operator()(std::string_view field) const {
+        const std::uint64_t key = keyOf(field);
+        if (key == 0) return csSlotCount;
+        for (std::size_t at = home(key);; at = (at + 1) % kSize) {
+            if (keys_[at] == key) return slots_[at];
+            if (keys_[at] == 0) return csSlotCount;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSize = 256;  // several times the slots: probes stay short
+    static_assert(csSlotCount < kSize / 2);
+
+    // 0 for a code too long or empty, which no slot has.
+    static std::uint64_t keyOf(std::string_view field) {
+        if (field.empty() || field.size() > 7) return 0;
+        // Byte by byte: a copy of a varying length would call the library
+        // and stall the read of the key that follows it.
+        std::uint64_t key = std::uint64_t(field.size()) << 56;
+        for (std::size_t i = 0; i < field.size(); ++i) key |= std::uint64_t(std::uint8_t(field[i])) << (8 * i);
+        return key;
+    }
+    static std::size_t home(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 56); }
+
+    std::array<std::uint64_t, kSize> keys_{};
+    std::array<CardSlot, kSize> slots_{};
+};
+
+const SlotTable& slotTable() {
+    static const SlotTable table;
+    return table;
+}
+
+std::string_view trimmed(std::string_view value) {
+    if (!value.empty() && value.front() != ' ' && value.back() != ' ') return value;
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return value.substr(first, value.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void CheckedCard::Clear() {
+    for (CardSlot s : filled_) values_[s].clear();
+    filled_.clear();
+}
+
+void CheckedCard::Fill(const om::PropList& Record) {
+    Clear();
+    const SlotTable& slots = slotTable();
+    for (const om::Prop& p : Record.props())
+        if (const CardSlot slot = slots(p.name); slot != csSlotCount) Add(slot, trimmed(p.value));
+}
+
+std::size_t CheckedCard::LineCount(std::initializer_list<CardSlot> Columns) const {
+    std::size_t lines = 0;
+    for (CardSlot c : Columns) lines = std::max(lines, values_[c].size());
+    return lines;
+}
+
+std::size_t CheckedCards::Add(const om::PropList& Record) {
+    const SlotTable& slots = slotTable();
+    starts_.push_back(std::uint32_t(entries_.size()));
+    for (const om::Prop& p : Record.props())
+        if (const CardSlot slot = slots(p.name); slot != csSlotCount) {
+            const std::string_view value = trimmed(p.value);
+            entries_.push_back({slot, std::uint32_t(text_.size()), std::uint32_t(value.size())});
+            text_ += value;
+        }
+    return starts_.size() - 1;
+}
+
+void CheckedCards::Get(std::size_t Index, CheckedCard& Card) const {
+    Card.Clear();
+    const std::size_t end = Index + 1 < starts_.size() ? starts_[Index + 1] : entries_.size();
+    for (std::size_t i = starts_[Index]; i < end; ++i)
+        Card.Add(entries_[i].slot, std::string_view(text_).substr(entries_[i].at, entries_[i].size));
+}
+
+}  // namespace rost16a
