@@ -203,10 +203,9 @@ TEST(FindErrDuplicatesTest, EarliestCoincidingCardIsNamed) {
     }
 }
 
-TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
-    cardsStore(fixtureIndex());
-    form->BitBtnOK->click();
-    const std::vector<std::string> expected = {
+// What the fixture's cards 2 and 3 give, each from its heading line.
+static std::vector<std::string> card2Findings() {
+    return {
         "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
         "  - ИНН не указан"_cp,
         "  ? Неправильный ПФН (112-233): Неверная длина"_cp,
@@ -217,7 +216,11 @@ TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
         "  - \"Код взносов внебюджетных фондов\" (Открытый) НЕ указан"_cp,
         "  ? Неверный период \"Кода взносов внебюджетных фондов\": \"НР\" (01.03.2020-01.01.2020)"_cp,
         "  - \"Код взносов во внебюджетные фонды\"=\"НР\" (01.03.2020-01.01.2020) НЕ ПРОВЕРЕН (-1)"_cp,
-        "  - Совпадение по ФИО с карточкой: (1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
+    };
+}
+
+static std::vector<std::string> card3Findings() {
+    return {
         "(3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp,
         "  - Недопустимый символ в Фамилии (ВАН ДЕР): \" \" (Код: 32) в позиции 4"_cp,
         "  - Серия документа не указана"_cp,
@@ -226,6 +229,14 @@ TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
         "  - \"Статус НДФЛ\" (Открытый) не совпадает с полем \"Статус\": 4 и 2"_cp,
         "  - \"Код взносов во внебюджетные фонды\"=\"ВЖ\" НЕ ДЕЙСТВУЕТ в периоде (01.01.2009-31.12.2009)"_cp,
     };
+}
+
+TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
+    cardsStore(fixtureIndex());
+    form->BitBtnOK->click();
+    std::vector<std::string> expected = card2Findings();
+    expected.push_back("  - Совпадение по ФИО с карточкой: (1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
+    for (const std::string& line : card3Findings()) expected.push_back(line);
     EXPECT_EQ(report(), expected);
     EXPECT_EQ(form->Gauge1->progress(), 4);
     EXPECT_FALSE(form->PanelProgress->visible());
@@ -255,31 +266,11 @@ TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
 TEST_F(FindErrTest, ReportFollowsTheListsOrder) {
     cardsStore(fixtureIndex(), {"201700003", "201700002", "201700009", "201700001", "201700003"});
     form->BitBtnOK->click();
-    const std::vector<std::string> odd = {
-        "(3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp,
-        "  - Недопустимый символ в Фамилии (ВАН ДЕР): \" \" (Код: 32) в позиции 4"_cp,
-        "  - Серия документа не указана"_cp,
-        "  ? Открытых стажей (у которых не указан конец периода): 2"_cp,
-        "  ? Пересекающиеся стажи: (01.01.2010-) и (01.01.2015-)"_cp,
-        "  - \"Статус НДФЛ\" (Открытый) не совпадает с полем \"Статус\": 4 и 2"_cp,
-        "  - \"Код взносов во внебюджетные фонды\"=\"ВЖ\" НЕ ДЕЙСТВУЕТ в периоде (01.01.2009-31.12.2009)"_cp,
-    };
+    const std::vector<std::string> odd = card3Findings();
     std::vector<std::string> expected = odd;
-    for (const std::string& line : {
-             "(2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
-             "  - ИНН не указан"_cp,
-             "  ? Неправильный ПФН (112-233): Неверная длина"_cp,
-             "  ? Документ не выбран из справочника (нет кода документа)"_cp,
-             "  - Недочеты в Адресе:"_cp,
-             "    - Не указана улица"_cp,
-             "  - Нет записи о стаже"_cp,
-             "  - \"Код взносов внебюджетных фондов\" (Открытый) НЕ указан"_cp,
-             "  ? Неверный период \"Кода взносов внебюджетных фондов\": \"НР\" (01.03.2020-01.01.2020)"_cp,
-             "  - \"Код взносов во внебюджетные фонды\"=\"НР\" (01.03.2020-01.01.2020) НЕ ПРОВЕРЕН (-1)"_cp,
-             "(1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
-             "  - Совпадение по ФИО с карточкой: (2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp,
-         })
-        expected.push_back(line);
+    for (const std::string& line : card2Findings()) expected.push_back(line);
+    expected.push_back("(1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
+    expected.push_back("  - Совпадение по ФИО с карточкой: (2) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
     expected.insert(expected.end(), odd.begin(), odd.end());
     expected.push_back("  - Дублирование с карточкой: (3) ВАН ДЕР АННА-МАРИЯ ИВАНОВИЧ"_cp);
     expected.push_back("    Совпадение по ФИО, ИНН, ПФН и Документу"_cp);
