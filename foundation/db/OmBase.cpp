@@ -165,67 +165,124 @@ void tokensEach(const char* text, std::size_t size, On on) {
 #endif
 }
 
+#if defined(__SSE2__)
+unsigned zeroMask(const char* at) {
+    return unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128())));
+}
+#endif
+
+// The first zero byte in [from, end), or null; kPad readable bytes follow
+// end.
+const char* zeroFrom(const char* from, const char* end) {
+#if defined(__SSE2__)
+    for (const char* chunk = from; chunk < end; chunk += 16)
+        if (const unsigned mask = zeroMask(chunk); mask != 0) {
+            const char* z = chunk + __builtin_ctz(mask);
+            return z < end ? z : nullptr;
+        }
+    return nullptr;
+#else
+    for (const char* z = from; z < end; ++z)
+        if (*z == '\0') return z;
+    return nullptr;
+#endif
+}
+
+// The second zero byte of the first two in a row that start at or after
+// from, or null: where a group whose values start at from ends (a value is
+// never empty, so two zero bytes in a row end a group and nothing else).
+const char* groupEndFrom(const char* from, const char* end) {
+#if defined(__SSE2__)
+    unsigned carry = 0;  // the byte before the chunk was a zero byte
+    for (const char* chunk = from; chunk < end; chunk += 16) {
+        const unsigned mask = zeroMask(chunk);
+        if (const unsigned pairs = mask & ((mask << 1) | carry); pairs != 0) {
+            const char* z = chunk + __builtin_ctz(pairs);
+            return z < end ? z : nullptr;
+        }
+        carry = mask >> 15;
+    }
+    return nullptr;
+#else
+    for (const char* z = from + 1; z < end; ++z)
+        if (*z == '\0' && z[-1] == '\0') return z;
+    return nullptr;
+#endif
+}
+
 }  // namespace
 
 // The properties of a record's text into List: every one, kept in place in
 // one copy of the text, or those wanted, each copied (with firstOnly only
-// the first group of each name). The text is followed by TextStore::kPad
-// readable bytes.
+// the first group of each name). A group not wanted is passed over to its
+// end at once. The text is followed by TextStore::kPad readable bytes.
 void TOmBase::parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly) {
     if (!wanted) {
         char* own = List.textRoom(text.size());
         std::copy(text.begin(), text.end(), own);
-        text = std::string_view(own, text.size());
-    } else {
-        List.PropClear();
-        if (wanted->empty()) return;
+        bool inName = true;
+        std::string_view name;
+        tokensEach(own, text.size(), [&](std::string_view token) {
+            if (inName) {
+                if (token.empty()) return false;  // the empty name that ends the record
+                name = token;
+                inName = false;
+            } else if (!token.empty()) {
+                List.propTake(name, token);
+            } else {
+                inName = true;  // the empty value that ends a group
+            }
+            return true;
+        });
+        return;
     }
+    List.PropClear();
+    if (wanted->empty()) return;
     // With firstOnly, the names whose first group has gone by: bits of one
     // word for the usual few names.
+    const bool few = wanted->count() <= 64;
     std::uint64_t doneBits = 0;
     std::vector<bool> doneMany;
-    const bool few = !wanted || wanted->count() <= 64;
-    int left = 0;
-    if (wanted && firstOnly) {
-        if (!few) doneMany.assign(std::size_t(wanted->count()), false);
-        left = wanted->count();
-    }
+    int left = wanted->count();
+    if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    bool inName = true, keep = false;
-    int at = -1;
-    std::string_view name;
-    tokensEach(text.data(), text.size(), [&](std::string_view token) {
-        if (inName) {
-            if (token.empty()) return false;  // the empty name that ends the record
-            name = token;
-            at = wanted ? wanted->findFollowed(name) : -1;
-            keep = !wanted || (at >= 0 && !(firstOnly && done(at)));
-            inName = false;
-            return true;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* z = zeroFrom(p, end);
+        if (!z || z == p) return;  // a cut text, or the empty name that ends the record
+        const std::string_view name(p, std::size_t(z - p));
+        p = z + 1;
+        const int at = wanted->findFollowed(name);
+        if (at < 0 || (firstOnly && done(at))) {
+            if (p < end && *p == '\0') {  // a group without values
+                ++p;
+                continue;
+            }
+            z = groupEndFrom(p, end);
+            if (!z) return;
+            p = z + 1;
+            continue;
         }
-        if (!token.empty()) {
-            if (!keep)
-                return true;
-            else if (wanted)
-                List.propAppend(name, token);
-            else
-                List.propTake(name, token);
-            return true;
+        for (;;) {
+            z = zeroFrom(p, end);
+            if (!z) return;
+            if (z == p) break;  // the empty value that ends the group
+            List.propAppend(name, std::string_view(p, std::size_t(z - p)));
+            p = z + 1;
         }
-        inName = true;  // the empty value that ends a group
-        if (keep && firstOnly && wanted) {
+        p = z + 1;
+        if (firstOnly) {
             if (few)
                 doneBits |= std::uint64_t(1) << at;
             else
                 doneMany[std::size_t(at)] = true;
-            if (--left == 0) return false;
+            if (--left == 0) return;
         }
-        return true;
-    });
+    }
 }
 
-namespace {
-}  // namespace
 
 // Reads a record's blocks along h12 into a text, one block per request of
 // the text reader or all of them at once. Past the first few blocks it

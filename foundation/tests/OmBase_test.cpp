@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 
@@ -303,6 +306,61 @@ TEST_F(BaseTest, ReadPartTellsNamesApartByEveryByteAndLength) {
             for (const Prop& p : b.props()) kept += p.value;
             EXPECT_EQ(kept, c.kept) << c.kept << " " << firstOnly;
         }
+    EXPECT_TRUE(b.BaseClose());
+}
+
+// A partial read keeps what the whole read gives, filtered: every group of
+// a wanted name, or only the first one of each; over records whose names
+// and values of every length fall across the reader's 16-byte steps and
+// the blocks' ends, with names repeated in runs apart.
+TEST_F(BaseTest, ReadPartIsTheWholeReadFiltered) {
+    create();
+    std::mt19937 random(53);
+    const std::vector<std::string> names = {"A", "AB", "K", "FIO", "NAME1234", "Z"};
+    for (int r = 0; r < 60; ++r) {
+        Props record;
+        const int groups = 1 + int(random() % 12);
+        for (int g = 0; g < groups; ++g) {
+            const std::string& name = names[random() % names.size()];
+            const int values = 1 + int(random() % 3);
+            for (int v = 0; v < values; ++v)
+                record.push_back({name, std::string(1 + random() % 40, char('a' + random() % 26))});
+        }
+        append(record);
+    }
+    const std::vector<std::string> wantedSets = {std::string("A", 1), std::string("AB\0Z", 4),
+                                                 std::string("K\0FIO\0NAME1234", 14), std::string("Q", 1)};
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    int record = 0;
+    for (bool more = b.RecordFirst(); more; more = b.RecordNext(), ++record) {
+        ASSERT_TRUE(b.RecordRead());
+        std::vector<std::pair<std::string, std::string>> whole;
+        for (const Prop& p : b.props()) whole.emplace_back(p.name, p.value);
+        for (const std::string& wanted : wantedSets)
+            for (bool firstOnly : {false, true}) {
+                std::set<std::string> names;
+                for (std::size_t i = 0; i <= wanted.size();) {
+                    const std::size_t end = std::min(wanted.find('\0', i), wanted.size());
+                    names.insert(wanted.substr(i, end - i));
+                    i = end + 1;
+                }
+                std::vector<std::pair<std::string, std::string>> expected;
+                std::set<std::string> seen;
+                for (std::size_t i = 0; i < whole.size(); ++i) {
+                    const std::string& name = whole[i].first;
+                    const bool runStart = i == 0 || whole[i - 1].first != name;
+                    if (runStart && i > 0) seen.insert(whole[i - 1].first);
+                    if (names.count(name) && !(firstOnly && seen.count(name))) expected.push_back(whole[i]);
+                }
+                ASSERT_TRUE(b.RecordReadPart(wanted, firstOnly));
+                std::vector<std::pair<std::string, std::string>> got;
+                for (const Prop& p : b.props()) got.emplace_back(p.name, p.value);
+                EXPECT_EQ(got, expected) << "record " << record << ", firstOnly " << firstOnly;
+            }
+    }
+    EXPECT_EQ(record, 60);
     EXPECT_TRUE(b.BaseClose());
 }
 
