@@ -137,6 +137,13 @@ private:
 
 namespace {
 
+#if defined(__SSE2__)
+unsigned zeroMask(const char* at) {
+    return unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128())));
+}
+#endif
+
 // Gives each zero-ended token of a record text to `on`, in order, while it
 // says go on; a token the text ends inside is not given. The text is
 // followed by TextStore::kPad readable bytes: the zero bytes are found
@@ -146,9 +153,8 @@ void tokensEach(const char* text, std::size_t size, On on) {
     const char* start = text;
     const char* end = text + size;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     for (const char* chunk = text; chunk < end; chunk += 16) {
-        auto mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), zero)));
+        unsigned mask = zeroMask(chunk);
         while (mask != 0) {
             const char* z = chunk + __builtin_ctz(mask);
             mask &= mask - 1;
@@ -164,13 +170,6 @@ void tokensEach(const char* text, std::size_t size, On on) {
     }
 #endif
 }
-
-#if defined(__SSE2__)
-unsigned zeroMask(const char* at) {
-    return unsigned(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128())));
-}
-#endif
 
 // The first zero byte in [from, end), or null; kPad readable bytes follow
 // end.

@@ -24,7 +24,8 @@ char* TextStore::room(std::size_t count) {
     if (current_ == chunks_.size()) {
         // Small lists stay small (a record cache holds many); a list that
         // is given much text gets larger chunks.
-        std::size_t size = std::max<std::size_t>(need, chunks_.empty() ? 256 : std::min<std::size_t>(chunks_.back().size * 2, 64 * 1024));
+        const std::size_t grown = chunks_.empty() ? 256 : std::min<std::size_t>(chunks_.back().size * 2, 64 * 1024);
+        const std::size_t size = std::max(need, grown);
         chunks_.push_back({std::unique_ptr<char[]>(new char[size]), size});
         used_ = 0;
     }

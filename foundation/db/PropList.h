@@ -10,8 +10,9 @@
 // A property is two views into text the list keeps itself: a record read
 // is one copy of its text, parsed in place, not a string per name and
 // value. The views stay good until the list is emptied twice (a record read
-// empties it once), and TextStore::kPad readable bytes follow each. A list emptied and filled again writes to other text than before,
-// so that properties built from views of what it held before go in whole.
+// empties it once), and TextStore::kPad readable bytes follow each. A list
+// emptied and filled again writes to other text than before, so that
+// properties built from views of what it held before go in whole.
 #pragma once
 
 #include <cstddef>

@@ -53,7 +53,8 @@ void RecordTableWrite(om::PropList& Record, const std::vector<std::string_view>&
     std::vector<std::size_t> seen(Columns.size(), 0);
     om::PropList written;
     auto rowsFrom = [&](std::size_t column, std::size_t first) {
-        for (std::size_t row = first; row < rows; ++row) written.PropAdd(Columns[column], storedCell(Rows, row, column));
+        for (std::size_t row = first; row < rows; ++row)
+            written.PropAdd(Columns[column], storedCell(Rows, row, column));
     };
     for (const om::Prop& prop : Record.props()) {
         const int c = columnOf(Columns, prop.name);
