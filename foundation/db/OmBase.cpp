@@ -619,6 +619,7 @@ bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure)
         }
     }
     windows_.wrote(offset, bytes);
+    ++writes_;
     return true;
 }
 

@@ -191,6 +191,7 @@ private:
     TD_Class openStamp_;
     bool holdLeftKept_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
+    std::uint64_t writes_ = 0;  // writes of this object that reached the file
     base::ReadWindows windows_;
     std::string textBuffer_;  // the text of the record being read
     // The names of the last partial read, as given and looked up: a walk

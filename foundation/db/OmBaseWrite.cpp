@@ -247,9 +247,12 @@ bool TOmBase::writeRecordChange() {
 // A removed record whose blocks cannot join a damaged free chain loses its
 // record links once nothing leads to it, so that no check of the file takes
 // it for a record the chain lost.
+// An update that leaves the record as it was writes nothing and keeps the
+// stamp: other instances have nothing to read again.
 bool TOmBase::RecordUpdate() {
     if (!editReady_) return false;
     editReady_ = false;
+    const std::uint64_t writesBefore = writes_;
     const bool removing = propsEmpty();
     bool ok = true;
     std::uint32_t unreached = 0;
@@ -267,7 +270,7 @@ bool TOmBase::RecordUpdate() {
         chainUnlinked();
     else if (!ok)
         chainKnown_ = false;
-    stampChange();
+    if (!ok || writes_ != writesBefore) stampChange();
     return ok;
 }
 

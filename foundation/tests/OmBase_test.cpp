@@ -364,6 +364,31 @@ TEST_F(BaseTest, ReadPartIsTheWholeReadFiltered) {
     EXPECT_TRUE(b.BaseClose());
 }
 
+// Rewriting a record as it stands leaves the file as it was, stamp and
+// all, so that no other instance reads it again; a changed value moves the
+// stamp.
+TEST_F(BaseTest, AnUpdateThatChangesNothingKeepsTheStamp) {
+    create();
+    append({{"K", "1"}, {"V", std::string(300, 'v')}});
+    append({{"K", "2"}});
+    const std::string before = basecheck::fileBytes(path);
+    TOmBase b;
+    b.FileNameSet(path);
+    auto update = [&](const std::string& value) {
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordFirst());
+        ASSERT_TRUE(b.RecordEdit());
+        b.ValueSet("V", value);
+        EXPECT_TRUE(b.RecordUpdate());
+        EXPECT_TRUE(b.BaseClose());
+    };
+    update(std::string(300, 'v'));
+    EXPECT_EQ(basecheck::fileBytes(path), before);
+    update(std::string(300, 'w'));
+    const std::string after = basecheck::fileBytes(path);
+    EXPECT_NE(after.substr(40, 6), before.substr(40, 6));
+}
+
 TEST_F(BaseTest, HoldLeftBehindIsSeenAndFreedWithANewStamp) {
     create();
     append({{"K", "1"}});
