@@ -1,7 +1,6 @@
 #include "FieldSlots.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace fw {
 
@@ -11,13 +10,9 @@ constexpr std::uint64_t kLong = om::kLongName;
 
 }  // namespace
 
-std::uint64_t FieldSlots::packedOf(std::string_view name) {
-    return om::nameKey(name);
-}
-
 int FieldSlots::Add(std::string_view Name) {
     if (const int slot = Find(Name); slot >= 0) return slot;
-    const Key key{packedOf(Name), Count()};
+    const Key key{om::nameKey(Name), Count()};
     names_.emplace_back(Name);
     keys_.insert(std::upper_bound(keys_.begin(), keys_.end(), key,
                                   [](const Key& a, const Key& b) { return a.packed < b.packed; }),
@@ -26,7 +21,7 @@ int FieldSlots::Add(std::string_view Name) {
 }
 
 int FieldSlots::Find(std::string_view Name) const {
-    return findKey(Name, packedOf(Name));
+    return findKey(Name, om::nameKey(Name));
 }
 
 int FieldSlots::findKey(std::string_view Name, std::uint64_t packed) const {

@@ -44,7 +44,6 @@ private:
         std::uint64_t packed;
         int slot;
     };
-    static std::uint64_t packedOf(std::string_view name);
     int findKey(std::string_view Name, std::uint64_t packed) const;
 
     std::vector<std::string> names_;  // by slot

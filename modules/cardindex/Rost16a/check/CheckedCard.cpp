@@ -26,21 +26,23 @@ std::vector<std::string_view> slotFields() {
     return fields;
 }
 
-// Field codes are a few bytes: up to eight are packed into one number with
-// their length, the key of an open table looked up with one multiply.
+// Field codes are a few bytes: each is keyed as the record database keys a
+// name, the key of an open table looked up with one multiply.
 class SlotTable {
 public:
     SlotTable() {
         const std::vector<std::string_view> fields = slotFields();
         for (std::size_t slot = 0; slot < fields.size(); ++slot) {
-            std::size_t at = home(keyOf(fields[slot]));
+            const std::uint64_t key = usable(om::nameKey(fields[slot]));
+            std::size_t at = home(key);
             while (keys_[at] != 0) at = (at + 1) % kSize;
-            keys_[at] = keyOf(fields[slot]);
+            keys_[at] = key;
             slots_[at] = CardSlot(slot);
         }
     }
+    // The slot of the name of a property of a list, csSlotCount for none.
     CardSlot operator()(std::string_view field) const {
-        const std::uint64_t key = keyOf(field);
+        const std::uint64_t key = usable(om::propNameKey(field));
         if (key == 0) return csSlotCount;
         for (std::size_t at = home(key);; at = (at + 1) % kSize) {
             if (keys_[at] == key) return slots_[at];
@@ -53,14 +55,7 @@ private:
     static_assert(csSlotCount < kSize / 2);
 
     // 0 for a code too long or empty, which no slot has.
-    static std::uint64_t keyOf(std::string_view field) {
-        if (field.empty() || field.size() > 7) return 0;
-        // Byte by byte: a copy of a varying length would call the library
-        // and stall the read of the key that follows it.
-        std::uint64_t key = std::uint64_t(field.size()) << 56;
-        for (std::size_t i = 0; i < field.size(); ++i) key |= std::uint64_t(std::uint8_t(field[i])) << (8 * i);
-        return key;
-    }
+    static std::uint64_t usable(std::uint64_t key) { return key == om::kLongName ? 0 : key; }
     static std::size_t home(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 56); }
 
     std::array<std::uint64_t, kSize> keys_{};
