@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "ChainHints.h"
+#include "NameTable.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -71,69 +72,6 @@ base::ChainHints& hints() { return base::ChainHints::process(); }
 
 }  // namespace
 
-namespace base {
-
-// The names a partial read keeps. Record names are a few bytes: each is
-// one integer of its bytes and length, looked up in a small open table, so
-// that a name of the record costs one or two probes; only names too long
-// for that are compared as text.
-class WantedNames {
-public:
-    explicit WantedNames(const std::vector<std::string_view>& names) {
-        std::size_t size = 16;
-        while (size < names.size() * 4) size *= 2;
-        slots_.assign(size, Slot{});
-        for (std::string_view n : names) {
-            if (find(n) >= 0) continue;  // a name given twice counts once
-            const int index = count_++;
-            const std::uint64_t key = keyOf(n);
-            if (key == kLong) {
-                long_.push_back({n, index});
-                continue;
-            }
-            std::size_t at = slotOf(key);
-            while (slots_[at].index >= 0) at = (at + 1) & (slots_.size() - 1);
-            slots_[at] = {key, index};
-        }
-    }
-    bool empty() const { return count_ == 0; }
-    int count() const { return count_; }
-    // The number of name among the names wanted, from 0, or -1.
-    int find(std::string_view name) const { return findKey(name, keyOf(name)); }
-    // find for a name of a text that kPad readable bytes follow.
-    int findFollowed(std::string_view name) const { return findKey(name, propNameKey(name)); }
-
-private:
-    int findKey(std::string_view name, std::uint64_t key) const {
-        if (key == kLong) {
-            for (const auto& [text, index] : long_)
-                if (text == name) return index;
-            return -1;
-        }
-        for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at].index < 0) return -1;
-            if (slots_[at].key == key) return slots_[at].index;
-        }
-    }
-
-    static constexpr std::uint64_t kLong = kLongName;
-
-    struct Slot {
-        std::uint64_t key = 0;
-        int index = -1;
-    };
-
-    std::size_t slotOf(std::uint64_t key) const {
-        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
-    }
-    static std::uint64_t keyOf(std::string_view name) { return nameKey(name); }
-
-    std::vector<Slot> slots_;
-    std::vector<std::pair<std::string_view, int>> long_;
-    int count_ = 0;
-};
-
-}  // namespace base
 
 namespace {
 
@@ -212,11 +150,11 @@ const char* groupEndFrom(const char* from, const char* end) {
 
 }  // namespace
 
-// The properties of a record's text into List: every one, kept in place in
-// one copy of the text, or those wanted, each copied (with firstOnly only
-// the first group of each name). A group not wanted is passed over to its
-// end at once. The text is followed by TextStore::kPad readable bytes.
-void TOmBase::parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly) {
+// The properties of a record's text into List, kept in place in one copy
+// of the text: every one, or those wanted (with firstOnly only the first
+// group of each name). A group not wanted is passed over to its end at
+// once.
+void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly) {
     if (!wanted) {
         char* own = List.textRoom(text.size());
         std::copy(text.begin(), text.end(), own);
@@ -236,8 +174,14 @@ void TOmBase::parseText(PropList& List, std::string_view text, const base::Wante
         });
         return;
     }
-    List.PropClear();
-    if (wanted->empty()) return;
+    if (wanted->empty()) {
+        List.PropClear();
+        return;
+    }
+    // One copy of the whole text costs less than a copy of each name and
+    // value kept: the properties are views into it.
+    char* const own = List.textRoom(text.size());
+    std::copy(text.begin(), text.end(), own);
     // With firstOnly, the names whose first group has gone by: bits of one
     // word for the usual few names.
     const bool few = wanted->count() <= 64;
@@ -246,7 +190,7 @@ void TOmBase::parseText(PropList& List, std::string_view text, const base::Wante
     int left = wanted->count();
     if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    const char* p = text.data();
+    const char* p = own;
     const char* const end = p + text.size();
     while (p < end) {
         const char* z = zeroFrom(p, end);
@@ -268,7 +212,7 @@ void TOmBase::parseText(PropList& List, std::string_view text, const base::Wante
             z = zeroFrom(p, end);
             if (!z) return;
             if (z == p) break;  // the empty value that ends the group
-            List.propAppend(name, std::string_view(p, std::size_t(z - p)));
+            List.propTake(name, std::string_view(p, std::size_t(z - p)));
             p = z + 1;
         }
         p = z + 1;
@@ -825,14 +769,11 @@ bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     if (current_ == 0) return false;
     if (!partWanted_ || Names != partNames_) {
         partNames_.assign(Names);
-        partWanted_ = std::make_unique<base::WantedNames>(nameList(partNames_));
+        partWanted_ = std::make_unique<NameTable>(nameList(partNames_));
     }
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
-    // Parsed where it stands: only the properties kept are copied.
-    const std::size_t size = textBuffer_.size();
-    textBuffer_.append(base::TextStore::kPad, '\0');
-    parseText(*this, std::string_view(textBuffer_.data(), size), partWanted_.get(), FirstOnly);
+    parseText(*this, textBuffer_, partWanted_.get(), FirstOnly);
     return ok;
 }
 

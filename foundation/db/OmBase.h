@@ -34,9 +34,7 @@
 
 namespace om {
 
-namespace base {
-class WantedNames;
-}
+class NameTable;
 
 class TOmBase : public TOmFile, public PropList {
 public:
@@ -144,7 +142,7 @@ private:
     bool lastRecordFromHint();
 
     // Records.
-    static void parseText(PropList& List, std::string_view text, const base::WantedNames* wanted, bool firstOnly);
+    static void parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
     bool chainPredecessorsLoad();
     bool predecessorFromChain();
@@ -197,7 +195,7 @@ private:
     // The names of the last partial read, as given and looked up: a walk
     // reads every record by the same names.
     std::string partNames_;
-    std::unique_ptr<base::WantedNames> partWanted_;
+    std::unique_ptr<NameTable> partWanted_;
 
     // The record prepared by RecordEdit or being appended: record_ holds its
     // blocks in chain order, the first ownCount_ of them its own before the

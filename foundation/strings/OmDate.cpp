@@ -1,5 +1,7 @@
 #include "OmDate.h"
 
+#include <algorithm>
+
 #include "OmSys.h"
 #include "os/local_time.h"
 
@@ -174,7 +176,17 @@ bool TOmDate::DiffYMD(std::string_view text, int& years, int& months, int& days)
 
 std::string YMDToDMY(std::string_view text, std::string_view fallback) {
     TOmDate date;
-    return date.YMDSet(text) ? date.TextDMY() : std::string(fallback);
+    if (!date.YMDSet(text)) return std::string(fallback);
+    // Eight digits are the padded parts themselves: moved, not printed
+    // again (a list shows a date column for every row).
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::string out(10, '.');
+        std::copy_n(text.data() + 6, 2, out.data());
+        std::copy_n(text.data() + 4, 2, out.data() + 3);
+        std::copy_n(text.data(), 4, out.data() + 6);
+        return out;
+    }
+    return date.TextDMY();
 }
 
 std::string DMYToYMD(std::string_view text, std::string_view fallback) {

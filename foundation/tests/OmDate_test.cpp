@@ -112,6 +112,9 @@ TEST(OmDate, ConversionsBetweenStoredAndShownForms) {
     EXPECT_EQ(DMYToYMD("29.02.2019", "-"), "-");
     EXPECT_EQ(YMDToDMY("20180705", "-"), "05.07.2018");
     EXPECT_EQ(YMDToDMY("20180231", "-"), "-");
+    EXPECT_EQ(YMDToDMY("00010101", "-"), "01.01.0001");
+    EXPECT_EQ(YMDToDMY("00000101", "-"), "-");
+    EXPECT_EQ(YMDToDMY("20201330", "-"), "-");
     EXPECT_EQ(YMDToDMY("2018", "-"), "-");
     EXPECT_EQ(YMDToDMY("bad"), "");
     EXPECT_EQ(YMDToDMYPlain("2018"), "..2018");

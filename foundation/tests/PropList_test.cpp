@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "db/BaseFormat.h"
+#include "db/NameTable.h"
 
 using namespace om;
 
@@ -200,4 +201,23 @@ TEST(PropList, NameKeysOfListNamesAreTheKeysOfTheirBytes) {
     for (const Prop& p : l.props()) EXPECT_EQ(propNameKey(p.name), nameKey(p.name)) << p.name;
     EXPECT_NE(nameKey("AB"), nameKey(std::string_view("AB\0", 3)));
     EXPECT_EQ(nameKey("ABCDEFGH"), kLongName);
+}
+
+// Names keep their numbers as the table grows, long names included; a name
+// given again keeps its first number, and a prefix is another name.
+TEST(NameTable, NumbersNamesOnceAndFindsThemAfterGrowth) {
+    NameTable t;
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) names.push_back(i % 7 == 0 ? "LONG NAME " + std::to_string(i) : "N" + std::to_string(i));
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(t.add(names[i]), int(i));
+    EXPECT_EQ(t.add("N5"), 5);
+    EXPECT_EQ(t.count(), 100);
+    PropList l;
+    for (const std::string& n : names) l.PropAdd(n, "v");
+    int i = 0;
+    for (const Prop& p : l.props()) {
+        EXPECT_EQ(t.find(p.name), i) << p.name;
+        EXPECT_EQ(t.findFollowed(p.name), i++) << p.name;
+    }
+    for (const char* absent : {"N", "N100", "LONG NAME", "LONG NAME 1"}) EXPECT_EQ(t.find(absent), -1) << absent;
 }

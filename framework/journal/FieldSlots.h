@@ -1,8 +1,7 @@
 // The fields a list reads from each record, each at a slot of its own, and
 // the first value of each found in one pass over a record's properties:
 // the columns then take their values by slot instead of searching the
-// record once for each. A field name is a few bytes, looked up as one
-// integer of its bytes and length; longer names are compared as text.
+// record once for each.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/NameTable.h"
 #include "db/PropList.h"
 
 namespace fw {
@@ -17,11 +17,11 @@ namespace fw {
 class FieldSlots {
 public:
     // The slot of Name, a new one when it has none yet.
-    int Add(std::string_view Name);
-    int Find(std::string_view Name) const;  // -1 when none
+    int Add(std::string_view Name) { return names_.add(Name); }
+    int Find(std::string_view Name) const { return names_.find(Name); }  // -1 when none
     // Find for the name of a property of a list, read in one load.
-    int FindProp(std::string_view Name) const { return findKey(Name, om::propNameKey(Name)); }
-    int Count() const { return int(names_.size()); }
+    int FindProp(std::string_view Name) const { return names_.findFollowed(Name); }
+    int Count() const { return names_.count(); }
 
     // The first value of each slot's field in Record (empty when it has
     // none: a stored value is never empty) into First; each value of the
@@ -29,7 +29,7 @@ public:
     // Record.
     template <class EveryValue>
     void Fill(const om::PropList& Record, std::vector<std::string_view>& First, int Every, EveryValue OnEvery) const {
-        First.assign(names_.size(), std::string_view());
+        First.assign(std::size_t(Count()), std::string_view());
         for (const om::Prop& prop : Record.props()) {
             const int slot = FindProp(prop.name);
             if (slot < 0) continue;
@@ -40,14 +40,7 @@ public:
     }
 
 private:
-    struct Key {
-        std::uint64_t packed;
-        int slot;
-    };
-    int findKey(std::string_view Name, std::uint64_t packed) const;
-
-    std::vector<std::string> names_;  // by slot
-    std::vector<Key> keys_;           // sorted by packed
+    om::NameTable names_;
 };
 
 }  // namespace fw

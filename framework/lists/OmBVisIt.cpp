@@ -222,7 +222,6 @@ void columnsSize(TOmBVisIt& List, om::TOmBase& Base) {
         if (c->StoresValues() && c->Values.capacity() < rows && !c->Values.empty())
             c->Values.reserve(rows, c->Values.bytes() * rows / c->Values.size());
     List.itemCode().Reserve(rows);
-    List.RowsGatherReserve(rows);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void TOmColLi::ColumnsClear() {
     headerTop_->clearSections();
     headerDown_->clearSections();
     listBox_->items().clear();
-    columns_ = nullptr;
+    setColumns(nullptr);
     made_.clear();
 }
 
@@ -275,8 +275,12 @@ TOmColLiItem* TOmColLi::ColumnNew(const TOmColLiColumn& Column) {
 }
 
 TOmColLiItem* TOmColLi::columnOf(int key) const {
+    if (lastColumn_) {
+        if (lastColumn_->Key == key) return lastColumn_;
+        if (TOmColLiItem* next = lastColumn_->Next; next && next->Key == key) return lastColumn_ = next;
+    }
     for (TOmColLiItem* c = columns_; c; c = c->Next)
-        if (c->Key == key) return c;
+        if (c->Key == key) return lastColumn_ = c;
     return nullptr;
 }
 
@@ -371,26 +375,36 @@ void TOmColLi::fitMainPanel() {
 
 void TOmColLi::RowAdd() {
     if (gathered_)
-        gathered_->push_back(itemText({}, rowCount(), 0));
+        ++*gathered_;
     else
         listBox_->items().add(itemText({}, rowCount(), 0));
 }
 
 void TOmColLi::RowsGather() {
-    if (!gathered_) gathered_.emplace();
+    if (!gathered_) gathered_.emplace(0);
 }
 
-void TOmColLi::RowsGatherReserve(std::size_t Rows) {
-    if (gathered_) gathered_->reserve(Rows);
-}
-
+// Into an empty list box the rows go with their indexes padded to one
+// width, which puts them in order as they stand: the box then has nothing
+// to sort.
 void TOmColLi::RowsGathered() {
     if (!gathered_) return;
-    std::vector<std::string> rows = std::move(*gathered_);
+    const int rows = *gathered_;
     gathered_.reset();
-    if (rows.empty()) return;
-    if (listBox_->count() == 0) return listBox_->items().assign(std::move(rows));
-    for (std::string& row : rows) listBox_->items().add(std::move(row));
+    if (rows == 0) return;
+    const int first = listBox_->count();
+    if (first > 0) {
+        for (int row = first; row < first + rows; ++row) listBox_->items().add(itemText({}, row, 0));
+        return;
+    }
+    const int digits = rankDigits(rows);
+    std::vector<std::string> items;
+    items.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        std::string& item = items.emplace_back(2, kSep);
+        digitsAppend(item, row, digits);
+    }
+    listBox_->items().assign(std::move(items));
 }
 
 void TOmColLi::CellAdd(int Key, std::string_view Value) {
@@ -445,7 +459,7 @@ void TOmColLi::RowsClear() {
         c->Values.clear();
         if (c->TotalsKind != ColTotals::None && c->SectionDown) c->SectionDown->setText({});
     }
-    if (gathered_) gathered_->clear();
+    if (gathered_) *gathered_ = 0;
     listBox_->items().clear();
 }
 
@@ -733,10 +747,19 @@ std::string TOmColLi::RowSortKey(int Row) const {
     return key;
 }
 
-// The gauge draws again only when what it shows changes.
+// The gauge draws again only when what it shows changes; it and the
+// message loop are told of the rows a few dozen at a time, since reading
+// the clock per row costs more than a row's own work in a pass.
 void TOmColLi::gaugeStep() {
-    gaugeSort_->addProgress(1);
+    if (++gaugeOwed_ < kGaugeBatch) return;
+    gaugeFlush();
     keepAlive();
+}
+
+void TOmColLi::gaugeFlush() {
+    if (gaugeOwed_ == 0) return;
+    gaugeSort_->addProgress(gaugeOwed_);
+    gaugeOwed_ = 0;
 }
 
 // The rows are ordered by their ranks as integers, each rank worked out once
@@ -750,6 +773,7 @@ void TOmColLi::RowsSort() {
     {
         UpdateBracket bracket(*this);
         gaugeSort_->setProgress(0);
+        gaugeOwed_ = 0;
         gaugeSort_->setMinValue(0);
         gaugeSort_->setMaxValue(3 * (count - 1));
         if (updateCount_ <= 3) {
@@ -769,6 +793,7 @@ void TOmColLi::RowsSort() {
             for (std::size_t k = 0; k < width; ++k) ranks[std::size_t(row) * width + k] = rowRank(*sorted[k], row);
             gaugeStep();
         }
+        gaugeFlush();
         std::vector<int> order(static_cast<std::size_t>(count));
         std::iota(order.begin(), order.end(), 0);
         const int* rank = ranks.data();
@@ -790,8 +815,10 @@ void TOmColLi::RowsSort() {
             if (row == selected) found = p;
             gaugeStep();
         }
+        gaugeFlush();
         listBox_->items().assign(std::move(work));
         for (int p = 0; p < count; ++p) gaugeStep();
+        gaugeFlush();
         if (selected >= 0) PositionSet(found);
         panelSort_->hide();
         panelSort_->setEnabled(false);

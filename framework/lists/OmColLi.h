@@ -88,7 +88,10 @@ public:
     // ColumnsWidthCalc; EndUpdate.
     void ColumnsClear();
     TOmColLiItem* ColumnNew(const TOmColLiColumn& Column);
-    void setColumns(TOmColLiItem* first) { columns_ = first; }
+    void setColumns(TOmColLiItem* first) {
+        columns_ = first;
+        lastColumn_ = nullptr;
+    }
     TOmColLiItem* columns() const { return columns_; }
     TOmColLiItem* columnOf(int key) const;   // by Key; null for none
     TOmColLiItem* columnAt(int index) const;  // the index-th from the left
@@ -108,12 +111,11 @@ public:
     void CellSet(int Key, int Row, const std::string& Value);
     void RowDelete(int Position);
     void TotalsUpdate();
-    int rowCount() const { return listBox_->count() + int(gathered_ ? gathered_->size() : 0); }
-    // Between these two, rows added are gathered and given to the list box
+    int rowCount() const { return listBox_->count() + (gathered_ ? *gathered_ : 0); }
+    // Between these two, rows added are counted and given to the list box
     // in one step: a list box grown row by row copies its items at every
     // growth. Nothing may ask for positions meanwhile (a reload's filling).
     void RowsGather();
-    void RowsGatherReserve(std::size_t Rows);
     void RowsGathered();
 
     // Positions (places in the list box) and selection.
@@ -240,6 +242,7 @@ private:
     void repaint();
     void headerSectionDraw(ui::Canvas& canvas, bool totals, ui::HeaderSection& section, const ui::Rect& rect);
     void gaugeStep();
+    void gaugeFlush();
     int rowRank(const TOmColLiItem& Column, int Row) const;
     int searchOffset() const;
     static void headerHide(ui::HeaderControl& header);
@@ -260,6 +263,8 @@ private:
     om::TOmImageList imageList_;
 
     std::vector<std::unique_ptr<TOmColLiItem>> made_;  // every column record
+    // The column columnOf found last: a row's cells come column after column.
+    mutable TOmColLiItem* lastColumn_ = nullptr;
     TOmColLiItem* columns_ = nullptr;
 
     int updateCount_ = 0;
@@ -270,7 +275,9 @@ private:
     int searchColumnNo_ = -1;
     bool sortCaseSensitive_ = false;
     mutable ui::PacedPump pump_;
-    std::optional<std::vector<std::string>> gathered_;  // the rows RowsGather keeps
+    static constexpr int kGaugeBatch = 64;
+    int gaugeOwed_ = 0;  // rows passed that the gauge has not been told of
+    std::optional<int> gathered_;  // the rows added since RowsGather
 };
 
 }  // namespace fw

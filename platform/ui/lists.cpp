@@ -84,7 +84,10 @@ void Strings::clear() {
 void Strings::assign(std::vector<std::string> items) {
     items_ = std::move(items);
     unsettled_ = 0;
-    if (sorted_) std::stable_sort(items_.begin(), items_.end(), lessRu);
+    // Lists mostly come in order already (a sorted view's ranks): one pass
+    // to see it costs far less than a sort.
+    if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), lessRu))
+        std::stable_sort(items_.begin(), items_.end(), lessRu);
     notify(Change::Reset, -1);
 }
 
