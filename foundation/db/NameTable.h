@@ -56,27 +56,27 @@ private:
                 if (text == name) return number;
             return -1;
         }
-        for (std::size_t at = slotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
+        for (std::size_t at = slotOf(key);; at = (at + 1) & mask_) {
             if (slots_[at].number < 0) return -1;
             if (slots_[at].key == key) return slots_[at].number;
         }
     }
-    std::size_t slotOf(std::uint64_t key) const {
-        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
-    }
+    std::size_t slotOf(std::uint64_t key) const { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_; }
     void place(Slot slot) {
         std::size_t at = slotOf(slot.key);
-        while (slots_[at].number >= 0) at = (at + 1) & (slots_.size() - 1);
+        while (slots_[at].number >= 0) at = (at + 1) & mask_;
         slots_[at] = slot;
     }
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
+        mask_ = slots_.size() - 1;
         for (const Slot& s : old)
             if (s.number >= 0) place(s);
     }
 
     std::vector<Slot> slots_;  // a power of two, at most half full
+    std::size_t mask_ = 15;    // slots_.size() - 1
     std::vector<std::pair<std::string, int>> long_;
     int count_ = 0;
 };

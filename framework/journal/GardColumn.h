@@ -52,6 +52,9 @@ struct GardColumn {
     bool CardYear = false;
     // A group row shows its code Г here (a hidden code column).
     bool GroupCode = false;
+    // The cell is the first value of its one field as stored (FieldColumn):
+    // a list takes it without calling Make.
+    bool Plain = false;
 };
 
 // Cell readers: the field's first value as stored; a "YYYYMMDD" date as

@@ -32,8 +32,10 @@ GardColumn FieldsColumn(TOmColLiColumn Look, std::vector<std::string> Fields, Ga
 }
 
 GardColumn FieldColumn(TOmColLiColumn Look, Field Code) {
-    return FieldsColumn(std::move(Look), {std::string(Code)},
-                        [](std::span<const std::string_view> First) { return std::string(First[0]); });
+    GardColumn column = FieldsColumn(std::move(Look), {std::string(Code)},
+                                     [](std::span<const std::string_view> First) { return std::string(First[0]); });
+    column.Plain = true;
+    return column;
 }
 
 GardColumn DateColumn(TOmColLiColumn Look, Field Code) {

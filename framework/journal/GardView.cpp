@@ -151,6 +151,8 @@ void TGardView::RowFill(om::TOmBase& Base) {
             CellAdd(key, key == journal_.NameColumn ? first(nameSlot_)
                          : column.GroupCode           ? std::string_view(code)
                                                       : std::string_view());
+        } else if (column.Plain) {
+            CellAdd(key, first(columnSlots_[c].front()));
         } else if (column.Make) {
             made_.clear();
             for (int slot : columnSlots_[c]) made_.push_back(first(slot));
