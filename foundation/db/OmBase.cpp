@@ -109,121 +109,55 @@ void tokensEach(const char* text, std::size_t size, On on) {
 #endif
 }
 
-// The first zero byte in [from, end), or null; kPad readable bytes follow
-// end.
-const char* zeroFrom(const char* from, const char* end) {
-#if defined(__SSE2__)
-    for (const char* chunk = from; chunk < end; chunk += 16)
-        if (const unsigned mask = zeroMask(chunk); mask != 0) {
-            const char* z = chunk + __builtin_ctz(mask);
-            return z < end ? z : nullptr;
-        }
-    return nullptr;
-#else
-    for (const char* z = from; z < end; ++z)
-        if (*z == '\0') return z;
-    return nullptr;
-#endif
-}
-
-// The second zero byte of the first two in a row that start at or after
-// from, or null: where a group whose values start at from ends (a value is
-// never empty, so two zero bytes in a row end a group and nothing else).
-const char* groupEndFrom(const char* from, const char* end) {
-#if defined(__SSE2__)
-    unsigned carry = 0;  // the byte before the chunk was a zero byte
-    for (const char* chunk = from; chunk < end; chunk += 16) {
-        const unsigned mask = zeroMask(chunk);
-        if (const unsigned pairs = mask & ((mask << 1) | carry); pairs != 0) {
-            const char* z = chunk + __builtin_ctz(pairs);
-            return z < end ? z : nullptr;
-        }
-        carry = mask >> 15;
-    }
-    return nullptr;
-#else
-    for (const char* z = from + 1; z < end; ++z)
-        if (*z == '\0' && z[-1] == '\0') return z;
-    return nullptr;
-#endif
-}
-
 }  // namespace
 
 // The properties of a record's text into List, kept in place in one copy
 // of the text: every one, or those wanted (with firstOnly only the first
-// group of each name). A group not wanted is passed over to its end at
-// once.
+// group of each name). Every token is found the same way either way: one
+// pass over the zero bytes, sixteen at a time, costs less than seeking the
+// end of each group passed over.
 void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly) {
-    if (!wanted) {
-        char* own = List.textRoom(text.size());
-        std::copy(text.begin(), text.end(), own);
-        bool inName = true;
-        std::string_view name;
-        tokensEach(own, text.size(), [&](std::string_view token) {
-            if (inName) {
-                if (token.empty()) return false;  // the empty name that ends the record
-                name = token;
-                inName = false;
-            } else if (!token.empty()) {
-                List.propTake(name, token);
-            } else {
-                inName = true;  // the empty value that ends a group
-            }
-            return true;
-        });
-        return;
-    }
-    if (wanted->empty()) {
+    if (wanted && wanted->empty()) {
         List.PropClear();
         return;
     }
-    // One copy of the whole text costs less than a copy of each name and
-    // value kept: the properties are views into it.
     char* const own = List.textRoom(text.size());
     std::copy(text.begin(), text.end(), own);
     // With firstOnly, the names whose first group has gone by: bits of one
     // word for the usual few names.
-    const bool few = wanted->count() <= 64;
+    firstOnly = firstOnly && wanted;
+    const bool few = !wanted || wanted->count() <= 64;
     std::uint64_t doneBits = 0;
     std::vector<bool> doneMany;
-    int left = wanted->count();
+    int left = wanted ? wanted->count() : 0;
     if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    const char* p = own;
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* z = zeroFrom(p, end);
-        if (!z || z == p) return;  // a cut text, or the empty name that ends the record
-        const std::string_view name(p, std::size_t(z - p));
-        p = z + 1;
-        const int at = wanted->findFollowed(name);
-        if (at < 0 || (firstOnly && done(at))) {
-            if (p < end && *p == '\0') {  // a group without values
-                ++p;
-                continue;
+    bool inName = true, keep = true;
+    int at = -1;  // the number of the group's name among those wanted
+    std::string_view name;
+    tokensEach(own, text.size(), [&](std::string_view token) {
+        if (inName) {
+            if (token.empty()) return false;  // the empty name that ends the record
+            name = token;
+            inName = false;
+            if (wanted) {
+                at = wanted->findFollowed(name);
+                keep = at >= 0 && !(firstOnly && done(at));
             }
-            z = groupEndFrom(p, end);
-            if (!z) return;
-            p = z + 1;
-            continue;
+        } else if (!token.empty()) {
+            if (keep) List.propTake(name, token);
+        } else {
+            inName = true;  // the empty value that ends a group
+            if (firstOnly && keep) {
+                if (few)
+                    doneBits |= std::uint64_t(1) << at;
+                else
+                    doneMany[std::size_t(at)] = true;
+                if (--left == 0) return false;
+            }
         }
-        for (;;) {
-            z = zeroFrom(p, end);
-            if (!z) return;
-            if (z == p) break;  // the empty value that ends the group
-            List.propTake(name, std::string_view(p, std::size_t(z - p)));
-            p = z + 1;
-        }
-        p = z + 1;
-        if (firstOnly) {
-            if (few)
-                doneBits |= std::uint64_t(1) << at;
-            else
-                doneMany[std::size_t(at)] = true;
-            if (--left == 0) return;
-        }
-    }
+        return true;
+    });
 }
 
 
