@@ -175,18 +175,27 @@ bool TOmDate::DiffYMD(std::string_view text, int& years, int& months, int& days)
 }
 
 std::string YMDToDMY(std::string_view text, std::string_view fallback) {
-    TOmDate date;
-    if (!date.YMDSet(text)) return std::string(fallback);
-    // Eight digits are the padded parts themselves: moved, not printed
-    // again (a list shows a date column for every row).
-    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // Eight digits are the padded parts themselves: checked and moved, not
+    // read and printed again (a list shows a date column for every row).
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        auto number = [&](std::size_t at, std::size_t count) {
+            int n = 0;
+            for (std::size_t i = at; i < at + count; ++i) n = n * 10 + (text[i] - '0');
+            return n;
+        };
+        static constexpr int kDays[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+        if (year < 1 || month < 1 || month > 12 || day < 1 ||
+            day > kDays[month] + (month == 2 && isLeapYear(year) ? 1 : 0))
+            return std::string(fallback);
         std::string out(10, '.');
         std::copy_n(text.data() + 6, 2, out.data());
         std::copy_n(text.data() + 4, 2, out.data() + 3);
         std::copy_n(text.data(), 4, out.data() + 6);
         return out;
     }
-    return date.TextDMY();
+    TOmDate date;
+    return date.YMDSet(text) ? date.TextDMY() : std::string(fallback);
 }
 
 std::string DMYToYMD(std::string_view text, std::string_view fallback) {

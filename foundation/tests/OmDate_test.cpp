@@ -115,6 +115,11 @@ TEST(OmDate, ConversionsBetweenStoredAndShownForms) {
     EXPECT_EQ(YMDToDMY("00010101", "-"), "01.01.0001");
     EXPECT_EQ(YMDToDMY("00000101", "-"), "-");
     EXPECT_EQ(YMDToDMY("20201330", "-"), "-");
+    EXPECT_EQ(YMDToDMY("20200229", "-"), "29.02.2020");
+    EXPECT_EQ(YMDToDMY("19000229", "-"), "-");
+    EXPECT_EQ(YMDToDMY("20000229", "-"), "29.02.2000");
+    EXPECT_EQ(YMDToDMY("20210431", "-"), "-");
+    EXPECT_EQ(YMDToDMY("20211200", "-"), "-");
     EXPECT_EQ(YMDToDMY("2018", "-"), "-");
     EXPECT_EQ(YMDToDMY("bad"), "");
     EXPECT_EQ(YMDToDMYPlain("2018"), "..2018");

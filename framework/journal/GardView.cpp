@@ -106,6 +106,7 @@ void TGardView::ListDblClick() {
 
 // Card references are compared by their card codes.
 bool TGardView::itemFiltered() const {
+    if (EmployeeFilter.empty() && YearFilter == 0) return false;
     TGardUse* schema = Schema();
     const bool cards = schema && schema->Scheme().flavour == GardFlavour::Card;
     if (!EmployeeFilter.empty()) {

@@ -32,14 +32,15 @@ std::string_view sortKeyOfItem(std::string_view item) {
 
 // Value written with at least `digits` digits, zero-padded (not negative).
 void digitsAppend(std::string& out, int value, int digits) {
-    char buffer[16];
-    int n = 0;
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
     do {
-        buffer[n++] = char('0' + value % 10);
+        *--at = char('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    for (int i = n; i < digits; ++i) out += '0';
-    while (n > 0) out += buffer[--n];
+    while (end - at < std::min(digits, int(sizeof buffer))) *--at = '0';
+    out.append(at, end);
 }
 
 std::string indexText(int row, int digits) { return digits > 0 ? rankText(row, digits) : om::IntToText(row); }
