@@ -123,16 +123,32 @@ void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* 
     }
     char* const own = List.textRoom(text.size());
     std::copy(text.begin(), text.end(), own);
+    if (!wanted) {
+        bool inName = true;
+        std::string_view name;
+        tokensEach(own, text.size(), [&](std::string_view token) {
+            if (inName) {
+                if (token.empty()) return false;  // the empty name that ends the record
+                name = token;
+                inName = false;
+            } else if (!token.empty()) {
+                List.propTake(name, token);
+            } else {
+                inName = true;  // the empty value that ends a group
+            }
+            return true;
+        });
+        return;
+    }
     // With firstOnly, the names whose first group has gone by: bits of one
     // word for the usual few names.
-    firstOnly = firstOnly && wanted;
-    const bool few = !wanted || wanted->count() <= 64;
+    const bool few = wanted->count() <= 64;
     std::uint64_t doneBits = 0;
     std::vector<bool> doneMany;
-    int left = wanted ? wanted->count() : 0;
+    int left = wanted->count();
     if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    bool inName = true, keep = true;
+    bool inName = true, keep = false;
     int at = -1;  // the number of the group's name among those wanted
     std::string_view name;
     tokensEach(own, text.size(), [&](std::string_view token) {
@@ -140,10 +156,8 @@ void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* 
             if (token.empty()) return false;  // the empty name that ends the record
             name = token;
             inName = false;
-            if (wanted) {
-                at = wanted->findFollowed(name);
-                keep = at >= 0 && !(firstOnly && done(at));
-            }
+            at = wanted->findFollowed(name);
+            keep = at >= 0 && !(firstOnly && done(at));
         } else if (!token.empty()) {
             if (keep) List.propTake(name, token);
         } else {
