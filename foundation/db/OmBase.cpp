@@ -113,9 +113,7 @@ void tokensEach(const char* text, std::size_t size, On on) {
 
 // The properties of a record's text into List, kept in place in one copy
 // of the text: every one, or those wanted (with firstOnly only the first
-// group of each name). Every token is found the same way either way: one
-// pass over the zero bytes, sixteen at a time, costs less than seeking the
-// end of each group passed over.
+// group of each name).
 void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly) {
     if (wanted && wanted->empty()) {
         List.PropClear();
@@ -148,30 +146,70 @@ void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* 
     int left = wanted->count();
     if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    bool inName = true, keep = false;
+    // One pass over the zero bytes, sixteen at a time: a name's group is
+    // kept value by value, or passed over to the two zero bytes in a row
+    // that end it (a value is never empty, so they end a group and nothing
+    // else), however many values it holds.
+    enum class In { Name, Values, Skip } in = In::Name;
     int at = -1;  // the number of the group's name among those wanted
     std::string_view name;
-    tokensEach(own, text.size(), [&](std::string_view token) {
-        if (inName) {
-            if (token.empty()) return false;  // the empty name that ends the record
-            name = token;
-            inName = false;
-            at = wanted->findFollowed(name);
-            keep = at >= 0 && !(firstOnly && done(at));
-        } else if (!token.empty()) {
-            if (keep) List.propTake(name, token);
-        } else {
-            inName = true;  // the empty value that ends a group
-            if (firstOnly && keep) {
-                if (few)
-                    doneBits |= std::uint64_t(1) << at;
-                else
-                    doneMany[std::size_t(at)] = true;
-                if (--left == 0) return false;
+    const char* start = own;  // of the token being read
+    const char* const end = own + text.size();
+    auto groupKept = [&] {  // false when nothing more is wanted
+        if (!firstOnly) return true;
+        if (few)
+            doneBits |= std::uint64_t(1) << at;
+        else
+            doneMany[std::size_t(at)] = true;
+        return --left > 0;
+    };
+#if defined(__SSE2__)
+    unsigned carry = 0;  // the last byte before the chunk was a zero byte
+    for (const char* chunk = own; chunk < end; chunk += 16) {
+        unsigned mask = zeroMask(chunk);
+        const unsigned pairs = mask & ((mask << 1) | carry);
+        carry = mask >> 15;
+        while (mask != 0) {
+            if (in == In::Skip) {
+                const unsigned ends = pairs & mask;
+                if (ends == 0) break;
+                const int bit = __builtin_ctz(ends);
+                if (chunk + bit >= end) return;
+                start = chunk + bit + 1;
+                mask &= bit == 15 ? 0u : ~0u << (bit + 1);
+                in = In::Name;
+                continue;
+            }
+            const char* z = chunk + __builtin_ctz(mask);
+            mask &= mask - 1;
+#else
+    for (const char* z = own; z < end; ++z) {
+        {
+            if (*z != '\0') continue;
+            if (in == In::Skip) {
+                if (z[-1] == '\0') {
+                    start = z + 1;
+                    in = In::Name;
+                }
+                continue;
+            }
+#endif
+            if (z >= end) return;
+            const std::string_view token(start, std::size_t(z - start));
+            start = z + 1;
+            if (in == In::Name) {
+                if (token.empty()) return;  // the empty name that ends the record
+                name = token;
+                at = wanted->findFollowed(name);
+                in = at >= 0 && !(firstOnly && done(at)) ? In::Values : In::Skip;
+            } else if (!token.empty()) {
+                List.propTake(name, token);
+            } else {
+                in = In::Name;  // the empty value that ends a group
+                if (!groupKept()) return;
             }
         }
-        return true;
-    });
+    }
 }
 
 
