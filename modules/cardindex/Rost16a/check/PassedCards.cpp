@@ -46,6 +46,18 @@ void PassedCards::Firsts::grow(std::size_t room) {
         }
 }
 
+void PassedCards::Firsts::Clear() {
+    if (used_ > 0) std::fill(slots_.begin(), slots_.end(), Slot());
+    used_ = 0;
+}
+
+void PassedCards::Clear() {
+    text_.clear();
+    cards_.clear();
+    for (Firsts* f : {&names_, &inn_, &snils_, &doc_}) f->Clear();
+    firstEmpty_.reset();
+}
+
 void PassedCards::Expect(std::size_t Cards) {
     cards_.reserve(Cards);
     text_.reserve(Cards * 48);  // a number and a person's names, numbers and document

@@ -32,6 +32,8 @@ public:
     // About so many cards will be passed: room is made for them at once,
     // not by growing, which copies and touches memory twice over.
     void Expect(std::size_t Cards);
+    // No cards passed; the room stays for the next run.
+    void Clear();
 
 private:
     static constexpr std::size_t kFields = 9;  // in PassedCard order
@@ -44,6 +46,7 @@ private:
         // The first card with the key at..at+size, which becomes Card's key
         // when new.
         std::uint32_t Find(const std::string& text, std::uint32_t at, std::uint32_t size, std::uint32_t card);
+        void Clear();
         // The keys expected, room for which is made at the first key.
         std::size_t expected = 0;
 
