@@ -38,9 +38,9 @@ void ListCards::rowsIndex() {
     nextRow_.assign(codes.size(), kNone);
     slotOfRow_.resize(codes.size());
     keptOf_.assign(codes.size(), -1);
-    // At most half full: probes stay short.
+    // At most three quarters full: probes stay short.
     std::size_t room = 64;
-    while (room < codes.size() * 2) room *= 2;
+    while (room * 3 < codes.size() * 4) room *= 2;
     if (slots_.size() < room) slots_.resize(room);
     std::fill(slots_.begin(), slots_.end(), Slot());
     unmet_ = 0;
