@@ -30,6 +30,13 @@ void CustomEdit::setText(std::string t) {
     changed(Aspect::Selection);
 }
 
+void CustomEdit::swapText(std::string& t) {
+    selStart_ = selLength_ = anchor_ = 0;
+    if (charCase_ != ecNormal) t = inCase(std::move(t), charCase_);
+    swapCaption(t);
+    changed(Aspect::Selection);
+}
+
 void CustomEdit::textChanged() {
     WinControl::textChanged();
     if (onChange) onChange();
@@ -193,12 +200,16 @@ Memo::Memo(Component* owner) : CustomEdit(owner) {
 }
 
 void Memo::textChanged() {
-    if (!syncing_) {
-        syncing_ = true;
-        lines_.setText(text());
-        syncing_ = false;
-    }
+    if (!syncing_) linesStale_ = true;
     CustomEdit::textChanged();
+}
+
+void Memo::linesSettle() const {
+    if (!linesStale_) return;
+    linesStale_ = false;
+    syncing_ = true;
+    lines_.setText(text());
+    syncing_ = false;
 }
 
 void Memo::setScrollBars(ScrollStyle s) {

@@ -20,6 +20,9 @@ public:
     const std::string& text() const { return caption(); }
     // Runs onChange when the text changes; the caret goes to the start.
     void setText(std::string t);
+    // setText that hands the old text back in t: a long text made again and
+    // again in one buffer reuses the buffer of the text before.
+    void swapText(std::string& t);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool r);
     int maxLength() const { return maxLength_; }  // 0: no limit
@@ -82,12 +85,19 @@ private:
 enum ScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line field. Lines are kept in `lines()`; the text is the lines
-// joined by CR LF.
+// joined by CR LF. A text set whole is cut into its lines when they are
+// next read, not at once: a long report shown is not copied line by line.
 class Memo : public CustomEdit {
 public:
     explicit Memo(Component* owner);
-    Strings& lines() { return lines_; }
-    const Strings& lines() const { return lines_; }
+    Strings& lines() {
+        linesSettle();
+        return lines_;
+    }
+    const Strings& lines() const {
+        linesSettle();
+        return lines_;
+    }
     ScrollStyle scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollStyle s);
     bool wordWrap() const { return wordWrap_; }
@@ -106,13 +116,17 @@ protected:
     void textChanged() override;
 
 private:
-    Strings lines_;
+    // The lines cut from the text when it was set since they were last read.
+    void linesSettle() const;
+
+    mutable Strings lines_;
+    mutable bool linesStale_ = false;
     std::string spare_;  // the buffer of the text before the last
     ScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
     bool wantReturns_ = true;
     bool wantTabs_ = false;
-    bool syncing_ = false;
+    mutable bool syncing_ = false;
 };
 
 }  // namespace ui

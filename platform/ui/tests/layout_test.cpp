@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace om;
 namespace t = ui::testing;
 
@@ -239,6 +241,26 @@ TEST(Controls, MemoLinesAndText) {
     for (int i = 0; i < 10; ++i) m.lines().add("n");
     m.lines().endUpdate();
     EXPECT_EQ(m.lines().size(), 13);
+    EXPECT_EQ(changes, 4);
+}
+
+// A text set whole comes apart into lines when they are read; the old text's
+// buffer goes back to the caller.
+TEST(Controls, MemoTakesAWholeTextAndHandsTheOldBack) {
+    ui::Memo m(nullptr);
+    int changes = 0;
+    m.onChange = [&] { ++changes; };
+    m.lines().add("a");
+    std::string text = "x\r\ny\nz";
+    m.swapText(text);
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(m.text(), "x\r\ny\nz");
+    EXPECT_EQ(m.lines().list(), (std::vector<std::string>{"x", "y", "z"}));
+    m.lines().add("w");
+    EXPECT_EQ(m.text(), "x\r\ny\r\nz\r\nw");
+    text = "p";
+    m.swapText(text);
+    EXPECT_EQ(std::as_const(m).lines().size(), 1);
     EXPECT_EQ(changes, 4);
 }
 

@@ -86,6 +86,12 @@ public:
     // Keeps the checked fields of Record as the next card; its number.
     std::size_t Add(const om::PropList& Record);
     std::size_t size() const { return starts_.size(); }
+    // No cards; the room stays.
+    void Clear() {
+        text_.clear();
+        entries_.clear();
+        starts_.clear();
+    }
     // Card Index into Card, as views into this store.
     void Get(std::size_t Index, CheckedCard& Card) const;
 

@@ -29,6 +29,13 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
     return findings;
 }
 
+void FindErrCard::Restart(const FindErrKinds& Kinds, const CardCheckSources& Sources, std::size_t Cards) {
+    kinds_ = Kinds;
+    sources_ = &Sources;
+    passed_.Clear();
+    passed_.Expect(Cards);
+}
+
 void FindErrCard::Test(const CheckedCard& Card) {
     found_.clear();
     ends_.clear();
@@ -98,7 +105,7 @@ void FindErrCard::document(const CheckedCard& card) {
 
 void FindErrCard::address(const CheckedCard& card) {
     for (std::size_t i = 0; i < address_.size(); ++i) address_[i] = card[CardSlot(csAddress + i)];
-    const auto faults = sources_.AddressFaults(address_);
+    const auto faults = sources_->AddressFaults(address_);
     if (!faults || faults->empty()) return;
     found({"- Недочеты в Адресе:"_cpv});
     for (const std::string& fault : *faults) found({"  - ", fault});
@@ -172,9 +179,9 @@ void FindErrCard::contributionPeriods(const CheckedCard& card) {
                om::IntToText(open)});
     wrongAndOverlapping(rows, "? Неверный период \"Кода взносов внебюджетных фондов\": "_cpv,
                         "- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cpv);
-    if (sources_.Rules.ContributionValidity)
+    if (sources_->Rules.ContributionValidity)
         for (const CheckPeriod& row : rows)
-            if (std::string text = ContributionValidityText(row, sources_); !text.empty()) found({"- ", text});
+            if (std::string text = ContributionValidityText(row, *sources_); !text.empty()) found({"- ", text});
 }
 
 void FindErrCard::categoryPeriods(const CheckedCard& card) {

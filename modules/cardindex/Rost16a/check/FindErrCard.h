@@ -37,7 +37,7 @@ struct FindErrKinds {
 
 class FindErrCard {
 public:
-    FindErrCard(const FindErrKinds& Kinds, const CardCheckSources& Sources) : kinds_(Kinds), sources_(Sources) {}
+    FindErrCard(const FindErrKinds& Kinds, const CardCheckSources& Sources) : kinds_(Kinds), sources_(&Sources) {}
 
     std::vector<std::string> Findings(om::PropList& Card);
 
@@ -45,8 +45,10 @@ public:
     // A run over many cards takes them so, without a text of its own for
     // each finding.
     void Test(const CheckedCard& Card);
-    // About so many cards will be tested.
-    void Expect(std::size_t Cards) { passed_.Expect(Cards); }
+    // A new run over about Cards cards with these kinds and sources (not
+    // owned): the cards passed before are forgotten, the room they took
+    // is kept for the new run.
+    void Restart(const FindErrKinds& Kinds, const CardCheckSources& Sources, std::size_t Cards);
     std::size_t FoundCount() const { return ends_.size(); }
     std::string_view Found(std::size_t I) const {
         const std::size_t from = I ? ends_[I - 1] : 0;
@@ -80,8 +82,8 @@ private:
     void addCoded(const CheckPeriod& period);  // "code" (period)
     void ended() { ends_.push_back(found_.size()); }
 
-    const FindErrKinds& kinds_;
-    const CardCheckSources& sources_;
+    FindErrKinds kinds_;
+    const CardCheckSources* sources_;
     PassedCards passed_;
     CheckedCard card_;  // of Findings
     fw::TAddress address_;

@@ -1,8 +1,6 @@
 #include "FormFindErr.h"
 
-#include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/window/StopPanel.h"
@@ -15,104 +13,11 @@
 namespace rost16a {
 
 using om::operator""_cp;
+using om::operator""_cpv;
 
 namespace {
 
 constexpr int kMemberKind = 0;
-
-// The cards of the list's rows in the list's order, out of one walk of the
-// card base: reading them one by one by code would cost a find each. A
-// card the walk meets at its row's turn is tested from the record as read;
-// one met before its turn is kept until then. The first record of a code
-// counts, as a find by code meets it first.
-class ListCards {
-public:
-    ListCards(fw::TGardUse* Cards, const std::vector<std::string>& Codes) : codes_(Codes) {
-        keptOf_.assign(Codes.size(), -1);
-        nextRow_.assign(Codes.size(), Codes.size());
-        firstRow_.reserve(Codes.size());
-        for (std::size_t row = Codes.size(); row-- > 0;)
-            if (!Codes[row].empty())
-                if (auto [at, added] = firstRow_.try_emplace(Codes[row], row); !added) {
-                    nextRow_[row] = at->second;
-                    at->second = row;
-                }
-        if (!Cards || Cards->FileName().empty() || firstRow_.empty()) return;
-        base_.FileNameSet(Cards->FileName());
-        codeField_ = Cards->CodeField(kMemberKind);
-        open_ = base_.BaseOpen();
-        walking_ = open_ && base_.RecordGo(Cards->SystemCount);
-    }
-    ~ListCards() {
-        if (open_) base_.BaseClose();
-    }
-
-    // The card of Row, which comes after the rows asked before; null when
-    // the base has none for the row.
-    const CheckedCard* Card(std::size_t Row) {
-        if (codes_[Row].empty()) return nullptr;
-        while (keptOf_[Row] < 0) {
-            if (!walking_ || firstRow_.empty() || !base_.RecordNext()) {
-                walking_ = false;
-                return nullptr;
-            }
-            if (!base_.RecordRead() || !codeRead()) continue;
-            const auto found = firstRow_.find(code_);
-            if (found == firstRow_.end()) continue;
-            const std::size_t first = found->second;
-            firstRow_.erase(found);
-            if (first == Row && nextRow_[Row] == codes_.size()) {
-                card_.Fill(base_);  // good until the next read
-                return &card_;
-            }
-            const auto index = int(kept_.Add(base_));
-            for (std::size_t row = first; row < codes_.size(); row = nextRow_[row]) keptOf_[row] = index;
-        }
-        kept_.Get(std::size_t(keptOf_[Row]), card_);
-        return &card_;
-    }
-
-private:
-    // The code of the record read into code_ as a read of its field gives
-    // it: the values of the field's first run, zero-separated; false when
-    // the record has none.
-    bool codeRead() {
-        code_.clear();
-        bool named = false;
-        for (const om::Prop& p : base_.props()) {
-            if (p.name != codeField_) {
-                if (named) break;
-                continue;
-            }
-            if (named) code_ += '\0';
-            code_ += p.value;
-            named = true;
-        }
-        return named;
-    }
-
-    const std::vector<std::string>& codes_;
-    // The first row of each code not met yet, and the next row of the same
-    // code.
-    std::unordered_map<std::string_view, std::size_t> firstRow_;
-    std::vector<std::size_t> nextRow_;
-    std::vector<int> keptOf_;  // the kept card of each row, -1 for none yet
-    om::TOmBase base_;
-    std::string codeField_, code_;
-    bool open_ = false, walking_ = false;
-    CheckedCards kept_;
-    CheckedCard card_;
-};
-
-// A line of the report made at its full length at once.
-std::string lineOf(std::initializer_list<std::string_view> Pieces) {
-    std::size_t size = 0;
-    for (std::string_view p : Pieces) size += p.size();
-    std::string line;
-    line.reserve(size);
-    for (std::string_view p : Pieces) line += p;
-    return line;
-}
 
 struct KindBox {
     ui::CheckBox* TFormFindErr::*box;
@@ -236,39 +141,43 @@ void TFormFindErr::kindsLog() const {
     om::LogWrite(0, "  ......................");
 }
 
+void TFormFindErr::lineAdd(std::initializer_list<std::string_view> Pieces) {
+    if (!report_.empty()) report_ += "\r\n";
+    for (std::string_view p : Pieces) report_ += p;
+}
+
 void TFormFindErr::cardsTest(FindErrCard& Tests) {
     THeadVarItem* item = HeadVarItemGet(InstanceId);
     fw::TGardUse* cards = item ? item->GardUse.get() : nullptr;
     const int rows = ListView ? ListView->itemCode().Count() : 0;
     Gauge1->setMaxValue(rows);
     Gauge1->setProgress(0);
-    std::vector<std::string> members(static_cast<std::size_t>(rows));
+    codes_.resize(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         int kind = -1;
-        if (!ListView->itemCode().ItemGet(row, kind, members[row]) || kind != kMemberKind) members[row].clear();
+        if (!ListView->itemCode().ItemGet(row, kind, codes_[row]) || kind != kMemberKind) codes_[row].clear();
     }
-    ListCards listed(cards, members);
-    // Room for the report of an index with a few findings on every card:
-    // the lines are not moved as the report grows.
-    MemoErr->lines().reserve(rows * 16);
-    Tests.Expect(std::size_t(rows));
+    listed_.Start(cards, codes_);
+    // Room for the report of an index with a few findings on every card, so
+    // that a long report is not copied as it grows.
+    report_.reserve(std::size_t(rows) * 512);
     // The log takes each line as it is found, when it is kept at all.
     const bool logged = om::LogLevelOn(0);
     for (int row = 0; row < rows && !Stop; ++row) {
-        if (const CheckedCard* found = listed.Card(std::size_t(row))) {
+        if (const CheckedCard* found = listed_.Card(std::size_t(row))) {
             const CheckedCard& card = *found;
             Tests.Test(card);
             if (Tests.FoundCount() > 0) {
                 const std::initializer_list<std::string_view> heading = {
                     "(", card[csNumber], ") ", card[csSurname], " ", card[csName], " ", card[csPatronymic]};
-                MemoErr->lines().add(lineOf(heading));
+                lineAdd(heading);
                 if (logged) {
                     std::string text = "  ";
                     for (std::string_view p : heading) text += p;
                     om::LogWrite(0, text);
                 }
                 for (std::size_t i = 0; i < Tests.FoundCount(); ++i) {
-                    MemoErr->lines().add(lineOf({"  ", Tests.Found(i)}));
+                    lineAdd({"  ", Tests.Found(i)});
                     if (logged) om::LogWrite(0, "  - " + std::string(Tests.Found(i)));
                 }
             }
@@ -276,19 +185,21 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
         Gauge1->addProgress(1);
         ui::application().processMessages();
     }
+    listed_.Finish();
 }
 
 void TFormFindErr::BitBtnOKClick() {
     running(true);
-    MemoErr->lines().clear();
-    // The report is shown once at the end of the run: shown line by line, a
-    // memo joins its whole text again for every line. The window is usable
-    // again however the run ends.
-    MemoErr->lines().beginUpdate();
+    // The memo is empty while the run lasts and takes the report in one
+    // piece at the end, however the run ends; the buffer of its text before
+    // takes the report. The window is usable again then.
+    report_.clear();
+    MemoErr->swapText(report_);
+    report_.clear();
     struct Restore {
         TFormFindErr& form;
         ~Restore() {
-            form.MemoErr->lines().endUpdate();
+            form.MemoErr->swapText(form.report_);
             form.running(false);
         }
     } restore{*this};
@@ -297,11 +208,14 @@ void TFormFindErr::BitBtnOKClick() {
     const FindErrKinds kinds = Kinds();
     std::unique_ptr<CardCheckSources> own;
     if (!Sources) own = CardCheckSourcesOf(HeadVarItemGet(InstanceId));
-    FindErrCard tests(kinds, Sources ? *Sources : *own);
-    cardsTest(tests);
-    if (MemoErr->lines().empty()) {
+    const CardCheckSources& sources = Sources ? *Sources : *own;
+    const std::size_t rows = ListView ? std::size_t(ListView->itemCode().Count()) : 0;
+    if (!tests_) tests_.emplace(kinds, sources);
+    tests_->Restart(kinds, sources, rows);
+    cardsTest(*tests_);
+    if (report_.empty()) {
         om::LogWrite(0, "  Нет сообщений!"_cp);
-        MemoErr->lines().add("Нет сообщений!"_cp);
+        report_ += "Нет сообщений!"_cpv;
     }
     om::LogWrite(0, "  ::::::::::::::::::::::");
 }

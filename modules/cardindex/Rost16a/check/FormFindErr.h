@@ -6,10 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FindErrCard.h"
+#include "ListCards.h"
 #include "dialogs/OmForm.h"
 #include "lists/OmBVisIt.h"
 
@@ -64,6 +66,15 @@ private:
     void running(bool On);
     void kindsLog() const;
     void cardsTest(FindErrCard& Tests);
+    // A line at the end of the report.
+    void lineAdd(std::initializer_list<std::string_view> Pieces);
+
+    // What a run works in, kept for the next run: a run over the same list
+    // takes no fresh memory.
+    std::string report_;  // the report being made; otherwise the memo's text before the last
+    std::vector<std::string> codes_;  // the rows' card codes, empty for a group
+    ListCards listed_;
+    std::optional<FindErrCard> tests_;
 };
 
 // The window for the instance, as the card-index window makes it.

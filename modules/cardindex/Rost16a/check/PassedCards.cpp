@@ -11,7 +11,7 @@ std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(
 
 }  // namespace
 
-std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t at, std::uint32_t size,
+std::uint32_t PassedCards::Firsts::Find(const PassedCards& cards, std::size_t from, std::size_t to,
                                         std::uint32_t card) {
     // At most three quarters full: probes stay short.
     if ((used_ + 1) * 4 > slots_.size() * 3) {
@@ -19,17 +19,17 @@ std::uint32_t PassedCards::Firsts::Find(const std::string& text, std::uint32_t a
         while (expected * 4 > room * 3) room *= 2;
         grow(room);
     }
-    const std::string_view key(text.data() + at, size);
+    const std::string_view key = cards.key(card, from, to);
     const auto hash = std::uint32_t(hashOf(key));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
         if (s.card == kEmpty) {
-            s = {hash, at, size, card};
+            s = {hash, card};
             ++used_;
             return card;
         }
-        if (s.hash == hash && std::string_view(text.data() + s.at, s.size) == key) return s.card;
+        if (s.hash == hash && cards.key(s.card, from, to) == key) return s.card;
     }
 }
 
@@ -44,6 +44,18 @@ void PassedCards::Firsts::grow(std::size_t room) {
             while (slots_[i].card != kEmpty) i = (i + 1) & mask;
             slots_[i] = s;
         }
+}
+
+void PassedCards::Firsts::Clear() {
+    if (used_ > 0) std::fill(slots_.begin(), slots_.end(), Slot());
+    used_ = 0;
+}
+
+void PassedCards::Clear() {
+    text_.clear();
+    cards_.clear();
+    for (Firsts* f : {&names_, &inn_, &snils_, &doc_}) f->Clear();
+    firstEmpty_.reset();
 }
 
 void PassedCards::Expect(std::size_t Cards) {
@@ -74,7 +86,7 @@ std::optional<PassedCard> PassedCards::Pass(const PassedCard& Card) {
     enum { number, surname, name, patronymic, inn, snils, docKind, docSeries, docNumber, end };
     std::optional<std::uint32_t> first;
     auto look = [&](Firsts& firsts, std::size_t from, std::size_t to) {
-        const std::uint32_t found = firsts.Find(text_, b[from], b[to] - b[from], index);
+        const std::uint32_t found = firsts.Find(*this, from, to, index);
         if (found != index) first = std::min(first.value_or(found), found);
     };
     const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;

@@ -32,25 +32,28 @@ public:
     // About so many cards will be passed: room is made for them at once,
     // not by growing, which copies and touches memory twice over.
     void Expect(std::size_t Cards);
+    // No cards passed; the room stays for the next run.
+    void Clear();
 
 private:
     static constexpr std::size_t kFields = 9;  // in PassedCard order
     // Where each field of a card begins in the text, and where the card ends.
     using Bounds = std::array<std::uint32_t, kFields + 1>;
 
-    // A key and the first card that had it, by the key's place in the text.
+    // A key, the fields from..to of a card, and the first card that had
+    // it; the key itself is read from that card.
     class Firsts {
     public:
-        // The first card with the key at..at+size, which becomes Card's key
-        // when new.
-        std::uint32_t Find(const std::string& text, std::uint32_t at, std::uint32_t size, std::uint32_t card);
+        // The first card with the key that the fields From..To of Card
+        // form, which becomes Card's key when new.
+        std::uint32_t Find(const PassedCards& cards, std::size_t from, std::size_t to, std::uint32_t card);
+        void Clear();
         // The keys expected, room for which is made at the first key.
         std::size_t expected = 0;
 
     private:
         struct Slot {
             std::uint32_t hash = 0;
-            std::uint32_t at = 0, size = 0;
             std::uint32_t card = kEmpty;
         };
         static constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
@@ -61,6 +64,11 @@ private:
     };
 
     PassedCard card(std::uint32_t index) const;
+    // The fields From..To of card Index, with the zero byte after each.
+    std::string_view key(std::uint32_t index, std::size_t from, std::size_t to) const {
+        const Bounds& b = cards_[index];
+        return std::string_view(text_.data() + b[from], b[to] - b[from]);
+    }
 
     std::string text_;
     std::vector<Bounds> cards_;

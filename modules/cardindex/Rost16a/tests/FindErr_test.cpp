@@ -308,6 +308,36 @@ TEST_F(FindErrTest, StopKeepsTheFindingsSoFarAndPrintSavesThem) {
     EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
 }
 
+// The window keeps what a run works in for the next run: a new run starts
+// from nothing, whatever the run before was and however it ended.
+TEST_F(FindErrTest, EachRunStartsAfresh) {
+    std::vector<Props> cards = fixtureIndex();
+    set(cards[1], "фВк"_cp, "СТОП"_cp);
+    cardsStore(cards);
+    form->BitBtnOK->click();
+    const std::vector<std::string> whole = report();
+    ASSERT_GT(whole.size(), 2u);
+    sources.onStop = [this] { form->BitBtnStop->click(); };
+    form->BitBtnOK->click();
+    EXPECT_EQ(form->Gauge1->progress(), 3);
+    sources.onStop = nullptr;
+    for (int run = 0; run < 2; ++run) {
+        form->BitBtnOK->click();
+        EXPECT_EQ(report(), whole);
+    }
+    list.itemCode().Clear();  // a shorter list in another order
+    list.itemCode().ItemAdd(0, "201700002");
+    list.itemCode().ItemAdd(0, "201700001");
+    form->BitBtnOK->click();
+    const std::vector<std::string> two = report();
+    auto fresh = rost16a::FindErrCreate(nullptr, id);
+    fresh->ListView = &list;
+    fresh->Sources = &sources;
+    fresh->BitBtnOK->click();
+    EXPECT_EQ(two, std::vector<std::string>(fresh->MemoErr->lines().list()));
+    EXPECT_LT(two.size(), whole.size());
+}
+
 TEST_F(FindErrTest, AReportThatCannotBeWrittenOpensNothing) {
     cardsStore({});
     form->BitBtnOK->click();
