@@ -17,8 +17,6 @@ using om::operator""_cpv;
 
 namespace {
 
-constexpr int kMemberKind = 0;
-
 struct KindBox {
     ui::CheckBox* TFormFindErr::*box;
     const char* name;

@@ -7,8 +7,6 @@ namespace rost16a {
 
 namespace {
 
-constexpr int kMemberKind = 0;
-
 std::uint32_t hashOf(std::string_view code) { return std::uint32_t(std::hash<std::string_view>()(code)); }
 
 }  // namespace

@@ -19,6 +19,9 @@
 
 namespace rost16a {
 
+// The kind of a card's row in the card-index list.
+inline constexpr int kMemberKind = 0;
+
 class ListCards {
 public:
     ListCards() = default;
