@@ -36,10 +36,15 @@ void hashField(std::uint64_t& hash, std::string_view field) {
     hash *= 1099511628211ull;
 }
 
+// Mixed at the end, as FNV leaves the high bits of short texts poorly
+// stirred, and the table's slots are chosen by them.
 std::uint64_t hashOf(std::string_view key, std::string_view value) {
     std::uint64_t hash = 14695981039346656037ull;
     hashField(hash, key);
     hashField(hash, value);
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
     return hash;
 }
 
@@ -48,14 +53,14 @@ std::uint64_t hashOf(std::string_view key, std::string_view value) {
 void IndexEntries::bytesSet(std::string bytes) {
     bytes.resize(bytes.size() / entrySize() * entrySize());
     bytes_ = std::move(bytes);
-    lookup_.clear();
+    slots_.clear();
     lookupBuilt_ = false;
 }
 
 void IndexEntries::bytesAppend(std::string_view bytes) {
     const int from = count();
     bytes_ += bytes.substr(0, bytes.size() / entrySize() * entrySize());
-    for (int entry = from; entry < count(); ++entry) lookupAdd(entry);
+    lookupAddFrom(from);
 }
 
 std::uint64_t IndexEntries::entryHash(int entry) const {
@@ -63,15 +68,46 @@ std::uint64_t IndexEntries::entryHash(int entry) const {
     return hashOf(at.substr(0, keyWidth_), at.substr(keyWidth_, valueWidth_));
 }
 
-void IndexEntries::lookupAdd(int entry) const {
-    if (lookupBuilt_) lookup_.emplace(entryHash(entry), entry);
+// Where a hash's search starts: its high half scaled to the table.
+std::size_t IndexEntries::slotHome(std::uint64_t hash) const {
+    return std::size_t(((hash >> 32) * slots_.size()) >> 32);
+}
+
+// The bits of a hash that its slot keeps above the entry number.
+std::uint32_t IndexEntries::slotTag(std::uint64_t hash) const {
+    return std::uint32_t(hash) >> entryBits_ << entryBits_;
+}
+
+// A table 60% full with the entries there are, so that appends find room:
+// it is built again, for the entries then, only past 80%.
+void IndexEntries::lookupBuild() const {
+    const std::size_t size = std::max<std::size_t>(16, std::size_t(count()) * 5 / 3 + 1);
+    entryBits_ = 1;
+    while ((std::size_t(1) << entryBits_) <= size) ++entryBits_;
+    slots_.assign(size, 0);
+    lookupBuilt_ = true;
+    for (int entry = 0; entry < count(); ++entry) slotPut(entry);
+}
+
+void IndexEntries::slotPut(int entry) const {
+    const std::uint64_t hash = entryHash(entry);
+    std::size_t at = slotHome(hash);
+    while (slots_[at] != 0) at = at + 1 == slots_.size() ? 0 : at + 1;
+    slots_[at] = slotTag(hash) | (std::uint32_t(entry) + 1);
+}
+
+// Entries from `from` on, just added, into a table built before.
+void IndexEntries::lookupAddFrom(int from) const {
+    if (!lookupBuilt_) return;
+    if (std::size_t(count()) * 5 > slots_.size() * 4) return lookupBuild();
+    for (int entry = from; entry < count(); ++entry) slotPut(entry);
 }
 
 void IndexEntries::add(std::string_view key, std::string_view value) {
     bytes_ += field(key, keyWidth_);
     bytes_ += field(value, valueWidth_);
     bytes_.append(4 * kNumbers, '\0');
-    lookupAdd(count() - 1);
+    lookupAddFrom(count() - 1);
 }
 
 void IndexEntries::numberSet(int entry, int which, std::uint32_t value) {
@@ -94,20 +130,18 @@ void IndexEntries::widen(int keyWidth, int valueWidth) {
 
 int IndexEntries::find(std::string_view key, std::string_view value) const {
     if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
-    if (!lookupBuilt_) {
-        lookup_.clear();
-        lookup_.reserve(count());
-        lookupBuilt_ = true;
-        for (int entry = 0; entry < count(); ++entry) lookupAdd(entry);
-    }
+    if (!lookupBuilt_) lookupBuild();
     const auto& upper = upperBytes();
     std::string wanted = field(key, keyWidth_) + field(value, valueWidth_);
     for (char& c : wanted) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     const std::size_t size = entrySize();
     int first = -1;
-    auto [from, to] = lookup_.equal_range(hashOf(field(key, keyWidth_), field(value, valueWidth_)));
-    for (auto it = from; it != to; ++it) {
-        const int entry = it->second;
+    const std::uint64_t hash = hashOf(field(key, keyWidth_), field(value, valueWidth_));
+    const std::uint32_t tag = slotTag(hash);
+    const std::uint32_t numberBits = (std::uint32_t(1) << entryBits_) - 1;
+    for (std::size_t at = slotHome(hash); slots_[at] != 0; at = at + 1 == slots_.size() ? 0 : at + 1) {
+        if ((slots_[at] & ~numberBits) != tag) continue;
+        const int entry = int((slots_[at] & numberBits) - 1);
         if (first >= 0 && entry > first) continue;
         const auto* bytes = reinterpret_cast<const unsigned char*>(bytes_.data() + entry * size);
         std::size_t i = 0;

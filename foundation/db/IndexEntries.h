@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace om::base {
 
@@ -39,14 +39,24 @@ public:
 
 private:
     std::uint64_t entryHash(int entry) const;
-    void lookupAdd(int entry) const;
+    void lookupBuild() const;
+    void lookupAddFrom(int from) const;
+    void slotPut(int entry) const;
+    std::size_t slotHome(std::uint64_t hash) const;
+    std::uint32_t slotTag(std::uint64_t hash) const;
 
     int keyWidth_;
     int valueWidth_;
     std::string bytes_;
     // Entry numbers by the hash of their key and value up to the first zero
-    // byte of each; a hash only narrows the search.
-    mutable std::unordered_multimap<std::uint64_t, int> lookup_;
+    // byte of each, in an open table at most 80% full: a slot holds the entry
+    // number plus one (0: empty) in its low entryBits_ bits and bits of the
+    // hash above them, so that a probe seldom reads an entry that cannot
+    // match. Four bytes a slot in one array: the first look-up of a large
+    // index touches little fresh memory, and a find reads one slot and one
+    // entry. A hash only narrows the search.
+    mutable std::vector<std::uint32_t> slots_;
+    mutable int entryBits_ = 0;
     mutable bool lookupBuilt_ = false;
 };
 

@@ -266,9 +266,13 @@ bool TOmBase::RecordUpdate() {
         ok = placeText(base::recordText(props()));
     }
     ok = ok && writeRecordChange() && (unreached == 0 || writeLink(unreached, BlockHeader{}));
-    if (ok && removing)
+    if (ok && removing) {
         chainUnlinked();
-    else if (!ok)
+        // The last record removed: its predecessor is the next append's
+        // start, not a walk of the whole chain.
+        base::ChainHints& hints = base::ChainHints::process();
+        if (hints.lastRecord(FileName()) == current_) hints.lastRecordSet(FileName(), prevRecord_.pos);
+    } else if (!ok)
         chainKnown_ = false;
     if (!ok || writes_ != writesBefore) stampChange();
     return ok;

@@ -141,6 +141,25 @@ TEST_F(BaseTest, RemovingFirstMiddleOrLastKeepsTheChainLinked) {
     }
 }
 
+// Each remove takes the last record in turn, down to none: every append
+// after one goes after the records left.
+TEST_F(BaseTest, RemovingFromTheEndThenAppendingKeepsTheOrder) {
+    create();
+    for (const char* code : {"1", "2", "3"}) append({{"K", code}});
+    std::vector<std::string> left = {"1", "2", "3"};
+    for (const char* code : {"3", "2", "1"}) {
+        remove(code);
+        left.pop_back();
+        EXPECT_EQ(codes(), left) << code;
+        append({{"K", std::string("new") + code}});
+        EXPECT_EQ(codes().back(), std::string("new") + code) << code;
+        remove(std::string("new") + code);
+    }
+    EXPECT_TRUE(codes().empty());
+    append({{"K", "4"}});
+    EXPECT_EQ(codes(), (std::vector<std::string>{"4"}));
+}
+
 TEST_F(BaseTest, DirectReadersAndFind) {
     create();
     append({{"K", "1"}, {"G", "g1"}, {"G", "g2"}});

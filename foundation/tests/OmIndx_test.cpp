@@ -10,6 +10,7 @@
 #include "BaseFixture.h"
 #include "BoxScript.h"
 #include "ChildProcess.h"
+#include "db/IndexEntries.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
 
@@ -122,6 +123,34 @@ TEST(IndexEntries, FindIgnoresLetterCaseButNotLeadingZeros) {
     EXPECT_EQ(index.EntryFind("к"_cp, "аБВГДЕЁЖ"_cp), b);
     EXPECT_EQ(index.EntryFind("Г"_cp, "12"), -1);
     EXPECT_EQ(index.EntryFind("К"_cp, std::string(40, '1')), -1);
+}
+
+// The look-up is built at the first find and grows as entries are added one
+// at a time or caught up in batches: every code is found at its first entry
+// all along, a code given twice included, and an absent one is not.
+TEST(IndexEntries, LookUpKeepsFindingTheFirstEntryOfACodeAsItGrows) {
+    base::IndexEntries entries(2, 14);
+    auto code = [](int n) { return "c" + std::to_string(n); };
+    auto firstOf = [](int n) { return n < 1000 ? n : n - 1000; };  // codes from 1000 on repeat 0 ..
+    auto allFound = [&](int count) {
+        for (int n = 0; n < count; ++n)
+            if (entries.find("K", code(n % 1000)) != firstOf(n % 1000)) return false;
+        return entries.find("K", "absent") == -1 && entries.find("G", code(0)) == -1;
+    };
+    entries.add("K", code(0));
+    EXPECT_EQ(entries.find("K", code(0)), 0);
+    for (int n = 1; n < 700; ++n) {
+        entries.add("K", code(n));
+        if (n % 97 == 0) {
+            EXPECT_TRUE(allFound(n + 1)) << n;
+        }
+    }
+    base::IndexEntries batch(2, 14);
+    for (int n = 700; n < 1300; ++n) batch.add("K", code(n % 1000));
+    entries.bytesAppend(batch.bytes() + std::string(5, 'x'));  // a torn last entry is left out
+    EXPECT_EQ(entries.count(), 1300);
+    EXPECT_TRUE(allFound(1300));
+    EXPECT_EQ(entries.find("k", "C299"), 299);
 }
 
 TEST_F(IndexTest, BuiltIndexFindsItemsAndGroupsAfterTheSystemRecords) {
