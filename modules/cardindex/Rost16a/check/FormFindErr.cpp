@@ -222,7 +222,12 @@ void TFormFindErr::BitBtnPrnClick() {
     const THeadVarItem* item = HeadVarItemGet(InstanceId);
     if (!item) return;
     std::string text;
-    for (int i = 0; i < MemoErr->lines().size(); ++i) text += MemoErr->lines()[i] + "\r\n";
+    if (!BitBtnOK->enabled()) {
+        // During a run the memo is empty: the findings so far are saved.
+        if (!report_.empty()) (text = report_) += "\r\n";
+    } else {
+        for (int i = 0; i < MemoErr->lines().size(); ++i) text += MemoErr->lines()[i] + "\r\n";
+    }
     const std::string file = item->YearFolder + "FindErr.txt";
     if (fw::PrintFileWrite(file, text)) fw::PrintFileOpen(item->PrnApp, file);
 }

@@ -308,6 +308,22 @@ TEST_F(FindErrTest, StopKeepsTheFindingsSoFarAndPrintSavesThem) {
     EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
 }
 
+// "Печать" pressed while the run goes on saves what it has found so far.
+TEST_F(FindErrTest, PrintDuringARunSavesTheFindingsSoFar) {
+    std::vector<Props> cards = fixtureIndex();
+    set(cards[2], "фВк"_cp, "СТОП"_cp);  // pressed while the third card is tested
+    cardsStore(cards);
+    item.PrnApp = "true";
+    sources.onStop = [this] { form->BitBtnPrn->click(); };
+    form->BitBtnOK->click();
+    std::vector<std::string> before = card2Findings();
+    before.push_back("  - Совпадение по ФИО с карточкой: (1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
+    std::string bytes;
+    for (const std::string& line : before) bytes += line + "\r\n";
+    EXPECT_EQ(fileBytes(year + "FindErr.txt"), bytes);
+    EXPECT_GT(report().size(), before.size());  // the run went on to the end
+}
+
 // The window keeps what a run works in for the next run: a new run starts
 // from nothing, whatever the run before was and however it ended.
 TEST_F(FindErrTest, EachRunStartsAfresh) {
