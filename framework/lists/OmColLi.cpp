@@ -790,8 +790,20 @@ void TOmColLi::RowsSort() {
             }
         const std::size_t width = sorted.size();
         std::vector<int> ranks(std::size_t(count) * width);
+        // A column's value is often the one of the row before (a kind, a
+        // group): its rank is then not looked up again.
+        struct Last {
+            std::string_view value;
+            int rank = -1;
+        };
+        std::vector<Last> last(width);
         for (int row = 0; row < count; ++row) {
-            for (std::size_t k = 0; k < width; ++k) ranks[std::size_t(row) * width + k] = rowRank(*sorted[k], row);
+            for (std::size_t k = 0; k < width; ++k) {
+                const CellValues& values = sorted[k]->Values;
+                const std::string_view value = row < int(values.size()) ? values[std::size_t(row)] : std::string_view();
+                if (last[k].rank < 0 || last[k].value != value) last[k] = {value, rowRank(*sorted[k], row)};
+                ranks[std::size_t(row) * width + k] = last[k].rank;
+            }
             gaugeStep();
         }
         gaugeFlush();
