@@ -18,9 +18,7 @@ namespace om::base {
 class ReadWindows {
 public:
     static constexpr std::int64_t kPage = 4 * 1024;
-    // A walk reads the file in runs of this size: one positioned read costs
-    // about as much as copying some tens of kilobytes.
-    static constexpr std::int64_t kRun = 256 * 1024;
+    static constexpr std::int64_t kRun = 64 * 1024;
 
     ReadWindows() = default;
     ReadWindows(const ReadWindows&) = delete;
