@@ -4,7 +4,6 @@
 // record once for each.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,7 +5,6 @@
 
 #include "control.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,9 +35,6 @@ public:
     void remove(int i);
     void set(int i, std::string s);
     void clear();
-    // Room for n texts: a long list filled text by text is not moved as it
-    // grows.
-    void reserve(int n) { items_.reserve(std::size_t(std::max(n, 0))); }
     void assign(std::vector<std::string> items);
     // The first text equal to s without regard to case, or -1.
     int indexOf(std::string_view s) const;

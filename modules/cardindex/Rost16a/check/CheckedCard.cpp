@@ -5,6 +5,7 @@
 
 #include "Rost16a/CardRecord.h"
 #include "cardlookup/CardLines.h"
+#include "db/NameTable.h"
 
 namespace rost16a {
 
@@ -26,45 +27,23 @@ std::vector<std::string_view> slotFields() {
     return fields;
 }
 
-// Field codes are a few bytes: each is keyed as the record database keys a
-// name, the key of an open table looked up with one multiply.
-class SlotTable {
-public:
-    SlotTable() {
-        const std::vector<std::string_view> fields = slotFields();
-        for (std::size_t slot = 0; slot < fields.size(); ++slot) {
-            const std::uint64_t key = usable(om::nameKey(fields[slot]));
-            std::size_t at = home(key);
-            while (keys_[at] != 0) at = (at + 1) % kSize;
-            keys_[at] = key;
-            slots_[at] = CardSlot(slot);
+// The slots by field code, numbered in CardSlot order.
+const om::NameTable& slotTable() {
+    static const om::NameTable table = [] {
+        om::NameTable t;
+        for (std::string_view field : slotFields()) {
+            [[maybe_unused]] const int slot = t.add(field);
+            assert(slot == t.count() - 1);  // every code once
         }
-    }
-    // The slot of the name of a property of a list, csSlotCount for none.
-    CardSlot operator()(std::string_view field) const {
-        const std::uint64_t key = usable(om::propNameKey(field));
-        if (key == 0) return csSlotCount;
-        for (std::size_t at = home(key);; at = (at + 1) % kSize) {
-            if (keys_[at] == key) return slots_[at];
-            if (keys_[at] == 0) return csSlotCount;
-        }
-    }
-
-private:
-    static constexpr std::size_t kSize = 256;  // several times the slots: probes stay short
-    static_assert(csSlotCount < kSize / 2);
-
-    // 0 for a code too long or empty, which no slot has.
-    static std::uint64_t usable(std::uint64_t key) { return key == om::kLongName ? 0 : key; }
-    static std::size_t home(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 56); }
-
-    std::array<std::uint64_t, kSize> keys_{};
-    std::array<CardSlot, kSize> slots_{};
-};
-
-const SlotTable& slotTable() {
-    static const SlotTable table;
+        return t;
+    }();
     return table;
+}
+
+// The slot of the name of a property of a list, csSlotCount for none.
+CardSlot slotOf(const om::NameTable& slots, std::string_view field) {
+    const int slot = slots.findFollowed(field);
+    return slot < 0 ? csSlotCount : CardSlot(slot);
 }
 
 std::string_view trimmed(std::string_view value) {
@@ -83,9 +62,9 @@ void CheckedCard::Clear() {
 
 void CheckedCard::Fill(const om::PropList& Record) {
     Clear();
-    const SlotTable& slots = slotTable();
+    const om::NameTable& slots = slotTable();
     for (const om::Prop& p : Record.props())
-        if (const CardSlot slot = slots(p.name); slot != csSlotCount) Add(slot, trimmed(p.value));
+        if (const CardSlot slot = slotOf(slots, p.name); slot != csSlotCount) Add(slot, trimmed(p.value));
 }
 
 std::size_t CheckedCard::LineCount(std::initializer_list<CardSlot> Columns) const {
@@ -95,10 +74,10 @@ std::size_t CheckedCard::LineCount(std::initializer_list<CardSlot> Columns) cons
 }
 
 std::size_t CheckedCards::Add(const om::PropList& Record) {
-    const SlotTable& slots = slotTable();
+    const om::NameTable& slots = slotTable();
     starts_.push_back(std::uint32_t(entries_.size()));
     for (const om::Prop& p : Record.props())
-        if (const CardSlot slot = slots(p.name); slot != csSlotCount) {
+        if (const CardSlot slot = slotOf(slots, p.name); slot != csSlotCount) {
             const std::string_view value = trimmed(p.value);
             entries_.push_back({slot, std::uint32_t(text_.size()), std::uint32_t(value.size())});
             text_ += value;
