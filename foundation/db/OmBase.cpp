@@ -662,9 +662,34 @@ bool TOmBase::lastRecordFromHint() {
     return true;
 }
 
+// Without a hint (the first append of a process), the walk starts from a
+// record near the file's end, where appends put their blocks: the last
+// block there that is a record's first block and that its predecessor links
+// to, the same test an index's position passes. From any record of the
+// chain the walk still ends at the last one; only when none is near does it
+// start from the first record.
+bool TOmBase::lastRecordNearEnd() {
+    constexpr std::uint64_t kNearEnd = 64 * 1024;  // bytes of blocks looked at
+    const std::uint64_t blocks = areaEnd_ / blockSize_;
+    const std::uint64_t looked = std::min<std::uint64_t>(blocks == 0 ? 0 : blocks - 1, kNearEnd / blockSize_);
+    for (std::uint64_t back = 1; back <= looked; ++back) {
+        const auto pos = static_cast<std::uint32_t>((blocks - back) * blockSize_);
+        BlockHeader head;
+        if (!readHeader(pos, head)) return false;
+        if (head.prevBlock != 0) continue;  // a later block of a record, or a free one
+        bool linked = false;
+        if (!isLinkedRecord(pos, linked)) return false;
+        if (!linked) continue;
+        current_ = pos;
+        walk_ = 0;
+        return true;
+    }
+    return false;
+}
+
 // A walk that stopped at a failure has not found the last record.
 bool TOmBase::RecordLast() {
-    if (!lastRecordFromHint() && !RecordFirst()) return false;
+    if (!lastRecordFromHint() && !lastRecordNearEnd() && !RecordFirst()) return false;
     while (RecordNext()) {
     }
     if (Error().Failed()) return false;

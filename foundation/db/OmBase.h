@@ -140,6 +140,7 @@ private:
     bool writeSystem(std::uint32_t base::BlockHeader::*link, std::uint32_t value);
     bool isLinkedRecord(std::uint32_t pos, bool& linked);
     bool lastRecordFromHint();
+    bool lastRecordNearEnd();
 
     // Records.
     static void parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly);

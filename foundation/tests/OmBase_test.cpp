@@ -10,6 +10,7 @@
 
 #include "AnswerBox.h"
 #include "BaseFixture.h"
+#include "db/ChainHints.h"
 #include "text/cp1251.h"
 
 using namespace om;
@@ -158,6 +159,68 @@ TEST_F(BaseTest, RemovingFromTheEndThenAppendingKeepsTheOrder) {
     EXPECT_TRUE(codes().empty());
     append({{"K", "4"}});
     EXPECT_EQ(codes(), (std::vector<std::string>{"4"}));
+}
+
+// A process that has not appended to the file before finds the last record
+// from the blocks at the file's end: whatever lies there (a record's later
+// blocks, freed blocks, a record appended into freed blocks in the middle,
+// a record too long to look past), the new record goes last.
+TEST_F(BaseTest, AFirstAppendOfAProcessGoesAfterTheLastRecord) {
+    const std::string longValue(80000, 'x');
+    const struct {
+        const char* name;
+        std::function<void(BaseTest&)> fill;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"empty", [](BaseTest&) {}, {}},
+        {"one record", [](BaseTest& t) { t.append({{"K", "1"}}); }, {"1"}},
+        {"records in file order",
+         [](BaseTest& t) {
+             for (const char* code : {"1", "2", "3"}) t.append({{"K", code}});
+         },
+         {"1", "2", "3"}},
+        {"the first record grown onto the end",
+         [](BaseTest& t) {
+             for (const char* code : {"1", "2", "3"}) t.append({{"K", code}});
+             t.edit("1", [](om::TOmBase& b) { b.PropAdd("N", std::string(500, 'n')); });
+         },
+         {"1", "2", "3"}},
+        {"the last records removed, their blocks free at the end",
+         [](BaseTest& t) {
+             for (const char* code : {"1", "2", "3", "4"}) t.append({{"K", code}});
+             t.remove("4");
+             t.remove("3");
+         },
+         {"1", "2"}},
+        {"the last record appended into blocks freed in the middle",
+         [](BaseTest& t) {
+             for (const char* code : {"1", "2", "3", "4"}) t.append({{"K", code}, {"N", std::string(200, 'n')}});
+             t.remove("2");
+             t.append({{"K", "5"}});
+         },
+         {"1", "3", "4", "5"}},
+        {"a last record longer than the blocks looked at",
+         [&longValue](BaseTest& t) {
+             t.append({{"K", "1"}});
+             t.append({{"K", "2"}, {"N", longValue}});
+         },
+         {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        create();
+        c.fill(*this);
+        std::vector<std::string> expected = c.codes;
+        EXPECT_EQ(codes(), expected);
+        om::base::ChainHints::process().lastRecordSet(path, 0);
+        append({{"K", "new"}});
+        expected.push_back("new");
+        EXPECT_EQ(codes(), expected);
+        append({{"K", "next"}});
+        expected.push_back("next");
+        EXPECT_EQ(codes(), expected);
+    }
 }
 
 TEST_F(BaseTest, DirectReadersAndFind) {
