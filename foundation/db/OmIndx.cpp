@@ -7,6 +7,7 @@
 
 #include "BaseFormat.h"
 #include "os/files.h"
+#include "os/memory.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -290,7 +291,10 @@ bool TOmIndx::entriesRead() {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
     try {
-        std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0)), '\0');
+        const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
+        std::string bytes;
+        os::largeReserve(bytes, area);
+        bytes.resize(area);
         bytes.resize(ReadAt(kHeaderSize, bytes.data(), bytes.size()));
         if (Error().Failed()) return false;
         auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());

@@ -6,6 +6,7 @@
 #include "Rost16a/window/StopPanel.h"
 #include "document/DocumentPrint.h"
 #include "files/OmFile.h"
+#include "os/memory.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 #include "ui/application.h"
@@ -158,7 +159,7 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
     listed_.Start(cards, codes_);
     // Room for the report of an index with a few findings on every card, so
     // that a long report is not copied as it grows.
-    report_.reserve(std::size_t(rows) * 512);
+    os::largeReserve(report_, std::size_t(rows) * 512);
     // The log takes each line as it is found, when it is kept at all.
     const bool logged = om::LogLevelOn(0);
     for (int row = 0; row < rows && !Stop; ++row) {
