@@ -19,6 +19,7 @@
 #include "Rost16a/window/Gard.h"
 #include "Rost16a/window/GardExecute.h"
 #include "db/OmBase.h"
+#include "os/memory.h"
 #include "host/DllDocum.h"
 #include "plugin/HeadVar.h"
 #include "text/cp1251.h"
@@ -206,6 +207,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    os::freedMemoryKept();  // as the main program sets its process up
     benchmark::Initialize(&argc, argv);
     year();
     benchmark::RegisterBenchmark("SequentialRead", sequentialRead)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -34,6 +34,7 @@
 #include "CardFile.h"
 #include "dialogs/OmForm.h"
 #include "lists/OmBVisIt.h"
+#include "os/memory.h"
 #include "text/cp1251.h"
 #include "ui/ui.h"
 
@@ -259,6 +260,7 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    os::freedMemoryKept();  // as the main program sets its process up
     benchmark::Initialize(&argc, argv);
     registerAll();
     benchmark::RunSpecifiedBenchmarks();

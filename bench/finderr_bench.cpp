@@ -19,6 +19,7 @@
 #include "RatioReporter.h"
 #include "Rost16a/HeadVar.h"
 #include "Rost16a/check/FormFindErr.h"
+#include "os/memory.h"
 #include "plugin/HeadVar.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +124,7 @@ BENCHMARK(SequentialRead)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    os::freedMemoryKept();  // as the main program sets its process up
     benchmark::Initialize(&argc, argv);
     runsChecked();
     RatioReporter reporter({"FindErrRun", "SequentialRead", "RecordWalk"}, "RecordWalk", "per run", "ms", 1e3);

@@ -1,5 +1,6 @@
 #include "memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -28,8 +29,9 @@ void largeReserve(std::string& s, std::size_t n) {
         s.reserve(n);
         return;
     }
-    // Whole large pages: the allocator maps a block this big on its own, and
-    // the system places such a mapping on a large-page boundary.
+    // Whole large pages: where the allocator maps a block this big on its
+    // own, the system places the mapping on a large-page boundary; a block
+    // from the allocator's heap gets the large pages that lie inside it.
     const std::size_t pages = (n + kAllocatorHead + kLargePage - 1) / kLargePage;
     s.reserve(pages * kLargePage - kAllocatorHead);
     const auto start = reinterpret_cast<std::uintptr_t>(s.data());
@@ -44,6 +46,14 @@ void largeReserve(std::string& s, std::size_t n) {
     // kept): it became a small page before the advice and would keep the
     // rest of its large page small. Collapsing makes it one large page now.
     if (from < start) madvise(reinterpret_cast<void*>(from), kLargePage, MADV_COLLAPSE);
+}
+
+void freedMemoryKept() {
+    // Blocks up to the allocator's largest threshold come from its heap and
+    // go back to it; the heap gives back to the system only past this much
+    // free at its top.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 }  // namespace os

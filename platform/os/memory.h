@@ -13,4 +13,10 @@ namespace os {
 // room is advised for large pages before anything is written into it.
 void largeReserve(std::string& s, std::size_t n);
 
+// For the main program, once at its start: memory freed stays with the
+// process for the next use instead of going back to the system. A window
+// over thousands of cards frees megabytes when it closes, and the next one
+// would otherwise fault on every page of them again.
+void freedMemoryKept();
+
 }  // namespace os

@@ -1,6 +1,10 @@
 #include "os/memory.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <string>
 
@@ -26,4 +30,21 @@ TEST(LargeReserve, GivesTheRoomAndKeepsTheText) {
         EXPECT_EQ(text.compare(0, before.size(), before), 0);
         for (std::size_t i = before.size(); i < text.size(); i += 4093) ASSERT_EQ(text[i], char('0' + i % 10));
     }
+}
+
+// Once the program asks for it, a block of megabytes comes from the
+// allocator's own heap and stays there when freed, for the next use.
+TEST(FreedMemoryKept, ABlockOfMegabytesStaysWithTheProcess) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps its own blocks";
+#endif
+    os::freedMemoryKept();
+    const std::size_t size = std::size_t(8) << 20;
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    void* block = std::malloc(size);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, size);
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);  // not a mapping of its own
+    std::free(block);
+    EXPECT_GE(mallinfo2().fordblks, size);  // free, and still the process's
 }
