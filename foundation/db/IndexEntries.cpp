@@ -55,6 +55,7 @@ void IndexEntries::bytesSet(std::string bytes) {
     bytes_ = std::move(bytes);
     slots_.clear();
     lookupBuilt_ = false;
+    scanned_ = false;
 }
 
 void IndexEntries::bytesAppend(std::string_view bytes) {
@@ -130,11 +131,23 @@ void IndexEntries::widen(int keyWidth, int valueWidth) {
 
 int IndexEntries::find(std::string_view key, std::string_view value) const {
     if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
-    if (!lookupBuilt_) lookupBuild();
     const auto& upper = upperBytes();
     std::string wanted = field(key, keyWidth_) + field(value, valueWidth_);
     for (char& c : wanted) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     const std::size_t size = entrySize();
+    const auto matches = [&](int entry) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(bytes_.data() + entry * size);
+        std::size_t i = 0;
+        while (i < wanted.size() && upper[bytes[i]] == static_cast<unsigned char>(wanted[i])) ++i;
+        return i == wanted.size();
+    };
+    if (!lookupBuilt_ && !scanned_) {
+        scanned_ = true;
+        for (int entry = 0; entry < count(); ++entry)
+            if (matches(entry)) return entry;
+        return -1;
+    }
+    if (!lookupBuilt_) lookupBuild();
     int first = -1;
     const std::uint64_t hash = hashOf(field(key, keyWidth_), field(value, valueWidth_));
     const std::uint32_t tag = slotTag(hash);
@@ -143,10 +156,7 @@ int IndexEntries::find(std::string_view key, std::string_view value) const {
         if ((slots_[at] & ~numberBits) != tag) continue;
         const int entry = int((slots_[at] & numberBits) - 1);
         if (first >= 0 && entry > first) continue;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(bytes_.data() + entry * size);
-        std::size_t i = 0;
-        while (i < wanted.size() && upper[bytes[i]] == static_cast<unsigned char>(wanted[i])) ++i;
-        if (i == wanted.size()) first = entry;
+        if (matches(entry)) first = entry;
     }
     return first;
 }

@@ -1,6 +1,6 @@
 // The entries of an index file in memory, back to back as the file holds
 // them, with a lookup by key and value (letter case aside) that is built
-// when first asked for and kept up as entries are added. The file's order is
+// when asked for a second time and kept up as entries are added. The file's order is
 // unsorted by design; the lookup saves scanning it.
 #pragma once
 
@@ -58,6 +58,10 @@ private:
     mutable std::vector<std::uint32_t> slots_;
     mutable int entryBits_ = 0;
     mutable bool lookupBuilt_ = false;
+    // The first find of entries just read scans them: a process that finds
+    // one code (another instance adding a card) would otherwise build the
+    // whole table for it. The second find builds it.
+    mutable bool scanned_ = false;
 };
 
 }  // namespace om::base

@@ -153,6 +153,26 @@ TEST(IndexEntries, LookUpKeepsFindingTheFirstEntryOfACodeAsItGrows) {
     EXPECT_EQ(entries.find("k", "C299"), 299);
 }
 
+// Entries read from a file answer their first find by a scan and build the
+// lookup at the second; both give the first matching entry, letter case aside.
+TEST(IndexEntries, TheFirstFindScansAndTheNextLooksUpWithTheSameAnswer) {
+    base::IndexEntries file(2, 14);
+    for (const char* value : {"c0", "c1", "c2", "C7", "c4", "c5", "c6", "c7", "c8", "c5"}) file.add("K", value);
+    const struct {
+        const char *key, *value;
+        int first;
+    } cases[] = {{"K", "c5", 5}, {"k", "c7", 3}, {"K", "C7", 3}, {"K", "c8", 8},
+                 {"K", "c", -1}, {"K", "absent", -1}, {"G", "c5", -1}};
+    for (const auto& c : cases) {
+        base::IndexEntries read(2, 14);
+        read.bytesSet(file.bytes());
+        EXPECT_EQ(read.find(c.key, c.value), c.first) << c.key << "=" << c.value << ", scanned";
+        EXPECT_EQ(read.find(c.key, c.value), c.first) << c.key << "=" << c.value << ", looked up";
+        read.add("K", "new");
+        EXPECT_EQ(read.find("K", "NEW"), 10) << "after " << c.value;
+    }
+}
+
 TEST_F(IndexTest, BuiltIndexFindsItemsAndGroupsAfterTheSystemRecords) {
     buildIndexed();
     auto l = layout();
