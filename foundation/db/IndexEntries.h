@@ -1,7 +1,7 @@
 // The entries of an index file in memory, back to back as the file holds
 // them, with a lookup by key and value (letter case aside) that is built
-// when asked for a second time and kept up as entries are added. The file's order is
-// unsorted by design; the lookup saves scanning it.
+// when asked for a second time and kept up as entries are added. The file's
+// order is unsorted by design; the lookup saves scanning it.
 #pragma once
 
 #include <cstdint>
