@@ -674,10 +674,7 @@ bool TOmBase::lastRecordNearEnd() {
     const std::uint64_t looked = std::min<std::uint64_t>(blocks == 0 ? 0 : blocks - 1, kNearEnd / blockSize_);
     for (std::uint64_t back = 1; back <= looked; ++back) {
         const auto pos = static_cast<std::uint32_t>((blocks - back) * blockSize_);
-        BlockHeader head;
-        if (!readHeader(pos, head)) return false;
-        if (head.prevBlock != 0) continue;  // a later block of a record, or a free one
-        bool linked = false;
+        bool linked = false;  // not for a record's later block or a free one
         if (!isLinkedRecord(pos, linked)) return false;
         if (!linked) continue;
         current_ = pos;

@@ -1,6 +1,7 @@
 #include "OmDate.h"
 
 #include <algorithm>
+#include <array>
 
 #include "OmSys.h"
 #include "os/local_time.h"
@@ -15,6 +16,10 @@ constexpr int kLastStoredYear = 9999;  // the stored form has four year digits
 bool isLeapYear(int year) {
     return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
 }
+
+constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+int daysInMonth(int month, bool leap) { return kMonthDays[std::size_t(month)] + (month == 2 && leap ? 1 : 0); }
 
 // Characters pos.. (1-based) of the text, as many as there are of count.
 std::string_view charsAt(std::string_view text, std::size_t pos, std::size_t count) {
@@ -63,7 +68,7 @@ bool TOmDate::YearSet(int year) {
     year_ = year;
     leap_ = isLeapYear(year);
     yearDays_ = leap_ ? 366 : 365;
-    monthDays_ = {0, 31, leap_ ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) monthDays_[std::size_t(month)] = daysInMonth(month, leap_);
     return true;
 }
 
@@ -183,10 +188,8 @@ std::string YMDToDMY(std::string_view text, std::string_view fallback) {
             for (std::size_t i = at; i < at + count; ++i) n = n * 10 + (text[i] - '0');
             return n;
         };
-        static constexpr int kDays[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
-        if (year < 1 || month < 1 || month > 12 || day < 1 ||
-            day > kDays[month] + (month == 2 && isLeapYear(year) ? 1 : 0))
+        if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(month, isLeapYear(year)))
             return std::string(fallback);
         std::string out(10, '.');
         std::copy_n(text.data() + 6, 2, out.data());

@@ -30,23 +30,14 @@ std::string_view sortKeyOfItem(std::string_view item) {
     return item.size() < 2 || end == std::string_view::npos ? std::string_view() : item.substr(1, end - 1);
 }
 
-// Value written with at least `digits` digits, zero-padded (not negative).
-void digitsAppend(std::string& out, int value, int digits) {
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
-    char* at = end;
-    do {
-        *--at = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (end - at < std::min(digits, int(sizeof buffer))) *--at = '0';
-    out.append(at, end);
-}
-
-std::string indexText(int row, int digits) { return digits > 0 ? rankText(row, digits) : om::IntToText(row); }
-
+// An item: the sort key between two separators, then the row's index with
+// at least `digits` digits.
 std::string itemText(std::string_view key, int row, int digits) {
-    return kSep + std::string(key) + kSep + indexText(row, digits);
+    std::string item(1, kSep);
+    item += key;
+    item += kSep;
+    rankAppend(item, row, digits);
+    return item;
 }
 
 bool beginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -401,10 +392,7 @@ void TOmColLi::RowsGathered() {
     const int digits = rankDigits(rows);
     std::vector<std::string> items;
     items.reserve(std::size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        std::string& item = items.emplace_back(2, kSep);
-        digitsAppend(item, row, digits);
-    }
+    for (int row = 0; row < rows; ++row) items.push_back(itemText({}, row, digits));
     listBox_->items().assign(std::move(items));
 }
 
@@ -446,7 +434,9 @@ void TOmColLi::RowDelete(int Position) {
         const std::string& text = old[p];
         int index = indexOfItem(text);
         if (index > row) --index;
-        items.push_back(text.substr(0, text.rfind(kSep) + 1) + indexText(index, digits));
+        std::string item = text.substr(0, text.rfind(kSep) + 1);
+        rankAppend(item, index, digits);
+        items.push_back(std::move(item));
     }
     listBox_->items().assign(std::move(items));
     PositionSet(std::min(rowCount() - 1, Position));
@@ -821,9 +811,9 @@ void TOmColLi::RowsSort() {
         for (int p = 0; p < count; ++p) {
             const int row = order[std::size_t(p)];
             std::string item(1, kSep);
-            for (std::size_t k = 0; k < width; ++k) digitsAppend(item, rank[std::size_t(row) * width + k], widths[k]);
+            for (std::size_t k = 0; k < width; ++k) rankAppend(item, rank[std::size_t(row) * width + k], widths[k]);
             item += kSep;
-            digitsAppend(item, row, digits);
+            rankAppend(item, row, digits);
             work.push_back(std::move(item));
             if (row == selected) found = p;
             gaugeStep();

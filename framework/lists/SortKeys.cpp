@@ -161,6 +161,23 @@ bool SortKeys::matches(const std::string& key, std::string_view typed, bool case
 
 int rankDigits(int n) { return int(std::to_string(std::max(0, n - 1)).size()); }
 
-std::string rankText(int rank, int digits) { return om::StrPadLeft(om::IntToText(rank), '0', digits); }
+std::string rankText(int rank, int digits) {
+    if (rank < 0) return om::StrPadLeft(om::IntToText(rank), '0', digits);
+    std::string text;
+    rankAppend(text, rank, digits);
+    return text;
+}
+
+void rankAppend(std::string& out, int rank, int digits) {
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    do {
+        *--at = char('0' + rank % 10);
+        rank /= 10;
+    } while (rank > 0);
+    while (end - at < std::min(digits, int(sizeof buffer))) *--at = '0';
+    out.append(at, end);
+}
 
 }  // namespace fw

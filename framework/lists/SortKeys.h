@@ -75,7 +75,10 @@ private:
 
 // Digits of the highest rank of n keys: the width of a rank in a sort key.
 int rankDigits(int n);
-// The rank written with `digits` digits, zero-padded.
+// The rank written with at least `digits` digits, zero-padded.
 std::string rankText(int rank, int digits);
+// The same appended to out, for a rank not negative: list items are built
+// of ranks for every row of a sort.
+void rankAppend(std::string& out, int rank, int digits);
 
 }  // namespace fw
