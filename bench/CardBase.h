@@ -38,8 +38,9 @@ inline void cardFill(om::TOmBase& base, int card) {
     }
 }
 
-// The cards into a new card base File, indexed by code; aborts on a failure.
-inline void cardsWrite(const std::string& File) {
+// The cards, as Fill writes each, into a new card base File, indexed by
+// code; aborts on a failure.
+inline void cardsWrite(const std::string& File, void (*Fill)(om::TOmBase&, int) = cardFill) {
     fw::TGardUse schema(fw::CardScheme(fw::CardFields()));
     schema.FileNameSet(File);
     if (!schema.BaseControl(false, false, false)) std::abort();
@@ -47,7 +48,7 @@ inline void cardsWrite(const std::string& File) {
     base.FileNameSet(File);
     if (!base.BaseOpen()) std::abort();
     for (int card = 0; card < kCards; ++card) {
-        cardFill(base, card);
+        Fill(base, card);
         if (!base.RecordAppend()) std::abort();
     }
     om::TOmIndUs index;

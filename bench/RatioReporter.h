@@ -15,8 +15,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Unit: its name and how many of it a second holds.
     RatioReporter(std::vector<std::string> Names, std::string Peer, std::string Title, std::string Unit, double Scale)
-        : names_(std::move(Names)), peer_(std::move(Peer)), title_(std::move(Title)), unit_(std::move(Unit)),
-          scale_(Scale) {}
+        : title_(std::move(Title)), unit_(std::move(Unit)), scale_(Scale) {
+        TableAdd(std::move(Names), std::move(Peer));
+    }
+    // Another table after the first, of its own benchmarks and peer.
+    void TableAdd(std::vector<std::string> Names, std::string Peer) {
+        tables_.push_back({std::move(Names), std::move(Peer)});
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -30,18 +35,24 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double peer = each_[peer_], peerCpu = cpu_[peer_];
-        std::printf("\n%-12s %12s %10s %12s %10s\n", title_.c_str(), unit_.c_str(), ("/" + peer_).c_str(),
-                    ("cpu " + unit_).c_str(), "cpu /peer");
-        for (const std::string& name : names_)
-            std::printf("%-12s %12.2f %10.2f %12.2f %10.2f\n", name.c_str(), each_[name] * scale_,
-                        peer > 0 ? each_[name] / peer : 0.0, cpu_[name] * scale_,
-                        peerCpu > 0 ? cpu_[name] / peerCpu : 0.0);
+        for (const Table& table : tables_) {
+            const double peer = each_[table.peer], peerCpu = cpu_[table.peer];
+            std::printf("\n%-12s %12s %10s %12s %10s\n", title_.c_str(), unit_.c_str(), ("/" + table.peer).c_str(),
+                        ("cpu " + unit_).c_str(), "cpu /peer");
+            for (const std::string& name : table.names)
+                std::printf("%-12s %12.2f %10.2f %12.2f %10.2f\n", name.c_str(), each_[name] * scale_,
+                            peer > 0 ? each_[name] / peer : 0.0, cpu_[name] * scale_,
+                            peerCpu > 0 ? cpu_[name] / peerCpu : 0.0);
+        }
     }
 
 private:
-    std::vector<std::string> names_;
-    std::string peer_, title_, unit_;
+    struct Table {
+        std::vector<std::string> names;
+        std::string peer;
+    };
+    std::vector<Table> tables_;
+    std::string title_, unit_;
     double scale_;
     std::map<std::string, double> each_, cpu_;
 };

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <unordered_set>
 
 #include "ChainHints.h"
 #include "NameTable.h"
+#include "RecordGroups.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -73,44 +71,6 @@ base::ChainHints& hints() { return base::ChainHints::process(); }
 }  // namespace
 
 
-namespace {
-
-#if defined(__SSE2__)
-unsigned zeroMask(const char* at) {
-    return unsigned(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128())));
-}
-#endif
-
-// Gives each zero-ended token of a record text to `on`, in order, while it
-// says go on; a token the text ends inside is not given. The text is
-// followed by TextStore::kPad readable bytes: the zero bytes are found
-// sixteen at a time.
-template <class On>
-void tokensEach(const char* text, std::size_t size, On on) {
-    const char* start = text;
-    const char* end = text + size;
-#if defined(__SSE2__)
-    for (const char* chunk = text; chunk < end; chunk += 16) {
-        unsigned mask = zeroMask(chunk);
-        while (mask != 0) {
-            const char* z = chunk + __builtin_ctz(mask);
-            mask &= mask - 1;
-            if (z >= end || !on(std::string_view(start, std::size_t(z - start)))) return;
-            start = z + 1;
-        }
-    }
-#else
-    for (const char* z = text; z < end; ++z) {
-        if (*z != '\0') continue;
-        if (!on(std::string_view(start, std::size_t(z - start)))) return;
-        start = z + 1;
-    }
-#endif
-}
-
-}  // namespace
-
 // The properties of a record's text into List, kept in place in one copy
 // of the text: every one, or those wanted (with firstOnly only the first
 // group of each name).
@@ -124,7 +84,7 @@ void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* 
     if (!wanted) {
         bool inName = true;
         std::string_view name;
-        tokensEach(own, text.size(), [&](std::string_view token) {
+        base::tokensEach(own, text.size(), [&](std::string_view token) {
             if (inName) {
                 if (token.empty()) return false;  // the empty name that ends the record
                 name = token;
@@ -146,72 +106,26 @@ void TOmBase::parseText(PropList& List, std::string_view text, const NameTable* 
     int left = wanted->count();
     if (firstOnly && !few) doneMany.assign(std::size_t(left), false);
     auto done = [&](int i) { return few ? (doneBits >> i & 1) != 0 : bool(doneMany[std::size_t(i)]); };
-    // One pass over the zero bytes, sixteen at a time: a name's group is
-    // kept value by value, or passed over to the two zero bytes in a row
-    // that end it (a value is never empty, so they end a group and nothing
-    // else), however many values it holds.
-    enum class In { Name, Values, Skip } in = In::Name;
     int at = -1;  // the number of the group's name among those wanted
     std::string_view name;
-    const char* start = own;  // of the token being read
-    const char* const end = own + text.size();
-    auto groupKept = [&] {  // false when nothing more is wanted
-        if (!firstOnly) return true;
-        if (few)
-            doneBits |= std::uint64_t(1) << at;
-        else
-            doneMany[std::size_t(at)] = true;
-        return --left > 0;
-    };
-#if defined(__SSE2__)
-    unsigned carry = 0;  // the last byte before the chunk was a zero byte
-    for (const char* chunk = own; chunk < end; chunk += 16) {
-        unsigned mask = zeroMask(chunk);
-        const unsigned pairs = mask & ((mask << 1) | carry);
-        carry = mask >> 15;
-        while (mask != 0) {
-            if (in == In::Skip) {
-                const unsigned ends = pairs & mask;
-                if (ends == 0) break;
-                const int bit = __builtin_ctz(ends);
-                if (chunk + bit >= end) return;
-                start = chunk + bit + 1;
-                mask &= bit == 15 ? 0u : ~0u << (bit + 1);
-                in = In::Name;
-                continue;
-            }
-            const char* z = chunk + __builtin_ctz(mask);
-            mask &= mask - 1;
-#else
-    for (const char* z = own; z < end; ++z) {
-        {
-            if (*z != '\0') continue;
-            if (in == In::Skip) {
-                if (z[-1] == '\0') {
-                    start = z + 1;
-                    in = In::Name;
-                }
-                continue;
-            }
-#endif
-            if (z >= end) return;
-            const std::string_view token(start, std::size_t(z - start));
-            start = z + 1;
-            if (in == In::Name) {
-                if (token.empty()) return;  // the empty name that ends the record
-                name = token;
-                at = wanted->findFollowed(name);
-                in = at >= 0 && !(firstOnly && done(at)) ? In::Values : In::Skip;
-            } else if (!token.empty()) {
-                List.propTake(name, token);
-            } else {
-                in = In::Name;  // the empty value that ends a group
-                if (!groupKept()) return;
-            }
-        }
-    }
+    base::wantedGroupsEach(
+        own, text.size(), *wanted,
+        [&](int number, std::string_view groupName) {
+            if (firstOnly && done(number)) return false;
+            at = number;
+            name = groupName;
+            return true;
+        },
+        [&](std::string_view value) { List.propTake(name, value); },
+        [&] {  // false when nothing more is wanted
+            if (!firstOnly) return true;
+            if (few)
+                doneBits |= std::uint64_t(1) << at;
+            else
+                doneMany[std::size_t(at)] = true;
+            return --left > 0;
+        });
 }
-
 
 // Reads a record's blocks along h12 into a text, one block per request of
 // the text reader or all of them at once. Past the first few blocks it
@@ -766,6 +680,12 @@ bool TOmBase::RecordTextRead(std::string& Text) {
     }
     Reader reader(*this, current_, Text);
     return reader.readAll(Text);
+}
+
+void TOmBase::TextPad(std::string& Text) {
+    const std::size_t size = Text.size();
+    Text.append(base::TextStore::kPad, '\0');
+    Text.resize(size);
 }
 
 void TOmBase::RecordTextParse(PropList& List, std::string& Text) {

@@ -343,22 +343,31 @@ void Collector::contributionValidity(const CheckPeriod& row) {
 
 }  // namespace
 
-std::string ContributionValidityText(const CheckPeriod& Row, const CardCheckSources& Sources) {
-    const auto listed = Sources.ContributionPeriods(Row.Code);
+std::optional<std::string> ContributionValidity(const std::string& Code, const CardCheckSources& Sources) {
+    auto listed = Sources.ContributionPeriods(Code);
     // Adjacent validity periods count as one, so that a code valid across
     // them is not reported as partly valid.
-    const int relation =
-        listed ? fw::TDllXano10a::PeriodRelation(fw::TDllXano10a::PeriodsMerge(2, '0', '9', *listed), Row.Start, Row.End)
-               : 0;
+    if (listed) *listed = fw::TDllXano10a::PeriodsMerge(2, '0', '9', *listed);
+    return listed;
+}
+
+std::string ContributionValidityText(const CheckPeriod& Row, const std::optional<std::string>& Validity) {
+    const int relation = Validity ? fw::TDllXano10a::PeriodRelation(*Validity, Row.Start, Row.End) : 0;
+    const ValidityVerdict verdict = ValidityVerdictOf(relation);
+    if (verdict == ValidityVerdict::Within) return {};
     const std::string code = "\"Код взносов во внебюджетные фонды\"=\""_cp + Row.Code + "\" ";
     const std::string period = "(" + PeriodText(Row) + ")";
-    switch (ValidityVerdictOf(relation)) {
-        case ValidityVerdict::Within: return {};
+    switch (verdict) {
+        case ValidityVerdict::Within: break;
         case ValidityVerdict::NotChecked: return code + period + " НЕ ПРОВЕРЕН ("_cp + om::IntToText(relation) + ")";
         case ValidityVerdict::Partly: return code + "действует НЕ ВО ВСЕМ периоде "_cp + period;
         case ValidityVerdict::Outside: return code + "НЕ ДЕЙСТВУЕТ в периоде "_cp + period;
     }
     return {};
+}
+
+std::string ContributionValidityText(const CheckPeriod& Row, const CardCheckSources& Sources) {
+    return ContributionValidityText(Row, ContributionValidity(Row.Code, Sources));
 }
 
 CardCheckResult CardCheckCollect(fw::EditorData& Data, const CardCheckSources& Sources) {

@@ -6,6 +6,7 @@
 #include "Rost16a/CardRecord.h"
 #include "cardlookup/CardLines.h"
 #include "db/NameTable.h"
+#include "db/RecordGroups.h"
 
 namespace rost16a {
 
@@ -58,13 +59,61 @@ std::string_view trimmed(std::string_view value) {
 void CheckedCard::Clear() {
     for (CardSlot s : filled_) values_[s].clear();
     filled_.clear();
+    codeValues_ = 0;
+    codeEnded_ = false;
+}
+
+// The code is kept as stored, to be matched with the list's; the other
+// fields trimmed.
+void CheckedCard::codeAdd(std::string_view Value, bool First) {
+    if (First && codeValues_ > 0) codeEnded_ = true;
+    if (!codeEnded_) ++codeValues_;
+    Add(csCode, Value);
 }
 
 void CheckedCard::Fill(const om::PropList& Record) {
     Clear();
     const om::NameTable& slots = slotTable();
-    for (const om::Prop& p : Record.props())
-        if (const CardSlot slot = slotOf(slots, p.name); slot != csSlotCount) Add(slot, trimmed(p.value));
+    CardSlot before = csSlotCount;
+    for (const om::Prop& p : Record.props()) {
+        const CardSlot slot = slotOf(slots, p.name);
+        if (slot == csCode)
+            codeAdd(p.value, before != csCode);
+        else if (slot != csSlotCount)
+            Add(slot, trimmed(p.value));
+        before = slot;
+    }
+}
+
+void CheckedCard::FillText(std::string_view Text) {
+    Clear();
+    CardSlot slot = csSlotCount;
+    bool first = false;
+    om::base::wantedGroupsEach(
+        Text.data(), Text.size(), slotTable(),
+        [&](int number, std::string_view) {
+            slot = CardSlot(number);
+            first = true;
+            return true;
+        },
+        [&](std::string_view value) {
+            if (slot != csCode)
+                Add(slot, trimmed(value));
+            else
+                codeAdd(value, first);
+            first = false;
+        },
+        [] { return true; });
+}
+
+bool CheckedCard::CodeGet(std::string& Code) const {
+    Code.clear();
+    const auto& values = values_[csCode];
+    for (std::size_t i = 0; i < codeValues_; ++i) {
+        if (i > 0) Code += '\0';
+        Code += values[i];
+    }
+    return codeValues_ > 0;
 }
 
 std::size_t CheckedCard::LineCount(std::initializer_list<CardSlot> Columns) const {
@@ -73,12 +122,10 @@ std::size_t CheckedCard::LineCount(std::initializer_list<CardSlot> Columns) cons
     return lines;
 }
 
-std::size_t CheckedCards::Add(const om::PropList& Record) {
-    const om::NameTable& slots = slotTable();
+std::size_t CheckedCards::Add(const CheckedCard& Card) {
     starts_.push_back(std::uint32_t(entries_.size()));
-    for (const om::Prop& p : Record.props())
-        if (const CardSlot slot = slotOf(slots, p.name); slot != csSlotCount) {
-            const std::string_view value = trimmed(p.value);
+    for (CardSlot slot : Card.filled_)
+        for (std::string_view value : Card.values_[slot]) {
             entries_.push_back({slot, std::uint32_t(text_.size()), std::uint32_t(value.size())});
             text_ += value;
         }

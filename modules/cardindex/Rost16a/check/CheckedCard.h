@@ -52,12 +52,20 @@ public:
     // The fields of Record; the values are views into it, good while it is
     // not changed.
     void Fill(const om::PropList& Record);
+    // The fields of a record's text as TOmBase::RecordTextRead gives it,
+    // padded (TOmBase::TextPad); views into it as Fill's. A walk fills a
+    // card so without a property list.
+    void FillText(std::string_view Text);
     void Clear();
     void Add(CardSlot Slot, std::string_view Value) {
         auto& v = values_[Slot];
         if (v.empty()) filled_.push_back(Slot);
         v.push_back(Value);
     }
+    // The code as a read of its field gives it, as stored: the values of
+    // the field's first group, zero-separated, into Code; false when the
+    // card has none.
+    bool CodeGet(std::string& Code) const;
 
     // The first value of the field, empty when the card lacks it.
     std::string_view operator[](CardSlot Slot) const {
@@ -75,16 +83,22 @@ public:
     }
 
 private:
+    friend class CheckedCards;
+    // Adds a value of the code (First: the first of its group).
+    void codeAdd(std::string_view Value, bool First);
+
     std::array<std::vector<std::string_view>, csSlotCount> values_;
     std::vector<CardSlot> filled_;  // the slots that hold a value, so that clearing a card is short
+    std::size_t codeValues_ = 0;    // of csCode, in its first group
+    bool codeEnded_ = false;        // the first group of csCode has gone by
 };
 
 // The checked fields of many cards, copied out of their records as a walk
 // reads them, so that the cards can be tested later in another order.
 class CheckedCards {
 public:
-    // Keeps the checked fields of Record as the next card; its number.
-    std::size_t Add(const om::PropList& Record);
+    // Keeps a copy of Card as the next card; its number.
+    std::size_t Add(const CheckedCard& Card);
     std::size_t size() const { return starts_.size(); }
     // No cards; the room stays.
     void Clear() {

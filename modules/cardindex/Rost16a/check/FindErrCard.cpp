@@ -32,6 +32,7 @@ std::vector<std::string> FindErrCard::Findings(om::PropList& Card) {
 void FindErrCard::Restart(const FindErrKinds& Kinds, const CardCheckSources& Sources, std::size_t Cards) {
     kinds_ = Kinds;
     sources_ = &Sources;
+    validity_.clear();
     passed_.Clear();
     passed_.Expect(Cards);
 }
@@ -52,6 +53,7 @@ void FindErrCard::Test(const CheckedCard& Card) {
 }
 
 void FindErrCard::found(std::initializer_list<std::string_view> pieces) {
+    begun();
     for (std::string_view p : pieces) found_ += p;
     ended();
 }
@@ -133,6 +135,7 @@ void FindErrCard::servicePeriods(const CheckedCard& card) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
             if (PeriodsOverlap(rows[i], rows[j])) {
+                begun();
                 add("? Пересекающиеся стажи: ("_cpv);
                 addPeriod(rows[i]);
                 add(") и ("_cpv);
@@ -180,8 +183,12 @@ void FindErrCard::contributionPeriods(const CheckedCard& card) {
     wrongAndOverlapping(rows, "? Неверный период \"Кода взносов внебюджетных фондов\": "_cpv,
                         "- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cpv);
     if (sources_->Rules.ContributionValidity)
-        for (const CheckPeriod& row : rows)
-            if (std::string text = ContributionValidityText(row, *sources_); !text.empty()) found({"- ", text});
+        for (const CheckPeriod& row : rows) {
+            auto known = validity_.find(row.Code);
+            if (known == validity_.end())
+                known = validity_.emplace(row.Code, ContributionValidity(row.Code, *sources_)).first;
+            if (std::string text = ContributionValidityText(row, known->second); !text.empty()) found({"- ", text});
+        }
 }
 
 void FindErrCard::categoryPeriods(const CheckedCard& card) {
@@ -203,6 +210,7 @@ void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std:
                                       std::string_view overlapping) {
     for (const CheckPeriod& row : rows)
         if (PeriodWrong(row)) {
+            begun();
             add(wrong);
             addCoded(row);
             ended();
@@ -210,6 +218,7 @@ void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std:
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = i + 1; j < rows.size(); ++j)
             if (PeriodsOverlap(rows[i], rows[j])) {
+                begun();
                 add(overlapping);
                 addCoded(rows[i]);
                 add(" и "_cpv);

@@ -7,8 +7,10 @@
 // rules say so.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "CardCheck.h"
@@ -46,14 +48,17 @@ public:
     // each finding.
     void Test(const CheckedCard& Card);
     // A new run over about Cards cards with these kinds and sources (not
-    // owned): the cards passed before are forgotten, the room they took
-    // is kept for the new run.
+    // owned): the cards passed before and the book's answers are forgotten,
+    // the room they took is kept for the new run.
     void Restart(const FindErrKinds& Kinds, const CardCheckSources& Sources, std::size_t Cards);
     std::size_t FoundCount() const { return ends_.size(); }
     std::string_view Found(std::size_t I) const {
-        const std::size_t from = I ? ends_[I - 1] : 0;
-        return std::string_view(found_).substr(from, ends_[I] - from);
+        const std::size_t from = (I ? ends_[I - 1] : 0) + kIndent.size();
+        return std::string_view(found_).substr(from, ends_[I] - kLineEnd.size() - from);
     }
+    // The findings as lines of the check's report: each indented, each
+    // ended with a line break.
+    std::string_view FoundLines() const { return found_; }
 
 private:
     void names(const CheckedCard& card);
@@ -76,11 +81,17 @@ private:
     void duplicates(const CheckedCard& card);
     // One finding, the pieces one after the other.
     void found(std::initializer_list<std::string_view> pieces);
-    // Parts of a finding, then its end.
+    // A finding's beginning, its parts, then its end.
+    void begun() { found_ += kIndent; }
     void add(std::string_view piece) { found_ += piece; }
     void addPeriod(const CheckPeriod& period) { PeriodTextAppend(found_, period); }
     void addCoded(const CheckPeriod& period);  // "code" (period)
-    void ended() { ends_.push_back(found_.size()); }
+    void ended() {
+        found_ += kLineEnd;
+        ends_.push_back(found_.size());
+    }
+
+    static constexpr std::string_view kIndent = "  ", kLineEnd = "\r\n";
 
     FindErrKinds kinds_;
     const CardCheckSources* sources_;
@@ -88,8 +99,10 @@ private:
     CheckedCard card_;  // of Findings
     fw::TAddress address_;
     std::vector<CheckPeriod> periods_;
-    std::string found_;
-    std::vector<std::size_t> ends_;
+    // Each contribution code's validity as the book gave it in this run.
+    std::unordered_map<std::string, std::optional<std::string>> validity_;
+    std::string found_;              // the report's lines of the findings
+    std::vector<std::size_t> ends_;  // where each finding's line ends
 };
 
 // The first character of Value that is neither "-" nor of code 128 to 255,

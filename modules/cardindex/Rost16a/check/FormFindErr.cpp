@@ -141,8 +141,8 @@ void TFormFindErr::kindsLog() const {
 }
 
 void TFormFindErr::lineAdd(std::initializer_list<std::string_view> Pieces) {
-    if (!report_.empty()) report_ += "\r\n";
     for (std::string_view p : Pieces) report_ += p;
+    report_ += "\r\n";
 }
 
 void TFormFindErr::cardsTest(FindErrCard& Tests) {
@@ -170,14 +170,13 @@ void TFormFindErr::cardsTest(FindErrCard& Tests) {
                 const std::initializer_list<std::string_view> heading = {
                     "(", card[csNumber], ") ", card[csSurname], " ", card[csName], " ", card[csPatronymic]};
                 lineAdd(heading);
+                report_ += Tests.FoundLines();
                 if (logged) {
                     std::string text = "  ";
                     for (std::string_view p : heading) text += p;
                     om::LogWrite(0, text);
-                }
-                for (std::size_t i = 0; i < Tests.FoundCount(); ++i) {
-                    lineAdd({"  ", Tests.Found(i)});
-                    if (logged) om::LogWrite(0, "  - " + std::string(Tests.Found(i)));
+                    for (std::size_t i = 0; i < Tests.FoundCount(); ++i)
+                        om::LogWrite(0, "  - " + std::string(Tests.Found(i)));
                 }
             }
         }
@@ -198,6 +197,8 @@ void TFormFindErr::BitBtnOKClick() {
     struct Restore {
         TFormFindErr& form;
         ~Restore() {
+            // Each line ends in a break while the run lasts; the memo's last does not.
+            if (form.report_.ends_with("\r\n")) form.report_.resize(form.report_.size() - 2);
             form.MemoErr->swapText(form.report_);
             form.running(false);
         }
@@ -214,7 +215,7 @@ void TFormFindErr::BitBtnOKClick() {
     cardsTest(*tests_);
     if (report_.empty()) {
         om::LogWrite(0, "  Нет сообщений!"_cp);
-        report_ += "Нет сообщений!"_cpv;
+        lineAdd({"Нет сообщений!"_cpv});
     }
     om::LogWrite(0, "  ::::::::::::::::::::::");
 }
@@ -225,7 +226,7 @@ void TFormFindErr::BitBtnPrnClick() {
     std::string text;
     if (!BitBtnOK->enabled()) {
         // During a run the memo is empty: the findings so far are saved.
-        if (!report_.empty()) (text = report_) += "\r\n";
+        text = report_;
     } else {
         for (int i = 0; i < MemoErr->lines().size(); ++i) text += MemoErr->lines()[i] + "\r\n";
     }

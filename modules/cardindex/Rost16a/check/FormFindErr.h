@@ -66,7 +66,7 @@ private:
     void running(bool On);
     void kindsLog() const;
     void cardsTest(FindErrCard& Tests);
-    // A line at the end of the report.
+    // A line at the end of the report, ended with a break while the run lasts.
     void lineAdd(std::initializer_list<std::string_view> Pieces);
 
     // What a run works in, kept for the next run: a run over the same list

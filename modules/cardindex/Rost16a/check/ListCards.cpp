@@ -19,7 +19,6 @@ void ListCards::Start(fw::TGardUse* Cards, const std::vector<std::string>& Codes
     card_.Clear();
     if (!Cards || Cards->FileName().empty() || unmet_ == 0) return;
     base_.FileNameSet(Cards->FileName());
-    codeField_ = Cards->CodeField(kMemberKind);
     open_ = base_.BaseOpen();
     walking_ = open_ && base_.RecordGo(Cards->SystemCount);
 }
@@ -75,36 +74,21 @@ const CheckedCard* ListCards::Card(std::size_t Row) {
             walking_ = false;
             return nullptr;
         }
-        if (!base_.RecordRead() || !codeRead()) continue;
+        if (!base_.RecordTextRead(text_)) continue;
+        om::TOmBase::TextPad(text_);
+        card_.FillText(text_);  // good until the next read
+        if (!card_.CodeGet(code_)) continue;
         Slot& s = slots_[code_ == codes[Row] ? slotOfRow_[Row] : slotOf(code_, hashOf(code_))];
         if (s.row == kNone || s.met) continue;
         s.met = true;
         --unmet_;
         const std::size_t first = s.row;
-        if (first == Row && nextRow_[Row] == kNone) {
-            card_.Fill(base_);  // good until the next read
-            return &card_;
-        }
-        const auto index = std::int32_t(kept_.Add(base_));
+        if (first == Row && nextRow_[Row] == kNone) return &card_;
+        const auto index = std::int32_t(kept_.Add(card_));
         for (std::size_t row = first; row != kNone; row = nextRow_[row]) keptOf_[row] = index;
     }
     kept_.Get(std::size_t(keptOf_[Row]), card_);
     return &card_;
-}
-
-bool ListCards::codeRead() {
-    code_.clear();
-    bool named = false;
-    for (const om::Prop& p : base_.props()) {
-        if (p.name != codeField_) {
-            if (named) break;
-            continue;
-        }
-        if (named) code_ += '\0';
-        code_ += p.value;
-        named = true;
-    }
-    return named;
 }
 
 }  // namespace rost16a

@@ -50,10 +50,6 @@ private:
 
     void rowsIndex();
     std::size_t slotOf(std::string_view Code, std::uint32_t Hash) const;
-    // The code of the record read into code_ as a read of its field gives
-    // it: the values of the field's first run, zero-separated; false when
-    // the record has none.
-    bool codeRead();
 
     const std::vector<std::string>* codes_ = nullptr;
     std::vector<Slot> slots_;
@@ -64,7 +60,7 @@ private:
     std::vector<std::uint32_t> slotOfRow_;
     std::vector<std::int32_t> keptOf_;    // the kept card of each row, -1 for none yet
     om::TOmBase base_;
-    std::string codeField_, code_;
+    std::string text_, code_;  // the record read, as stored, and its code
     bool open_ = false, walking_ = false;
     CheckedCards kept_;
     CheckedCard card_;

@@ -11,16 +11,19 @@ std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(
 
 }  // namespace
 
-std::uint32_t PassedCards::Firsts::Find(const PassedCards& cards, std::size_t from, std::size_t to,
-                                        std::uint32_t card) {
+void PassedCards::Firsts::Ready(std::uint32_t hash) {
     // At most three quarters full: probes stay short.
     if ((used_ + 1) * 4 > slots_.size() * 3) {
         std::size_t room = std::max<std::size_t>(64, slots_.size() * 2);
         while (expected * 4 > room * 3) room *= 2;
         grow(room);
     }
+    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+std::uint32_t PassedCards::Firsts::Find(const PassedCards& cards, std::size_t from, std::size_t to,
+                                        std::uint32_t card, std::uint32_t hash) {
     const std::string_view key = cards.key(card, from, to);
-    const auto hash = std::uint32_t(hashOf(key));
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
@@ -84,16 +87,28 @@ std::optional<PassedCard> PassedCards::Pass(const PassedCard& Card) {
     }
     b[i] = std::uint32_t(text_.size());
     enum { number, surname, name, patronymic, inn, snils, docKind, docSeries, docNumber, end };
-    std::optional<std::uint32_t> first;
-    auto look = [&](Firsts& firsts, std::size_t from, std::size_t to) {
-        const std::uint32_t found = firsts.Find(*this, from, to, index);
-        if (found != index) first = std::min(first.value_or(found), found);
-    };
     const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;
-    if (names) look(names_, surname, inn);
-    if (!Card.Inn.empty()) look(inn_, inn, snils);
-    if (!Card.Snils.empty()) look(snils_, snils, docKind);
-    if (doc) look(doc_, docKind, end);
+    struct Look {
+        Firsts& firsts;
+        std::size_t from, to;
+        bool asked;
+        std::uint32_t hash = 0;
+    };
+    Look looks[] = {{names_, surname, inn, names},
+                    {inn_, inn, snils, !Card.Inn.empty()},
+                    {snils_, snils, docKind, !Card.Snils.empty()},
+                    {doc_, docKind, end, doc}};
+    for (Look& l : looks)
+        if (l.asked) {
+            l.hash = std::uint32_t(hashOf(key(index, l.from, l.to)));
+            l.firsts.Ready(l.hash);
+        }
+    std::optional<std::uint32_t> first;
+    for (const Look& l : looks)
+        if (l.asked) {
+            const std::uint32_t found = l.firsts.Find(*this, l.from, l.to, index, l.hash);
+            if (found != index) first = std::min(first.value_or(found), found);
+        }
     // Every field empty: two such cards are duplicates.
     if (!names && Card.Inn.empty() && Card.Snils.empty() && !doc) {
         if (firstEmpty_) first = *firstEmpty_;

@@ -44,9 +44,14 @@ private:
     // it; the key itself is read from that card.
     class Firsts {
     public:
+        // Room for one more key, and the slot where the search for Hash
+        // begins asked of memory ahead: the searches of a card's keys then
+        // wait for memory together, not one after the other.
+        void Ready(std::uint32_t hash);
         // The first card with the key that the fields From..To of Card
-        // form, which becomes Card's key when new.
-        std::uint32_t Find(const PassedCards& cards, std::size_t from, std::size_t to, std::uint32_t card);
+        // form, of hash Hash, which becomes Card's key when new; after Ready.
+        std::uint32_t Find(const PassedCards& cards, std::size_t from, std::size_t to, std::uint32_t card,
+                           std::uint32_t hash);
         void Clear();
         // The keys expected, room for which is made at the first key.
         std::size_t expected = 0;

@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "AnswerBox.h"
 #include "FileAppears.h"
 #include "FileBytes.h"
 #include "Rost16a/HeadVar.h"
+#include "Rost16a/check/CheckedCard.h"
 #include "Rost16a/check/FindErrCard.h"
 #include "TempFolder.h"
 #include "db/OmBase.h"
@@ -33,11 +36,15 @@ public:
         return std::vector<std::string>{};
     }
     std::optional<std::string> ContributionPeriods(const std::string& Code) const override {
+        ++asked[Code];
         if (Code == "СТОП"_cp && onStop) onStop();
+        if (auto answer = answers.find(Code); answer != answers.end()) return answer->second;
         return std::string("||\t20100101\t20191231|\t20200101\t");
     }
     std::vector<rost16a::StoredCard> Cards() const override { return {}; }
     std::function<void()> onStop;
+    std::map<std::string, std::string> answers;  // by code, where not the usual
+    mutable std::map<std::string, int> asked;    // the times each code was asked
 };
 
 // A card without findings; each test card changes some of it.
@@ -352,6 +359,78 @@ TEST_F(FindErrTest, EachRunStartsAfresh) {
     fresh->BitBtnOK->click();
     EXPECT_EQ(two, std::vector<std::string>(fresh->MemoErr->lines().list()));
     EXPECT_LT(two.size(), whole.size());
+}
+
+// The reference book is asked once for each contribution code of a run,
+// however many cards hold it, and each code is judged by its own answer;
+// the next run asks again.
+TEST_F(FindErrTest, TheBookIsAskedOnceForEachCodeOfARun) {
+    std::vector<Props> cards;
+    for (int n = 1; n <= 4; ++n) cards.push_back(soundCard("20170000" + std::to_string(n), std::to_string(n)));
+    set(cards[1], "фВк"_cp, "ВЖ"_cp);
+    set(cards[3], "фВк"_cp, "ВЖ"_cp);
+    sources.answers["ВЖ"_cp] = "||\t20100101\t20191231";  // over before the cards' period begins
+    cardsStore(cards);
+    auto outside = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : report())
+            if (line.find("НЕ ДЕЙСТВУЕТ"_cp) != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    const std::string vzh = "  - \"Код взносов во внебюджетные фонды\"=\"ВЖ\" НЕ ДЕЙСТВУЕТ в периоде (01.01.2020-)"_cp;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        form->BitBtnOK->click();
+        EXPECT_EQ(sources.asked, (std::map<std::string, int>{{"НР"_cp, run}, {"ВЖ"_cp, run}}));
+        EXPECT_EQ(outside(), (std::vector<std::string>{vzh, vzh}));
+    }
+}
+
+// A card read from its stored text holds what its property list gives: the
+// fields trimmed, the code as stored and taken from its first group only.
+TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
+    using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    struct Case {
+        const char* what;
+        Groups groups;
+        std::optional<std::string> code;
+    };
+    const Case cases[] = {
+        {"fields and lines", {{"К"_cp, {"201700001"}}, {"ФФ"_cp, {"ИВАНОВ"_cp}}, {"С1"_cp, {"20100101", "20150101"}},
+                              {"С2"_cp, {" ", "20151231"}}}, "201700001"},
+        {"blanks and a field not checked", {{"ДН"_cp, {"x"}}, {"К"_cp, {"201700001 "}}, {"ФФ"_cp, {"  ИВАНОВ "_cp}}},
+         "201700001 "},
+        {"the code twice", {{"К"_cp, {"a"}}, {"ФФ"_cp, {"x"}}, {"К"_cp, {"b"}}}, "a"},
+        {"a code of two values", {{"К"_cp, {"a", "b"}}, {"ФИ"_cp, {"y"}}}, std::string("a\0b", 3)},
+        {"no code", {{"ФФ"_cp, {"x"}}}, std::nullopt},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (const auto& [name, values] : c.groups) {
+            (text += name) += '\0';
+            for (const std::string& value : values) (text += value) += '\0';
+            text += '\0';
+        }
+        text += '\0';
+        om::PropList list;
+        std::string parsed = text;
+        om::TOmBase::RecordTextParse(list, parsed);
+        rost16a::CheckedCard fromList, fromText;
+        fromList.Fill(list);
+        om::TOmBase::TextPad(text);
+        fromText.FillText(text);
+        for (int slot = 0; slot < rost16a::csSlotCount; ++slot)
+            EXPECT_EQ(fromText.Values(rost16a::CardSlot(slot)), fromList.Values(rost16a::CardSlot(slot))) << slot;
+        for (const rost16a::CheckedCard* card : {&fromList, &fromText}) {
+            std::string code = "?";
+            EXPECT_EQ(card->CodeGet(code), c.code.has_value());
+            if (c.code) {
+                EXPECT_EQ(code, *c.code);
+            }
+        }
+    }
 }
 
 TEST_F(FindErrTest, AReportThatCannotBeWrittenOpensNothing) {
