@@ -21,21 +21,49 @@ struct Period {
     std::string end;
 };
 
+// Each period of a list, its bounds as views into it, while `on` says go
+// on: the list's first character parts the periods, each period's first
+// character its bounds.
+template <class On>
+void periodsEach(std::string_view list, On on) {
+    if (list.empty()) return;
+    const char between = list.front();
+    std::string_view rest = list.substr(1);
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find(between);
+        const std::string_view field = rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+        if (field.empty()) continue;
+        const std::string_view bounds = field.substr(1);
+        const std::size_t inner = bounds.find(field.front());
+        if (!on(bounds.substr(0, inner), inner == std::string_view::npos ? std::string_view() : bounds.substr(inner + 1)))
+            return;
+    }
+}
+
 std::vector<Period> periodsOf(std::string_view list) {
     std::vector<Period> periods;
-    if (list.empty()) return periods;
-    std::string rest(list.substr(1));
-    while (!rest.empty()) {
-        std::string field;
-        om::StrSplitChar(field, rest, list.front());
-        if (field.empty()) continue;
-        Period period;
-        std::string bounds = field.substr(1);
-        om::StrSplitChar(period.start, bounds, field.front());
-        period.end = bounds;
-        periods.push_back(period);
-    }
+    periodsEach(list, [&periods](std::string_view start, std::string_view end) {
+        periods.push_back({std::string(start), std::string(end)});
+        return true;
+    });
     return periods;
+}
+
+// A text as if filled on the right with Pad to Size characters, compared
+// as std::string compares, without the copy.
+struct Padded {
+    std::string_view text;
+    char pad;
+    std::size_t size;
+    unsigned char at(std::size_t i) const { return static_cast<unsigned char>(i < text.size() ? text[i] : pad); }
+};
+
+int compare(const Padded& a, const Padded& b) {
+    const std::size_t common = std::min(a.size, b.size);
+    for (std::size_t i = 0; i < common; ++i)
+        if (a.at(i) != b.at(i)) return a.at(i) < b.at(i) ? -1 : 1;
+    return a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
 }
 
 // Fills the shorter of the two on the right, each with its own character.
@@ -187,17 +215,29 @@ bool TDllXano10a::NBFvChoose(const std::string& Caption, const std::string& Date
 int TDllXano10a::PeriodRelation(std::string_view List, std::string Start, std::string End) {
     if (Start > End && !End.empty()) return -1;
     if (List.empty()) return -2;
+    // Each listed bound and ours filled to the longer of the two, the starts
+    // with "0", the ends with "9"; ours stay filled for the next period.
     int result = 0;
-    for (Period period : periodsOf(List)) {
-        equalLength(period.start, '0', Start, '0');
-        equalLength(period.end, '9', End, '9');
-        const std::string& s = period.start;
-        const std::string& e = period.end;
-        if (s <= Start && Start <= e) return End > e ? 3 : 1;
-        if (Start <= s && s <= End) return e < End ? 4 : 2;
-        if (End < s) return 5;
-        if (e < Start) result = 6;
-    }
+    periodsEach(List, [&](std::string_view listedStart, std::string_view listedEnd) {
+        Start.resize(std::max(Start.size(), listedStart.size()), '0');
+        End.resize(std::max(End.size(), listedEnd.size()), '9');
+        const Padded s{listedStart, '0', Start.size()}, e{listedEnd, '9', End.size()};
+        const Padded start{Start, '0', Start.size()}, end{End, '9', End.size()};
+        if (compare(s, start) <= 0 && compare(start, e) <= 0) {
+            result = compare(end, e) > 0 ? 3 : 1;
+            return false;
+        }
+        if (compare(start, s) <= 0 && compare(s, end) <= 0) {
+            result = compare(e, end) < 0 ? 4 : 2;
+            return false;
+        }
+        if (compare(end, s) < 0) {
+            result = 5;
+            return false;
+        }
+        if (compare(e, start) < 0) result = 6;
+        return true;
+    });
     return result;
 }
 

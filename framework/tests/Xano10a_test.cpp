@@ -36,6 +36,10 @@ TEST(PeriodRelation, Table) {
         {listed, "20190101", "20191231", 6},   // after every listed one
         {listed, "20160601", "", 3},           // open end reaches past every listed end
         {listed, "2016", "2016", 4},           // a year: filled with "0" and "9"
+        {"|\t201601\t201612", "20160315", "20160320", 1},     // listed months, filled to days
+        {"||\t20200101\t", "20210101", "99999999", 1},       // a listed open end, ours open
+        {"||\t20200101", "20210101", "20210201", 1},         // no end at all: filled with "9" to ours
+        {"|x2016x2017|y2018y2019", "2018", "20181231", 1},   // separators of its own in each
     };
     for (const Case& c : cases)
         EXPECT_EQ(TDllXano10a::PeriodRelation(c.list, c.start, c.end), c.expected) << c.start << "-" << c.end;
