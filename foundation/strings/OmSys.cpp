@@ -141,11 +141,7 @@ std::string StrDeleteChars(std::string_view s, const CharSet& chars) {
     return out;
 }
 
-std::string StrTrim(std::string_view s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
+std::string StrTrim(std::string_view s) { return std::string(StrTrimmed(s)); }
 
 std::string StrOfChar(char ch, int n) { return std::string(toSize(n), ch); }
 

@@ -61,6 +61,13 @@ std::string MoneyText(const Decimal& x);
 
 std::string StrDeleteChars(std::string_view s, const CharSet& chars);
 std::string StrTrim(std::string_view s);  // blanks (32) only
+// StrTrim as a view into s, for a reader that only looks.
+inline std::string_view StrTrimmed(std::string_view s) {
+    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
 std::string StrOfChar(char ch, int n);
 std::string StrLeft(std::string_view s, int n);
 std::string StrRight(std::string_view s, int n);

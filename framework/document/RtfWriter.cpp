@@ -277,7 +277,7 @@ private:
                 if (lineNo >= 0) out += n(lineNo + 1);
                 return;
             case PrintText::Source::Display:
-                return valueWrite(trimmed(values_.Display(what.Text)));
+                return valueWrite(om::StrTrimmed(values_.Display(what.Text)));
             case PrintText::Source::ParagraphBreak:
                 return;
         }
@@ -288,22 +288,16 @@ private:
     template <class ValueOf>
     void joinedWrite(const PrintText& what, ValueOf valueOf) {
         const std::string first = valueOf(what.Text);
-        if (what.More.empty()) return valueWrite(trimmed(first));
-        std::string text(trimmed(first));
+        if (what.More.empty()) return valueWrite(om::StrTrimmed(first));
+        std::string text(om::StrTrimmed(first));
         for (const std::string& code : what.More) {
             const std::string value = valueOf(code);
-            const std::string_view part = trimmed(value);
+            const std::string_view part = om::StrTrimmed(value);
             if (part.empty()) continue;
             if (!text.empty()) text += ' ';
             text += part;
         }
         valueWrite(text);
-    }
-
-    static std::string_view trimmed(std::string_view value) {
-        const std::size_t first = value.find_first_not_of(' ');
-        if (first == std::string_view::npos) return {};
-        return value.substr(first, value.find_last_not_of(' ') - first + 1);
     }
 
     void valueWrite(std::string_view value) { valueAppend(out, value); }

@@ -12,8 +12,9 @@ namespace rost16a {
 using om::operator""_cp;
 
 CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code) {
-    std::string end = om::StrTrim(End);
-    return {om::StrTrim(Start), end.empty() ? std::string(kOpenEnd) : end, om::StrTrim(Code)};
+    const std::string_view end = om::StrTrimmed(End);
+    return {std::string(om::StrTrimmed(Start)), std::string(end.empty() ? kOpenEnd : end),
+            std::string(om::StrTrimmed(Code))};
 }
 
 bool PeriodOpen(const CheckPeriod& Period) { return Period.End == kOpenEnd; }

@@ -7,6 +7,7 @@
 #include "cardlookup/CardLines.h"
 #include "db/NameTable.h"
 #include "db/RecordGroups.h"
+#include "strings/OmSys.h"
 
 namespace rost16a {
 
@@ -47,13 +48,6 @@ CardSlot slotOf(const om::NameTable& slots, std::string_view field) {
     return slot < 0 ? csSlotCount : CardSlot(slot);
 }
 
-std::string_view trimmed(std::string_view value) {
-    if (!value.empty() && value.front() != ' ' && value.back() != ' ') return value;
-    const std::size_t first = value.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return value.substr(first, value.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void CheckedCard::Clear() {
@@ -80,7 +74,7 @@ void CheckedCard::Fill(const om::PropList& Record) {
         if (slot == csCode)
             codeAdd(p.value, before != csCode);
         else if (slot != csSlotCount)
-            Add(slot, trimmed(p.value));
+            Add(slot, om::StrTrimmed(p.value));
         before = slot;
     }
 }
@@ -98,7 +92,7 @@ void CheckedCard::FillText(std::string_view Text) {
         },
         [&](std::string_view value) {
             if (slot != csCode)
-                Add(slot, trimmed(value));
+                Add(slot, om::StrTrimmed(value));
             else
                 codeAdd(value, first);
             first = false;

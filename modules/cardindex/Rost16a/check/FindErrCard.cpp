@@ -106,7 +106,10 @@ void FindErrCard::document(const CheckedCard& card) {
 }
 
 void FindErrCard::address(const CheckedCard& card) {
-    for (std::size_t i = 0; i < address_.size(); ++i) address_[i] = card[CardSlot(csAddress + i)];
+    // Most fields stay as the card before left them (empty, the same town):
+    // a field is written only when it differs.
+    for (std::size_t i = 0; i < address_.size(); ++i)
+        if (const std::string_view field = card[CardSlot(csAddress + i)]; address_[i] != field) address_[i] = field;
     const auto faults = sources_->AddressFaults(address_);
     if (!faults || faults->empty()) return;
     found({"- Недочеты в Адресе:"_cpv});
