@@ -682,10 +682,10 @@ bool TOmBase::RecordTextRead(std::string& Text) {
     return reader.readAll(Text);
 }
 
-void TOmBase::TextPad(std::string& Text) {
+std::string_view TOmBase::TextPad(std::string& Text) {
     const std::size_t size = Text.size();
     Text.append(base::TextStore::kPad, '\0');
-    Text.resize(size);
+    return std::string_view(Text.data(), size);
 }
 
 void TOmBase::RecordTextParse(PropList& List, std::string& Text) {

@@ -83,11 +83,11 @@ public:
     bool RecordTextRead(std::string& Text);
     // What RecordRead would give for a text RecordTextRead gave, into List.
     static void RecordTextParse(PropList& List, std::string& Text);
-    // TextStore::kPad zero bytes after Text, which stays as it is: a
-    // reader of many records that wants some names of each reads the text
+    // Text as it was, TextStore::kPad zero bytes put after it: a reader of
+    // many records that wants some names of each reads the text
     // (RecordTextRead) and goes through its groups (base::wantedGroupsEach)
     // without a property list.
-    static void TextPad(std::string& Text);
+    static std::string_view TextPad(std::string& Text);
 
     // Record operations.
     bool RecordRead();

@@ -36,8 +36,8 @@ void periodsEach(std::string_view list, On on) {
         if (field.empty()) continue;
         const std::string_view bounds = field.substr(1);
         const std::size_t inner = bounds.find(field.front());
-        if (!on(bounds.substr(0, inner), inner == std::string_view::npos ? std::string_view() : bounds.substr(inner + 1)))
-            return;
+        const std::string_view end = inner == std::string_view::npos ? std::string_view() : bounds.substr(inner + 1);
+        if (!on(bounds.substr(0, inner), end)) return;
     }
 }
 

@@ -40,6 +40,7 @@ TEST(PeriodRelation, Table) {
         {"||\t20200101\t", "20210101", "99999999", 1},       // a listed open end, ours open
         {"||\t20200101", "20210101", "20210201", 1},         // no end at all: filled with "9" to ours
         {"|x2016x2017|y2018y2019", "2018", "20181231", 1},   // separators of its own in each
+        {"|\t20100101\t20151231|\t20160101\t", "20170101", "", 1},  // our end stays filled from the period before
     };
     for (const Case& c : cases)
         EXPECT_EQ(TDllXano10a::PeriodRelation(c.list, c.start, c.end), c.expected) << c.start << "-" << c.end;

@@ -68,15 +68,9 @@ void CheckedCard::codeAdd(std::string_view Value, bool First) {
 void CheckedCard::Fill(const om::PropList& Record) {
     Clear();
     const om::NameTable& slots = slotTable();
-    CardSlot before = csSlotCount;
-    for (const om::Prop& p : Record.props()) {
-        const CardSlot slot = slotOf(slots, p.name);
-        if (slot == csCode)
-            codeAdd(p.value, before != csCode);
-        else if (slot != csSlotCount)
-            Add(slot, om::StrTrimmed(p.value));
-        before = slot;
-    }
+    for (const om::Prop& p : Record.props())
+        if (const CardSlot slot = slotOf(slots, p.name); slot != csSlotCount)
+            Add(slot, slot == csCode ? p.value : om::StrTrimmed(p.value));
 }
 
 void CheckedCard::FillText(std::string_view Text) {

@@ -1,7 +1,8 @@
 // The fields the whole-index check reads off a card, each found in one pass
 // over the card's properties and kept by its place, not looked up by name
 // for every test. Values are trimmed of blanks, as fw::CardValue gives
-// them; a field may hold several values (the period lines' columns).
+// them, but for the code, which is matched with the list's as stored; a
+// field may hold several values (the period lines' columns).
 #pragma once
 
 #include <array>
@@ -53,8 +54,8 @@ public:
     // not changed.
     void Fill(const om::PropList& Record);
     // The fields of a record's text as TOmBase::RecordTextRead gives it,
-    // padded (TOmBase::TextPad); views into it as Fill's. A walk fills a
-    // card so without a property list.
+    // seen through TOmBase::TextPad; views into it as Fill's. A walk fills
+    // a card so without a property list.
     void FillText(std::string_view Text);
     void Clear();
     void Add(CardSlot Slot, std::string_view Value) {
@@ -62,9 +63,10 @@ public:
         if (v.empty()) filled_.push_back(Slot);
         v.push_back(Value);
     }
-    // The code as a read of its field gives it, as stored: the values of
-    // the field's first group, zero-separated, into Code; false when the
-    // card has none.
+    // The code of a card filled from its text, as a read of its field
+    // gives it and as the index keys the record: the values of the field's
+    // first group as stored, zero-separated, into Code; false when the card
+    // has none (or was filled otherwise).
     bool CodeGet(std::string& Code) const;
 
     // The first value of the field, empty when the card lacks it.

@@ -75,8 +75,7 @@ const CheckedCard* ListCards::Card(std::size_t Row) {
             return nullptr;
         }
         if (!base_.RecordTextRead(text_)) continue;
-        om::TOmBase::TextPad(text_);
-        card_.FillText(text_);  // good until the next read
+        card_.FillText(om::TOmBase::TextPad(text_));  // good until the next read
         if (!card_.CodeGet(code_)) continue;
         Slot& s = slots_[code_ == codes[Row] ? slotOfRow_[Row] : slotOf(code_, hashOf(code_))];
         if (s.row == kNone || s.met) continue;

@@ -245,6 +245,9 @@ TEST_F(FindErrTest, StoredIndexGivesTheExactReportFile) {
     expected.push_back("  - Совпадение по ФИО с карточкой: (1) ИВАНОВ ИВАН ИВАНОВИЧ"_cp);
     for (const std::string& line : card3Findings()) expected.push_back(line);
     EXPECT_EQ(report(), expected);
+    std::string text;
+    for (const std::string& line : expected) text += (text.empty() ? "" : "\r\n") + line;
+    EXPECT_EQ(form->MemoErr->text(), text);
     EXPECT_EQ(form->Gauge1->progress(), 4);
     EXPECT_FALSE(form->PanelProgress->visible());
     EXPECT_TRUE(form->BitBtnCancel->enabled() && form->BitBtnCancel->cancel());
@@ -288,7 +291,7 @@ TEST_F(FindErrTest, ReportFollowsTheListsOrder) {
 TEST_F(FindErrTest, OnlyGroupsOrNothingTickedGiveNoMessages) {
     cardsStore({});
     form->BitBtnOK->click();
-    EXPECT_EQ(report(), std::vector<std::string>{"Нет сообщений!"_cp});
+    EXPECT_EQ(form->MemoErr->text(), "Нет сообщений!"_cp);  // no line break after the last line
 
     cardsStore(fixtureIndex());
     for (ui::Component* c : form->components())
@@ -387,7 +390,8 @@ TEST_F(FindErrTest, TheBookIsAskedOnceForEachCodeOfARun) {
 }
 
 // A card read from its stored text holds what its property list gives: the
-// fields trimmed, the code as stored and taken from its first group only.
+// fields trimmed, the code as stored; its code is that of the first group,
+// as the index keys the record.
 TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
     using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
     struct Case {
@@ -401,6 +405,7 @@ TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
         {"blanks and a field not checked", {{"ДН"_cp, {"x"}}, {"К"_cp, {"201700001 "}}, {"ФФ"_cp, {"  ИВАНОВ "_cp}}},
          "201700001 "},
         {"the code twice", {{"К"_cp, {"a"}}, {"ФФ"_cp, {"x"}}, {"К"_cp, {"b"}}}, "a"},
+        {"two code groups in a row", {{"К"_cp, {"a"}}, {"К"_cp, {"b"}}}, "a"},
         {"a code of two values", {{"К"_cp, {"a", "b"}}, {"ФИ"_cp, {"y"}}}, std::string("a\0b", 3)},
         {"no code", {{"ФФ"_cp, {"x"}}}, std::nullopt},
         {"nothing", {}, std::nullopt},
@@ -419,16 +424,13 @@ TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
         om::TOmBase::RecordTextParse(list, parsed);
         rost16a::CheckedCard fromList, fromText;
         fromList.Fill(list);
-        om::TOmBase::TextPad(text);
-        fromText.FillText(text);
+        fromText.FillText(om::TOmBase::TextPad(text));
         for (int slot = 0; slot < rost16a::csSlotCount; ++slot)
             EXPECT_EQ(fromText.Values(rost16a::CardSlot(slot)), fromList.Values(rost16a::CardSlot(slot))) << slot;
-        for (const rost16a::CheckedCard* card : {&fromList, &fromText}) {
-            std::string code = "?";
-            EXPECT_EQ(card->CodeGet(code), c.code.has_value());
-            if (c.code) {
-                EXPECT_EQ(code, *c.code);
-            }
+        std::string code = "?";
+        EXPECT_EQ(fromText.CodeGet(code), c.code.has_value());
+        if (c.code) {
+            EXPECT_EQ(code, *c.code);
         }
     }
 }
