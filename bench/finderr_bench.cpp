@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include <filesystem>
+#include <utility>
 
 #include "CardBase.h"
 #include "CardFile.h"
@@ -88,12 +89,14 @@ void completeCardFill(om::TOmBase& base, int card) {
     base.PropAdd("фВк"_cp, "НР"_cp);
     base.PropAdd("фВ1"_cp, "20170101");
     for (const char* field : {"фВ2", "фВп", "фВм", "фВс"}) base.PropAdd(om::utf8ToCp1251(field), " ");
-    for (const char* first : {"20160101", "20170101"}) {
+    // A closed year, then the open period.
+    const std::pair<const char*, const char*> periods[] = {{"20160101", "20161231"}, {"20170101", " "}};
+    for (const auto& [first, last] : periods) {
         base.PropAdd("ПКа"_cp, "01");
         base.PropAdd("ПК1"_cp, first);
-        base.PropAdd("ПК2"_cp, std::string(first) == "20160101" ? "20161231" : " ");
+        base.PropAdd("ПК2"_cp, last);
         base.PropAdd("С1"_cp, first);
-        base.PropAdd("С2"_cp, std::string(first) == "20160101" ? "20161231" : " ");
+        base.PropAdd("С2"_cp, last);
     }
 }
 
