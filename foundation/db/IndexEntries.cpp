@@ -129,23 +129,47 @@ void IndexEntries::widen(int keyWidth, int valueWidth) {
     bytes_ = std::move(widened);
 }
 
+namespace {
+
+// Key and value padded to the widths and in upper case, as entries compare.
+std::string wantedOf(std::string_view key, std::string_view value, int keyWidth, int valueWidth) {
+    const auto& upper = upperBytes();
+    std::string wanted = field(key, keyWidth) + field(value, valueWidth);
+    for (char& c : wanted) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    return wanted;
+}
+
+bool entryMatches(const char* entry, std::string_view wanted) {
+    const auto& upper = upperBytes();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(entry);
+    std::size_t i = 0;
+    while (i < wanted.size() && upper[bytes[i]] == static_cast<unsigned char>(wanted[i])) ++i;
+    return i == wanted.size();
+}
+
+int scanFor(std::string_view bytes, std::size_t size, std::string_view wanted) {
+    const int count = static_cast<int>(bytes.size() / size);
+    for (int entry = 0; entry < count; ++entry)
+        if (entryMatches(bytes.data() + entry * size, wanted)) return entry;
+    return -1;
+}
+
+}  // namespace
+
+int IndexEntries::scan(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
+                       std::string_view value) {
+    if (key.size() > std::size_t(keyWidth) || value.size() > std::size_t(valueWidth)) return -1;
+    return scanFor(bytes, std::size_t(keyWidth) + valueWidth + 4 * kNumbers,
+                   wantedOf(key, value, keyWidth, valueWidth));
+}
+
 int IndexEntries::find(std::string_view key, std::string_view value) const {
     if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
-    const auto& upper = upperBytes();
-    std::string wanted = field(key, keyWidth_) + field(value, valueWidth_);
-    for (char& c : wanted) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
     const std::size_t size = entrySize();
-    const auto matches = [&](int entry) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(bytes_.data() + entry * size);
-        std::size_t i = 0;
-        while (i < wanted.size() && upper[bytes[i]] == static_cast<unsigned char>(wanted[i])) ++i;
-        return i == wanted.size();
-    };
     if (!lookupBuilt_ && !scanned_) {
         scanned_ = true;
-        for (int entry = 0; entry < count(); ++entry)
-            if (matches(entry)) return entry;
-        return -1;
+        return scanFor(bytes_, size, wanted);
     }
     if (!lookupBuilt_) lookupBuild();
     int first = -1;
@@ -156,7 +180,7 @@ int IndexEntries::find(std::string_view key, std::string_view value) const {
         if ((slots_[at] & ~numberBits) != tag) continue;
         const int entry = int((slots_[at] & numberBits) - 1);
         if (first >= 0 && entry > first) continue;
-        if (matches(entry)) first = entry;
+        if (entryMatches(bytes_.data() + entry * size, wanted)) first = entry;
     }
     return first;
 }

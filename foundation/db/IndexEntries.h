@@ -36,6 +36,13 @@ public:
     // The first entry whose key and value fields equal key and value padded
     // to the widths, letter case aside; -1 when none.
     int find(std::string_view key, std::string_view value) const;
+    // The same match over entries back to back in `bytes`, scanned: for
+    // entries read a piece at a time and not kept.
+    static int scan(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
+                    std::string_view value);
+    // The entries were scanned once already, elsewhere: the next find builds
+    // the lookup.
+    void scannedSet() const { scanned_ = true; }
 
 private:
     std::uint64_t entryHash(int entry) const;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "BaseFormat.h"
 #include "os/files.h"
@@ -106,6 +107,11 @@ public:
         it->second.stamp = stampAfter;
         it->second.size = sizeAfter;
     }
+    // True the first time a file is asked about in the process's life.
+    bool firstLoad(const std::string& file) {
+        std::lock_guard lock(mutex_);
+        return loaded_.insert(file).second;
+    }
     // Drops the copy, or only the one that is `entries` when given.
     void forget(const std::string& file, const base::IndexEntries* entries = nullptr) {
         std::lock_guard lock(mutex_);
@@ -116,6 +122,7 @@ public:
 private:
     std::mutex mutex_;
     std::unordered_map<std::string, Copy> copies_;
+    std::unordered_set<std::string> loaded_;
 };
 
 ProcessCopies& processCopies() {
@@ -171,6 +178,9 @@ void TOmIndx::takeHeader(const std::string& header) {
     entriesWritten_ = false;
     caughtUp_ = false;
     loadedBytes_ = 0;
+    unreadBytes_ = 0;
+    unreadScanned_ = false;
+    foundEntry_ = -1;
     processCopyHeld_ =
         processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
 }
@@ -287,14 +297,15 @@ bool TOmIndx::IndxStampUpdate(const TD_Class& Stamp) {
 // The whole entry area in one piece; the open checked that the file is not
 // larger than its database could need. Running out of memory fails the load
 // like a read.
-bool TOmIndx::entriesRead() {
+bool TOmIndx::entriesRead(std::int64_t area) {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
     try {
-        const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
+        const std::int64_t held = std::max<std::int64_t>(size - kHeaderSize, 0);
+        const auto length = static_cast<std::size_t>(area < 0 ? held : std::min(area, held));
         std::string bytes;
-        os::largeReserve(bytes, area);
-        bytes.resize(area);
+        os::largeReserve(bytes, length);
+        bytes.resize(length);
         bytes.resize(ReadAt(kHeaderSize, bytes.data(), bytes.size()));
         if (Error().Failed()) return false;
         auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
@@ -306,6 +317,70 @@ bool TOmIndx::entriesRead() {
         Error().Add(feRead);
         return false;
     }
+}
+
+// The entries stay in the file for now: whole ones only, as a read keeps.
+bool TOmIndx::entriesDeferred() {
+    const std::int64_t size = Size();
+    if (Error().Failed()) return false;
+    const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
+    unreadBytes_ = area / entrySize() * entrySize();
+    return true;
+}
+
+bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, int& found) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    const std::size_t size = entrySize();
+    std::string piece(std::max<std::size_t>(kPiece / size, 1) * size, '\0');
+    for (std::size_t at = 0; at < unreadBytes_; at += piece.size()) {
+        const std::size_t length = std::min(piece.size(), unreadBytes_ - at);
+        if (ReadAt(kHeaderSize + std::int64_t(at), piece.data(), length) != length || Error().Failed()) {
+            Error().Mask(~(feSeek | feRead));
+            return false;
+        }
+        const int entry =
+            base::IndexEntries::scan(std::string_view(piece).substr(0, length), KeyWidth(), ValueWidth(), Key, Value);
+        if (entry >= 0) {
+            foundEntry_ = int(at / size) + entry;
+            foundBytes_ = piece.substr(entry * size, size);
+            found = foundEntry_;
+            return true;
+        }
+    }
+    const int added = entries_->find(Key, Value);
+    found = added < 0 ? -1 : int(unreadCount()) + added;
+    return true;
+}
+
+// The entries left in the file read, with the ones this open added after
+// them; a failed read is offered again, as at the load.
+bool TOmIndx::unreadRead() {
+    if (unreadBytes_ == 0) return true;
+    const std::string added = entries_->bytes();
+    bool ok = false;
+    for (;;) {
+        ok = triedThrice(*this, [&] {
+            Error().Mask(~(feSeek | feRead | feWrite));
+            return entriesRead(std::int64_t(unreadBytes_)) && entries_->bytes().size() == unreadBytes_;
+        });
+        if (ok || boxGaveUp(MessageRetryAbort(indexKind().caption,
+                                              "\rОшибка загрузки индексного файла!\r"_cp + FileName() + "\r",
+                                              "Повтор"_cp, "Отмена"_cp)))
+            break;
+    }
+    if (!ok) {
+        // What this open added is kept; the file's entries stay unread.
+        auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
+        entries->bytesSet(added);
+        entries_ = std::move(entries);
+        return false;
+    }
+    entries_->bytesAppend(added);
+    if (unreadScanned_) entries_->scannedSet();
+    entriesAreFiles_ = added.empty();
+    unreadBytes_ = 0;
+    foundEntry_ = -1;
+    return true;
 }
 
 // The process's copy from before another writer's change, when the file
@@ -354,6 +429,9 @@ bool TOmIndx::entriesExact() {
 bool TOmIndx::IndxLoad() {
     LogWrite(kLogLevel, "OmIndx: IndxLoad...");
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
+    unreadBytes_ = 0;
+    unreadScanned_ = false;
+    foundEntry_ = -1;
     bool ok = false;
     if (auto copy = processCopyHeld_ ? processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(),
                                                             ValueWidth())
@@ -362,6 +440,7 @@ bool TOmIndx::IndxLoad() {
         ok = true;
     }
     ok = ok || entriesCaughtUp();
+    if (!ok && processCopies().firstLoad(FileName())) ok = entriesDeferred();
     while (!ok) {
         ok = triedThrice(*this, [&] {
             Error().Mask(~(feSeek | feRead | feWrite));
@@ -372,9 +451,9 @@ bool TOmIndx::IndxLoad() {
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    unchanged_ = ok ? entries_->bytes().size() : 0;
+    unchanged_ = ok ? unreadBytes_ + entries_->bytes().size() : 0;
     loadedBytes_ = unchanged_;
-    entriesAreFiles_ = ok;
+    entriesAreFiles_ = ok && unreadBytes_ == 0;
     logResult("IndxLoad", ok);
     LogWrite(kLogLevel, "OmIndx: IndxLoad Done");
     return ok;
@@ -390,7 +469,7 @@ bool TOmIndx::entriesWrite() {
         return Error().Ok();
     }) && triedThrice(*this, [&] {
         Seek(kHeaderSize + std::int64_t(unchanged_));
-        StrWrite(std::string_view(entries_->bytes()).substr(unchanged_));
+        StrWrite(std::string_view(entries_->bytes()).substr(unchanged_ - unreadBytes_));
         Truncate();
         return Error().Ok();
     });
@@ -407,8 +486,13 @@ bool TOmIndx::IndxSave() {
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    if (ok) unchanged_ = loadedBytes_ = entries_->bytes().size();
-    entriesAreFiles_ = ok;
+    if (ok && unreadBytes_ > 0) {
+        // What was written is the file's now, left there like the rest.
+        unreadBytes_ += entries_->bytes().size();
+        entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
+    }
+    if (ok) unchanged_ = loadedBytes_ = unreadBytes_ + entries_->bytes().size();
+    entriesAreFiles_ = ok && unreadBytes_ == 0;
     logResult("IndxSave", ok);
     LogWrite(kLogLevel, "OmIndx: IndxSave Done");
     return ok;
@@ -492,10 +576,13 @@ void TOmIndx::Clear() {
     loadedBytes_ = 0;
     caughtUp_ = false;
     entriesAreFiles_ = false;
+    unreadBytes_ = 0;
+    unreadScanned_ = false;
+    foundEntry_ = -1;
 }
 
 int TOmIndx::Count() const {
-    return entries_->count();
+    return int(unreadCount()) + entries_->count();
 }
 
 // Widths only grow: the value width is rounded so that an entry takes a
@@ -505,7 +592,7 @@ void TOmIndx::WidthsEnsure(int KeyNeed, int ValueNeed) {
     int keyWidth = std::max(KeyWidth(), KeyNeed);
     int valueNeed = std::max(ValueWidth(), ValueNeed);
     int valueWidth = valueNeed + 16 - (keyWidth + valueNeed + 16) % 16;
-    if (keyWidth > kMaxWidth || valueWidth > kMaxWidth || !entriesExact()) return;
+    if (keyWidth > kMaxWidth || valueWidth > kMaxWidth || !entriesExact() || !unreadRead()) return;
     entriesOwn().widen(keyWidth, valueWidth);
     unchanged_ = 0;
 }
@@ -519,6 +606,12 @@ int TOmIndx::EntryAdd(std::string_view Key, std::string_view Value) {
 }
 
 int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
+    if (unreadBytes_ > 0 && !unreadScanned_) {
+        self().unreadScanned_ = true;
+        int found = -1;
+        if (self().unreadScan(Key, Value, found)) return found;
+    }
+    if (!self().unreadRead()) return -1;
     return entries_->find(Key, Value);
 }
 
@@ -526,26 +619,39 @@ bool TOmIndx::entryExists(int Entry) const {
     return Entry >= 0 && Entry < Count();
 }
 
-std::string TOmIndx::Key(int Entry) const {
+std::string_view TOmIndx::entryBytes(int Entry) const {
     if (!entryExists(Entry)) return {};
-    return upToZero(std::string_view(entries_->bytes()).substr(Entry * entrySize(), KeyWidth()));
+    std::size_t unread = unreadCount();
+    if (std::size_t(Entry) < unread) {
+        if (Entry == foundEntry_) return foundBytes_;
+        if (!self().unreadRead()) return {};
+        unread = 0;
+    }
+    return std::string_view(entries_->bytes()).substr((Entry - unread) * entrySize(), entrySize());
+}
+
+std::string TOmIndx::Key(int Entry) const {
+    return upToZero(entryBytes(Entry).substr(0, KeyWidth()));
 }
 
 std::string TOmIndx::Value(int Entry) const {
-    if (!entryExists(Entry)) return {};
-    return upToZero(std::string_view(entries_->bytes()).substr(Entry * entrySize() + KeyWidth(), ValueWidth()));
+    const std::string_view bytes = entryBytes(Entry);
+    return bytes.empty() ? std::string() : upToZero(bytes.substr(KeyWidth(), ValueWidth()));
 }
 
 std::uint32_t TOmIndx::Number(int Entry, int Which) const {
-    if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return 0;
-    return base::loadU32(entries_->bytes().data() + Entry * entrySize() + KeyWidth() + ValueWidth() + 4 * Which);
+    if (Which < 0 || Which >= kNumbers) return 0;
+    const std::string_view bytes = entryBytes(Entry);
+    return bytes.empty() ? 0 : base::loadU32(bytes.data() + KeyWidth() + ValueWidth() + 4 * Which);
 }
 
 void TOmIndx::NumberSet(int Entry, int Which, std::uint32_t Value) {
     if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return;
-    if (Entry * entrySize() < loadedBytes_ && !entriesExact()) return;
-    entriesOwn().numberSet(Entry, Which, Value);
-    unchanged_ = std::min(unchanged_, Entry * entrySize());
+    const std::size_t at = Entry * entrySize();  // in the file's entries
+    if (at < unreadBytes_ && !unreadRead()) return;
+    if (at < loadedBytes_ && !entriesExact()) return;
+    entriesOwn().numberSet(Entry - int(unreadCount()), Which, Value);
+    unchanged_ = std::min(unchanged_, at);
 }
 
 }  // namespace om

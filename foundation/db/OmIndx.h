@@ -15,7 +15,14 @@
 // end and rewrite the whole table otherwise, so a copy whose first and last
 // entries the file still holds in their places takes the entries after them.
 // Entries are hints checked against their records all the same, and a
-// change that rewrites entries the file held reads them whole first. A file
+// change that rewrites entries the file held reads them whole first.
+//
+// A process's first load of an index leaves the entries in the file: one
+// look-up scans them a piece at a time, and only a second look-up, or a look
+// at another of them, reads them whole. An instance that adds one card then
+// reads the table through a small buffer instead of copying all of it, and
+// leaves the memory caches of the instances beside it alone. A later load in
+// the same process reads the entries whole and keeps them, as above. A file
 // larger than its database could ever need is no index of ours, and is
 // rebuilt.
 #pragma once
@@ -91,7 +98,18 @@ private:
     std::size_t entrySize() const { return entries_->entrySize(); }
     void takeHeader(const std::string& header);
     bool sizeFits(std::string_view header, std::int64_t size) const;
-    bool entriesRead();
+    // The file's entries up to `area` bytes of them (all when negative).
+    bool entriesRead(std::int64_t area = -1);
+    bool entriesDeferred();
+    // Scans the entries left in the file for the first match; false when a
+    // read failed.
+    bool unreadScan(std::string_view Key, std::string_view Value, int& found);
+    bool unreadRead();
+    std::size_t unreadCount() const { return unreadBytes_ / entrySize(); }
+    // An entry's bytes, read first when only the file holds them; empty when
+    // that read failed.
+    std::string_view entryBytes(int Entry) const;
+    TOmIndx& self() const { return const_cast<TOmIndx&>(*this); }
     bool entriesCaughtUp();
     bool entriesExact();
     bool entriesWrite();
@@ -101,8 +119,15 @@ private:
 
     std::uint8_t openState_ = 0;
     std::string databaseName_;
-    // The entries, shared with the process's copy until they change.
+    // The entries, shared with the process's copy until they change. While
+    // entries are left in the file, only those after them.
     std::shared_ptr<base::IndexEntries> entries_;
+    // Leading bytes of the file's entries not read yet, the scan of them
+    // done, and the entry it found with its bytes.
+    std::size_t unreadBytes_ = 0;
+    bool unreadScanned_ = false;
+    int foundEntry_ = -1;
+    std::string foundBytes_;
     // Leading bytes of the entries that the file already holds, so a save
     // writes only what changed.
     std::size_t unchanged_ = 0;

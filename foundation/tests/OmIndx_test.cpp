@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "AnswerBox.h"
 #include "BaseFixture.h"
@@ -315,4 +316,145 @@ TEST_F(IndexTest, EntryAddedByAnotherProcessIsFound) {
               }),
               0);
     EXPECT_EQ(lookUp("К"_cp, "500"), "at " + std::to_string(layout().records[4].first));
+}
+
+namespace {
+
+// An index file of `count` entries "K"=c<n> with number 0 = n, written as a
+// file holds it, so that no open of this process has seen it.
+void indexWrite(const std::string& name, int count, const std::string& stamp) {
+    base::IndexEntries entries(2, 14);
+    for (int n = 0; n < count; ++n) {
+        entries.add("K", "c" + std::to_string(n));
+        entries.numberSet(n, 0, std::uint32_t(n));
+    }
+    std::string header = std::string("OmIndx  20071112\x02\0\0\0\x0E\0\0\0", 24) + stamp + std::string(2, '\0');
+    std::ofstream(name, std::ios::binary) << header << entries.bytes();
+}
+
+// One open of an index: what the steps saw, in words.
+using IndexSteps = std::function<std::string(TOmIndx&)>;
+
+std::string indexOpen(const std::string& base, const std::string& stamp, const IndexSteps& steps) {
+    TOmIndx index;
+    index.FileNameSet(base);
+    TD_Class databaseStamp;
+    databaseStamp.BytesSet(stamp);
+    index.DatabaseStamp().Assign(databaseStamp);
+    if (!index.IndxOpen()) return "no open";
+    std::string seen = index.StampValid() && index.IndxLoad() ? steps(index) : "no load";
+    return index.IndxClose() ? seen : seen + ", no close";
+}
+
+}  // namespace
+
+// A process's first load of an index leaves the entries in the file and scans
+// them for the first look-up; whatever the open does next, it sees and writes
+// what an open that read them whole sees and writes.
+TEST(IndexFirstLoad, AnOpenThatLeavesTheEntriesInTheFileActsAsOneThatReadThem) {
+    const std::string stamp("\x7E\x26\x9B\x85\x24\x2A", 6);
+    // Steps in the order written: a chain of << runs left to right.
+    const auto find = [](TOmIndx& i, const std::string& value) {
+        const int entry = i.EntryFind("k", value);
+        return value + "@" + std::to_string(entry) + "=" + std::to_string(i.Number(entry, 0)) + " ";
+    };
+    const auto describe = [](TOmIndx& i, int entry) {
+        return i.Key(entry) + "/" + i.Value(entry) + "/" + std::to_string(i.Number(entry, 0)) + " ";
+    };
+    const auto added = [](TOmIndx& i, const char* key, const char* value, int which, std::uint32_t number) {
+        i.NumberSet(i.EntryAdd(key, value), which, number);
+        return "+" + std::string(value) + " ";
+    };
+    const auto saved = [](TOmIndx& i) { return i.IndxSave() ? "saved " : "not saved "; };
+    const struct {
+        const char* name;
+        IndexSteps steps;
+    } cases[] = {
+        // 5,000 entries of 32 bytes: the scan reads more than one piece.
+        {"found late, looked at",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << i.EntryFind("K", "C4100") << " " << describe(i, 4101) << describe(i, 4100) << i.Count();
+             return out.str();
+         }},
+        {"added, then found first",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << added(i, "K", "x", 0, 3) << find(i, "x") << find(i, "c3") << saved(i);
+             return out.str();
+         }},
+        {"added, another looked at, not saved",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << added(i, "K", "y", 0, 4) << describe(i, 3) << find(i, "y");
+             return out.str();
+         }},
+        {"found twice, then another",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << find(i, "c7") << find(i, "c4999") << describe(i, 12);
+             return out.str();
+         }},
+        {"another looked at first",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << describe(i, 3000) << find(i, "c3000");
+             return out.str();
+         }},
+        {"absent, added, saved",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << find(i, "new") << added(i, "K", "new", 0, 77) << find(i, "new") << saved(i) << find(i, "NEW")
+                 << describe(i, 5000) << i.Count();
+             return out.str();
+         }},
+        {"added, saved, added again",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << added(i, "K", "a", 1, 5) << saved(i) << added(i, "K", "b", 0, 6) << saved(i) << find(i, "a")
+                 << find(i, "b") << find(i, "c1");
+             return out.str();
+         }},
+        {"found, its number changed",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << find(i, "c2500");
+             i.NumberSet(2500, 2, 9);
+             out << saved(i) << describe(i, 2500) << i.Number(2500, 2);
+             return out.str();
+         }},
+        {"a wider key added",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << added(i, "KEY", "wide", 0, 8) << saved(i) << find(i, "c4000") << describe(i, 5000);
+             return out.str();
+         }},
+        {"cleared and built again",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << find(i, "c1");
+             i.Clear();
+             out << added(i, "K", "only", 0, 1) << saved(i) << find(i, "only") << find(i, "c1");
+             return out.str();
+         }},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        // A file this process has not loaded, and its twin loaded once before.
+        const std::string first = dir.path() + "first " + c.name, twin = dir.path() + "twin " + c.name;
+        indexWrite(first + ".Omi", 5000, stamp);
+        indexWrite(twin + ".Omi", 5000, stamp);
+        ASSERT_EQ(indexOpen(twin + ".OmB", stamp, [](TOmIndx&) { return ""; }), "") << c.name;
+
+        const std::string firstSeen = indexOpen(first + ".OmB", stamp, c.steps);
+        EXPECT_EQ(firstSeen, indexOpen(twin + ".OmB", stamp, c.steps)) << c.name;
+        EXPECT_TRUE(fileBytes(first + ".Omi") == fileBytes(twin + ".Omi")) << c.name;
+        // The next open sees what was written, through whatever the first left.
+        const IndexSteps again = [&](TOmIndx& i) {
+            std::ostringstream out;
+            out << find(i, "c4999") << find(i, "new") << find(i, "a") << find(i, "x") << find(i, "y");
+            return out.str();
+        };
+        EXPECT_EQ(indexOpen(first + ".OmB", stamp, again), indexOpen(twin + ".OmB", stamp, again)) << c.name;
+    }
 }
