@@ -180,6 +180,7 @@ void TOmIndx::takeHeader(const std::string& header) {
     loadedBytes_ = 0;
     unreadBytes_ = 0;
     unreadScanned_ = false;
+    unreadGivenUp_ = false;
     foundEntry_ = -1;
     processCopyHeld_ =
         processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
@@ -356,6 +357,7 @@ bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, int& foun
 // them; a failed read is offered again, as at the load.
 bool TOmIndx::unreadRead() {
     if (unreadBytes_ == 0) return true;
+    if (unreadGivenUp_) return false;
     const std::string added = entries_->bytes();
     bool ok = false;
     for (;;) {
@@ -369,7 +371,9 @@ bool TOmIndx::unreadRead() {
             break;
     }
     if (!ok) {
-        // What this open added is kept; the file's entries stay unread.
+        // What this open added is kept; the file's entries stay unread, and
+        // the look-ups after this one find none of them without asking again.
+        unreadGivenUp_ = true;
         auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
         entries->bytesSet(added);
         entries_ = std::move(entries);
@@ -431,6 +435,7 @@ bool TOmIndx::IndxLoad() {
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unreadBytes_ = 0;
     unreadScanned_ = false;
+    unreadGivenUp_ = false;
     foundEntry_ = -1;
     bool ok = false;
     if (auto copy = processCopyHeld_ ? processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(),
@@ -578,6 +583,7 @@ void TOmIndx::Clear() {
     entriesAreFiles_ = false;
     unreadBytes_ = 0;
     unreadScanned_ = false;
+    unreadGivenUp_ = false;
     foundEntry_ = -1;
 }
 
@@ -606,13 +612,15 @@ int TOmIndx::EntryAdd(std::string_view Key, std::string_view Value) {
 }
 
 int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
+    if (Key.size() > std::size_t(KeyWidth()) || Value.size() > std::size_t(ValueWidth())) return -1;
     if (unreadBytes_ > 0 && !unreadScanned_) {
         self().unreadScanned_ = true;
         int found = -1;
         if (self().unreadScan(Key, Value, found)) return found;
     }
-    if (!self().unreadRead()) return -1;
-    return entries_->find(Key, Value);
+    self().unreadRead();
+    const int found = entries_->find(Key, Value);
+    return found < 0 ? -1 : int(unreadCount()) + found;
 }
 
 bool TOmIndx::entryExists(int Entry) const {

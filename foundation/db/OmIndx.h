@@ -22,9 +22,10 @@
 // at another of them, reads them whole. An instance that adds one card then
 // reads the table through a small buffer instead of copying all of it, and
 // leaves the memory caches of the instances beside it alone. A later load in
-// the same process reads the entries whole and keeps them, as above. A file
-// larger than its database could ever need is no index of ours, and is
-// rebuilt.
+// the same process reads the entries whole and keeps them, as above. Entries
+// left in the file are read through the open file, so an index is asked
+// before IndxClose. A file larger than its database could ever need is no
+// index of ours, and is rebuilt.
 #pragma once
 
 #include <cstdint>
@@ -123,9 +124,11 @@ private:
     // entries are left in the file, only those after them.
     std::shared_ptr<base::IndexEntries> entries_;
     // Leading bytes of the file's entries not read yet, the scan of them
-    // done, and the entry it found with its bytes.
+    // done, the read of them given up by the user (asked once an open), and
+    // the entry the scan found with its bytes.
     std::size_t unreadBytes_ = 0;
     bool unreadScanned_ = false;
+    bool unreadGivenUp_ = false;
     int foundEntry_ = -1;
     std::string foundBytes_;
     // Leading bytes of the entries that the file already holds, so a save

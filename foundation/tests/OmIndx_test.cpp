@@ -321,15 +321,16 @@ TEST_F(IndexTest, EntryAddedByAnotherProcessIsFound) {
 namespace {
 
 // An index file of `count` entries "K"=c<n> with number 0 = n, written as a
-// file holds it, so that no open of this process has seen it.
-void indexWrite(const std::string& name, int count, const std::string& stamp) {
+// file holds it, so that no open of this process has seen it; `stray` bytes
+// of a torn entry after them.
+void indexWrite(const std::string& name, int count, const std::string& stamp, int stray = 0) {
     base::IndexEntries entries(2, 14);
     for (int n = 0; n < count; ++n) {
         entries.add("K", "c" + std::to_string(n));
         entries.numberSet(n, 0, std::uint32_t(n));
     }
     std::string header = std::string("OmIndx  20071112\x02\0\0\0\x0E\0\0\0", 24) + stamp + std::string(2, '\0');
-    std::ofstream(name, std::ios::binary) << header << entries.bytes();
+    std::ofstream(name, std::ios::binary) << header << entries.bytes() << std::string(stray, 'z');
 }
 
 // One open of an index: what the steps saw, in words.
@@ -369,6 +370,7 @@ TEST(IndexFirstLoad, AnOpenThatLeavesTheEntriesInTheFileActsAsOneThatReadThem) {
     const struct {
         const char* name;
         IndexSteps steps;
+        int stray = 0;
     } cases[] = {
         // 5,000 entries of 32 bytes: the scan reads more than one piece.
         {"found late, looked at",
@@ -389,6 +391,13 @@ TEST(IndexFirstLoad, AnOpenThatLeavesTheEntriesInTheFileActsAsOneThatReadThem) {
              out << added(i, "K", "y", 0, 4) << describe(i, 3) << find(i, "y");
              return out.str();
          }},
+        {"a torn last entry, added after",
+         [&](TOmIndx& i) {
+             std::ostringstream out;
+             out << find(i, "c4999") << i.Count() << added(i, "K", "new", 0, 5) << saved(i) << find(i, "new");
+             return out.str();
+         },
+         10},
         {"found twice, then another",
          [&](TOmIndx& i) {
              std::ostringstream out;
@@ -442,8 +451,8 @@ TEST(IndexFirstLoad, AnOpenThatLeavesTheEntriesInTheFileActsAsOneThatReadThem) {
     for (const auto& c : cases) {
         // A file this process has not loaded, and its twin loaded once before.
         const std::string first = dir.path() + "first " + c.name, twin = dir.path() + "twin " + c.name;
-        indexWrite(first + ".Omi", 5000, stamp);
-        indexWrite(twin + ".Omi", 5000, stamp);
+        indexWrite(first + ".Omi", 5000, stamp, c.stray);
+        indexWrite(twin + ".Omi", 5000, stamp, c.stray);
         ASSERT_EQ(indexOpen(twin + ".OmB", stamp, [](TOmIndx&) { return ""; }), "") << c.name;
 
         const std::string firstSeen = indexOpen(first + ".OmB", stamp, c.steps);
@@ -457,4 +466,24 @@ TEST(IndexFirstLoad, AnOpenThatLeavesTheEntriesInTheFileActsAsOneThatReadThem) {
         };
         EXPECT_EQ(indexOpen(first + ".OmB", stamp, again), indexOpen(twin + ".OmB", stamp, again)) << c.name;
     }
+}
+
+// When the entries left in the file can no longer be read and the user gives
+// up, the open asks once: later look-ups find only what it added itself.
+TEST(IndexFirstLoad, AReadGivenUpIsAskedOnceAnOpen) {
+    const std::string stamp("\x7E\x26\x9B\x85\x24\x2A", 6);
+    TempFolder dir;
+    indexWrite(dir.path() + "Main.Omi", 5000, stamp);
+    BoxScript boxes;
+    const std::string seen = indexOpen(dir.path() + "Main.OmB", stamp, [&](TOmIndx& i) {
+        const int added = i.EntryAdd("K", "mine");
+        std::filesystem::resize_file(dir.path() + "Main.Omi", 32 + 10 * 32);  // the entries lost under the open
+        std::ostringstream out;
+        out << i.EntryFind("K", "c4000") << " " << i.EntryFind("K", "mine") << "/" << added << " "
+            << i.EntryFind("K", "c3") << " " << i.Key(10) << i.Number(20, 0) << " " << i.Count();
+        return out.str();
+    });
+    EXPECT_EQ(seen, "-1 5000/5000 -1 0 5001");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("Ошибка загрузки индексного файла!"_cp), std::string::npos);
 }
