@@ -178,10 +178,7 @@ void TOmIndx::takeHeader(const std::string& header) {
     entriesWritten_ = false;
     caughtUp_ = false;
     loadedBytes_ = 0;
-    unreadBytes_ = 0;
-    unreadScanned_ = false;
-    unreadGivenUp_ = false;
-    foundEntry_ = -1;
+    unreadForget();
     processCopyHeld_ =
         processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
 }
@@ -333,6 +330,7 @@ bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, int& foun
     constexpr std::size_t kPiece = 64 * 1024;
     const std::size_t size = entrySize();
     std::string piece(std::max<std::size_t>(kPiece / size, 1) * size, '\0');
+    found = -1;
     for (std::size_t at = 0; at < unreadBytes_; at += piece.size()) {
         const std::size_t length = std::min(piece.size(), unreadBytes_ - at);
         if (ReadAt(kHeaderSize + std::int64_t(at), piece.data(), length) != length || Error().Failed()) {
@@ -342,15 +340,35 @@ bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, int& foun
         const int entry =
             base::IndexEntries::scan(std::string_view(piece).substr(0, length), KeyWidth(), ValueWidth(), Key, Value);
         if (entry >= 0) {
-            foundEntry_ = int(at / size) + entry;
+            foundEntry_ = found = int(at / size) + entry;
             foundBytes_ = piece.substr(entry * size, size);
-            found = foundEntry_;
             return true;
         }
     }
-    const int added = entries_->find(Key, Value);
-    found = added < 0 ? -1 : int(unreadCount()) + added;
     return true;
+}
+
+void TOmIndx::unreadForget() {
+    unreadBytes_ = 0;
+    unreadScanned_ = false;
+    unreadGivenUp_ = false;
+    foundEntry_ = -1;
+}
+
+// The file's entries up to `area` bytes of them (all when negative), a
+// failed read offered again; false when the user gave up.
+bool TOmIndx::entriesReadAsking(std::int64_t area) {
+    for (;;) {
+        const bool ok = triedThrice(*this, [&] {
+            Error().Mask(~(feSeek | feRead | feWrite));
+            return entriesRead(area) && (area < 0 || entries_->bytes().size() == std::size_t(area));
+        });
+        if (ok) return true;
+        if (boxGaveUp(MessageRetryAbort(indexKind().caption,
+                                        "\rОшибка загрузки индексного файла!\r"_cp + FileName() + "\r", "Повтор"_cp,
+                                        "Отмена"_cp)))
+            return false;
+    }
 }
 
 // The entries left in the file read, with the ones this open added after
@@ -359,18 +377,7 @@ bool TOmIndx::unreadRead() {
     if (unreadBytes_ == 0) return true;
     if (unreadGivenUp_) return false;
     const std::string added = entries_->bytes();
-    bool ok = false;
-    for (;;) {
-        ok = triedThrice(*this, [&] {
-            Error().Mask(~(feSeek | feRead | feWrite));
-            return entriesRead(std::int64_t(unreadBytes_)) && entries_->bytes().size() == unreadBytes_;
-        });
-        if (ok || boxGaveUp(MessageRetryAbort(indexKind().caption,
-                                              "\rОшибка загрузки индексного файла!\r"_cp + FileName() + "\r",
-                                              "Повтор"_cp, "Отмена"_cp)))
-            break;
-    }
-    if (!ok) {
+    if (!entriesReadAsking(std::int64_t(unreadBytes_))) {
         // What this open added is kept; the file's entries stay unread, and
         // the look-ups after this one find none of them without asking again.
         unreadGivenUp_ = true;
@@ -382,8 +389,7 @@ bool TOmIndx::unreadRead() {
     entries_->bytesAppend(added);
     if (unreadScanned_) entries_->scannedSet();
     entriesAreFiles_ = added.empty();
-    unreadBytes_ = 0;
-    foundEntry_ = -1;
+    unreadForget();
     return true;
 }
 
@@ -433,10 +439,7 @@ bool TOmIndx::entriesExact() {
 bool TOmIndx::IndxLoad() {
     LogWrite(kLogLevel, "OmIndx: IndxLoad...");
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
-    unreadBytes_ = 0;
-    unreadScanned_ = false;
-    unreadGivenUp_ = false;
-    foundEntry_ = -1;
+    unreadForget();
     bool ok = false;
     if (auto copy = processCopyHeld_ ? processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(),
                                                             ValueWidth())
@@ -446,16 +449,7 @@ bool TOmIndx::IndxLoad() {
     }
     ok = ok || entriesCaughtUp();
     if (!ok && processCopies().firstLoad(FileName())) ok = entriesDeferred();
-    while (!ok) {
-        ok = triedThrice(*this, [&] {
-            Error().Mask(~(feSeek | feRead | feWrite));
-            return entriesRead();
-        });
-        if (ok || boxGaveUp(MessageRetryAbort(indexKind().caption,
-                                              "\rОшибка загрузки индексного файла!\r"_cp + FileName() + "\r",
-                                              "Повтор"_cp, "Отмена"_cp)))
-            break;
-    }
+    ok = ok || entriesReadAsking();
     unchanged_ = ok ? unreadBytes_ + entries_->bytes().size() : 0;
     loadedBytes_ = unchanged_;
     entriesAreFiles_ = ok && unreadBytes_ == 0;
@@ -581,10 +575,7 @@ void TOmIndx::Clear() {
     loadedBytes_ = 0;
     caughtUp_ = false;
     entriesAreFiles_ = false;
-    unreadBytes_ = 0;
-    unreadScanned_ = false;
-    unreadGivenUp_ = false;
-    foundEntry_ = -1;
+    unreadForget();
 }
 
 int TOmIndx::Count() const {
@@ -613,14 +604,17 @@ int TOmIndx::EntryAdd(std::string_view Key, std::string_view Value) {
 
 int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
     if (Key.size() > std::size_t(KeyWidth()) || Value.size() > std::size_t(ValueWidth())) return -1;
+    // The first look-up scans what the file holds; the added ones are kept.
+    bool scanned = false;
     if (unreadBytes_ > 0 && !unreadScanned_) {
         self().unreadScanned_ = true;
         int found = -1;
-        if (self().unreadScan(Key, Value, found)) return found;
+        scanned = self().unreadScan(Key, Value, found);
+        if (found >= 0) return found;
     }
-    self().unreadRead();
-    const int found = entries_->find(Key, Value);
-    return found < 0 ? -1 : int(unreadCount()) + found;
+    if (!scanned) self().unreadRead();
+    const int added = entries_->find(Key, Value);
+    return added < 0 ? -1 : int(unreadCount()) + added;
 }
 
 bool TOmIndx::entryExists(int Entry) const {

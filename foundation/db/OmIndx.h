@@ -102,10 +102,12 @@ private:
     // The file's entries up to `area` bytes of them (all when negative).
     bool entriesRead(std::int64_t area = -1);
     bool entriesDeferred();
-    // Scans the entries left in the file for the first match; false when a
-    // read failed.
+    bool entriesReadAsking(std::int64_t area = -1);
+    // Scans the entries left in the file for the first match, -1 when none;
+    // false when a read failed.
     bool unreadScan(std::string_view Key, std::string_view Value, int& found);
     bool unreadRead();
+    void unreadForget();
     std::size_t unreadCount() const { return unreadBytes_ / entrySize(); }
     // An entry's bytes, read first when only the file holds them; empty when
     // that read failed.
