@@ -67,15 +67,15 @@ CardCheckResult CardCheckCollect(fw::EditorData& Data, const CardCheckSources& S
 
 // What a contribution code's validity says of its period Row (the text
 // without its mark), empty when the code is valid over the whole period.
-struct CheckPeriod;
-std::string ContributionValidityText(const CheckPeriod& Row, const CardCheckSources& Sources);
+struct PeriodView;
+std::string ContributionValidityText(PeriodView Row, const CardCheckSources& Sources);
 // The validity periods of contribution code Code as the reference book
 // lists them, adjacent ones merged; none when the book gives no answer. A
 // check of many cards asks once for each code.
 std::optional<std::string> ContributionValidity(const std::string& Code, const CardCheckSources& Sources);
 // ContributionValidityText of Row against its code's validity as
 // ContributionValidity gives it.
-std::string ContributionValidityText(const CheckPeriod& Row, const std::optional<std::string>& Validity);
+std::string ContributionValidityText(PeriodView Row, const std::optional<std::string>& Validity);
 
 // The control a code leads to (a list by its host panel's name).
 std::string CardCheckControl(bool Error, int Code);

@@ -351,11 +351,12 @@ std::optional<std::string> ContributionValidity(const std::string& Code, const C
     return listed;
 }
 
-std::string ContributionValidityText(const CheckPeriod& Row, const std::optional<std::string>& Validity) {
-    const int relation = Validity ? fw::TDllXano10a::PeriodRelation(*Validity, Row.Start, Row.End) : 0;
+std::string ContributionValidityText(PeriodView Row, const std::optional<std::string>& Validity) {
+    const int relation =
+        Validity ? fw::TDllXano10a::PeriodRelation(*Validity, std::string(Row.Start), std::string(Row.End)) : 0;
     const ValidityVerdict verdict = ValidityVerdictOf(relation);
     if (verdict == ValidityVerdict::Within) return {};
-    const std::string code = "\"Код взносов во внебюджетные фонды\"=\""_cp + Row.Code + "\" ";
+    const std::string code = "\"Код взносов во внебюджетные фонды\"=\""_cp + std::string(Row.Code) + "\" ";
     const std::string period = "(" + PeriodText(Row) + ")";
     switch (verdict) {
         case ValidityVerdict::Within: break;
@@ -366,8 +367,8 @@ std::string ContributionValidityText(const CheckPeriod& Row, const std::optional
     return {};
 }
 
-std::string ContributionValidityText(const CheckPeriod& Row, const CardCheckSources& Sources) {
-    return ContributionValidityText(Row, ContributionValidity(Row.Code, Sources));
+std::string ContributionValidityText(PeriodView Row, const CardCheckSources& Sources) {
+    return ContributionValidityText(Row, ContributionValidity(std::string(Row.Code), Sources));
 }
 
 CardCheckResult CardCheckCollect(fw::EditorData& Data, const CardCheckSources& Sources) {

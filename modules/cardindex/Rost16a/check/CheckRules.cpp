@@ -11,21 +11,21 @@ namespace rost16a {
 
 using om::operator""_cp;
 
-CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code) {
+PeriodView PeriodViewOf(std::string_view Start, std::string_view End, std::string_view Code) {
     const std::string_view end = om::StrTrimmed(End);
-    return {std::string(om::StrTrimmed(Start)), std::string(end.empty() ? kOpenEnd : end),
-            std::string(om::StrTrimmed(Code))};
+    return {om::StrTrimmed(Start), end.empty() ? kOpenEnd : end, om::StrTrimmed(Code)};
 }
 
-bool PeriodOpen(const CheckPeriod& Period) { return Period.End == kOpenEnd; }
-
-bool PeriodWrong(const CheckPeriod& Period) { return Period.Start > Period.End; }
-
-bool PeriodsOverlap(const CheckPeriod& A, const CheckPeriod& B) { return A.Start <= B.End && B.Start <= A.End; }
-
-int OpenCount(const std::vector<CheckPeriod>& Periods) {
-    return int(std::count_if(Periods.begin(), Periods.end(), PeriodOpen));
+CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code) {
+    const PeriodView view = PeriodViewOf(Start, End, Code);
+    return {std::string(view.Start), std::string(view.End), std::string(view.Code)};
 }
+
+bool PeriodOpen(PeriodView Period) { return Period.End == kOpenEnd; }
+
+bool PeriodWrong(PeriodView Period) { return Period.Start > Period.End; }
+
+bool PeriodsOverlap(PeriodView A, PeriodView B) { return A.Start <= B.End && B.Start <= A.End; }
 
 namespace {
 
@@ -54,13 +54,13 @@ void dmyAppend(std::string& out, std::string_view ymd, std::string_view fallback
 
 }  // namespace
 
-void PeriodTextAppend(std::string& Out, const CheckPeriod& Period) {
+void PeriodTextAppend(std::string& Out, PeriodView Period) {
     dmyAppend(Out, Period.Start, Period.Start);
     Out += '-';
     dmyAppend(Out, Period.End, "");
 }
 
-std::string PeriodText(const CheckPeriod& Period) {
+std::string PeriodText(PeriodView Period) {
     std::string text;
     text.reserve(21);
     PeriodTextAppend(text, Period);

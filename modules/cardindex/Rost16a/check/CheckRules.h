@@ -17,25 +17,39 @@ struct CardCheckRules {
 };
 
 // A row of a period list as the checks see it: trimmed YYYYMMDD texts, an
-// empty end replaced by the open end.
+// empty end replaced by the open end. PeriodView is the same row seen in
+// the texts it was read from, for the tests that only look at it; the
+// rules below take either.
+struct PeriodView {
+    std::string_view Start, End, Code;
+};
 struct CheckPeriod {
     std::string Start;
     std::string End;
     std::string Code;
+    operator PeriodView() const { return {Start, End, Code}; }
 };
 inline constexpr std::string_view kOpenEnd = "99999999";
 
 CheckPeriod CheckPeriodOf(std::string_view Start, std::string_view End, std::string_view Code = {});
-bool PeriodOpen(const CheckPeriod& Period);
-bool PeriodWrong(const CheckPeriod& Period);  // starts after its end
+// CheckPeriodOf without copies: views into the texts given, which must
+// outlive it.
+PeriodView PeriodViewOf(std::string_view Start, std::string_view End, std::string_view Code = {});
+bool PeriodOpen(PeriodView Period);
+bool PeriodWrong(PeriodView Period);  // starts after its end
 // Bounds inclusive, texts compared character by character.
-bool PeriodsOverlap(const CheckPeriod& A, const CheckPeriod& B);
-int OpenCount(const std::vector<CheckPeriod>& Periods);
+bool PeriodsOverlap(PeriodView A, PeriodView B);
+template <class Periods>
+int OpenCount(const Periods& Rows) {
+    int open = 0;
+    for (const auto& row : Rows) open += PeriodOpen(row) ? 1 : 0;
+    return open;
+}
 // "DD.MM.YYYY-DD.MM.YYYY": a start that is no date as stored, an end that is
 // no date (the open end too) empty.
-std::string PeriodText(const CheckPeriod& Period);
+std::string PeriodText(PeriodView Period);
 // PeriodText at the end of Out.
-void PeriodTextAppend(std::string& Out, const CheckPeriod& Period);
+void PeriodTextAppend(std::string& Out, PeriodView Period);
 
 // Why a DD.MM.YYYY text is no valid date, the reasons one after the other
 // ("неверен формат записи!" for a wrong length, else the day, month and

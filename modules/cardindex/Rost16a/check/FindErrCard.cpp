@@ -40,6 +40,11 @@ void FindErrCard::Restart(const FindErrKinds& Kinds, const CardCheckSources& Sou
 void FindErrCard::Test(const CheckedCard& Card) {
     found_.clear();
     ends_.clear();
+    // The duplicate test's look-ups wait for memory: asked for first, they
+    // arrive while the other tests run.
+    const PassedCard passed = {Card[csNumber], Card[csSurname], Card[csName],      Card[csPatronymic], Card[csInn],
+                               Card[csSnils],  Card[csDocKind], Card[csDocSeries], Card[csDocNumber]};
+    if (kinds_.Double) passed_.Ahead(passed);
     if (kinds_.FioBad) names(Card);
     identityNumbers(Card);
     if (kinds_.Doc) document(Card);
@@ -49,7 +54,7 @@ void FindErrCard::Test(const CheckedCard& Card) {
     if (kinds_.Status) statusPeriods(Card);
     if (kinds_.Category) categoryPeriods(Card);
     if (kinds_.NBFv) contributionPeriods(Card);
-    if (kinds_.Double) duplicates(Card);
+    if (kinds_.Double) duplicates(passed);
 }
 
 void FindErrCard::found(std::initializer_list<std::string_view> pieces) {
@@ -58,7 +63,7 @@ void FindErrCard::found(std::initializer_list<std::string_view> pieces) {
     ended();
 }
 
-void FindErrCard::addCoded(const CheckPeriod& period) {
+void FindErrCard::addCoded(PeriodView period) {
     add("\"");
     add(period.Code);
     add("\" (");
@@ -116,8 +121,8 @@ void FindErrCard::address(const CheckedCard& card) {
     for (const std::string& fault : *faults) found({"  - ", fault});
 }
 
-const std::vector<CheckPeriod>& FindErrCard::periods(const CheckedCard& card, std::initializer_list<CardSlot> columns,
-                                                     bool coded) {
+const std::vector<PeriodView>& FindErrCard::periods(const CheckedCard& card, std::initializer_list<CardSlot> columns,
+                                                    bool coded) {
     periods_.clear();
     const std::size_t lines = card.LineCount(columns);
     for (std::size_t line = 0; line < lines; ++line) {
@@ -125,14 +130,14 @@ const std::vector<CheckPeriod>& FindErrCard::periods(const CheckedCard& card, st
                                       [&](CardSlot c) { return !card.Cell(c, line).empty(); });
         if (!data) continue;
         const CardSlot* c = columns.begin();
-        periods_.push_back(coded ? CheckPeriodOf(card.Cell(c[1], line), card.Cell(c[2], line), card.Cell(c[0], line))
-                                 : CheckPeriodOf(card.Cell(c[0], line), card.Cell(c[1], line)));
+        periods_.push_back(coded ? PeriodViewOf(card.Cell(c[1], line), card.Cell(c[2], line), card.Cell(c[0], line))
+                                 : PeriodViewOf(card.Cell(c[0], line), card.Cell(c[1], line)));
     }
     return periods_;
 }
 
 void FindErrCard::servicePeriods(const CheckedCard& card) {
-    const std::vector<CheckPeriod>& rows = periods(card, {csServiceFirst, csServiceLast}, false);
+    const std::vector<PeriodView>& rows = periods(card, {csServiceFirst, csServiceLast}, false);
     if (int open = OpenCount(rows); open > 1)
         found({"? Открытых стажей (у которых не указан конец периода): "_cpv, om::IntToText(open)});
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -149,12 +154,12 @@ void FindErrCard::servicePeriods(const CheckedCard& card) {
 }
 
 void FindErrCard::statusPeriods(const CheckedCard& card) {
-    const std::vector<CheckPeriod>& rows = periods(card, {csStatusCode, csStatusFirst, csStatusLast}, true);
+    const std::vector<PeriodView>& rows = periods(card, {csStatusCode, csStatusFirst, csStatusLast}, true);
     if (rows.empty()) return found({"? \"Статус НДФЛ\" НЕ указан"_cpv});
     const std::string_view status = card[csStatus];
     const int open = OpenCount(rows);
     if (open == 1) {
-        const CheckPeriod& row = *std::find_if(rows.begin(), rows.end(), PeriodOpen);
+        const PeriodView& row = *std::find_if(rows.begin(), rows.end(), PeriodOpen);
         const std::string_view differs = "\"Статус НДФЛ\" (Открытый) не совпадает с полем \"Статус\": "_cpv;
         switch (OpenStatusVerdict(row.Code, om::StrToIntLead(status))) {
             case StatusVerdict::Agrees: break;
@@ -170,7 +175,7 @@ void FindErrCard::statusPeriods(const CheckedCard& card) {
 }
 
 void FindErrCard::contributionPeriods(const CheckedCard& card) {
-    const std::vector<CheckPeriod>& rows =
+    const std::vector<PeriodView>& rows =
         periods(card,
                 {csContributionCode, csContributionFirst, csContributionLast, csContributionSign1, csContributionSign2,
                  csContributionSign3},
@@ -186,16 +191,16 @@ void FindErrCard::contributionPeriods(const CheckedCard& card) {
     wrongAndOverlapping(rows, "? Неверный период \"Кода взносов внебюджетных фондов\": "_cpv,
                         "- Пересекающиеся периоды \"Кода взносов внебюджетных фондов\": "_cpv);
     if (sources_->Rules.ContributionValidity)
-        for (const CheckPeriod& row : rows) {
+        for (const PeriodView& row : rows) {
             auto known = validity_.find(row.Code);
             if (known == validity_.end())
-                known = validity_.emplace(row.Code, ContributionValidity(row.Code, *sources_)).first;
+                known = validity_.emplace(row.Code, ContributionValidity(std::string(row.Code), *sources_)).first;
             if (std::string text = ContributionValidityText(row, known->second); !text.empty()) found({"- ", text});
         }
 }
 
 void FindErrCard::categoryPeriods(const CheckedCard& card) {
-    const std::vector<CheckPeriod>& rows = periods(card, {csCategoryCode, csCategoryFirst, csCategoryLast}, true);
+    const std::vector<PeriodView>& rows = periods(card, {csCategoryCode, csCategoryFirst, csCategoryLast}, true);
     if (rows.empty()) return found({"? ПФР \"Категория\" НЕ указана"_cpv});
     const int open = OpenCount(rows);
     const auto last = std::find_if(rows.rbegin(), rows.rend(), PeriodOpen);
@@ -209,9 +214,9 @@ void FindErrCard::categoryPeriods(const CheckedCard& card) {
                         "- Пересекающиеся периоды ПФР \"Категории\": "_cpv);
 }
 
-void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std::string_view wrong,
+void FindErrCard::wrongAndOverlapping(const std::vector<PeriodView>& rows, std::string_view wrong,
                                       std::string_view overlapping) {
-    for (const CheckPeriod& row : rows)
+    for (const PeriodView& row : rows)
         if (PeriodWrong(row)) {
             begun();
             add(wrong);
@@ -230,10 +235,8 @@ void FindErrCard::wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std:
             }
 }
 
-void FindErrCard::duplicates(const CheckedCard& card) {
-    const PassedCard c = {card[csNumber], card[csSurname],  card[csName],      card[csPatronymic], card[csInn],
-                          card[csSnils],  card[csDocKind], card[csDocSeries], card[csDocNumber]};
-    const std::optional<PassedCard> earlier = passed_.Pass(c);
+void FindErrCard::duplicates(const PassedCard& c) {
+    const std::optional<PassedCard> earlier = passed_.Pass();
     if (!earlier) return;
     const PassedCard& e = *earlier;
     const bool name = c.Surname == e.Surname && c.Name == e.Name && c.Patronymic == e.Patronymic;

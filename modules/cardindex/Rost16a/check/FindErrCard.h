@@ -72,20 +72,21 @@ private:
     // The card's lines of those columns that hold anything, as periods:
     // code, first day, last day at 0, 1, 2 (service lines: first and last
     // day at 0, 1).
-    const std::vector<CheckPeriod>& periods(const CheckedCard& card, std::initializer_list<CardSlot> columns,
-                                            bool coded);
+    const std::vector<PeriodView>& periods(const CheckedCard& card, std::initializer_list<CardSlot> columns,
+                                           bool coded);
     // Each coded period that starts after its end, then each overlapping
     // pair, after the texts that mark and name them.
-    void wrongAndOverlapping(const std::vector<CheckPeriod>& rows, std::string_view wrong,
+    void wrongAndOverlapping(const std::vector<PeriodView>& rows, std::string_view wrong,
                              std::string_view overlapping);
-    void duplicates(const CheckedCard& card);
+    // The card given to the passed cards at the test's start.
+    void duplicates(const PassedCard& c);
     // One finding, the pieces one after the other.
     void found(std::initializer_list<std::string_view> pieces);
     // A finding's beginning, its parts, then its end.
     void begun() { found_ += kIndent; }
     void add(std::string_view piece) { found_ += piece; }
-    void addPeriod(const CheckPeriod& period) { PeriodTextAppend(found_, period); }
-    void addCoded(const CheckPeriod& period);  // "code" (period)
+    void addPeriod(PeriodView period) { PeriodTextAppend(found_, period); }
+    void addCoded(PeriodView period);  // "code" (period)
     void ended() {
         found_ += kLineEnd;
         ends_.push_back(found_.size());
@@ -98,9 +99,14 @@ private:
     PassedCards passed_;
     CheckedCard card_;  // of Findings
     fw::TAddress address_;
-    std::vector<CheckPeriod> periods_;
-    // Each contribution code's validity as the book gave it in this run.
-    std::unordered_map<std::string, std::optional<std::string>> validity_;
+    std::vector<PeriodView> periods_;  // views into the card tested
+    // Each contribution code's validity as the book gave it in this run,
+    // looked up by the code's view.
+    struct CodeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view Code) const { return std::hash<std::string_view>()(Code); }
+    };
+    std::unordered_map<std::string, std::optional<std::string>, CodeHash, std::equal_to<>> validity_;
     std::string found_;              // the report's lines of the findings
     std::vector<std::size_t> ends_;  // where each finding's line ends
 };

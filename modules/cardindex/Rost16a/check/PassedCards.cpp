@@ -75,42 +75,45 @@ PassedCard PassedCards::card(std::uint32_t index) const {
     return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7), field(8)};
 }
 
-// Each key is looked up and, when new, kept in one step.
-std::optional<PassedCard> PassedCards::Pass(const PassedCard& Card) {
+void PassedCards::Ahead(const PassedCard& Card) {
     const auto index = std::uint32_t(cards_.size());
     Bounds& b = cards_.emplace_back();
-    std::size_t i = 0;
-    for (std::string_view f : {Card.Number, Card.Surname, Card.Name, Card.Patronymic, Card.Inn, Card.Snils,
-                               Card.DocKind, Card.DocSeries, Card.DocNumber}) {
-        b[i++] = std::uint32_t(text_.size());
-        (text_ += f) += '\0';
+    const std::string_view fields[] = {Card.Number, Card.Surname,  Card.Name,      Card.Patronymic, Card.Inn,
+                                       Card.Snils,  Card.DocKind, Card.DocSeries, Card.DocNumber};
+    std::size_t size = text_.size();
+    for (std::size_t i = 0; i < kFields; ++i) {
+        b[i] = std::uint32_t(size);
+        size += fields[i].size() + 1;
     }
-    b[i] = std::uint32_t(text_.size());
+    b[kFields] = std::uint32_t(size);
+    // Grown once, zero bytes in place: each field is copied in before its own.
+    text_.resize(size);
+    for (std::size_t i = 0; i < kFields; ++i) fields[i].copy(text_.data() + b[i], fields[i].size());
     enum { number, surname, name, patronymic, inn, snils, docKind, docSeries, docNumber, end };
     const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;
-    struct Look {
-        Firsts& firsts;
-        std::size_t from, to;
-        bool asked;
-        std::uint32_t hash = 0;
-    };
-    Look looks[] = {{names_, surname, inn, names},
-                    {inn_, inn, snils, !Card.Inn.empty()},
-                    {snils_, snils, docKind, !Card.Snils.empty()},
-                    {doc_, docKind, end, doc}};
-    for (Look& l : looks)
+    looks_ = {{{&names_, surname, inn, names},
+               {&inn_, inn, snils, !Card.Inn.empty()},
+               {&snils_, snils, docKind, !Card.Snils.empty()},
+               {&doc_, docKind, end, doc}}};
+    for (Look& l : looks_)
         if (l.asked) {
             l.hash = std::uint32_t(hashOf(key(index, l.from, l.to)));
-            l.firsts.Ready(l.hash);
+            l.firsts->Ready(l.hash);
         }
+    allEmpty_ = !names && Card.Inn.empty() && Card.Snils.empty() && !doc;
+}
+
+// Each key is looked up and, when new, kept in one step.
+std::optional<PassedCard> PassedCards::Pass() {
+    const auto index = std::uint32_t(cards_.size() - 1);
     std::optional<std::uint32_t> first;
-    for (const Look& l : looks)
+    for (const Look& l : looks_)
         if (l.asked) {
-            const std::uint32_t found = l.firsts.Find(*this, l.from, l.to, index, l.hash);
+            const std::uint32_t found = l.firsts->Find(*this, l.from, l.to, index, l.hash);
             if (found != index) first = std::min(first.value_or(found), found);
         }
     // Every field empty: two such cards are duplicates.
-    if (!names && Card.Inn.empty() && Card.Snils.empty() && !doc) {
+    if (allEmpty_) {
         if (firstEmpty_) first = *firstEmpty_;
         else firstEmpty_ = index;
     }

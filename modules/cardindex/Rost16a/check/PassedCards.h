@@ -23,12 +23,16 @@ struct PassedCard {
 
 class PassedCards {
 public:
-    // The earliest card passed that has the same names (not all empty), the
-    // same taxpayer number (given), the same insurance number (given), the
-    // same document (not all empty) or all of these the same; none when
-    // none does. Card is passed from then on. The views returned are good
-    // until the next card is passed.
-    std::optional<PassedCard> Pass(const PassedCard& Card);
+    // Card is the next to pass: it is kept and its keys made, and the
+    // memory where their searches begin is asked for, so that what the
+    // caller does before Pass overlaps the wait.
+    void Ahead(const PassedCard& Card);
+    // The earliest card passed before the one given to Ahead that has the
+    // same names (not all empty), the same taxpayer number (given), the same
+    // insurance number (given), the same document (not all empty) or all of
+    // these the same; none when none does. That card is passed from then
+    // on. The views returned are good until the next card is passed.
+    std::optional<PassedCard> Pass();
     // About so many cards will be passed: room is made for them at once,
     // not by growing, which copies and touches memory twice over.
     void Expect(std::size_t Cards);
@@ -75,9 +79,20 @@ private:
         return std::string_view(text_.data() + b[from], b[to] - b[from]);
     }
 
+    // A key of the card given to Ahead: its table, its fields, whether it
+    // is looked up at all and its hash.
+    struct Look {
+        Firsts* firsts;
+        std::size_t from, to;
+        bool asked = false;
+        std::uint32_t hash = 0;
+    };
+
     std::string text_;
     std::vector<Bounds> cards_;
     Firsts names_, inn_, snils_, doc_;
+    std::array<Look, 4> looks_{};
+    bool allEmpty_ = false;  // of the card given to Ahead
     // A card the same as another in all of these is found by one of them,
     // unless all are empty: the first such card stands here.
     std::optional<std::uint32_t> firstEmpty_;
