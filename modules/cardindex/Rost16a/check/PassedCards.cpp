@@ -91,14 +91,14 @@ void PassedCards::Ahead(const PassedCard& Card) {
     for (std::size_t i = 0; i < kFields; ++i) fields[i].copy(text_.data() + b[i], fields[i].size());
     enum { number, surname, name, patronymic, inn, snils, docKind, docSeries, docNumber, end };
     const bool names = b[inn] - b[surname] > 3, doc = b[end] - b[docKind] > 3;
-    looks_ = {{{&names_, surname, inn, names},
-               {&inn_, inn, snils, !Card.Inn.empty()},
-               {&snils_, snils, docKind, !Card.Snils.empty()},
-               {&doc_, docKind, end, doc}}};
+    looks_ = {{{&PassedCards::names_, surname, inn, names},
+               {&PassedCards::inn_, inn, snils, !Card.Inn.empty()},
+               {&PassedCards::snils_, snils, docKind, !Card.Snils.empty()},
+               {&PassedCards::doc_, docKind, end, doc}}};
     for (Look& l : looks_)
         if (l.asked) {
             l.hash = std::uint32_t(hashOf(key(index, l.from, l.to)));
-            l.firsts->Ready(l.hash);
+            (this->*l.firsts).Ready(l.hash);
         }
     allEmpty_ = !names && Card.Inn.empty() && Card.Snils.empty() && !doc;
 }
@@ -109,7 +109,7 @@ std::optional<PassedCard> PassedCards::Pass() {
     std::optional<std::uint32_t> first;
     for (const Look& l : looks_)
         if (l.asked) {
-            const std::uint32_t found = l.firsts->Find(*this, l.from, l.to, index, l.hash);
+            const std::uint32_t found = (this->*l.firsts).Find(*this, l.from, l.to, index, l.hash);
             if (found != index) first = std::min(first.value_or(found), found);
         }
     // Every field empty: two such cards are duplicates.

@@ -82,7 +82,7 @@ private:
     // A key of the card given to Ahead: its table, its fields, whether it
     // is looked up at all and its hash.
     struct Look {
-        Firsts* firsts;
+        Firsts PassedCards::*firsts;
         std::size_t from, to;
         bool asked = false;
         std::uint32_t hash = 0;
