@@ -1,6 +1,8 @@
 #include "FindErrCard.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "CheckRules.h"
 #include "bindings/Xano10a.h"
@@ -13,7 +15,15 @@ namespace rost16a {
 using om::operator""_cpv;
 
 int BadCharPos(std::string_view Value) {
-    for (std::size_t i = 0; i < Value.size(); ++i) {
+    std::size_t i = 0;
+    // Eight characters at a time while each is of code 128 to 255, as the
+    // letters of a name in Russian are.
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    for (std::uint64_t bytes; i + 8 <= Value.size(); i += 8) {
+        std::memcpy(&bytes, Value.data() + i, sizeof bytes);
+        if ((bytes & kHigh) != kHigh) break;
+    }
+    for (; i < Value.size(); ++i) {
         const auto c = static_cast<unsigned char>(Value[i]);
         if (c != '-' && c < 128) return int(i) + 1;
     }

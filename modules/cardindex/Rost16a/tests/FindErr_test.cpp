@@ -154,6 +154,25 @@ std::vector<Props> fixtureIndex() {
 
 // The duplicate test alone: a card is compared with the earliest card passed
 // that coincides with it in anything, and with that one only.
+// The first character of a name that is neither a hyphen nor of the upper
+// half, wherever it stands against eight-character steps.
+TEST(FindErrNamesTest, BadCharPosCountsFromOne) {
+    const struct {
+        std::string value;
+        int pos;
+    } cases[] = {
+        {"", 0},
+        {"Иванов"_cp, 0},
+        {"Иванова-Петрова"_cp, 0},
+        {"A"_cp, 1},
+        {"ИвановаXПетрова"_cp, 8},
+        {"ИвановичXПетрова"_cp, 9},
+        {"ИвановичПетрова1"_cp, 16},
+        {"ИвановичПетровичСидоровX"_cp, 24},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rost16a::BadCharPos(c.value), c.pos) << om::cp1251ToUtf8(c.value);
+}
+
 TEST(FindErrDuplicatesTest, EarliestCoincidingCardIsNamed) {
     struct Case {
         const char* what;
