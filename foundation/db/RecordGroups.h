@@ -109,11 +109,11 @@ void wantedGroupsEach(const char* text, std::size_t size, const NameTable& wante
         for (;;) {
             z = zeroFrom(at, end);
             if (z >= end) return;
-            if (z == at) break;  // the empty value that ends the group
-            value(std::string_view(at, std::size_t(z - at)));
+            const char* const token = at;
             at = z + 1;
+            if (z == token) break;  // the empty value that ends the group
+            value(std::string_view(token, std::size_t(z - token)));
         }
-        at = z + 1;
         if (!ended()) return;
     }
 }

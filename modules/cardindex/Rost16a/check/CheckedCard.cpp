@@ -76,24 +76,17 @@ void CheckedCard::Fill(const om::PropList& Record) {
 void CheckedCard::FillText(std::string_view Text) {
     Clear();
     CardSlot slot = csSlotCount;
-    std::vector<std::string_view>* into = nullptr;  // the slot's values, but for the code's
     bool first = false;
     om::base::wantedGroupsEach(
         Text.data(), Text.size(), slotTable(),
         [&](int number, std::string_view) {
             slot = CardSlot(number);
             first = true;
-            // The slot is looked at once a group, not once a value.
-            into = nullptr;
-            if (slot != csCode) {
-                into = &values_[slot];
-                if (into->empty()) filled_.push_back(slot);
-            }
             return true;
         },
         [&](std::string_view value) {
-            if (into)
-                into->push_back(om::StrTrimmed(value));
+            if (slot != csCode)
+                Add(slot, om::StrTrimmed(value));
             else
                 codeAdd(value, first);
             first = false;

@@ -1,6 +1,7 @@
 #include "PassedCards.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 
 namespace rost16a {
@@ -105,6 +106,7 @@ void PassedCards::Ahead(const PassedCard& Card) {
 
 // Each key is looked up and, when new, kept in one step.
 std::optional<PassedCard> PassedCards::Pass() {
+    assert(!cards_.empty());  // after Ahead
     const auto index = std::uint32_t(cards_.size() - 1);
     std::optional<std::uint32_t> first;
     for (const Look& l : looks_)

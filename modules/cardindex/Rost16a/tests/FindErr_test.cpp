@@ -152,8 +152,6 @@ std::vector<Props> fixtureIndex() {
     return {first, twin, odd};
 }
 
-// The duplicate test alone: a card is compared with the earliest card passed
-// that coincides with it in anything, and with that one only.
 // The first character of a name that is neither a hyphen nor of the upper
 // half, wherever it stands against eight-character steps.
 TEST(FindErrNamesTest, BadCharPosCountsFromOne) {
@@ -173,6 +171,8 @@ TEST(FindErrNamesTest, BadCharPosCountsFromOne) {
     for (const auto& c : cases) EXPECT_EQ(rost16a::BadCharPos(c.value), c.pos) << om::cp1251ToUtf8(c.value);
 }
 
+// The duplicate test alone: a card is compared with the earliest card passed
+// that coincides with it in anything, and with that one only.
 TEST(FindErrDuplicatesTest, EarliestCoincidingCardIsNamed) {
     struct Case {
         const char* what;
@@ -410,7 +410,7 @@ TEST_F(FindErrTest, TheBookIsAskedOnceForEachCodeOfARun) {
 
 // A card read from its stored text holds what its property list gives: the
 // fields trimmed, the code as stored; its code is that of the first group,
-// as the index keys the record.
+// as the index keys the record. A copy kept for a later row holds the same.
 TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
     using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
     struct Case {
@@ -428,6 +428,9 @@ TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
         {"a code of two values", {{"К"_cp, {"a", "b"}}, {"ФИ"_cp, {"y"}}}, std::string("a\0b", 3)},
         {"no code", {{"ФФ"_cp, {"x"}}}, std::nullopt},
         {"nothing", {}, std::nullopt},
+        {"a group without values, then the field again",
+         {{"К"_cp, {"1"}}, {"С1"_cp, {}}, {"ФФ"_cp, {"x"}}, {"С1"_cp, {"20100101"}}},
+         "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -444,8 +447,13 @@ TEST(CheckedCardTest, TheStoredTextGivesWhatThePropertyListGives) {
         rost16a::CheckedCard fromList, fromText;
         fromList.Fill(list);
         fromText.FillText(om::TOmBase::TextPad(text));
-        for (int slot = 0; slot < rost16a::csSlotCount; ++slot)
+        rost16a::CheckedCards keptCards;
+        rost16a::CheckedCard kept;
+        keptCards.Get(keptCards.Add(fromText), kept);
+        for (int slot = 0; slot < rost16a::csSlotCount; ++slot) {
             EXPECT_EQ(fromText.Values(rost16a::CardSlot(slot)), fromList.Values(rost16a::CardSlot(slot))) << slot;
+            EXPECT_EQ(kept.Values(rost16a::CardSlot(slot)), fromList.Values(rost16a::CardSlot(slot))) << slot;
+        }
         std::string code = "?";
         EXPECT_EQ(fromText.CodeGet(code), c.code.has_value());
         if (c.code) {
