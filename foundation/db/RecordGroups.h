@@ -48,73 +48,65 @@ void tokensEach(const char* text, std::size_t size, On on) {
 #endif
 }
 
-// The first zero byte from At on, or End when there is none before End;
-// the text is followed by TextStore::kPad readable bytes, so that a load of
-// sixteen from below End stays inside them.
-inline const char* zeroFrom(const char* at, const char* end) {
-#if defined(__SSE2__)
-    for (; at < end; at += 16)
-        if (const unsigned mask = zeroMask(at)) return at + __builtin_ctz(mask);
-    return end;
-#else
-    while (at < end && *at != '\0') ++at;
-    return at;
-#endif
-}
-
-// The second of the first two zero bytes in a row from At - 1 on (At - 1 is
-// a zero byte, the end of a group's name), or End when there is none before
-// End.
-inline const char* pairFrom(const char* at, const char* end) {
-#if defined(__SSE2__)
-    // Fifteen bytes a step: the pair of a load's last byte and the next
-    // byte is the pair of the next load's first two.
-    for (const char* c = at - 1; c < end; c += 15) {
-        const unsigned mask = zeroMask(c);
-        if (const unsigned pairs = mask & (mask >> 1)) return c + __builtin_ctz(pairs) + 1;
-    }
-    return end;
-#else
-    for (const char* c = at; c < end; ++c)
-        if (*c == '\0' && c[-1] == '\0') return c;
-    return end;
-#endif
-}
-
-// The groups of a record's text whose names wanted numbers, token by token:
-// a group is kept value by value, or passed over to the two zero bytes in
-// a row that end it (a value is never empty, so they end a group and
-// nothing else), however many values it holds. For each such group,
-// `group(number, name)` says whether to keep it; `value(value)` takes each
-// value of a group kept, and `ended()` after its last says whether to go
-// on. A token the text ends inside is not given. The text is followed by
+// The groups of a record's text whose names wanted numbers, in one pass
+// over the zero bytes, sixteen at a time: a group is kept value by value,
+// or passed over to the two zero bytes in a row that end it (a value is
+// never empty, so they end a group and nothing else), however many values
+// it holds. For each such group, `group(number, name)` says whether to
+// keep it; `value(value)` takes each value of a group kept, and `ended()`
+// after its last says whether to go on. The text is followed by
 // TextStore::kPad readable bytes.
 template <class Group, class Value, class Ended>
 void wantedGroupsEach(const char* text, std::size_t size, const NameTable& wanted, Group group, Value value,
                       Ended ended) {
+    enum class In { Name, Values, Skip } in = In::Name;
+    const char* start = text;  // of the token being read
     const char* const end = text + size;
-    const char* at = text;  // the token being read
-    for (;;) {
-        const char* z = zeroFrom(at, end);
-        if (z >= end || z == at) return;  // the empty name that ends the record
-        const std::string_view name(at, std::size_t(z - at));
-        at = z + 1;
-        const int number = wanted.findFollowed(name);
-        if (number < 0 || !group(number, name)) {
-            z = pairFrom(at, end);
+#if defined(__SSE2__)
+    unsigned carry = 0;  // the last byte before the chunk was a zero byte
+    for (const char* chunk = text; chunk < end; chunk += 16) {
+        unsigned mask = zeroMask(chunk);
+        const unsigned pairs = mask & ((mask << 1) | carry);
+        carry = mask >> 15;
+        while (mask != 0) {
+            if (in == In::Skip) {
+                const unsigned ends = pairs & mask;
+                if (ends == 0) break;
+                const int bit = __builtin_ctz(ends);
+                if (chunk + bit >= end) return;
+                start = chunk + bit + 1;
+                mask &= bit == 15 ? 0u : ~0u << (bit + 1);
+                in = In::Name;
+                continue;
+            }
+            const char* z = chunk + __builtin_ctz(mask);
+            mask &= mask - 1;
+#else
+    for (const char* z = text; z < end; ++z) {
+        {
+            if (*z != '\0') continue;
+            if (in == In::Skip) {
+                if (z[-1] == '\0') {
+                    start = z + 1;
+                    in = In::Name;
+                }
+                continue;
+            }
+#endif
             if (z >= end) return;
-            at = z + 1;
-            continue;
+            const std::string_view token(start, std::size_t(z - start));
+            start = z + 1;
+            if (in == In::Name) {
+                if (token.empty()) return;  // the empty name that ends the record
+                const int at = wanted.findFollowed(token);
+                in = at >= 0 && group(at, token) ? In::Values : In::Skip;
+            } else if (!token.empty()) {
+                value(token);
+            } else {
+                in = In::Name;  // the empty value that ends a group
+                if (!ended()) return;
+            }
         }
-        for (;;) {
-            z = zeroFrom(at, end);
-            if (z >= end) return;
-            const char* const token = at;
-            at = z + 1;
-            if (z == token) break;  // the empty value that ends the group
-            value(std::string_view(token, std::size_t(z - token)));
-        }
-        if (!ended()) return;
     }
 }
 
