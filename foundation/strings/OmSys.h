@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,13 @@ std::string MoneyText(const Decimal& x);
 std::string StrDeleteChars(std::string_view s, const CharSet& chars);
 std::string StrTrim(std::string_view s);  // blanks (32) only
 // StrTrim as a view into s, for a reader that only looks.
+// The hash of a text for tables keyed by std::string that are asked by
+// std::string_view (with std::equal_to<>), so that a look-up copies nothing.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 inline std::string_view StrTrimmed(std::string_view s) {
     if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
     const std::size_t first = s.find_first_not_of(' ');

@@ -20,6 +20,7 @@
 
 #include "ColumnKinds.h"
 #include "strings/Decimal.h"
+#include "strings/OmSys.h"
 
 namespace fw {
 
@@ -62,15 +63,11 @@ private:
     mutable int widestFraction_ = 0;    // kind 4
     // Every value added, as written: a column repeats its values, and the
     // key of a value added before is there already.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_set<std::string, TextHash, std::equal_to<>> added_;
+    std::unordered_set<std::string, om::TextHash, std::equal_to<>> added_;
     // The ranks asked for since the keys last changed, by value, without
     // and with regard to case: a sort asks for each row's, and the rows of
     // a column repeat their values.
-    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> ranks_[2];
+    mutable std::unordered_map<std::string, int, om::TextHash, std::equal_to<>> ranks_[2];
 };
 
 // Digits of the highest rank of n keys: the width of a rank in a sort key.

@@ -18,6 +18,7 @@
 #include "CheckedCard.h"
 #include "PassedCards.h"
 #include "db/PropList.h"
+#include "strings/OmSys.h"
 
 namespace rost16a {
 
@@ -102,11 +103,7 @@ private:
     std::vector<PeriodView> periods_;  // views into the card tested
     // Each contribution code's validity as the book gave it in this run,
     // looked up by the code's view.
-    struct CodeHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view Code) const { return std::hash<std::string_view>()(Code); }
-    };
-    std::unordered_map<std::string, std::optional<std::string>, CodeHash, std::equal_to<>> validity_;
+    std::unordered_map<std::string, std::optional<std::string>, om::TextHash, std::equal_to<>> validity_;
     std::string found_;              // the report's lines of the findings
     std::vector<std::size_t> ends_;  // where each finding's line ends
 };
