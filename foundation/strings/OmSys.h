@@ -63,6 +63,12 @@ std::string MoneyText(const Decimal& x);
 std::string StrDeleteChars(std::string_view s, const CharSet& chars);
 std::string StrTrim(std::string_view s);  // blanks (32) only
 // StrTrim as a view into s, for a reader that only looks.
+inline std::string_view StrTrimmed(std::string_view s) {
+    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
 // The hash of a text for tables keyed by std::string that are asked by
 // std::string_view (with std::equal_to<>), so that a look-up copies nothing.
 struct TextHash {
@@ -70,12 +76,6 @@ struct TextHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-inline std::string_view StrTrimmed(std::string_view s) {
-    if (!s.empty() && s.front() != ' ' && s.back() != ' ') return s;
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 std::string StrOfChar(char ch, int n);
 std::string StrLeft(std::string_view s, int n);
 std::string StrRight(std::string_view s, int n);
