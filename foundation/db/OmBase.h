@@ -12,8 +12,9 @@
 // A write checks the links it builds on before it writes anything, and
 // writes in an order that keeps the file readable whenever the writer stops:
 // blocks leave the free chain before they are written, a record's new blocks
-// are written before the link that makes them part of it, and blocks join
-// the free chain only after nothing points at them. A stop costs at most
+// are written before the link that makes them part of it (a new record's
+// first block after all its others), and blocks join the free chain only
+// after nothing points at them. A stop costs at most
 // blocks that no chain reaches; BaseMend gives them back. Only rewriting a
 // record of several blocks in place can leave a mixed record.
 #pragma once
@@ -160,7 +161,7 @@ private:
     void unlinkRecord();
     bool writeRecordChange();
     bool writeNeighbours();
-    bool writeBlocks(std::size_t from, std::size_t to);
+    bool writeBlocks(std::size_t from, std::size_t to, bool lastFirst);
     bool writeRun(std::size_t from, std::size_t to);
     void stampChange();
 

@@ -106,8 +106,17 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
 
 // Whether the unreached block `first` starts a whole record: a first block
 // with a back link to a record, which no freed block carries; blocks of no
-// chain, each linking back to the one before; and a record text with at
-// least one property that ends in its last block. `blocks` gets its blocks.
+// chain, each linking back to the one before; and a record text as a write
+// makes it, which ends in its last block: at least one group, each with a
+// value and named otherwise than the group before it (a write puts a run of
+// equal names into one group). `blocks` gets its blocks.
+//
+// The back link is what makes a record of blocks no chain reaches: a write
+// puts a new record's first block out after all its other blocks, so blocks
+// taken from the free chain that a stopped append never wrote, which look
+// just like a record's later blocks, never stand behind a first block. The
+// text's form turns away most such blocks left by a writer that put the
+// first block out first: their old text starts a group again mid-record.
 bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner,
                             std::vector<std::uint32_t>& blocks) {
     blocks.clear();
@@ -129,12 +138,17 @@ bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>
         pos = next;
     }
     base::RecordTextReader tokens(text);
-    std::string_view name, value;
-    int properties = 0;
-    while (tokens.name(name))
-        while (tokens.value(value)) ++properties;
+    std::string_view name, value, before;
+    bool groups = false;
+    while (tokens.name(name)) {
+        int values = 0;
+        while (tokens.value(value)) ++values;
+        if (values == 0 || name == before) return false;
+        before = name;
+        groups = true;
+    }
     const std::size_t lastStart = (blocks.size() - 1) * std::size_t(DataSize());
-    return !tokens.truncated() && properties > 0 && tokens.consumed() > lastStart;
+    return !tokens.truncated() && groups && tokens.consumed() > lastStart;
 }
 
 // Whole records that no chain reaches follow the last record, in file order:

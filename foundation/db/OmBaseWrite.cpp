@@ -197,17 +197,21 @@ void TOmBase::unlinkRecord() {
 
 // Blocks that lie one after another in the file go out in one write, whole:
 // a stop cannot fall between them, and new blocks at the end of the file
-// cost one call.
-bool TOmBase::writeBlocks(std::size_t from, std::size_t to) {
+// cost one call. With lastFirst the runs go out from the record's end back
+// to its start.
+bool TOmBase::writeBlocks(std::size_t from, std::size_t to, bool lastFirst) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = from; i < to;) {
         std::size_t end = i + 1;
-        bool changed = record_[i].headChanged || record_[i].dataChanged;
-        while (end < to && record_[end].pos == record_[end - 1].pos + std::uint32_t(blockSize_)) {
-            changed |= record_[end].headChanged || record_[end].dataChanged;
-            ++end;
-        }
-        if (changed && !(end - i == 1 ? writeBlock(record_[i]) : writeRun(i, end))) return false;
+        while (end < to && record_[end].pos == record_[end - 1].pos + std::uint32_t(blockSize_)) ++end;
+        runs.emplace_back(i, end);
         i = end;
+    }
+    if (lastFirst) std::reverse(runs.begin(), runs.end());
+    for (const auto& [i, end] : runs) {
+        bool changed = false;
+        for (std::size_t k = i; k < end; ++k) changed |= record_[k].headChanged || record_[k].dataChanged;
+        if (changed && !(end - i == 1 ? writeBlock(record_[i]) : writeRun(i, end))) return false;
     }
     return true;
 }
@@ -236,10 +240,19 @@ bool TOmBase::writeNeighbours() {
 // the free chain, new blocks are written, then the blocks (or the
 // neighbour's link) that make them part of the record; only then do blocks
 // the record left join the free chain.
+//
+// New blocks go out from the record's end back to its start. A taken block
+// keeps its free-chain header until it is written, and that header has the
+// very shape of a record's later block (the block before it, no record
+// links, the block after it), with the old text of a freed record behind
+// it. So a new record's first block, the one block whose back link to a
+// record BaseMend takes for a record's start, must be the last of them to
+// reach the file: once it stands, every block after it holds what this
+// write put there.
 bool TOmBase::writeRecordChange() {
     const std::size_t own = std::min(ownCount_, record_.size());
-    bool ok = writeCut() && writeBlocks(own, record_.size()) && writeBlocks(0, own) && writeNeighbours() &&
-              writeFreed();
+    bool ok = writeCut() && writeBlocks(own, record_.size(), true) && writeBlocks(0, own, false) &&
+              writeNeighbours() && writeFreed();
     if (ok) freeChainWritten();
     return ok;
 }
