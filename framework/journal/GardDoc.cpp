@@ -119,26 +119,28 @@ int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::str
     if (K.empty() || Refs.empty() || Schema.FileName().empty() || !os::fileExists(Schema.FileName())) return 0;
     om::TOmBase base;
     base.FileNameSet(Schema.FileName());
+    if (!base.BaseOpen()) return base.Error().Ok() ? om::feOpen : base.Error().Flags();
     int result = 0;
-    if (base.BaseOpen()) {
-        const std::string names = namesOf(Refs);
-        const bool onCards = Schema.Scheme().flavour == GardFlavour::Card;
-        // The next block step clears a failed step's flags: keep the first.
-        int flags = 0;
-        if (base.RecordGo(Schema.SystemCount))
-            while (base.RecordNext()) {
-                const Outcome outcome = recordRefsClear(Id, base, names, Refs, K, onCards);
-                if (outcome == Outcome::Done) continue;
-                // A record that may still name the card leaves the job
-                // undone; one that cannot be rewritten ends the scan.
-                result = -1;
-                if (outcome == Outcome::Held) continue;
-                if (!flags) flags = base.Error().Flags();
-                if (outcome == Outcome::Unwritable) break;
-            }
-        base.BaseClose();
-        if (flags) result = flags;
-    }
+    const std::string names = namesOf(Refs);
+    const bool onCards = Schema.Scheme().flavour == GardFlavour::Card;
+    // The next block step clears a failed step's flags: keep the first.
+    int flags = 0;
+    if (base.RecordGo(Schema.SystemCount))
+        while (base.RecordNext()) {
+            const Outcome outcome = recordRefsClear(Id, base, names, Refs, K, onCards);
+            if (outcome == Outcome::Done) continue;
+            // A record that may still name the card leaves the job
+            // undone; one that cannot be rewritten ends the scan.
+            result = kCardRefsLeft;
+            if (outcome == Outcome::Held) continue;
+            if (!flags) flags = base.Error().Flags();
+            if (outcome == Outcome::Unwritable) break;
+        }
+    // The walk stopped at a failure, not at the chain's end: the records
+    // after it were never seen.
+    if (!flags && base.Error().Failed()) flags = base.Error().Flags();
+    base.BaseClose();
+    if (flags) result = flags;
     if (!base.Error().Ok()) result = base.Error().Flags();
     return result;
 }
@@ -148,7 +150,7 @@ int GardPerformDelete(std::int32_t Id, const std::string& G, const CardRefs& Ref
     TGardUse* schema = GardSchemaOf(Id);
     // An instance whose journal is not known cannot say that nothing refers
     // to the card any more.
-    if (!schema) return -1;
+    if (!schema) return kCardRefsLeft;
     return JournalCardRefsClear(Id, *schema, G, Refs);
 }
 

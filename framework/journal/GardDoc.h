@@ -25,13 +25,20 @@ class TDllRost16a;
 std::string GardCaption(TGardUse& Schema, const TDllRost16a& CardIndex, const std::string& Caption,
                         const std::string& G, std::int32_t Year);
 
+// The answer of PerformDelete when a record may still name the card.
+inline constexpr std::int32_t kCardRefsLeft = -1;
+
 // Drops, in every record of the schema's journal, each reference of Refs
 // whose card code is that of G, all of one record in one rewrite; an empty
 // card code drops nothing. A record held by an editor (its edit counter И
 // above 0) is left as it is, since its editor would write the reference
-// back: that is logged and the answer is -1, the scan going on. 0 when done
-// (also for a journal not made yet), -1 when a record was left or could not
-// be rewritten, or the file's error flags. Id is for the log only.
+// back: that is logged and the answer is -1, the scan going on. 0 only when
+// every record was walked and cleared (also for a journal not made yet), -1
+// when a record was left or could not be rewritten, or the file's error
+// flags: a journal that did not open (feOpen when the open left no flag,
+// as when the user kept a hold byte left set) and a walk that ended at a
+// failure (a chain that loops or leads outside the file) have not been
+// cleared. Id is for the log only.
 int JournalCardRefsClear(std::int32_t Id, const TGardUse& Schema, const std::string& G, const CardRefs& Refs);
 
 // The bodies of the exports for instance Id; an id that names no instance

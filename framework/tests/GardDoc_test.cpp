@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
+#include "AnswerBox.h"
 #include "FixtureDll.h"
 #include "GardFixture.h"
 #include "bindings/Rost16a.h"
@@ -220,6 +222,71 @@ TEST_F(PerformDeleteTest, RecordThatCannotBeRewrittenIsAFailure) {
     EXPECT_NE(result, 0);
     EXPECT_EQ(order("1").size(), 3u);  // ФК cleared before the damaged record
     EXPECT_EQ(order("4").size(), 4u);  // still naming card 12
+}
+
+// A journal the scan could not walk to its end has not been cleared, however
+// its boxes were answered: a hold byte a crash left set that the user keeps,
+// and a chain whose forward link loops back (from an order that names
+// another card, to itself or to an earlier order), ending the walk at the
+// walk's box. The order behind it still names the card, and the answer
+// says so.
+TEST_F(PerformDeleteTest, JournalNotWalkedToItsEndIsNotDone) {
+    struct Case {
+        const char* what;
+        int loopFrom;  // order whose forward link loops, 0: none
+        int loopTo;
+        bool holdLeft;
+        std::string button;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"hold left set and kept", 0, 0, true, "Отменить"_cp, om::feOpen},
+        {"third order links to itself", 3, 3, false, "Отмена"_cp, om::feRead},
+        {"third order links back to the first", 3, 1, false, "Отмена"_cp, om::feRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        journalOfFourOrders();
+        std::map<int, std::uint32_t> at;  // order → its first block
+        {
+            om::TOmBase b;
+            b.FileNameSet(path);
+            ASSERT_TRUE(b.BaseOpen());
+            for (int k = 1; k <= 4; ++k) {
+                ASSERT_TRUE(b.RecordGo(0) && b.RecordFind("К"_cp, std::to_string(k)));
+                at[k] = b.blockPosition();
+            }
+            b.BaseClose();
+        }
+        // The forward link of order `from` set to `to`.
+        auto linkSet = [&](int from, std::uint32_t to) {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            char head[16];
+            f.seekg(om::base::kHeaderSize + at[from]);
+            f.read(head, sizeof head);
+            om::base::BlockHeader h = om::base::BlockHeader::load(head);
+            h.nextRecord = to;
+            h.store(head);
+            f.seekp(om::base::kHeaderSize + at[from]);
+            f.write(head, sizeof head);
+        };
+        if (c.loopFrom) linkSet(c.loopFrom, at[c.loopTo]);
+        if (c.holdLeft) {
+            std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(om::base::kHoldOffset);
+            f.put(char(om::base::kHoldOpen));
+        }
+        SeenBox box;
+        answerBox(c.button, &box);
+        EXPECT_EQ(fw::GardPerformDelete(id, "\\ \\12", kOrderRefs), c.result);
+        EXPECT_EQ(box.text, c.holdLeft ? om::TOmBase::HoldLeftText() : "\rОшибка чтения заголовка записи!\r"_cp + path + "\r");
+        // The fourth order, behind the loop or in a journal never opened,
+        // still names the card once the link is set right.
+        if (c.loopFrom) linkSet(c.loopFrom, at[c.loopFrom + 1]);
+        if (c.holdLeft) answerBox("Разрешить"_cp);
+        EXPECT_EQ(order("4"), (Props{{"К"_cp, "4"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\3\\12"}, {"МН"_cp, "9"}}));
+    }
 }
 
 // ------------------------------------------------------------------ FindNumMax

@@ -33,7 +33,8 @@ OM_EXPORT_API bool Execute(std::int32_t id, const char* caption, const char* g, 
 }
 
 OM_EXPORT_API std::int32_t PerformDelete(std::int32_t id, const char* g, std::int32_t) {
-    return fw::ExportGuard("PerformDelete", std::int32_t{0}, [&] {
+    // A failure that ends the call midway leaves references standing.
+    return fw::ExportGuard("PerformDelete", fw::kCardRefsLeft, [&] {
         return fw::GardPerformDelete(id, textOf(g), fw::DocumentJournal().Refs);
     });
 }

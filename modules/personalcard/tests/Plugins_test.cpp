@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "DayLog.h"
 #include "HeadlessTest.h"
 #include "TempFolder.h"
+#include "db/BaseFormat.h"
 #include "host/DllDocum.h"
 
 using namespace card_test;
@@ -147,6 +149,25 @@ TEST_P(CardPluginTest, PerformDeleteDropsTheDeletedOfficer) {
     EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(held); }),
               lines.end());
     doc.LogDisable();
+    doc.Retreat();
+}
+
+// A card base whose hold byte a crash left set, kept so at the user's word,
+// was not walked: the answer is not "done" and the officer's reference
+// stands.
+TEST_P(CardPluginTest, PerformDeleteOnACardBaseWhoseHoldIsKeptIsNotDone) {
+    bind(doc);
+    ASSERT_TRUE(doc.Alarm());
+    cardsWrite(cardBase(), {{{"К"_cp, "20170001"}, {"П"_cp, " "}, {"КР"_cp, "\\ \\00012"}}});
+    {
+        std::fstream f(cardBase(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(om::base::kHoldOffset);
+        f.put(char(om::base::kHoldOpen));
+    }
+    answerBox("Отменить"_cp);
+    EXPECT_NE(doc.PerformDelete("\\ \\00012"), 0);
+    answerBox("Разрешить"_cp);
+    EXPECT_EQ(cardValue(cardBase(), "20170001", "КР"_cp), "\\ \\00012");
     doc.Retreat();
 }
 

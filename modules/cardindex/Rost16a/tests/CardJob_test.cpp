@@ -123,6 +123,37 @@ TEST_F(CardJobTest, ModulesThatCouldNotDropTheCardAreNamedInOneBox) {
                                                       "Rost16a: (0)  Pado09a-модуль = НЕ выполнено"_cp}));
 }
 
+// The document modules themselves, each on a journal it cannot walk to its
+// end: the travel certificates' with a hold byte a crash left set, which
+// the user keeps; the leave notes' with a chain that loops. Neither has
+// dropped the card, and the card index says so.
+TEST_F(CardJobTest, ModulesThatCouldNotWalkTheirJournalsAreNotDone) {
+    const std::vector<std::pair<std::string, std::string>> journals = {
+        {"Dalu09a", "KomU.OmB"}, {"Mopa08a", "ZOtp.OmB"}};
+    const std::vector<std::string> sources = {"travel-journal-hold-left.OmB", "leave-notes-chain-loop.OmB"};
+    fs::create_directories(dir.path() + "Tamo/Dll");
+    fs::create_directories(yearFolder);
+    for (std::size_t i = 0; i < journals.size(); ++i) {
+        const auto& [module, journal] = journals[i];
+        fs::copy_file(std::string(OM_BASE_DIR) + "/Tamo/Dll/" + module + ".so", dir.path() + "Tamo/Dll/" + module + ".so");
+        fs::copy_file(std::string(OM_TESTDATA_DIR) + "/" + sources[i], yearFolder + journal);
+    }
+    start({}, {{"К"_cp, "12"}, {"П"_cp, kGroup}, {"ФН"_cp, "7"}, {"ФФ"_cp, "Иванов"_cp}, {"ФИ"_cp, "Пётр"_cp},
+               {"ФО"_cp, "Сергеевич"_cp}});
+    DayLog log(dir.path() + "log/", "Rost16a: ", 0);
+    answerBox("Да"_cp);
+    answerBox("Отменить"_cp);  // the hold left set on the certificates
+    answerBox("Отмена"_cp);    // the read box at the notes' loop
+    SeenBox failures;
+    answerBox("OK", &failures);
+    int flags = 0;
+    EXPECT_TRUE(rob.ItemDelete(fw::kItemKind, "12", flags));
+    EXPECT_EQ(failures.text, "\rКарточка удалена, но ссылки на нее\rне удалены в модулях:\r\rDalu09a.so\rMopa08a.so\r"_cp);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Rost16a: (0) - Удаление карточки (7) Иванов Пётр Сергеевич"_cp,
+                                                      "Rost16a: (0)  Dalu09a-модуль = НЕ выполнено"_cp,
+                                                      "Rost16a: (0)  Mopa08a-модуль = НЕ выполнено"_cp}));
+}
+
 TEST_F(CardJobTest, CardWhoseModulesAreAllAbsentIsRemovedWithOneLogLine) {
     start({});
     DayLog log(dir.path() + "log/", "Rost16a: ", 0);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "AnswerBox.h"
+#include "FileBytes.h"
 #include "ModuleJournal.h"
+#include "db/OmBase.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
@@ -63,6 +66,19 @@ TEST_F(CertificateJournalTest, PerformDeleteWithNothingHeldIsDone) {
     append({{{"К"_cp, "1"}, {"ФК"_cp, "\\ \\12"}, {"РК"_cp, "\\ \\12"}}});
     EXPECT_EQ(doc.PerformDelete("\\ \\12"), 0);
     EXPECT_EQ(documents(), (std::vector<Props>{{{"К"_cp, "1"}}}));
+}
+
+// A journal whose hold byte a crash left set, kept so at the user's word,
+// was not cleared: the answer is not "done", and the file is as it was.
+TEST_F(CertificateJournalTest, PerformDeleteOnAJournalWhoseHoldIsKeptIsNotDone) {
+    const std::string source = std::string(OM_TESTDATA_DIR) + "/travel-journal-hold-left.OmB";
+    std::filesystem::create_directories(std::filesystem::path(journal()).parent_path());
+    std::filesystem::copy_file(source, journal());
+    SeenBox box;
+    answerBox("Отменить"_cp, &box);
+    EXPECT_NE(doc.PerformDelete("\\ \\12"), 0);
+    EXPECT_EQ(box.text, om::TOmBase::HoldLeftText());
+    EXPECT_EQ(fileBytes(journal()), fileBytes(source));
 }
 
 // Every field as the editor holds it, in the order of the save: the

@@ -94,4 +94,16 @@ TEST_F(LeaveJournalTest, PerformDeleteDropsTheEmployeeAndTheHrWorker) {
     EXPECT_EQ(documents(), after);
 }
 
+// A journal whose chain loops (a note's forward link names itself) ends
+// the walk at the read box: the notes behind the loop were never seen, so
+// the answer is not "done".
+TEST_F(LeaveJournalTest, PerformDeleteOnAChainThatLoopsIsNotDone) {
+    std::filesystem::create_directories(std::filesystem::path(journal()).parent_path());
+    std::filesystem::copy_file(std::string(OM_TESTDATA_DIR) + "/leave-notes-chain-loop.OmB", journal());
+    SeenBox box;
+    answerBox("Отмена"_cp, &box);
+    EXPECT_NE(doc.PerformDelete("\\ \\12"), 0);
+    EXPECT_EQ(box.text, "\rОшибка чтения заголовка записи!\r"_cp + journal() + "\r");
+}
+
 }  // namespace
