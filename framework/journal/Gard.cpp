@@ -341,17 +341,32 @@ void TFormGard::MenuFileGrpUpClick() { chooser_->LevelUp(); }
 
 void TFormGard::MenuEditCardAddClick() {
     if (view_->Journal().ItemsAddable)
-        view_->CardAddDo();
+        listCommand([this] { view_->CardAddDo(); });
     else
         om::MessageCancel("Внимание!"_cp, "\rДобавление производится только в\r\"Картотеке отдела кадров\"!\r"_cp,
                           "Отмена"_cp);
 }
 
-void TFormGard::MenuEditGrpAddClick() { view_->GroupAddDo(); }
+void TFormGard::MenuEditGrpAddClick() {
+    listCommand([this] { view_->GroupAddDo(); });
+}
 
-void TFormGard::MenuEditItemEditClick() { view_->ItemEditDo(); }
+void TFormGard::MenuEditItemEditClick() {
+    listCommand([this] { view_->ItemEditDo(); });
+}
 
-void TFormGard::MenuEditItemDelClick() { view_->ItemDeleteDo(); }
+void TFormGard::MenuEditItemDelClick() {
+    listCommand([this] { view_->ItemDeleteDo(); });
+}
+
+// The list's operation gives the focus back to the control it found, the
+// button pressed as often as not, after the window's activation gave it to
+// the list; Space or Enter there would run the command once more instead of
+// acting on the row the command left selected.
+void TFormGard::listCommand(const std::function<void()>& Command) {
+    Command();
+    if (ui::WinControl* list = view_->listBox(); list->canFocus()) setActiveControl(list);
+}
 
 void TFormGard::MenuEditItemUnlockClick() { view_->ItemUnlockDo(); }
 

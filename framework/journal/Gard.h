@@ -7,6 +7,7 @@
 // has the keys. Run as a picker it changes nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,9 @@ public:
 
 private:
     void commandsAttach();
+    // Runs a command of the list that may show a window; the list has the
+    // focus afterwards.
+    void listCommand(const std::function<void()>& Command);
     // The picture of a row command: the group's or the item's.
     void rowPictureSet(TCommand& Command, bool Group, int GroupImage, int ItemImage);
     void menusBuild();

@@ -148,6 +148,39 @@ TEST_F(GardWindowTest, QuickSearchTakesTheKeys) {
     });
 }
 
+// A row command pressed on its button hands the focus to the list, on the
+// row it left: Space then edits that row instead of adding once more.
+TEST_F(GardWindowTest, FocusReturnsToTheListOnTheRowACommandLeft) {
+    runMaximized([this](fw::TFormGard& w) {
+        ASSERT_TRUE(ui::testing::focus(*w.BitBtnGrpAdd));
+        std::vector<std::string> captions;
+        ui::testing::onModal([&](ui::Form& editor) {
+            captions.push_back(editor.caption());
+            dynamic_cast<ui::Edit&>(*editor.findComponent("EditName")).setText("Склад"_cp);
+            EXPECT_TRUE(ui::testing::press(editor, "Сохранить"_cp));
+            return ui::mrNone;
+        });
+        ui::testing::key(w, ui::VK_SPACE);
+        ASSERT_EQ(w.ItemKind, 1);
+        const std::string added = w.ItemCode;
+        EXPECT_EQ(w.activeControl(), w.View().listBox());
+        int kind = -1;
+        std::string code;
+        w.View().itemCode().ItemGet(w.View().RowSelected(), kind, code);
+        EXPECT_EQ(code, added);
+
+        ui::testing::onModal([&](ui::Form& editor) {
+            captions.push_back(editor.caption());
+            EXPECT_EQ(dynamic_cast<ui::Edit&>(*editor.findComponent("EditName")).text(), "Склад"_cp);
+            return ui::mrCancel;
+        });
+        ui::testing::key(w, ui::VK_SPACE);
+        ASSERT_EQ(captions.size(), 2u);
+        EXPECT_NE(captions[0], captions[1]);
+        EXPECT_EQ(w.activeControl(), w.View().listBox());
+    });
+}
+
 // A picker keeps its normal size, changes nothing and closes with the
 // chosen document.
 TEST_F(GardWindowTest, PickerRun) {
