@@ -239,6 +239,7 @@ private:
     }
 
     static void focusMoved(QWidget* now) {
+        if (focusMovesIgnored) return;
         focusShown(now);
         QtPeer* p = now ? QtPeer::of(now) : nullptr;
         auto* c = p ? dynamic_cast<WinControl*>(&p->control()) : nullptr;
@@ -270,6 +271,8 @@ private:
 };
 
 }  // namespace
+
+bool focusMovesIgnored = false;
 
 void formHidden(Form& f) {
     if (mainLoop && mainLoopForm == &f) mainLoop->quit();

@@ -184,6 +184,28 @@ void paletteSync(QWidget& w, const Control& c) {
 
 }  // namespace
 
+// Qt hands the focus on when the widget that has it is disabled; the
+// original platform leaves it where it was, and so does the model: a button
+// that is disabled while it works keeps the focus for the next key. Meanwhile
+// no widget of the window takes keys; enabled again, the widget has the focus
+// back when the model still gives it the focus.
+void QtPeer::enabledSync(QWidget& w, const Control& c) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!c.enabled() && focus && (focus == &w || w.isAncestorOf(focus))) {
+        focusMovesIgnored = true;
+        w.setEnabled(false);
+        if (QWidget* moved = QApplication::focusWidget(); moved && moved->window() == w.window()) moved->clearFocus();
+        focusMovesIgnored = false;
+        return;
+    }
+    w.setEnabled(c.enabled());
+    const auto* control = dynamic_cast<const WinControl*>(&c);
+    const Form* form = c.form();
+    if (c.enabled() && control && form && form->active() && form->activeControl() == control && !w.hasFocus() &&
+        w.isVisible() && w.isEnabled())
+        w.setFocus(Qt::OtherFocusReason);
+}
+
 void QtPeer::sync(Aspect a) {
     QWidget* w = widget_;
     if (!w) return;
@@ -192,7 +214,7 @@ void QtPeer::sync(Aspect a) {
     case Aspect::Bounds: w->setGeometry(qrect(c.boundsRect())); break;
     case Aspect::Visible: w->setVisible(c.visible()); break;
     case Aspect::Enabled:
-        w->setEnabled(c.enabled());
+        enabledSync(*w, c);
         paletteSync(*w, c);
         break;
     case Aspect::Font: w->setFont(qfont(c.font())); [[fallthrough]];

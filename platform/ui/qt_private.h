@@ -93,6 +93,8 @@ protected:
     void init();
 
 private:
+    void enabledSync(QWidget& w, const Control& c);
+
     Control& control_;
     QWidget* key_;  // the registry's key, even after the widget is gone
     QPointer<QWidget> widget_;
@@ -126,6 +128,8 @@ bool grabForm(Form& f, const QString& pngPath);
 void popupMenu(PopupMenu& m, Point screen);
 // The Qt backend hears of a form that was hidden (the main loop ends).
 void formHidden(Form& f);
+// While set, Qt's own moves of the focus do not reach the model.
+extern bool focusMovesIgnored;
 // Where the window manager draws minimise and maximise whatever the window
 // asks, gives a window about to be shown the type of window that it draws
 // with a close box alone.

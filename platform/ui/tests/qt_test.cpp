@@ -410,3 +410,42 @@ TEST_F(QtTest, AKeyLeftWithoutFocusReachesTheModelOnce) {
     EXPECT_EQ(seen, 2);
     form.hide();
 }
+
+// A button that is disabled while it works keeps the focus, as on the
+// original platform: the next control hears nothing of it, and Tab goes on
+// from the button.
+TEST_F(QtTest, AButtonDisabledWhileItWorksKeepsTheFocus) {
+    ui::Form form;
+    form.setClientSize(300, 100);
+    auto* number = form.add<ui::Edit>("EditNum");
+    number->setBounds(8, 8, 80, 21);
+    auto* next = form.add<ui::Button>("ButtonNum");
+    next->setBounds(96, 8, 120, 25);
+    next->setCaption("Найти следующий"_cp);
+    auto* date = form.add<ui::Edit>("EditDate");
+    date->setBounds(8, 40, 80, 21);
+    int dateEntered = 0;
+    date->onEnter = [&] { ++dateEntered; };
+    next->onClick = [&] {
+        next->setEnabled(false);
+        number->setText("7");
+        next->setEnabled(true);
+    };
+    form.show();
+    ui::application().processMessages();
+    next->setFocus();
+    ui::application().processMessages();
+    ASSERT_EQ(QApplication::focusWidget(), widgetOf(*next));
+
+    next->click();
+    ui::application().processMessages();
+    EXPECT_EQ(number->text(), "7");
+    EXPECT_EQ(form.activeControl(), next);
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(*next));
+    EXPECT_EQ(dateEntered, 0);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form.activeControl(), date);
+    EXPECT_EQ(dateEntered, 1);
+    form.hide();
+}
