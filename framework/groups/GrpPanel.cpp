@@ -91,6 +91,12 @@ TGrpPanel::TGrpPanel(ui::WinControl* HostPanel) : NameField("Н"_cp), host_(Host
     comboSelect_->setBounds(4, 4, panelSelect_->width() - 8, 24);
     comboSelect_->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     comboSelect_->onExit = [this] { GroupAdd(); };
+    // Enter confirms the group: the focus leaves the line, which adds it,
+    // and the key goes on to the window's default button. Without the move
+    // the window would close before the line ever lost the focus.
+    comboSelect_->onKeyDown = [this](ui::Key& Key, ui::ShiftState Shift) {
+        if (Key == ui::VK_RETURN && Shift.none() && panelSelect_->visible()) list_->listBox()->setFocus();
+    };
     comboSelect_->onDrawItem = [this](ui::Canvas& c, int i, const ui::Rect& r, ui::OwnerDrawState) {
         SelectDrawItem(c, i, r);
     };

@@ -87,6 +87,24 @@ TEST_F(GrpPanelTest, AddOffersTheOtherGroupsAndAppliesTheBusyCounterAtOnce) {
     EXPECT_EQ(groupValue("3", "З"_cp), "1");
 }
 
+// Enter in the select line adds the group before the window's default
+// button acts on it, as a click on that button would.
+TEST_F(GrpPanelTest, EnterAddsTheGroupBeforeTheDefaultButton) {
+    host->setAlign(ui::alNone);
+    auto* save = form.add<ui::Button>("BitBtnOK");
+    save->setBounds(300, 270, 90, 25);
+    save->setDefault(true);
+    std::vector<std::string> saved;
+    save->onClick = [&] { saved = groups(); };
+    fill({{"2", "Сектор"_cp}});
+    ASSERT_TRUE(ui::testing::click(*panel->bitBtnAdd()));
+    panel->comboBoxSelect()->setItemIndex(1);
+    ui::testing::key(form, ui::VK_RETURN);
+    EXPECT_EQ(saved, (std::vector<std::string>{"Бюро"_cp, "Сектор"_cp}));
+    EXPECT_FALSE(panel->panelSelect()->visible());
+    EXPECT_EQ(groupValue("3", "З"_cp), "1");
+}
+
 TEST_F(GrpPanelTest, CodesAlreadyListedAreComparedWithoutCase) {
     addGroups({{"a1", "Латинский"_cp}});
     fill({{"A1", "Латинский"_cp}, {"1", "Отдел"_cp}, {"2", "Сектор"_cp}});
