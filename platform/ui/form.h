@@ -30,6 +30,7 @@
 namespace ui {
 
 class MainMenu;
+class PageControl;
 
 enum BorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum Position { poDesigned, poScreenCenter };
@@ -158,6 +159,7 @@ private:
     WinControl* firstFocusable() const;
     bool keyDownStage(Key& key, ShiftState shift);
     bool dialogKey(Key key, ShiftState shift);
+    void turnPage(PageControl& pages, bool forward);
     bool keyPressStage(char& ch);
     bool menuShortCut(Key key, ShiftState shift);
 

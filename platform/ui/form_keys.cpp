@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "buttons.h"
+#include "containers.h"
 #include "label.h"
 #include "menus.h"
 #include "text/cp1251.h"
@@ -29,6 +30,30 @@ Button* roleButton(const Form& form, bool isDefault) {
         return true;
     });
     return found;
+}
+
+bool inside(const Control* c, const Control* outer) {
+    for (; c; c = c->parent())
+        if (c == outer) return true;
+    return false;
+}
+
+// The page control whose pages Ctrl+Tab turns: the one around the focus,
+// else the form's only one shown, so that the keys work from the buttons
+// under the pages as well.
+PageControl* pagesOf(const Form& form, WinControl* focus) {
+    for (WinControl* c = focus; c; c = c->parent())
+        if (auto* pages = dynamic_cast<PageControl*>(c)) return pages;
+    PageControl* found = nullptr;
+    int shown = 0;
+    anyControl(form, [&](Control& c) {
+        if (auto* pages = dynamic_cast<PageControl*>(&c); pages && pages->showing()) {
+            found = pages;
+            ++shown;
+        }
+        return false;
+    });
+    return shown == 1 ? found : nullptr;
 }
 
 }  // namespace
@@ -72,6 +97,12 @@ bool Form::menuShortCut(Key key, ShiftState shift) {
 
 bool Form::dialogKey(Key key, ShiftState shift) {
     WinControl* c = activeControl_;
+    if (shift.ctrl && !shift.alt && (key == VK_TAB || key == VK_NEXT || key == VK_PRIOR)) {
+        if (PageControl* pages = pagesOf(*this, c)) {
+            turnPage(*pages, key == VK_TAB ? !shift.shift : key == VK_NEXT);
+            return true;
+        }
+    }
     if (key == VK_TAB && !shift.ctrl && !shift.alt && !(c && c->wantsTab())) {
         selectNext(c, !shift.shift, true);
         return true;
@@ -93,6 +124,24 @@ bool Form::dialogKey(Key key, ShiftState shift) {
         }
     }
     return false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp, as tab sheets
+// do on the desktop. A focus on the page left goes to the first control of
+// the page shown (to the tab row when it has none); elsewhere it stays.
+void Form::turnPage(PageControl& pages, bool forward) {
+    TabSheet* before = pages.activePage();
+    const bool leaving = before && inside(activeControl_, before);
+    pages.selectNextPage(forward);
+    TabSheet* now = pages.activePage();
+    if (!leaving || now == before) return;
+    for (WinControl* c : now->tabOrderList()) {
+        if (c->tabStop() && c->canFocus()) {
+            focusControl(c);
+            return;
+        }
+    }
+    if (pages.canFocus()) focusControl(&pages);
 }
 
 bool Form::keyPressStage(char& ch) {

@@ -542,3 +542,52 @@ TEST_F(FormTest, TabIntoAnEditSelectsItsTextAndTypingReplacesIt) {
     });
     form.showModal();
 }
+
+// Ctrl+Tab and Ctrl+PageDown turn the pages from any field, backwards with
+// Shift or PageUp, round the ends and past hidden tabs; the focus goes to
+// the first field of the page shown, and stays on a button under the pages.
+TEST_F(FormTest, CtrlTabTurnsThePagesFromAnyField) {
+    ui::Form f;
+    f.setClientSize(300, 240);
+    f.setKeyPreview(true);
+    int previewed = 0;
+    f.onKeyDown = [&](ui::Key&, ui::ShiftState) { ++previewed; };
+    auto* pages = f.add<ui::PageControl>("Pages");
+    pages->setBounds(0, 0, 300, 200);
+    std::vector<ui::Edit*> fields;
+    for (const char* name : {"A", "B", "Hidden", "C"}) {
+        auto* sheet = pages->add<ui::TabSheet>(name);
+        auto* edit = sheet->add<ui::Edit>(std::string("Edit") + name);
+        edit->setBounds(8, 8, 100, 21);
+        fields.push_back(edit);
+    }
+    pages->page(2)->setTabVisible(false);
+    auto* save = f.add<ui::Button>("BitBtnOK");
+    save->setBounds(8, 208, 90, 25);
+    f.show();
+    ASSERT_TRUE(t::focus(*fields[0]));
+
+    struct Step {
+        ui::Key key;
+        ui::ShiftState shift;
+        int page;
+    };
+    const ui::ShiftState ctrl{.ctrl = true}, ctrlShift{.shift = true, .ctrl = true};
+    for (const Step& s : {Step{ui::VK_TAB, ctrl, 1}, Step{ui::VK_TAB, ctrl, 3}, Step{ui::VK_TAB, ctrl, 0},
+                          Step{ui::VK_TAB, ctrlShift, 3}, Step{ui::VK_PRIOR, ctrl, 1},
+                          Step{ui::VK_NEXT, ctrl, 3}}) {
+        t::key(f, s.key, s.shift);
+        EXPECT_EQ(pages->activePageIndex(), s.page) << s.key;
+        EXPECT_EQ(f.activeControl(), fields[std::size_t(s.page)]) << s.key;
+    }
+    EXPECT_EQ(previewed, 6);  // the form's own key handler still sees them
+
+    ASSERT_TRUE(t::focus(*save));
+    t::key(f, ui::VK_TAB, ctrl);
+    EXPECT_EQ(pages->activePageIndex(), 0);
+    EXPECT_EQ(f.activeControl(), save);
+    t::key(f, ui::VK_TAB);  // a plain Tab still moves the focus
+    EXPECT_NE(f.activeControl(), save);
+    EXPECT_EQ(pages->activePageIndex(), 0);
+    f.hide();
+}
