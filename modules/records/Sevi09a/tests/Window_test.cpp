@@ -36,7 +36,8 @@ protected:
         item->Year = 2017;
         ASSERT_TRUE(fw::HeadVarAlarm(id));
         cardsWrite(cards(), {{{"К"_cp, "20170001"}, {"П"_cp, " "}, {"ФН"_cp, "15"}, {"ФФ"_cp, "Петрова"_cp},
-                              {"ФИ"_cp, "Анна"_cp}, {"ФО"_cp, "Ивановна"_cp}, {"ФП"_cp, "2"}, {"ПТел"_cp, "12-34"}}});
+                              {"ФИ"_cp, "Анна"_cp}, {"ФО"_cp, "Ивановна"_cp}, {"ФП"_cp, "2"}, {"ПТел"_cp, "12-34"}},
+                             {{"Г"_cp, "20170005"}, {"П"_cp, " "}, {"Н"_cp, "Кафедра"_cp}}});
     }
     void TearDown() override {
         static_cast<void>(fw::HeadVarRetreat(id));
@@ -61,6 +62,34 @@ TEST_F(RecordCardWindowTest, AddingACardIsLeftToTheCardIndex) {
                         "Отмена"_cp);
         w.BitBtnCardAdd->click();
         EXPECT_FALSE(w.MenuEditItemDel->enabled());
+    });
+}
+
+// A group row is deleted as the list allows, a card row never; the service
+// menu holds the address panel's switch alone.
+TEST_F(RecordCardWindowTest, DeleteFollowsTheRowAndTheServiceMenuHoldsTheAddressSwitch) {
+    run([](personalcard::TFormGard& w) {
+        std::vector<std::string> service;
+        for (const ui::MenuItem* item : w.MenuServ->items())
+            if (item->visible()) service.push_back(item->caption());
+        EXPECT_EQ(service, (std::vector<std::string>{"Отображать панель адреса"_cp}));
+
+        struct Case {
+            int kind;
+            const char* code;
+            bool deletable;
+            std::string caption;
+        };
+        for (const Case& c : {Case{1, "20170005", true, "Удалить группу"_cp},
+                              Case{0, "20170001", false, "Удалить карточку"_cp}}) {
+            fw::TGardView& view = w.View();
+            view.RowSelect(view.itemCode().ItemFind(c.kind, c.code));
+            view.ClickNotify();
+            EXPECT_EQ(w.MenuEditItemDel->caption(), c.caption);
+            EXPECT_EQ(w.BitBtnItemDel->enabled(), c.deletable) << c.code;
+            const ui::ShortCut key = c.deletable ? ui::ShortCut{ui::VK_DELETE, {}} : ui::ShortCut{};
+            EXPECT_EQ(w.MenuEditItemDel->shortCut(), key) << c.code;
+        }
     });
 }
 
