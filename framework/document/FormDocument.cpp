@@ -292,6 +292,11 @@ std::string TFormDocument::Display(std::string_view Control) const {
     return edit ? om::StrTrim(edit->text()) : std::string();
 }
 
+std::optional<std::string> TFormDocument::LineTotal(std::string_view Table, std::string_view Field) const {
+    const TLineList* list = LinesOf(Table);
+    return list ? list->TotalShown(Field) : std::nullopt;
+}
+
 const LineTable* TFormDocument::tableOf(std::string_view Table) const {
     for (const LineTable& table : module_->Tables)
         if (table.Name == Table) return &table;

@@ -66,6 +66,8 @@ public:
     std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override;
     // The text of the edit named Control as it stands, trimmed.
     std::string Display(std::string_view Control) const override;
+    // What the table's list shows under the column now.
+    std::optional<std::string> LineTotal(std::string_view Table, std::string_view Field) const override;
 
     ui::Panel* PanelDown;
     ui::GlyphButton* BitBtnPrint;

@@ -79,7 +79,9 @@ void TLineList::Show() {
             list.CellAdd(kFirstKey + int(c), c < line.size() ? line[c] : std::string());
         list.RowAdd();
     }
-    list.TotalsUpdate();
+    // The totals of no lines stay empty until the user adds, changes or
+    // deletes one: a count then shows 0.
+    if (!lines_.empty() || edited_) list.TotalsUpdate();
     list.RowsSort();
     buttonsRefresh();
 }
@@ -95,6 +97,13 @@ std::vector<std::size_t> TLineList::ShownOrder() const {
         std::iota(order.begin(), order.end(), std::size_t{0});
     }
     return order;
+}
+
+std::optional<std::string> TLineList::TotalShown(std::string_view Code) const {
+    const std::optional<std::size_t> c = table_.ColumnOf(Code);
+    const TOmColLiItem* column = c ? master_->list().columnOf(kFirstKey + int(*c)) : nullptr;
+    if (!column || !column->SectionDown) return std::nullopt;
+    return column->SectionDown->text();
 }
 
 std::vector<Line> TLineList::LinesShown() const {
@@ -158,6 +167,7 @@ void TLineList::Add() {
     if (!lineTake(table_.AddCaption, line, std::nullopt, after)) return;
     lines_ = std::move(after);
     lines_.push_back(std::move(line));
+    edited_ = true;
     Show();
     select(lines_.size() - 1);
     changed(LineChange::Added);
@@ -173,6 +183,7 @@ void TLineList::Edit() {
     if (!lineTake(table_.EditCaption, line, std::size_t(selected), after)) return;
     lines_ = std::move(after);
     lines_[std::size_t(selected)] = std::move(line);
+    edited_ = true;
     Show();
     select(std::size_t(selected));
     changed(LineChange::Changed);
@@ -188,6 +199,7 @@ void TLineList::Delete() {
     if (om::MessageYesNo("Внимание!"_cp, question, "Удалить"_cp, "Отменить"_cp) != ui::mrYes) return;
     const int position = master_->list().PositionSelected();
     lines_.erase(lines_.begin() + selected);
+    edited_ = true;
     Show();
     // The selection stays where it was, on the line that took the deleted one's place.
     if (const int rows = master_->list().rowCount(); rows > 0) master_->list().PositionSelect(std::min(position, rows - 1));

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "LineTable.h"
@@ -34,6 +36,9 @@ public:
     std::vector<std::size_t> ShownOrder() const;
     // The lines in that order.
     std::vector<Line> LinesShown() const;
+    // What the bottom header shows under the column of Code; none for a
+    // column the list does not show.
+    std::optional<std::string> TotalShown(std::string_view Code) const;
 
     // The commands of the buttons and the keys Insert, Space and Delete.
     // OnChanged is the table's hook, run by the editor.
@@ -58,6 +63,7 @@ private:
     std::vector<Line>& lines_;
     std::function<const TDllRost16a*()> cardIndex_;
     std::unique_ptr<TOmMaster> master_;
+    bool edited_ = false;  // a line was added, changed or deleted here
 };
 
 }  // namespace fw

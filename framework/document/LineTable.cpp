@@ -65,6 +65,7 @@ PrintText LineTotalOf(const LineTable& Table, Field Code) {
     const ColTotals kind = c ? Table.Columns[*c].Look.TotalsKind : ColTotals::None;
     return Computed([kind, table = Table.Name, code = Code.text()](const PrintValues& Values) {
         if (kind == ColTotals::None) return std::string();
+        if (std::optional<std::string> shown = Values.LineTotal(table, code)) return *shown;
         std::vector<std::string> cells;
         for (int line = 0; line < Values.LineCount(table); ++line) cells.push_back(Values.LineValue(table, line, code));
         return TotalsOf(kind, cells);

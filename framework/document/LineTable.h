@@ -179,7 +179,8 @@ void LinesWrite(om::PropList& Record, const LineTable& Table, const std::vector<
 // A stored cell as the list and the printed form show it.
 std::string LineCellShown(const LineColumn& Column, const std::string& Stored);
 // For a printed form: the total the table's list shows under column Code
-// (its Look's totals kind) over the lines as the form reads them.
+// (its Look's totals kind): as the editor's list shows it, or else over the
+// lines as the form reads them.
 PrintText LineTotalOf(const LineTable& Table, Field Code);
 
 }  // namespace fw

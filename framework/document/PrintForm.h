@@ -31,6 +31,11 @@ public:
     // The text of a display of the editor that no field holds: a name
     // looked up in a reference book, a line composed of kept parts.
     virtual std::string Display(std::string_view /*Control*/) const { return {}; }
+    // The total the list of Table shows under the column of Field, where an
+    // editor shows one; none: the total of the lines is printed.
+    virtual std::optional<std::string> LineTotal(std::string_view /*Table*/, std::string_view /*Field*/) const {
+        return std::nullopt;
+    }
 };
 
 using PrintCompute = std::function<std::string(const PrintValues&)>;

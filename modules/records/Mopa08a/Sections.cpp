@@ -8,6 +8,7 @@
 #include "document/DayButtons.h"
 #include "document/DocumentHead.h"
 #include "document/FormDocument.h"
+#include "document/LineList.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -35,14 +36,23 @@ int leadingInteger(TFormDocument& Editor, const char* Name) {
     return edit ? om::StrToIntLead(edit->text()) : 0;
 }
 
-// "на" of Б: the lines' days added up here, not read off the list's totals,
-// which stay empty after a note is loaded until a line changes.
+// "на" of Б: the lines' days added up; without lines, what the list shows
+// under "Дней": nothing until a line was added since the window opened, 0
+// once the last one was deleted.
 void sectionBDays(TFormDocument& Editor) {
+    ui::CustomEdit* edit = editOf(Editor, "EditBDay");
+    if (!edit) return;
+    const std::vector<Line>& lines = Editor.Lines(kLeaveTable);
+    if (lines.empty()) {
+        const TLineList* list = Editor.LinesOf(kLeaveTable);
+        edit->setText(list ? list->TotalShown("Бд"_cp).value_or(std::string()) : std::string());
+        return;
+    }
     const std::size_t days = *LeaveLines().ColumnOf("Бд"_cp);
     int sum = 0;
-    for (const Line& line : Editor.Lines(kLeaveTable))
+    for (const Line& line : lines)
         if (days < line.size()) sum += om::StrToIntLead(line[days]);
-    if (ui::CustomEdit* edit = editOf(Editor, "EditBDay")) edit->setText(om::IntToText(sum));
+    edit->setText(om::IntToText(sum));
 }
 
 // "на" of В: the days of А and Б together, or those from В's dates.

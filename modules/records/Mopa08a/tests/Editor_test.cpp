@@ -12,6 +12,7 @@
 #include "Mopa08a/LeaveNote.h"
 #include "db/OmBase.h"
 #include "document/LineList.h"
+#include "lists/OmColLi.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
 
@@ -125,6 +126,26 @@ TEST_F(LeaveEditorTest, SectionBDaysAddUpTheLoadedLines) {
     EXPECT_EQ(text("EditBDay"), "1");
     click("ButtonBDay");
     EXPECT_EQ(text("EditBDay"), "7");
+}
+
+// Under "Дней" of Б nothing stands while no line was added since the
+// window opened, and "на" takes that; once the last line is deleted, 0.
+TEST_F(LeaveEditorTest, SectionBDaysWithoutLines) {
+    om::TOmBase saved;
+    saved.ValueSet("БД"_cp, "5");
+    editor->Load(saved);
+    fw::TOmColLi& list = lines().Master().list();
+    EXPECT_EQ(*lines().TotalShown("Бд"_cp), "");
+    click("ButtonBDay");
+    EXPECT_EQ(text("EditBDay"), "");
+    lineAdd("Учебный", "01.07.2017", "03.07.2017", "3");
+    EXPECT_EQ(*lines().TotalShown("Бд"_cp), "3");
+    list.PositionSelect(0);
+    answerBox("Удалить"_cp);
+    lines().Delete();
+    EXPECT_EQ(*lines().TotalShown("Бд"_cp), "0");
+    click("ButtonBDay");
+    EXPECT_EQ(text("EditBDay"), "0");
 }
 
 // Section Б's choice follows its lines: "И" once a line is added, "Нет"
