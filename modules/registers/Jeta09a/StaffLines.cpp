@@ -21,16 +21,19 @@ TOmColLiColumn textColumn(std::string Caption, std::string AtLeast = {}) {
     return Sorted(ColumnText(std::move(Caption), 10, std::move(AtLeast)), ColSort::Toggle, ColSortState::Off);
 }
 
-// Right-aligned with its decimal sum under it: staff units and amounts.
-TOmColLiColumn summedColumn(std::string Caption, std::string AtLeast) {
+// Right-aligned with its sum under it: staff units counted as whole units,
+// amounts as decimals.
+TOmColLiColumn summedColumn(std::string Caption, std::string AtLeast, ColTotals Sum) {
     TOmColLiColumn look = textColumn(std::move(Caption), std::move(AtLeast));
     look.CellAlign = ColAlign::Right;
-    look.TotalsKind = ColTotals::DecimalSum;
+    look.TotalsKind = Sum;
     look.TotalsAlign = ColAlign::Right;
     return look;
 }
 
-TOmColLiColumn amountColumn(std::string Caption) { return summedColumn(std::move(Caption), "00000.00"); }
+TOmColLiColumn amountColumn(std::string Caption) {
+    return summedColumn(std::move(Caption), "00000.00", ColTotals::DecimalSum);
+}
 
 // An input of the month's total: "," or "." as the point, blanks ignored,
 // empty 0; none, logged, when it is no number.
@@ -47,7 +50,7 @@ LineTable staffLines() {
     .Columns = {{"ТПН"_fld, LineCell::Text, textColumn("Наименование подразделения"_cp)},
                 {"ТПК"_fld, LineCell::Text, textColumn("Код подразделения"_cp)},
                 {"ТД"_fld, LineCell::Text, textColumn("Должность"_cp)},
-                {"ТШЕ"_fld, LineCell::Text, summedColumn("Кол-во"_cp, "000")},
+                {"ТШЕ"_fld, LineCell::Text, summedColumn("Кол-во"_cp, "000", ColTotals::IntegerSum)},
                 {"ТО"_fld, LineCell::Text, amountColumn("Ставка"_cp)},
                 {"ТН1"_fld, LineCell::Text, amountColumn("Надбавка1"_cp)},
                 {"ТН2"_fld, LineCell::Text, amountColumn("Надбавка2"_cp)},
@@ -96,7 +99,7 @@ std::string LineTotal(const LineValues& Line) {
         if (!amount) return {};
         sum = sum + *amount;
     }
-    return (sum * *units).text(2);
+    return om::MoneyText(sum * *units);
 }
 
 }  // namespace jeta09a

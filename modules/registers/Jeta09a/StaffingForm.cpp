@@ -128,8 +128,8 @@ PrintTable signatures() {
 
 PrintForm StaffingForm() {
     const PrintParagraph gap{};
-    // The OKUD box of the code block is printed empty.
-    std::vector<PrintBlock> shared = Resized(Joined(FormHeader("3"), {gap, CodeBox({})}), kCaptionSize, kValueSize);
+    std::vector<PrintBlock> shared =
+        Resized(Joined(FormHeader("3"), {gap, CodeBox("0301017")}), kCaptionSize, kValueSize);
     const std::vector<PrintBlock> own{gap,          titleBlock(), gap, PrintTable{tableHead()}, lineRows(), totalsRow(),
                                       gap};
     std::vector<PrintBlock> closing = Resized({signatures()}, kCaptionSize, kValueSize);

@@ -13,7 +13,8 @@ const fw::DocumentModule& StaffingTable();
 // allowances, the month's total and a note, kept in the order entered.
 const fw::LineTable& StaffLines();
 // The month's total of a line: (salary + allowances) x staff units with
-// two decimals; empty, and logged, when an amount is no number.
+// two decimals, a half cent away from zero; empty, and logged, when an
+// amount is no number.
 std::string LineTotal(const fw::LineValues& Line);
 fw::PrintForm StaffingForm();
 

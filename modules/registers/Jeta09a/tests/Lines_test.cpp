@@ -40,7 +40,6 @@ TEST(StaffLineTotal, SalaryAndAllowancesTimesStaffUnits) {
         {"2", "", "", "", "", "0.00"},
         {"2", "10 000,50", "", "", "", "20001.00"},
         {" 1 ", "100", "0,1", "0.2", "", "100.30"},
-        {"0,5", "1000.01", "", "", "", "500.00"},  // half a kopeck: to the even one
         {"0.5", "1000.03", "", "", "", "500.02"},
         {"", "1000", "", "", "", "0.00"},
         {"-1", "0.001", "", "", "", "0.00"},  // no sign on zeros
@@ -58,6 +57,21 @@ TEST(StaffLineTotal, SalaryAndAllowancesTimesStaffUnits) {
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Jeta09a: (0) - Сумма строки не рассчитана, не является числом: \"abc\""_cp);
+}
+
+// Half a kopeck goes away from zero, whichever digit stands before it.
+TEST(StaffLineTotal, HalfAKopeckRoundsAwayFromZero) {
+    const struct {
+        const char *units, *salary, *total;
+    } cases[] = {
+        {"1", "2.125", "2.13"},   {"1", "0.005", "0.01"},  {"1", "1.005", "1.01"},
+        {"-1", "2.125", "-2.13"}, {"0,5", "1000.01", "500.01"}, {"1", "2.1249", "2.12"},
+    };
+    for (const auto& c : cases) {
+        const fw::Line cells{"", "", "", c.units, c.salary, "", "", "", "", ""};
+        EXPECT_EQ(jeta09a::LineTotal(fw::LineValues(jeta09a::StaffLines(), cells)), c.total)
+            << c.units << " x " << c.salary;
+    }
 }
 
 class StaffEditorTest : public HeadlessTest {
@@ -117,19 +131,43 @@ TEST_F(StaffEditorTest, DialogComputesTheTotalUntilItIsTyped) {
     EXPECT_EQ(editor->Lines("PanelB")[0][9], "вакансия"_cp);
 }
 
-// Staff units and amounts add up exactly, "," and blanks read as typed,
-// what is no number counting 0.
-TEST_F(StaffEditorTest, TotalsAreDecimalSums) {
+// Amounts add up exactly, "," and blanks read as typed, what is no number
+// counting 0.
+TEST_F(StaffEditorTest, AmountTotalsAreDecimalSums) {
     addLine("0.5", "1000");
     addLine(" 0,5", "250.5");
-    EXPECT_EQ(total(4), "1.0");
     EXPECT_EQ(total(5), "1250.5");
     EXPECT_EQ(total(9), "625.25");  // 500.00 + 125.25
     addLine("1", "abc", "1 000");
-    EXPECT_EQ(total(4), "2.0");
     EXPECT_EQ(total(5), "1250.5");
     EXPECT_EQ(total(6), "1000");
     EXPECT_EQ(total(9), "625.25");  // the third line's total is empty
+}
+
+// "Кол-во" counts whole staff units: a half counts nothing, also twice.
+TEST_F(StaffEditorTest, StaffUnitsCountAsWholeUnits) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"0.5"}, "0"}, {{"1.5"}, "1"}, {{"0.5", "0.5"}, "0"}, {{"1.5", "2,5", "3"}, "6"}};
+    for (const auto& [units, expected] : cases) {
+        editor->Lines("PanelB").clear();
+        lines.Show();
+        for (const std::string& u : units) addLine(u, "1000");
+        EXPECT_EQ(total(4), expected) << units.size() << " " << units[0];
+    }
+}
+
+// Opened without lines the totals are empty; once the last line is
+// deleted the staff units show 0 and the amounts nothing.
+TEST_F(StaffEditorTest, TotalsOfNoLines) {
+    editor->Lines("PanelB").clear();
+    lines.Show();
+    for (int key = 4; key <= 9; ++key) EXPECT_EQ(total(key), "") << key;
+    addLine("1", "100");
+    list.PositionSelect(0);
+    answerBoxExpect("Внимание!"_cp, "\rУдалить запись?\r"_cp, "Удалить"_cp);
+    lines.Delete();
+    EXPECT_EQ(total(4), "0");
+    for (int key = 5; key <= 9; ++key) EXPECT_EQ(total(key), "") << key;
 }
 
 // Lines sorted on screen keep the order they were entered in, in the data

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Jeta09a/StaffingTable.h"
+#include "AnswerBox.h"
 #include "DocumentEditor.h"
 #include "RtfCells.h"
 #include "document/LineList.h"
@@ -51,7 +52,7 @@ TEST_F(PrintedStaffingTest, EmptyTablePrintsTheWholeForm) {
               0u);
     const std::vector<std::string> rows{
         "||Код|",
-        "|Форма по ОКУД||",
+        "|Форма по ОКУД|0301017|",
         "|по ОКПО||",
         "наименование организации|||",
         "||Номер документа|Дата составления|УТВЕРЖДЕНО|",
@@ -82,14 +83,33 @@ TEST_F(PrintedStaffingTest, LinesInTheListsOrderAndItsTotals) {
     const std::vector<std::string> body{
         "Бухгалтерия|01|Кассир|0,5|250.5|10|||130.25||",
         "Цех|02|Токарь|0.5|1000||||500.00|совместитель|",
-        "||Итого|1.0|1250.5|10|0|0|630.25||",  // empty amounts add up to 0
+        "||Итого|0|1250.5|10|0|0|630.25||",  // halves count no unit; empty amounts add up to 0
     };
     const std::vector<std::string> rows = rtfRowTexts(tables());
     auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|7|8|9|10|");
     ASSERT_NE(numbers, rows.end());
     EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 4), body);
-    EXPECT_EQ(list.columnOf(4)->SectionDown->text(), "1.0");
+    EXPECT_EQ(list.columnOf(4)->SectionDown->text(), "0");
     EXPECT_EQ(list.columnOf(9)->SectionDown->text(), "630.25");
+}
+
+// Lines added and all deleted again: the totals row shows what the list
+// shows then, 0 staff units and no amounts.
+TEST_F(PrintedStaffingTest, TotalsAfterTheLastLineWent) {
+    ui::testing::onModal([](ui::Form& f) {
+        dynamic_cast<ui::Edit*>(f.findComponent("EditKolEd"))->setText("1");
+        EXPECT_TRUE(ui::testing::press(f, "Сохранить"_cp));
+        return ui::mrNone;
+    });
+    lines.Add();
+    lines.Master().list().PositionSelect(0);
+    answerBoxExpect("Внимание!"_cp, "\rУдалить запись?\r"_cp, "Удалить"_cp);
+    lines.Delete();
+    const std::vector<std::string> rows = rtfRowTexts(tables());
+    auto numbers = std::find(rows.begin(), rows.end(), "1|2|3|4|5|6|7|8|9|10|");
+    ASSERT_NE(numbers, rows.end());
+    ASSERT_NE(numbers + 1, rows.end());
+    EXPECT_EQ(numbers[1], "||Итого|0|||||||");
 }
 
 // The values are bold; a brace or backslash in a value prints literally.
