@@ -69,6 +69,13 @@ std::optional<std::string_view> pickPlace(const std::vector<LineEdit>& edits, co
     return std::nullopt;
 }
 
+// Moves Control in its parent's tab order to just after Anchor.
+void tabAfter(ui::WinControl& Control, const ui::WinControl& Anchor) {
+    int after = Anchor.tabOrder();
+    if (Control.tabOrder() < after) --after;  // Anchor moves up once Control leaves its place
+    Control.setTabOrder(after + 1);
+}
+
 }  // namespace
 
 std::string TFormLine::EditName(std::size_t Index) { return "EditColumn" + std::to_string(Index + 1); }
@@ -113,6 +120,11 @@ TFormLine::TFormLine(const LineTable& Table, const TDllRost16a* CardIndex)
     BitBtnCancel->setCancel(true);
     BitBtnCancel->setModalResult(ui::mrCancel);
     computedWire();
+    if (Table.DialogWeekdaysActive)
+        onActivate = [this] {
+            for (const std::string& name : editNames_)
+                if (!name.empty() && Control<ui::Label>(WeekdayLabelOf(name))) DateNoteRefresh(name);
+        };
 }
 
 int TFormLine::picksCreate(int top) {
@@ -184,6 +196,12 @@ int TFormLine::editsCreate(int top) {
         editNames_[*c] = name;
         top += kRowHeight;
     }
+    for (const LineEdit& e : edits)
+        if (e.Button && !e.Button->TabAfter.empty()) {
+            auto* button = dynamic_cast<ui::WinControl*>(findComponent(e.Button->Name));
+            auto* anchor = dynamic_cast<ui::WinControl*>(findComponent(e.Button->TabAfter));
+            if (button && anchor) tabAfter(*button, *anchor);
+        }
     return top;
 }
 

@@ -72,12 +72,14 @@ private:
     const Line& cells_;
 };
 
-// A button of the row dialog that computes (the module's own action).
+// A button of the row dialog that computes (the module's own action). It
+// follows its edit in the tab order, or the control named TabAfter.
 struct LineAction {
     std::string Name;
     std::string Caption;
     std::string Hint = {};
     std::function<void(TFormLine& Dialog)> Run = nullptr;
+    std::string TabAfter = {};
 };
 
 // An edit of the row dialog, in tab order: its label (or, with Button, a
@@ -138,6 +140,9 @@ struct LineTable {
     int DialogHeight = 0;
     std::string DialogCaption = {};  // when the caller sets none
     bool DialogButtonsHint = true;   // its buttons' panel has the hint "Кнопки завершения"
+    // Its date edits' weekday labels show the dates' weekdays whenever it is
+    // activated, not only when a date changes.
+    bool DialogWeekdaysActive = false;
     std::vector<LinePick> Picks = {};
     std::vector<LineComputed> Computed = {};
     // "Добавить" starts from this line (none: an empty one); Selected is the

@@ -197,6 +197,35 @@ TEST_F(LeaveEditorTest, AddedLineContinuesTheSelectedOne) {
     EXPECT_EQ(proposed, "29.07.2017||Добавление данных об отпуске"_cp);
 }
 
+// The row dialog: "Окончание отпуска" between the two dates and "Количество
+// дней" after the last one in the tab order; both weekdays shown once it is
+// active, dates or none.
+TEST_F(LeaveEditorTest, RowDialogTabOrderAndWeekdays) {
+    std::vector<std::string> order;
+    std::string weekdays;
+    ui::testing::onModal([&](ui::Form& d) {
+        for (ui::WinControl* c : d.tabOrderList())
+            if (c->name().starts_with("Edit") || c->name().starts_with("Button")) order.push_back(c->name());
+        weekdays = dynamic_cast<ui::Label*>(d.findComponent("LabelDate1Info"))->caption() + "|" +
+                   dynamic_cast<ui::Label*>(d.findComponent("LabelDate2Info"))->caption();
+        return ui::mrCancel;
+    });
+    lines().Add();
+    EXPECT_EQ(order, (std::vector<std::string>{"EditVid", "EditKod", "EditDay", "EditDate1", "ButtonDate2",
+                                               "EditDate2", "ButtonDay", "EditOrder"}));
+    EXPECT_EQ(weekdays, "ДД.ММ.ГГГГ|ДД.ММ.ГГГГ"_cp);
+
+    lineAdd("Учебный", "01.07.2017", "03.07.2017", "3");
+    lines().Master().list().PositionSelect(0);
+    ui::testing::onModal([&](ui::Form& d) {
+        weekdays = dynamic_cast<ui::Label*>(d.findComponent("LabelDate1Info"))->caption() + "|" +
+                   dynamic_cast<ui::Label*>(d.findComponent("LabelDate2Info"))->caption();
+        return ui::mrCancel;
+    });
+    lines().Edit();
+    EXPECT_EQ(weekdays, "Суббота|Понедельник"_cp);
+}
+
 // The row dialog's own buttons: the days from its dates, the last day from
 // the first and the days.
 TEST_F(LeaveEditorTest, RowDialogComputesDaysAndEnd) {
