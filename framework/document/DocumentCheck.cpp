@@ -121,6 +121,7 @@ private:
             for (const std::string& end : {jump.From, jump.To})
                 if (!PlusTarget(*form, end)) fault("\"+\" jump: the editor has no control " + end);
         if (!m_.Numbering.Button.empty()) control(*form, m_.Numbering.Button, "next number");
+        if (!m_.Editor.Focused.empty()) control(*form, m_.Editor.Focused, "focused");
         for (const LineTable& table : m_.Tables) {
             if (!dynamic_cast<ui::WinControl*>(form->findComponent(table.Name)))
                 fault("table " + table.Name + ": the editor has no panel of that name");

@@ -99,6 +99,9 @@ struct EditorLayout {
     PlusKey Plus = {};
     // The buttons' panel has the hint "Кнопки завершения".
     bool ButtonsHint = true;
+    // The control with the focus when the editor opens (none: the first in
+    // the tab order).
+    std::string Focused = {};
 };
 
 // Makes the controls of Rows on Sheet; their owner is the sheet's form.

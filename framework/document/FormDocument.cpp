@@ -63,6 +63,9 @@ TFormDocument::TFormDocument(ui::Component* Owner) : TFormGardRob(Owner) {
     PageControl->setActivePage(TabSheetMain);
     om::OpeningActivate(*this, [this] {
         PageControl->setActivePage(TabSheetMain);
+        if (module_ && !module_->Editor.Focused.empty())
+            if (auto* focused = dynamic_cast<ui::WinControl*>(findComponent(module_->Editor.Focused)))
+                setActiveControl(focused);
         weekdaysRefresh(WeekdayRefresh::Opened);
         if (module_ && module_->OnActivate) module_->OnActivate(*this);
     });

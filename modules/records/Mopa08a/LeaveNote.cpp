@@ -149,7 +149,7 @@ EditorLayout layout() {
     for (EditorControl section : {sectionA(), sectionB(), sectionC()}) rows.push_back({std::move(section)});
     // The dates of the sections show their weekdays once the window opens.
     return {.Width = 592, .Height = 500, .Minimum = true, .MinWidth = 560, .Rows = std::move(rows),
-            .Weekdays = WeekdayRefresh::Opened};
+            .Weekdays = WeekdayRefresh::Opened, .Focused = kNumberEdit};
 }
 
 // "Отпуск": the whole leave's first and last day.
@@ -175,10 +175,6 @@ std::vector<GardColumn> columns() {
                   {leaveColumn(), daysColumn(), FillerColumn()});
 }
 
-void focusOnNumber(TFormDocument& Editor) {
-    if (auto* number = dynamic_cast<ui::WinControl*>(Editor.findComponent(kNumberEdit))) Editor.setActiveControl(number);
-}
-
 }  // namespace
 
 const DocumentModule& LeaveNote() {
@@ -197,7 +193,6 @@ const DocumentModule& LeaveNote() {
         .Actions = SectionActions(),
         .Tables = {LeaveLines()},
         .Print = PrintedT60(),
-        .OnActivate = focusOnNumber,
         .Numbering = {"ButtonNumber"},
     };
     return module;

@@ -215,7 +215,8 @@ EditorLayout ContractLayout() {
             .Rows = packed(std::move(first)),
             .Pages = {{"TabSheet2", "Документ2"_cp, packed(std::move(second))},
                       {"TabSheet3", "Документ3"_cp, packed(signatures())}},
-            .Weekdays = WeekdayRefresh::Loaded};
+            .Weekdays = WeekdayRefresh::Loaded,
+            .Focused = "EditNum"};
 }
 
 }  // namespace pado09a

@@ -165,4 +165,14 @@ TEST_F(ContractKindTest, KindShownFromTheReferenceBooks) {
     EXPECT_EQ(shown("21"), "21 - \"\"");
 }
 
+// The editor opens on "Доку&мент" with the focus on the number, not on
+// "Сохранить", which Enter would press at once.
+TEST_F(ContractEditorTest, OpensOnTheNumber) {
+    editor->PageControl->setActivePage(dynamic_cast<ui::TabSheet*>(editor->findComponent("TabSheet3")));
+    editor->onShow();  // the window opens
+    editor->onActivate();
+    EXPECT_EQ(editor->PageControl->activePage()->caption(), "Доку&мент"_cp);
+    EXPECT_EQ(editor->activeControl(), editor->findComponent("EditNum"));
+}
+
 }  // namespace
