@@ -32,7 +32,7 @@ GardScheme DocumentScheme(const DocumentModule& Module) {
     if (onCards(Module)) return CardScheme(CardModuleFields());
     GardFields fields;
     for (const DictionaryEntry& entry : Module.Dictionary) fields.push_back({entry.Code.text(), entry.Caption});
-    return {GardFlavour::Journal, Module.Title, std::move(fields), Module.Words};
+    return {GardFlavour::Journal, Module.Title, std::move(fields), Module.Words, Module.TitleCaption};
 }
 
 CardRefs DocumentCardRefs(const DocumentModule& Module) {

@@ -83,6 +83,9 @@ struct DocumentModule {
     DocumentBase Base = DocumentBase::Journal;
     std::int32_t Year = 2008;     // the working year until the host sets one
     std::string Title = {};       // the root group's Н
+    // The journal window without a caption from the host shows Title rather
+    // than the plural noun.
+    bool TitleCaption = false;
     // The dictionary after the common part, in the order of the system record.
     std::vector<DictionaryEntry> Dictionary = {};
     om::WordForms Words{};

@@ -101,7 +101,9 @@ std::string namesOf(const CardRefs& refs) {
 
 std::string GardCaption(TGardUse& Schema, const TDllRost16a& CardIndex, const std::string& Caption,
                         const std::string& G, std::int32_t Year) {
-    std::string caption = Caption.empty() ? om::StrCapitalize(Schema.ItemWord(0, 256)) : Caption;
+    std::string caption = !Caption.empty()                ? Caption
+                          : Schema.Scheme().titleCaption ? Schema.Scheme().title
+                                                         : om::StrCapitalize(Schema.ItemWord(0, 256));
     if (!G.empty()) {
         const std::string K = om::StrLastField(G);
         caption += " (" + CardIndex.FindNameOfK(K, "") + " " + CardIndex.FindName1OfK(K, "") + " " +

@@ -40,6 +40,9 @@ struct GardScheme {
     GardFields fields;
     // The item noun in the twelve cases (see om::WordFormOf).
     om::WordForms itemWords{};
+    // The journal window that the host gives no caption shows the title,
+    // not the plural noun.
+    bool titleCaption = false;
 };
 
 // The kinds of a base's rows as the job, the list and the window pass them.

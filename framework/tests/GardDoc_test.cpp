@@ -42,6 +42,18 @@ TEST_F(GardCaptionTest, NounEmployeeAndYear) {
         EXPECT_EQ(fw::GardCaption(schema, rost, caption, g, year), expected) << om::cp1251ToUtf8(expected);
 }
 
+// A journal titled in its own words: the title stands in place of the noun,
+// a caption from the host still in place of both.
+TEST_F(GardCaptionTest, TitleInPlaceOfTheNoun) {
+    fw::GardScheme scheme = orderScheme();
+    scheme.titleCaption = true;
+    fw::TGardUse titled{scheme};
+    EXPECT_EQ(fw::GardCaption(titled, rost, "", "", 0), "Приказы об отпуске"_cp);
+    EXPECT_EQ(fw::GardCaption(titled, rost, "", "\\ \\12", 2017),
+              "Приказы об отпуске (Иванов Пётр Сергеевич) за 2017 год"_cp);
+    EXPECT_EQ(fw::GardCaption(titled, rost, "Отпуска"_cp, "", 0), "Отпуска"_cp);
+}
+
 // ------------------------------------------------------------------ PerformDelete
 
 // The card references of an order: the employee's and the head's.

@@ -211,8 +211,9 @@ TEST_P(DocumentConformance, AlarmAndRetreatCount) {
     EXPECT_FALSE(doc.FindNumMax(max));
 }
 
-// A cancelled journal window: titled by the plural noun, the journal made
-// with the module's dictionary and its root group.
+// A cancelled journal window: titled by the plural noun (or the journal's
+// title, where that is its caption), the journal made with the module's
+// dictionary and its root group.
 TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
     ASSERT_TRUE(doc.Alarm());
     std::string caption;
@@ -223,7 +224,7 @@ TEST_P(DocumentConformance, ExecuteCancelledMakesTheJournal) {
     EXPECT_TRUE(doc.Execute("", "", 0));
     // The card base's dictionary, words and title are the card index's.
     const fw::GardScheme scheme = fw::DocumentScheme(module);
-    EXPECT_EQ(caption, om::StrCapitalize(std::string(scheme.itemWords[6])));
+    EXPECT_EQ(caption, scheme.titleCaption ? scheme.title : om::StrCapitalize(std::string(scheme.itemWords[6])));
     om::TOmBase b;
     b.FileNameSet(journal());
     ASSERT_TRUE(b.BaseOpen());

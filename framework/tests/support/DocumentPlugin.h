@@ -37,6 +37,17 @@ inline void documentAdd(const fw::TDllDocum& Doc, int Year, std::function<int(ui
     ASSERT_TRUE(Doc.Execute("", "", Year));
 }
 
+// The caption of the module's journal window of Year opened without one.
+inline std::string journalCaption(const fw::TDllDocum& Doc, int Year) {
+    std::string caption;
+    ui::testing::onModal([&](ui::Form& f) {
+        caption = f.caption();
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(Doc.Execute("", "", Year));
+    return caption;
+}
+
 inline void editSet(ui::Form& f, const char* control, const std::string& text) {
     auto* edit = dynamic_cast<ui::CustomEdit*>(f.findComponent(control));
     ASSERT_TRUE(edit) << control;

@@ -183,6 +183,7 @@ const DocumentModule& LeaveNote() {
         .Version = "20170918",
         .FilePrefix = "ZOtp",
         .Title = "Записки-расчеты о предоставлении отпуска работнику"_cp,
+        .TitleCaption = true,
         .Dictionary = Joined(DocumentHeadDictionary(), kDictionary),
         .Words = {"расчет"_cpv, "расчета"_cpv, "расчету"_cpv, "расчет"_cpv, "расчетом"_cpv, "расчете"_cpv,
                   "расчеты"_cpv, "расчетов"_cpv, "расчетам"_cpv, "расчеты"_cpv, "расчетами"_cpv, "расчетах"_cpv},

@@ -185,6 +185,7 @@ const DocumentModule& DismissalNote() {
         .Version = "20170918",
         .FilePrefix = "ZUvl",
         .Title = "Записки-расчеты при прекращении трудового договора с работником"_cp,
+        .TitleCaption = true,
         .Dictionary = kDictionary,
         .Words = DocumentWords(),
         .Columns = columns(),

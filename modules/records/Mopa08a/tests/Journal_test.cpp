@@ -106,4 +106,12 @@ TEST_F(LeaveJournalTest, PerformDeleteOnAChainThatLoopsIsNotDone) {
     EXPECT_EQ(box.text, "\rОшибка чтения заголовка записи!\r"_cp + journal() + "\r");
 }
 
+// Opened without a caption, the journal window shows the journal's title,
+// with the year when one is given.
+TEST_F(LeaveJournalTest, WindowShowsTheJournalsTitle) {
+    const std::string title = "Записки-расчеты о предоставлении отпуска работнику"_cp;
+    EXPECT_EQ(journalCaption(doc, 0), title);
+    EXPECT_EQ(journalCaption(doc, 2017), title + " за 2017 год"_cp);
+}
+
 }  // namespace

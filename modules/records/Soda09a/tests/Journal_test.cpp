@@ -90,4 +90,12 @@ TEST_F(NoteJournalTest, PerformDeleteDropsTheEmployeeAndTheHrWorker) {
     EXPECT_EQ(documents().back(), (Props{{"К"_cp, "4"}, {"И"_cp, "1"}, {"ФК"_cp, "\\ \\5"}}));
 }
 
+// Opened without a caption, the journal window shows the journal's title,
+// with the year when one is given.
+TEST_F(NoteJournalTest, WindowShowsTheJournalsTitle) {
+    const std::string title = "Записки-расчеты при прекращении трудового договора с работником"_cp;
+    EXPECT_EQ(journalCaption(doc, 0), title);
+    EXPECT_EQ(journalCaption(doc, 2017), title + " за 2017 год"_cp);
+}
+
 }  // namespace
