@@ -96,11 +96,12 @@ EditorLayout layout() {
     rows.push_back({{Label, "LabelDoc", 260, "Действительно по предъявлении паспорта \nили заменяющего его документа"_cp,
                      {}, {}, 30},
                     {Edit, "EditDoc", 250, {}, "Наименование подтверждающего документа"_cp}});
-    rows.push_back({{Label, "LabelDocUnder", 520, "наименование, номер"_cp}});
+    rows.push_back({{Label, "LabelDocGap", 260}, {Label, "LabelDocUnder", 250, "наименование, номер"_cp}});
     rows.push_back({{Button, "ButtonRuk", 120, "Руководитель"_cp},
                     {Edit, "EditRukJob", 160, {}, "Должность руководителя"_cp},
                     {Edit, "EditRukFIO", 228, {}, "Фамилия, имя, отчество руководителя"_cp}});
-    rows.push_back({{Label, "LabelRukJobUnder", 160, "должность"_cp},
+    rows.push_back({{Label, "LabelRukGap", 120},
+                    {Label, "LabelRukJobUnder", 160, "должность"_cp},
                     {Label, "LabelRukFIOUnder", 228, "расшифровка подписи"_cp}});
     return {.Width = 540, .Height = 480, .Minimum = true, .Rows = std::move(rows), .Weekdays = WeekdayRefresh::Loaded};
 }

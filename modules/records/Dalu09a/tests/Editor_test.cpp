@@ -26,4 +26,27 @@ TEST_F(CertificateEditorTest, LoadingShowsEveryWeekday) {
     EXPECT_EQ(label("LabelDate2Info"), "ДД.ММ.ГГГГ"_cp);
 }
 
+// Each caption that explains an edit stands under it, from its left edge.
+TEST_F(CertificateEditorTest, CaptionsStandUnderTheirEdits) {
+    const struct {
+        const char *edit, *label, *caption;
+    } cases[] = {
+        {"EditDep", "LabelDepUnder", "структурное подразделение"},
+        {"EditJob", "LabelJobUnder", "должность (специальность, профессия)"},
+        {"EditVid", "LabelVidUnder", "место назначения (страна, город, организация)"},
+        {"EditCel", "LabelCelUnder", "цель командировки"},
+        {"EditDoc", "LabelDocUnder", "наименование, номер"},
+        {"EditRukJob", "LabelRukJobUnder", "должность"},
+        {"EditRukFIO", "LabelRukFIOUnder", "расшифровка подписи"},
+    };
+    for (const auto& c : cases) {
+        const auto& edit = control<ui::Edit>(c.edit);
+        const auto& under = control<ui::Label>(c.label);
+        EXPECT_EQ(under.caption(), om::utf8ToCp1251(c.caption)) << c.label;
+        EXPECT_EQ(under.left(), edit.left()) << c.label;
+        EXPECT_GE(under.top(), edit.top() + edit.height()) << c.label;
+        EXPECT_LT(under.top(), edit.top() + edit.height() + 16) << c.label;  // the next line
+    }
+}
+
 }  // namespace
