@@ -93,6 +93,11 @@ TEST(AwardSumInWords, WordsTheTypedSum) {
         {" 1 500,50 ", "Одна тысяча пятьсот рублей 50 копеек"},
         {"-3.14", "Три рубля 14 копеек"},
         {"0,01", "Ноль рублей 01 копейка"},
+        // half a kopeck goes away from zero
+        {"2.125", "Два рубля 13 копеек"},
+        {"0.005", "Ноль рублей 01 копейка"},
+        {"1.005", "Один рубль 01 копейка"},
+        {"-2.125", "Два рубля 13 копеек"},
     };
     for (const auto& c : cases) EXPECT_EQ(om::cp1251ToUtf8(tuvo09a::SumInWords(c.typed)), c.words) << c.typed;
 }

@@ -39,6 +39,7 @@ TEST(ActMoney, AmountPayableIsTheTotalLessTheAdvance) {
 TEST(ActMoney, TotalKeepsTheLongestDecimals) {
     EXPECT_EQ(gavi09a::WorksTotal({"0.10", "0.2"}), "0.30");
     EXPECT_EQ(gavi09a::WorksTotal({"100", "50.5"}), "150.5");
+    EXPECT_EQ(gavi09a::WorksTotal({"2", "0.125"}), "2.125");  // exact: no half kopeck to round
     EXPECT_EQ(gavi09a::WorksTotal({}), "");
 }
 
@@ -51,6 +52,11 @@ TEST(ActMoney, TotalInWords) {
         {{}, "Ноль рублей 00 копеек"},
         {{"1 500,50"}, "Одна тысяча пятьсот рублей 50 копеек"},
         {{"100", "50.5"}, "Сто пятьдесят рублей 50 копеек"},
+        // half a kopeck goes away from zero
+        {{"2", "0.125"}, "Два рубля 13 копеек"},
+        {{"0.005"}, "Ноль рублей 01 копейка"},
+        {{"1.005"}, "Один рубль 01 копейка"},
+        {{"-2.125"}, "Два рубля 13 копеек"},
     };
     for (const auto& c : cases) EXPECT_EQ(om::cp1251ToUtf8(gavi09a::TotalInWords(c.sums)), c.words);
 }
