@@ -104,6 +104,11 @@ std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string&
             {{CaptionUnderLine(Width, Caption)}, 0, PrintVAlign::Centre}};
 }
 
+PrintTable Together(PrintTable Table) {
+    Table.Together = true;
+    return Table;
+}
+
 PrintRow Resized(PrintRow Row, int Size) {
     for (PrintCell& cell : Row.Cells)
         for (PrintRun& run : cell.Runs) run.Font.Size = Size;

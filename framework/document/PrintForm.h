@@ -138,9 +138,18 @@ struct PrintParagraph {
     std::string When = {};
 };
 
+// The room between a cell's text and its left and right edges.
+inline constexpr int kCellMargin = 57;
+
 struct PrintTable {
     std::vector<PrintRow> Rows;
     int BorderWidth = 10;
+    // The table's edges stay where the form puts them; a narrower margin
+    // gives its cells' texts more of their width.
+    int CellMargin = kCellMargin;
+    // Its rows stay on one page (a signature block): none is split, and
+    // each keeps with the next.
+    bool Together = false;
 };
 
 // Rows, written in turn once per line of the editor's table Table
@@ -150,6 +159,7 @@ struct PrintLines {
     std::string Table;
     std::vector<PrintRow> Rows;
     int BorderWidth = 10;
+    int CellMargin = kCellMargin;
 };
 
 using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintLines>;
@@ -253,6 +263,9 @@ std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string&
 // The widths of cells whose right edges are Edges, from the row's left
 // edge: the forms give their rows by the cells' right edges.
 std::vector<int> WidthsOf(const std::vector<int>& Edges);
+
+// The table with its rows kept on one page: a signature block.
+PrintTable Together(PrintTable Table);
 
 // Blocks, a table or a row with every run's font size made Size (half
 // points): for the forms whose small print is one size throughout.

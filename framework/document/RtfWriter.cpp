@@ -11,7 +11,9 @@ namespace fw {
 namespace {
 
 constexpr std::string_view kEnd = "\r\n";
-constexpr int kCellGap = 57;
+// Every table starts this far left of the margin, so that its texts, at
+// the usual cell margin, stand on the margin.
+constexpr int kCellGap = kCellMargin;
 
 std::string n(int value) { return om::IntToText(value); }
 
@@ -106,6 +108,9 @@ struct RowText {
     std::vector<CellText> CellTexts = {};
 };
 
+// How a row of a table kept together is kept: whole, and with the next.
+enum class Keep { None, Row, WithNext };
+
 class Writer {
 public:
     Writer(const PrintValues& values, const PrintOffice& office)
@@ -153,12 +158,15 @@ public:
         }
         endParagraph();
         if (const auto* t = std::get_if<PrintTable>(&b)) {
-            for (std::size_t i = 0; i < t->Rows.size(); ++i)
-                rowWrite(rowText(t->Rows[i], t->BorderWidth), -1, i + 1 == t->Rows.size());
+            for (std::size_t i = 0; i < t->Rows.size(); ++i) {
+                const bool last = i + 1 == t->Rows.size();
+                const Keep keep = !t->Together ? Keep::None : last ? Keep::Row : Keep::WithNext;
+                rowWrite(rowText(t->Rows[i], t->BorderWidth, t->CellMargin, keep), -1, last);
+            }
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
             std::vector<RowText> rows;
-            for (const PrintRow& r : l->Rows) rows.push_back(rowText(r, l->BorderWidth));
+            for (const PrintRow& r : l->Rows) rows.push_back(rowText(r, l->BorderWidth, l->CellMargin));
             const int count = values_.LineCount(l->Table);
             const std::size_t start = out.size();
             for (int i = 0; i < count; ++i) {
@@ -186,10 +194,12 @@ private:
         paragraphOpen_ = false;
     }
 
-    std::string paragraph(PrintAlign align, bool inTable, const PrintFont& mark, const PrintIndent& indent = {}) const {
+    std::string paragraph(PrintAlign align, bool inTable, const PrintFont& mark, const PrintIndent& indent = {},
+                          bool keepNext = false) const {
         std::string words = "\\pard\\plain ";
         if (office_) words += RtfOfficeParagraphStyle(styles_);
         words += alignWord(align);
+        if (keepNext) words += "\\keepn";
         if (indent.First != 0) words += "\\fi" + n(indent.First);
         if (indent.Left != 0) words += "\\li" + n(indent.Left);
         if (indent.Right != 0) words += "\\ri" + n(indent.Right);
@@ -212,13 +222,14 @@ private:
         return texts;
     }
 
-    RowText rowText(const PrintRow& r, int borderWidth) const {
+    RowText rowText(const PrintRow& r, int borderWidth, int margin, Keep keep = Keep::None) const {
         RowText text{"\\trowd "};
         if (office_) text.Head += RtfOfficeTableStyle(styles_);
-        text.Head += "\\trgaph" + n(kCellGap) + "\\trleft-" + n(kCellGap);
+        text.Head += "\\trgaph" + n(margin) + "\\trleft-" + n(kCellGap);
+        if (keep != Keep::None) text.Head += "\\trkeep";
         if (r.Height > 0) text.Head += "\\trrh" + n(r.Height);
         if (r.Ruled) text.Head += om::RtfRowBorders();
-        text.Head += "\\trftsWidth1\\trpaddl" + n(kCellGap) + "\\trpaddr" + n(kCellGap) + "\\trpaddfl3\\trpaddfr3";
+        text.Head += "\\trftsWidth1\\trpaddl" + n(margin) + "\\trpaddr" + n(margin) + "\\trpaddfl3\\trpaddfr3";
         // Top alignment and the left-to-right flow are a cell's defaults:
         // not written, they leave a long table a tenth shorter.
         const std::string_view vertical = r.VAlign == PrintVAlign::Centre ? "\\clvertalc" : "";
@@ -229,7 +240,9 @@ private:
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                           "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
-            text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent) + std::string(kEnd),
+            const bool keepNext = keep == Keep::WithNext;
+            text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent, keepNext) +
+                                          std::string(kEnd),
                                       runTexts(cell.Runs)});
         }
         text.Cells += kEnd;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RtfCells.h"
+#include "RtfFit.h"
 #include "RtfReader.h"
 #include "document/RtfWriter.h"
 #include "document/UnifiedForm.h"
@@ -259,6 +260,54 @@ TEST(PrintWriter, OfficeHeaderOfThePlainTemplate) {
     EXPECT_EQ(count(rtf, "\\s15"), 0u);
     EXPECT_EQ(rowDefinitions(rtf).at(0).find("\\trowd \\ts11"), 0u);
     EXPECT_EQ(rtfPlainText(rtf), "Текст\nЯчейка|\n\n"_cp);
+}
+
+}  // namespace
+
+namespace {
+
+// Each row with its paragraphs: from "\trowd" to "\row".
+std::vector<std::string> rowTexts(const std::string& rtf) {
+    std::vector<std::string> rows;
+    for (std::size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+        rows.push_back(rtf.substr(at, rtf.find("\\row", at) - at));
+    return rows;
+}
+
+// A table kept together: no row splits, and every row's paragraphs but the
+// last row's keep with the next; the rows of other tables are free.
+TEST(PrintWriter, TableKeptTogether) {
+    const fw::PrintRow row{{fw::TextCell(1000, "a"), fw::TextCell(1000, "b")}};
+    const fw::PrintForm form{.Blocks = {fw::Together({{row, row, row}}), fw::PrintTable{{row}}}};
+    const std::vector<std::string> rows = rowTexts(fw::RtfDocument(form, LineValues()));
+    ASSERT_EQ(rows.size(), 4u);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(count(rows[r], "\\trkeep"), r < 3 ? 1u : 0u) << r;
+        EXPECT_EQ(count(rows[r], "\\keepn"), r < 2 ? 2u : 0u) << r;
+    }
+}
+
+// A narrower cell margin leaves the table's edges where they were.
+TEST(PrintWriter, CellMarginKeepsTheEdges) {
+    const fw::PrintRow row{{fw::TextCell(1000, "a")}};
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{{row}, 10, 28}, fw::PrintTable{{row}}}};
+    const std::vector<std::string> rows = rowDefinitions(fw::RtfDocument(form, LineValues()));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].find("\\trgaph28\\trleft-57"), std::string::npos);
+    EXPECT_NE(rows[0].find("\\trpaddl28\\trpaddr28"), std::string::npos);
+    EXPECT_NE(rows[1].find("\\trgaph57\\trleft-57"), std::string::npos);
+    for (const std::string& r : rows) EXPECT_NE(r.find("\\cellx943"), std::string::npos);
+}
+
+// The fit check of the tests: a bold value wider than its cell's room is
+// reported, a caption of that width or a value that fits is not.
+TEST(PrintWriter, BrokenValuesAreFound) {
+    const fw::PrintRow row{{fw::ValueCell(1065, "С"_fld), fw::ValueCell(1064, "С"_fld),
+                            fw::TextCell(600, "9999999.99", fw::pbNone, fw::PrintAlign::Left, {.Size = 18})}};
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{{fw::Resized(row, 18)}}}};
+    LineValues values;
+    values.values["С"_cp] = "9999999.99";
+    EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, values)), std::vector<std::string>{"9999999.99 needs 951 of 950"});
 }
 
 }  // namespace

@@ -32,3 +32,21 @@ inline std::string FileText(const std::string& Path) {
     std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+inline bool PdfTextInstalled() {
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && ::access((folder + "/pdftotext").c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// The text of each page of a PDF file as the layout set it (UTF-8); none
+// when it cannot be read.
+inline std::vector<std::string> PdfPages(const std::string& Pdf) {
+    const std::string text = Pdf + ".txt";
+    if (std::system(("pdftotext -layout '" + Pdf + "' '" + text + "' > /dev/null 2>&1").c_str()) != 0) return {};
+    std::vector<std::string> pages;
+    std::istringstream in(FileText(text));
+    for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+    return pages;
+}

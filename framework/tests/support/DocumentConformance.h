@@ -22,11 +22,13 @@
 #include <vector>
 
 #include "FileAppears.h"
+#include "RtfFit.h"
 #include "TempFolder.h"
 #include "db/OmBase.h"
 #include "document/DocumentCheck.h"
 #include "document/FormDocument.h"
 #include "document/LineDialog.h"
+#include "document/RtfWriter.h"
 #include "host/DllDocum.h"
 #include "journal/Gard.h"
 #include "journal/GardUse.h"
@@ -108,6 +110,36 @@ inline std::string lineSampleOf(const fw::LineColumn& c, int n) {
             return "\\ \\1" + digit;
         default:
             return "Строка "_cp + digit;
+    }
+}
+
+// The widest value of its kind a clerk types: an amount up to 9 999 999.99,
+// a date, a personnel number; "" for the kinds whose width depends on
+// the text.
+inline std::string widestOf(fw::BindKind Kind) {
+    switch (Kind) {
+        case fw::BindKind::Date:
+        case fw::BindKind::DateKept:
+            return "20181102";
+        case fw::BindKind::Money:
+            return "9999999.99";
+        case fw::BindKind::Number:
+            return "123456";
+        default:
+            return {};
+    }
+}
+
+inline std::string widestOf(fw::LineCell Kind) {
+    switch (Kind) {
+        case fw::LineCell::Date:
+            return "20181102";
+        case fw::LineCell::Money:
+            return "9999999.99";
+        case fw::LineCell::Number:
+            return "123456";
+        default:
+            return {};
     }
 }
 
@@ -382,6 +414,29 @@ TEST_P(DocumentConformance, PrintStartsThePrintProgramWithTheFile) {
     else
         EXPECT_EQ(documentValues("МН"_cp), std::vector<std::string>{});
     doc.Retreat();
+}
+
+// Every printed form keeps each amount, date and number on one line of its
+// cell, filled with the widest of their kind, in the fields and in two
+// lines of every table (their texts left empty).
+TEST_P(DocumentConformance, PrintedValuesStayWhole) {
+    std::vector<std::pair<std::string, fw::PrintForm>> forms;
+    if (!module.Print.empty()) forms.emplace_back("", module.Print);
+    for (const fw::PrintChoice& choice : module.Prints) forms.emplace_back(choice.MenuItem, choice.Form);
+    if (forms.empty()) GTEST_SKIP() << "the module prints nothing";
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    om::TOmBase record;
+    for (const fw::FieldBinding& b : module.Bindings)
+        if (const std::string value = document_conformance::widestOf(b.Kind); !value.empty())
+            record.ValueSet(b.Code, value);
+    for (const fw::LineTable& table : module.Tables)
+        for (int n = 1; n <= 2; ++n)
+            for (const fw::LineColumn& c : table.Columns)
+                record.PropAdd(c.Code, document_conformance::widestOf(c.Kind));
+    editor->Load(record);
+    editor->Take();
+    for (const auto& [item, form] : forms)
+        EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, *editor)), std::vector<std::string>{}) << item;
 }
 
 // Each row dialog lays out, at its least size, without a fault a person

@@ -48,7 +48,7 @@ PrintTable DepartmentAndPost(Field Dep, Field Job) {
 }
 
 PrintTable SignatureBlock(const std::array<int, 6>& W) {
-    return {SignatureRows(W, {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РП"_fld)})};
+    return Together({SignatureRows(W, {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РП"_fld)})});
 }
 
 PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption,

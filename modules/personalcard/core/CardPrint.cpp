@@ -30,6 +30,11 @@ Runs title(const std::string& Text) { return {TitleRun(Text)}; }
 
 PrintTable table(std::vector<PrintRow> Rows) { return {std::move(Rows)}; }
 
+// Where the caption "Код по ОКСО" ends and an education's code begins: the
+// code's box holds a code with its qualification ("080109.65") on one
+// line, the width taken from the caption beside it.
+constexpr int kOksoCaptionRight = 8335;
+
 // The first pages of the form.
 
 std::vector<PrintBlock> formHead(const std::string& FormNumber) {
@@ -40,7 +45,9 @@ std::vector<PrintBlock> formHead(const std::string& FormNumber) {
 }
 
 PrintTable cardHead() {
-    const int e[] = {1077, 1644, 3118, 4706, 5273, 7144, 8505, 9526};
+    // The personnel number's box holds six digits, its width taken from the
+    // kind of work's.
+    const int e[] = {1077, 1870, 3344, 4932, 5499, 7144, 8505, 9526};
     const std::string captions[] = {"Дата составления"_cp,
                                     "Табельный номер"_cp,
                                     "Идентификационный номер налогоплательщика"_cp,
@@ -151,9 +158,9 @@ PrintTable firstEducation(const EducationDocument& Document) {
                  {9529, {}, TLB, Jst, Above}}),
         CardRow({{2992, val("ОДк"_fld), TLBR, Lft}, {9160, val("ОДна"_fld), TLBR}, {9529, {}, TLB, Jst}}),
         CardRow({{2992, {}, TLBR, Lft},
-                 {9160, cap("Код по ОКСО"_cp), TLBR, Jst, Down},
+                 {kOksoCaptionRight, cap("Код по ОКСО"_cp), TLBR, Jst, Down},
                  {9529, val("ОК"_fld), TLBR, Ctr, Down}}),
-        CardRow({{2992, {}, TLBR, Lft}, {9160, {}, TLBR, Jst, Above}, {9529, {}, TLBR, Jst, Above}}),
+        CardRow({{2992, {}, TLBR, Lft}, {kOksoCaptionRight, {}, TLBR, Jst, Above}, {9529, {}, TLBR, Jst, Above}}),
     });
 }
 
@@ -186,9 +193,11 @@ PrintLines higherEducation() {
                          {9173, line("ОВДна"_fld), TLBR},
                          {9542, {}, TLB, Jst, Above}}),
                 CardRow({{2992, {}, TLBR, Lft},
-                         {9173, cap("Код по ОКСО"_cp), TLBR, Rgt, Down},
+                         {kOksoCaptionRight, cap("Код по ОКСО"_cp), TLBR, Rgt, Down},
                          {9542, line("ОВК1"_fld), TLBR, Ctr, Down}}),
-                CardRow({{2992, {}, TLBR, Lft}, {9173, {}, TLBR, Jst, Above}, {9542, {}, TLBR, Ctr, Above}}),
+                CardRow({{2992, {}, TLBR, Lft},
+                         {kOksoCaptionRight, {}, TLBR, Jst, Above},
+                         {9542, {}, TLBR, Ctr, Above}}),
             }};
 }
 
@@ -424,7 +433,8 @@ void closingBlocks(std::vector<PrintBlock>& out, Numbering& number) {
     out.push_back(CardSmallGap());
     std::vector<PrintRow> officer = SignatureRows({1740, 2552, 134, 1701, 134, 3402},
                                                   {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)});
-    out.push_back(Resized(std::vector<PrintBlock>{table(std::move(officer))}, kCaptionFont.Size, kBold.Size).front());
+    out.push_back(
+        Resized(std::vector<PrintBlock>{Together(table(std::move(officer)))}, kCaptionFont.Size, kBold.Size).front());
     out.push_back(CardSmallGap());
     out.push_back(table({CardRow({{748, cap("Работник"_cp), 0, Lft}, {2618, {}, B}, {9592}}),
                          CardRow({{748}, {2618, cap("личная подпись "_cp), T}, {9592}})}));
@@ -594,7 +604,7 @@ std::vector<PrintBlock> FamilyToSignature() {
     std::vector<PrintRow> officer = SignatureRows({1722, 2268, 134, 2268, 134, 3119},
                                                   {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)});
     officer.front().Cells.front().Align = Ctr;
-    add(Resized(std::vector<PrintBlock>{table(std::move(officer))}, kCaptionFont.Size, kBold.Size).front());
+    add(Resized(std::vector<PrintBlock>{Together(table(std::move(officer)))}, kCaptionFont.Size, kBold.Size).front());
     out.push_back(table({CardRow({{3139, val("КАД"_fld), B}, {9603, {}, 0, Jst}})}));
     out.push_back(CardGap());
     return out;

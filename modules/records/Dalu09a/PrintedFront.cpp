@@ -93,7 +93,7 @@ PrintTable headSignature() {
     std::vector<PrintRow> rows = SignatureRows({2726, 1545, 236, 2195, 236, 2778},
                                                {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РИ"_fld)});
     rows.back() = Resized(std::move(rows.back()), kSmall.Size);
-    return {std::move(rows)};
+    return Together({std::move(rows)});
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ PrintTable sectionC() {
 }
 
 PrintTable signature() {
-    return {SignatureRows({2835, 2268, 142, 1985, 142, 2268},
-                          {"Работник кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КП"_fld)})};
+    return Together({SignatureRows({2835, 2268, 142, 1985, 142, 2268},
+                                   {"Работник кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КП"_fld)})});
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ PrintForm Printed() {
             .Blocks = Joined(Resized(FormHeader("10а"_cp), kSmall),
                              std::vector<PrintBlock>{std::move(codes), numberAndTitle(), purpose(), employee(),
                                                      PrintParagraph{}, trip(), PrintParagraph{}, task(),
-                                                     PrintParagraph{}, reportSignatures(), conclusion(),
+                                                     PrintParagraph{}, Together(reportSignatures()), conclusion(),
                                                      approval(), conclusionDate()})};
 }
 

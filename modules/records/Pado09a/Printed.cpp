@@ -198,7 +198,7 @@ PrintForm Printed() {
     PrintForm form{.Page = kPage, .Office = kOffice, .Blocks = {}};
     for (auto part : {parties, hiring, kindAndTerm, probationAndDuties, timePayLeave})
         for (PrintBlock& block : part()) form.Blocks.push_back(std::move(block));
-    form.Blocks.push_back(signatures());
+    form.Blocks.push_back(Together(signatures()));
     return form;
 }
 

@@ -221,8 +221,8 @@ PrintTable worker() {
 
 PrintTable officer() {
     const std::vector<int> w = WidthsOf({1683, 4876, 5010, 6545, 6679, 9684});
-    return {SignatureRows({w[0], w[1], w[2], w[3], w[4], w[5]},
-                          {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)})};
+    return Together({SignatureRows({w[0], w[1], w[2], w[3], w[4], w[5]},
+                                   {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)})});
 }
 
 // One printed row per line: the date, the series and the number run

@@ -123,7 +123,7 @@ PrintForm PrintedT61() {
         kGap,
         period(),
         kGap,
-        signature(),
+        Together(signature()),
         kGap,
         acquainted(),
         kGap,

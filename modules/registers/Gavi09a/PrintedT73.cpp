@@ -184,7 +184,7 @@ PrintForm PrintedT73() {
                                      line("Выполнил за отчетный период следующие работы:"_cp, kText,
                                           PrintAlign::Justified)},
                                     works()),
-                             {quality(), totalInWords(), signatures(), gap()})};
+                             {quality(), totalInWords(), Together(signatures()), gap()})};
 }
 
 }  // namespace gavi09a

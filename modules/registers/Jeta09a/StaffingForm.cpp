@@ -28,8 +28,10 @@ constexpr PrintFont kPeriodUnderlined{.Bold = true, .Underline = true, .Size = 2
 constexpr PrintAlign kCentre = PrintAlign::Centre;
 constexpr PrintAlign kRight = PrintAlign::Right;
 
-// The staffing table's ten columns.
-constexpr std::array<int, 10> kW{1531, 567, 2098, 624, 737, 737, 737, 737, 737, 1191};
+// The staffing table's ten columns within the form's width: each amount
+// up to 9 999 999.99, bold 9 points, stays on one line, and every caption
+// of the head keeps its words whole.
+constexpr std::array<int, 10> kW{1180, 567, 1179, 600, 1070, 1070, 1070, 1070, 1070, 820};
 
 PrintCell caption(int Width, const std::string& Text, unsigned Borders = pbNone, PrintAlign Align = kCentre,
                   PrintMerge Merge = PrintMerge::None) {
@@ -120,8 +122,9 @@ PrintTable totalsRow() {
 
 PrintTable signatures() {
     const std::array<int, 6> w{1985, 2835, 134, 1134, 134, 3459};
-    return {Joined(SignatureRows(w, {"\nРуководитель кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КИ"_fld)}),
-                   SignatureRows(w, {"\nГлавный бухгалтер"_cp, ValueOf("БД"_fld), ValueOf("БИ"_fld)}))};
+    const Signer personnel{"\nРуководитель кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КИ"_fld)};
+    const Signer accountant{"\nГлавный бухгалтер"_cp, ValueOf("БД"_fld), ValueOf("БИ"_fld)};
+    return Together({Joined(SignatureRows(w, personnel), SignatureRows(w, accountant))});
 }
 
 }  // namespace

@@ -52,7 +52,12 @@ PrintTable responsible() {
              {{Small(w[0], "должность"_cp), gap(w[1]), Small(w[2], "фамилия, имя, отчество"_cp)}}}};
 }
 
-const std::vector<int> kTable = WidthsOf({801, 1425, 2121, 3073, 4354, 5545, 6677, 7754, 8629, 9661});
+// The register's ten columns within the form's width, their cells' texts
+// half the usual margin from the rules: the sheet's date, its sum up to
+// 9 999 999.99 and a surname or patronymic of fifteen letters, bold 9
+// points, each stay on one line, and the head's captions keep theirs.
+const std::vector<int> kTable = WidthsOf({510, 1475, 1945, 2736, 3506, 4521, 5051, 7091, 7621, 9661});
+constexpr int kTableMargin = kCellMargin / 2;
 
 // A word of a head cell in one of three rows with no rule between them.
 PrintCell stacked(int Width, const std::string& Text, int Row, unsigned Sides = pbLeft | pbRight,
@@ -96,7 +101,9 @@ PrintLines lineRows() {
     return {SheetLines().Name,
             {{{cell(0, "Пп"_fld), cell(1, "ДВ"_fld), cell(2, "НВ"_fld), cell(3, "НП"_fld), cell(4, "СПв"_fld),
                cell(5, "СВ"_fld), gap(w[6], pbAll), {w[7], LineNames("ФС"_fld, "ИС"_fld, "ОС"_fld), pbAll, justified},
-               gap(w[8], pbAll), {w[9], LineNames("ФП"_fld, "ИП"_fld, "ОП"_fld), pbAll, justified}}}}};
+               gap(w[8], pbAll), {w[9], LineNames("ФП"_fld, "ИП"_fld, "ОП"_fld), pbAll, justified}}}},
+            10,
+            kTableMargin};
 }
 
 PrintTable pageNumbers() {
@@ -112,9 +119,9 @@ PrintTable pageNumbers() {
 
 PrintForm RegisterForm() {
     const PrintParagraph space{};
-    const std::vector<PrintBlock> body{codeBlock(), space,       title(),      space, period(),       space,
-                                       responsible(), space,     PrintTable{tableHead()}, lineRows(), space,
-                                       pageNumbers()};
+    const PrintTable head{tableHead(), 10, kTableMargin};
+    const std::vector<PrintBlock> body{codeBlock(),   space, title(), space,      period(), space,
+                                       responsible(), space, head,    lineRows(), space,    pageNumbers()};
     return {.Office = {.Zoom = 75}, .Blocks = Joined(SmallFormHeader("53а"_cp), body)};
 }
 

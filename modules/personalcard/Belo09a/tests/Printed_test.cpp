@@ -24,6 +24,7 @@
 #include "FileAppears.h"
 #include "HeadlessTest.h"
 #include "RtfCells.h"
+#include "RtfFit.h"
 #include "RtfReader.h"
 #include "Office.h"
 #include "TempFolder.h"
@@ -114,6 +115,23 @@ CardValues fullCard() {
         {"PanelSocLg", {{{c("ЛН"), c("ПРОЕЗД")}}}},
     };
     return v;
+}
+
+// The widest values of the card keep their lines: names of fifteen
+// letters, the personnel and taxpayer's numbers, dates, and the codes of
+// an education with its qualification, which stood a digit a line.
+TEST(PrintedCard, WidestValuesStayOnTheirLines) {
+    CardValues v = fullCard();
+    v.Values[c("ФФ")] = c("АЛЕКСАНДРОВСКИЙ");
+    v.Values[c("ФИ")] = c("МАКСИМИЛИАН");
+    v.Values[c("ФО")] = c("МАКСИМИЛИАНОВИЧ");
+    v.Values[c("ФН")] = "123456";
+    v.Values[c("ФИНН")] = "771234567890";
+    v.Values[c("ФДр")] = "02.11.1970";
+    v.Values[c("РСО")] = "02.11.2018";
+    v.Values[c("ОК")] = "080109.65";
+    v.Lines["PanelObrazov1"].front()[c("ОВК1")] = "080109.65";
+    EXPECT_EQ(rtfBrokenValues(printed(v)), std::vector<std::string>{});
 }
 
 // Braces balance, and the document's group closes with its last brace: the
@@ -305,7 +323,7 @@ TEST(PrintedCard, RowsStandWhereTheFormDrawsThem) {
         {"ЛИЧНАЯ КАРТОЧКА|", {9525}, " "},
         {"5. Знание ин. языка||||по ОКИН||", {1190, 3458, 3968, 6917, 8221, 9525}, "     F"},
         {"|наименование||степень знания|||", {1190, 3458, 3968, 6917, 8221, 9525}, "     C"},
-        {"|Код по ОКСО||", {2992, 9160, 9529}, " FF"},
+        {"|Код по ОКСО||", {2992, 8335, 9529}, " FF"},
         {"Послевузовское профессиональное\nобразование||Код по ОКИН||", {2992, 8041, 9173, 9542}, "F FF"},
         {"|аспирантура, адъюнктура, докторантура|||", {2992, 8041, 9173, 9542}, "C CC"},
         {"9. Состояние в браке||Код по ОКИН||", {2098, 6974, 8505, 9582}, "    "},

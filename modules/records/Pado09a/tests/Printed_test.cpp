@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "DocumentEditor.h"
+#include "Office.h"
 #include "Pado09a/Contract.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
+#include "TempFolder.h"
 #include "document/DocumentPrint.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -116,6 +119,30 @@ TEST_F(PrintedContractTest, FileNamedByTheNumber) {
     for (const auto& [number, file] : std::vector<std::pair<std::string, std::string>>{
              {"15", "Trud0015.rtf"}, {"", "Trud0000.rtf"}, {"12345", "Trud2345.rtf"}})
         EXPECT_EQ(std::filesystem::path(fw::PrintFileName("/rtf/", "Trud", number)).filename().string(), file);
+}
+
+// The signature table stays whole on one page: a contract whose every edit
+// holds a short value and every memo one line puts the table's start at
+// the foot of the first page, and the table moves whole to the second.
+TEST_F(PrintedContractTest, SignatureTableStaysOnOnePage) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (ui::Component* c : editor->components()) {
+        auto* edit = dynamic_cast<ui::CustomEdit*>(c);
+        if (!edit) continue;
+        std::string line;
+        while (ui::application().textExtent(edit->font(), line + "слово ").width < edit->width()) line += "слово ";
+        edit->setText(dynamic_cast<ui::Memo*>(edit) ? om::utf8ToCp1251(line) : "Значение"_cp);
+    }
+    for (const char* radio : {"RadioButtonSroch", "RadioButtonIsp", "RadioButtonNepolnDay"}) choose(radio);
+    TempFolder dir;
+    const std::string rtf = dir.path() + "Trud0001.rtf";
+    std::ofstream(rtf, std::ios::binary) << printed();
+    ASSERT_TRUE(OfficeConvert({rtf}, dir.path(), "pdf"));
+    const std::vector<std::string> pages = PdfPages(dir.path() + "Trud0001.pdf");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].find("Предприятие (работодатель):"), std::string::npos);
+    EXPECT_NE(pages[1].find("Предприятие (работодатель):"), std::string::npos);
+    EXPECT_NE(pages[1].find("(дата)"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "AnswerBox.h"
 #include "DocumentEditor.h"
 #include "RtfCells.h"
+#include "RtfFit.h"
 #include "document/LineList.h"
 #include "lists/OmColLi.h"
 #include "text/cp1251.h"
@@ -121,6 +122,16 @@ TEST_F(PrintedStaffingTest, ValuesAreBoldAndEscaped) {
         for (const RtfCell& cell : row)
             if (cell.Text == "Отдел \\ {1}"_cp) found = cell.Bold == cell.Text;
     EXPECT_TRUE(found);
+}
+
+// Amounts up to 9 999 999.99 keep their lines in every column that holds
+// one, in the lines and in their totals; so do the header's dates.
+TEST_F(PrintedStaffingTest, WidestAmountsStayOnTheirLines) {
+    linesSet("PanelB", {{"Цех"_cp, "0101", "Токарь"_cp, "0.25", "9999999.99", "9999999.99", "9999999.99",
+                         "9999999.99", "9999999.99", ""}});
+    set("EditDateSostav", "02.11.2018");
+    set("EditDatePrik", "02.11.2018");
+    EXPECT_EQ(rtfBrokenValues(printed()), std::vector<std::string>{});
 }
 
 }  // namespace

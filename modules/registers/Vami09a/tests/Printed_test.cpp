@@ -9,6 +9,7 @@
 
 #include "DocumentEditor.h"
 #include "RtfCells.h"
+#include "RtfFit.h"
 #include "Vami09a/PayrollRegister.h"
 #include "text/cp1251.h"
 
@@ -90,6 +91,18 @@ TEST_F(PrintedRegisterTest, LinesByTheirSheetDates) {
         "Порядковый номер, помещенный на данной странице с|первый|",
     };
     EXPECT_EQ(std::vector<std::string>(numbers + 1, numbers + 5), body);
+}
+
+// The widest values a clerk gives keep their lines: a sheet's date, a sum
+// of 9 999 999.99, a sheet number of four digits and surnames and
+// patronymics of fifteen letters.
+TEST_F(PrintedRegisterTest, WidestValuesStayOnTheirLines) {
+    linesSet("PanelB", {{"999", "20181102", "1234", "Аванс"_cp, "Цех"_cp, "9999999.99", "\\ \\12",
+                         "АЛЕКСАНДРОВСКИЙ"_cp, "КОНСТАНТИН"_cp, "МАКСИМИЛИАНОВИЧ"_cp, "\\ \\70",
+                         "ВОСКРЕСЕНСКАЯ"_cp, "ЕКАТЕРИНА"_cp, "МАКСИМИЛИАНОВНА"_cp}});
+    set("EditPeriod1", "01.11.2018");
+    set("EditPeriod2", "30.11.2018");
+    EXPECT_EQ(rtfBrokenValues(printed()), std::vector<std::string>{});
 }
 
 }  // namespace
