@@ -1,6 +1,7 @@
 #include "FormDocument.h"
 
 #include <algorithm>
+#include <map>
 
 #include "DocumentPrint.h"
 #include "LineList.h"
@@ -117,9 +118,71 @@ void TFormDocument::Wire(const DocumentModule& Module) {
             };
             lines_.push_back(std::move(list));
         }
+    listsHeighten();
     BitBtnPrint->setVisible(!Module.Print.empty() || !Module.Prints.empty());
     if (!Module.Prints.empty()) printMenuMake(Module.Prints);
     PlusKeyInstall(*this, Module.Editor.Plus);
+}
+
+// A list shows at least this many rows: the lines around the one selected.
+constexpr int kListLeastRows = 5;
+
+namespace {
+
+// Control made Lack higher by pushing down what stands under it, and its
+// parents with it up to the first that grows with the window.
+void heightenDown(ui::Control& Control, int Lack) {
+    for (ui::Control* at = &Control; at->parent() && !dynamic_cast<ui::TabSheet*>(at); at = at->parent()) {
+        if ((at->anchors() & ui::akBottom) || at->align() != ui::alNone) return;
+        for (ui::Control* c : at->parent()->controls())
+            if (c != at && c->top() >= at->top() + at->height()) c->setTop(c->top() + Lack);
+        at->setHeight(at->height() + Lack);
+    }
+}
+
+// Control, kept to its sheet's bottom under a control that fills the sheet,
+// made Lack higher upwards: what stands between them moves up, the filling
+// one gives up the room, which the window's growth gives back.
+void heightenUp(ui::Control& Control, int Lack) {
+    for (ui::Control* c : Control.parent()->controls()) {
+        if (c == &Control || c->top() + c->height() > Control.top()) continue;
+        const ui::Anchors a = c->anchors();
+        if ((a & ui::akTop) && (a & ui::akBottom)) c->setHeight(c->height() - Lack);
+        else if (a & ui::akBottom) c->setTop(c->top() - Lack);
+    }
+    Control.setBounds(Control.left(), Control.top() - Lack, Control.width(), Control.height() + Lack);
+}
+
+const ui::Control* sheetOf(const ui::Control& Control) {
+    const ui::Control* at = &Control;
+    while (at->parent() && !dynamic_cast<const ui::TabSheet*>(at)) at = at->parent();
+    return at;
+}
+
+}  // namespace
+
+void TFormDocument::listsHeighten() {
+    // What each sheet's lists lack, added up, is what the window grows by.
+    std::map<const ui::Control*, int> sheetLack;
+    for (const auto& list : lines_) {
+        const ui::ListBox& box = *list->Master().list().listBox();
+        const int lack = kListLeastRows * box.itemHeight() - box.clientSize().height;
+        auto* host = dynamic_cast<ui::WinControl*>(findComponent(list->Table().Name));
+        if (lack <= 0 || !host || !host->parent()) continue;
+        const ui::Anchors a = host->anchors();
+        if ((a & ui::akBottom) && !(a & ui::akTop)) heightenUp(*host, lack);
+        else if (!(a & ui::akBottom)) heightenDown(*host, lack);
+        sheetLack[sheetOf(*host)] += lack;
+    }
+    int grow = 0;
+    for (const auto& [sheet, lack] : sheetLack) grow = std::max(grow, lack);
+    if (grow == 0) return;
+    const int height = clientHeight() + grow;
+    ui::Constraints limits = constraints();
+    if (limits.minHeight > 0) limits.minHeight += grow;
+    if (limits.maxHeight > 0) limits.maxHeight += grow;
+    setConstraints(limits);
+    setClientSize(clientWidth(), height);
 }
 
 void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {

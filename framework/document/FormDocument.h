@@ -88,6 +88,8 @@ private:
     const TDllRost16a* cardIndex() const;
     const LineTable* tableOf(std::string_view Table) const;
     void printMenuMake(const std::vector<PrintChoice>& Choices);
+    // Lists too low for their least rows made higher, the window with them.
+    void listsHeighten();
     void print(const PrintForm& Form, std::string_view FileSuffix);
     const FieldBinding* bindingOf(std::string_view Field) const;
 

@@ -76,6 +76,38 @@ void labelCut(const Control& c, std::vector<std::string>& out) {
                       " px, it has " + std::to_string(c.height()));
 }
 
+// A list shows this many rows at least, so that a person sees the lines
+// around the one selected; a memo this many whole lines.
+constexpr int kListRows = 5;
+constexpr int kMemoLines = 2;
+
+// What of a list's rows or a memo's lines its height cuts off.
+void rowsCut(const Control& c, std::vector<std::string>& out) {
+    if (auto* list = dynamic_cast<const ListBox*>(&c); list && list->itemHeight() > 0) {
+        const int rows = list->clientSize().height / list->itemHeight();
+        if (rows < kListRows)
+            out.push_back(named(c) + ": it shows " + std::to_string(rows) + " rows, a list needs " +
+                          std::to_string(kListRows));
+    }
+    if (dynamic_cast<const Memo*>(&c)) {
+        const int line = application().textExtent(c.font(), kLineSample).height;
+        const int lines = (c.height() - kFramedMargin) / line;
+        if (lines < kMemoLines)
+            out.push_back(named(c) + ": it shows " + std::to_string(lines) + " whole lines, a memo needs " +
+                          std::to_string(kMemoLines));
+    }
+}
+
+// An edit whose text is wider than its room shows only part of it.
+void textCut(const Control& c, std::vector<std::string>& out) {
+    auto* edit = dynamic_cast<const Edit*>(&c);
+    if (!edit || edit->text().empty()) return;
+    const int needs = application().textExtent(c.font(), edit->text()).width + 2 * kFramedMargin;
+    if (needs > c.width())
+        out.push_back(named(c) + ": its text needs " + std::to_string(needs) + " px, it has " +
+                      std::to_string(c.width()));
+}
+
 void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool clientArea, std::vector<std::string>& out) {
     std::vector<const Control*> shown;
     for (const Control* c : parent.controls())
@@ -96,22 +128,42 @@ void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool
     }
 }
 
-}  // namespace
+void readableOf(const WinControl& parent, std::vector<std::string>& out) {
+    for (const Control* c : parent.controls()) {
+        if (!c->visible() || c->width() <= 0 || c->height() <= 0) continue;
+        rowsCut(*c, out);
+        textCut(*c, out);
+        if (auto* w = dynamic_cast<const WinControl*>(c)) readableOf(*w, out);
+    }
+}
 
-std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps, bool clientArea) {
+// The faults Find gives of the form as it stands and, where it has a least
+// size, of the form at that size.
+template <class Find>
+std::vector<std::string> atBothSizes(Form& f, Find find) {
     std::vector<std::string> faults;
-    faultsOf(f, deliberateOverlaps, clientArea, faults);
+    find(faults);
     const Constraints c = f.constraints();
     if (c.minWidth <= 0 && c.minHeight <= 0) return faults;
     const Rect designed = f.boundsRect();
     f.setBounds(designed.left, designed.top, std::max(c.minWidth, 1), std::max(c.minHeight, 1));
     std::vector<std::string> smallest;
-    faultsOf(f, deliberateOverlaps, clientArea, smallest);
+    find(smallest);
     f.setBounds(designed.left, designed.top, designed.width(), designed.height());
     for (std::string& fault : smallest)
         if (std::find(faults.begin(), faults.end(), fault) == faults.end())
             faults.push_back("at the smallest size: " + fault);
     return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps, bool clientArea) {
+    return atBothSizes(f, [&](std::vector<std::string>& out) { faultsOf(f, deliberateOverlaps, clientArea, out); });
+}
+
+std::vector<std::string> readabilityFaults(Form& f) {
+    return atBothSizes(f, [&](std::vector<std::string>& out) { readableOf(f, out); });
 }
 
 }  // namespace ui::testing

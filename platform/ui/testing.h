@@ -133,5 +133,12 @@ using NamePair = std::pair<std::string, std::string>;
 std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deliberateOverlaps = {},
                                       bool clientArea = true);
 
+// What of its lists and fields an editor shows too little to read, as it
+// stands and at its smallest size: a list of fewer than five rows
+// ("PanelBOmMasterPanelMainOmColLiListBox: it shows 2 rows, a list needs
+// 5"), a memo of fewer than two whole lines, an edit narrower than the text
+// it holds. Empty when every list and field reads whole.
+std::vector<std::string> readabilityFaults(Form& f);
+
 }  // namespace testing
 }  // namespace ui

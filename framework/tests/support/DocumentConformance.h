@@ -323,6 +323,23 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
     }
 }
 
+// Each sheet of the editor, as designed and at its least size, with a date
+// and the largest amount in their edits: every list shows five rows, every
+// memo two whole lines, every edit its whole text.
+TEST_P(DocumentConformance, EditorReadsWholeOnEverySheet) {
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    for (const fw::FieldBinding& b : module.Bindings) {
+        auto* edit = dynamic_cast<ui::Edit*>(editor->ControlOf(b));
+        const bool date = b.Kind == fw::BindKind::Date || b.Kind == fw::BindKind::DateKept;
+        if (edit && (date || b.Kind == fw::BindKind::Money)) edit->setText(date ? "28.02.2017" : "9999999.99");
+    }
+    for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
+        editor->PageControl->setActivePageIndex(i);
+        EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{})
+            << editor->PageControl->page(i)->name();
+    }
+}
+
 // What a record holds comes back unchanged through the editor: every bound
 // field and every line of every table; a read-only field or table is never
 // written.

@@ -12,7 +12,7 @@ using personalcard::CardEdit;
 namespace {
 
 constexpr int kKind = 64;  // "основная", "другая"
-constexpr int kCode = 30, kCodeWhere = 70, kCodeEdit = 80;
+constexpr int kCode = 30, kCodeWhere = 70, kCodeEdit = 70;
 constexpr int kProfession = personalcard::kCardValue - kKind - kCode - kCodeWhere - kCodeEdit - 4 * 6;
 
 // The main and another profession with their OKPDTR codes, above the post;

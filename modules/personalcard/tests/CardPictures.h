@@ -70,15 +70,17 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
     ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(personalcard::ThisVariant().Document, nullptr));
+    // 560 high would show the lists of the education and attestation pages
+    // fewer than five rows: the window is higher by what they lack.
     EXPECT_EQ(editor->width(), 599);
-    EXPECT_EQ(editor->height(), 560);
+    EXPECT_EQ(editor->height(), 614);
     EXPECT_EQ(editor->constraints().minWidth, 560);
-    EXPECT_EQ(editor->constraints().minHeight, 560);
+    EXPECT_EQ(editor->constraints().minHeight, 614);
     om::TOmBase card;
     wholeCardFill(card, More);
     editor->Load(card);
     editor->setCaption(Caption);
-    editor->setBounds(editor->left(), editor->top(), 560, 560);
+    editor->setBounds(editor->left(), editor->top(), 560, 614);
     editor->show();
     settle();
     for (ui::Control* child : editor->PageControl->controls()) {
@@ -88,6 +90,7 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
         settle();
         EXPECT_TRUE(ui::testing::savePicture(*editor, picturePath(page->name())));
         EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{}) << page->name();
+        EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{}) << page->name();
     }
     editor->hide();
 }

@@ -19,7 +19,7 @@ constexpr int kField = 20;    // an edit, a combo box or a button
 constexpr int kFull = 448;    // a row's width
 constexpr int kCaption = 110;  // the captions' column
 constexpr int kValue = kFull - kCaption - 6;
-constexpr int kMemo = 28;
+constexpr int kMemo = 42;     // a memo: two whole lines
 
 EditorControl alone(const std::string& Name, const std::string& Caption, int Width = kFull) {
     return {Label, Name, Width, Caption, {}, {}, kLine};

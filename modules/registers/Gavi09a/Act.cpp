@@ -66,11 +66,14 @@ CardPick signatoryPick(const char* Button, Field Ref, const char* NameEdit, cons
     return {Button, Ref, {{CardDatum::FullName, NameEdit}, {CardDatum::Job, PostEdit}}};
 }
 
+// A signatory's post holds "ГЛАВНЫЙ БУХГАЛТЕР" whole.
+constexpr int kSignatoryPost = 160;
+
 // A signatory's button, his post and his full name.
 EditorRow signatoryRow(const char* Name, const std::string& Caption, const char* Stem, const std::string& Who) {
     const std::string stem = Stem;
     return {{Button, Name, 180, Caption, {}, {}, 21},
-            {Edit, "Edit" + stem + "Job", 120, {}, "Должность "_cp + Who},
+            {Edit, "Edit" + stem + "Job", kSignatoryPost, {}, "Должность "_cp + Who},
             {Edit, "Edit" + stem + "FIO", 160, {}, "Фамилия, имя, отчество "_cp + Who}};
 }
 
@@ -112,7 +115,7 @@ std::vector<EditorRow> footRows() {
             signatoryRow("ButtonRuk", "Руководитель подразделения"_cp, "Ruk", "руководителя подразделения"_cp),
             signatoryRow("ButtonBuh", "Главный бухгалтер"_cp, "Buh", "главного бухгалтера"_cp),
             {{Label, "LabelBuhGap", 180},
-             {Label, "LabelBuhJob", 120, "должность"_cp},
+             {Label, "LabelBuhJob", kSignatoryPost, "должность"_cp},
              {Label, "LabelBuhFIO", 160, "расшифровка подписи"_cp}}};
 }
 

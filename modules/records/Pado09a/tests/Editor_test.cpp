@@ -111,11 +111,11 @@ TEST_F(ContractEditorTest, CaptionsFocusTheirFields) {
         EXPECT_EQ(control<ui::Label>(label).focusControl(), editor->findComponent(field)) << label;
 }
 
-// Every sheet's rows fit the window as it opens: 480 by 580, no higher or
-// lower, no narrower.
+// Every sheet's rows fit the window as it opens: 480 by 630 (580 would cut
+// the memos to one line), no higher or lower, no narrower.
 TEST_F(ContractEditorTest, WindowKeepsItsSize) {
     EXPECT_EQ(editor->clientWidth(), 480);
-    EXPECT_EQ(editor->clientHeight(), 580);
+    EXPECT_EQ(editor->clientHeight(), 630);
     EXPECT_EQ(editor->constraints().minHeight, editor->constraints().maxHeight);
     EXPECT_EQ(editor->constraints().minWidth, editor->width());
 }

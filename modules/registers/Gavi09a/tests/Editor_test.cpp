@@ -114,14 +114,17 @@ TEST_F(ActEditorTest, ShownByNumberAsTextSavedInTheOrderOfAdding) {
     EXPECT_EQ(editor->Lines(gavi09a::kWorks).size(), 4u);
 }
 
-// The window opens 580 pixels high and is never lower nor narrower than
-// 480; the line dialog never smaller than 400 by 140; both hold their
-// controls at that size.
+// The window opens 636 pixels high (580 would show two work lines: it is
+// higher by what five lack) and is never lower nor narrower than 480; the
+// line dialog never smaller than 400 by 140; both hold their controls at
+// that size.
 TEST_F(ActEditorTest, LeastSizes) {
     EXPECT_GE(editor->constraints().minWidth, 480);
     EXPECT_EQ(editor->constraints().minHeight, editor->height());
-    EXPECT_EQ(editor->clientHeight(), 580);
+    EXPECT_EQ(editor->clientHeight(), 636);
     EXPECT_EQ(ui::testing::layoutFaults(*editor, {}, true), std::vector<std::string>{});
+    for (const char* post : {"EditPredRabJob", "EditRukJob", "EditBuhJob"}) set(post, "ГЛАВНЫЙ БУХГАЛТЕР"_cp);
+    EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{});
     ui::testing::onModal([](ui::Form& f) {
         EXPECT_GE(f.constraints().minWidth, 400);
         EXPECT_GE(f.constraints().minHeight, 140);
