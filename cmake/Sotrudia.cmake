@@ -162,6 +162,8 @@ function(om_document_module name)
   endif()
 endfunction()
 
+set(OM_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit (0: all of a program)")
+
 # om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
 # one test program per folder.
 function(om_tests target)
@@ -174,12 +176,28 @@ function(om_tests target)
     return()
   endif()
   add_executable(${target} ${_src})
+  # A test program's files compile in batches (OM_TEST_BATCH): most of a
+  # test file's compile time goes to the test framework's and the standard
+  # library's templates, which a batch instantiates once instead of per file.
+  # So the helpers a test file keeps in its anonymous namespace need names of
+  # their own within the program, and g++ takes a fixture there for a type of
+  # an included file used by a test class (-Wsubobject-linkage).
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OM_TEST_BATCH})
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
     OM_TESTDATA_DIR="${OM_TESTDATA_DIR}" OM_BASE_DIR="${OM_BASE_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(OM_SANITIZE)
+    # Under the sanitizers a program's start and its leak check at the end
+    # cost far more than most tests: each program runs its tests in one
+    # process, while the plain build runs every test in a process of its own.
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # om_card_module(<Name>): a personal-card module on the card base, in the

@@ -37,7 +37,7 @@ struct Op {
 using Model = std::map<std::string, std::string>;  // К → V
 
 // The same code and length give the same value; another length another one.
-std::string valueOf(const std::string& code, int length) {
+std::string writtenValueOf(const std::string& code, int length) {
     std::string value(length, ' ');
     for (int i = 0; i < length; ++i) value[i] = static_cast<char>('a' + (i * 7 + length + code.back()) % 26);
     return value;
@@ -77,7 +77,7 @@ Model applied(Model model, const Op& op) {
     if (op.kind == Op::Remove)
         model.erase(op.code);
     else
-        model[op.code] = valueOf(op.code, op.length);
+        model[op.code] = writtenValueOf(op.code, op.length);
     return model;
 }
 
@@ -91,7 +91,7 @@ std::size_t blocksOf(const std::string& code, const std::string& value) {
 // An update that rewrites two or more of the record's own blocks.
 bool inPlaceRewrite(const Op& op, const Model& before) {
     if (op.kind != Op::Update) return false;
-    return std::min(blocksOf(op.code, before.at(op.code)), blocksOf(op.code, valueOf(op.code, op.length))) >= 2;
+    return std::min(blocksOf(op.code, before.at(op.code)), blocksOf(op.code, writtenValueOf(op.code, op.length))) >= 2;
 }
 
 bool run(const std::string& path, const Op& op) {
@@ -101,14 +101,14 @@ bool run(const std::string& path, const Op& op) {
     bool ok = true;
     if (op.kind == Op::Append) {
         base.PropAdd("K", op.code);
-        base.PropAdd("V", valueOf(op.code, op.length));
+        base.PropAdd("V", writtenValueOf(op.code, op.length));
         ok = base.RecordAppend();
     } else {
         ok = base.RecordGo(0) && base.RecordFind("K", op.code) && base.RecordEdit();
         if (ok && op.kind == Op::Remove)
             base.PropClear();
         else if (ok)
-            base.ValueSet("V", valueOf(op.code, op.length));
+            base.ValueSet("V", writtenValueOf(op.code, op.length));
         ok = ok && base.RecordUpdate();
     }
     return base.BaseClose() && ok;
@@ -132,7 +132,7 @@ basecheck::Props recordOf(const std::string& code, const std::string& value) { r
 Written writtenBy(const std::vector<Op>& ops) {
     Written written;
     for (const Op& op : ops)
-        if (op.kind != Op::Remove) written.insert(recordOf(op.code, valueOf(op.code, op.length)));
+        if (op.kind != Op::Remove) written.insert(recordOf(op.code, writtenValueOf(op.code, op.length)));
     return written;
 }
 

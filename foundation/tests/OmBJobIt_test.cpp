@@ -10,7 +10,7 @@ using namespace om;
 
 namespace {
 
-const std::string K = "К"_cp;
+const std::string kCode = "К"_cp;
 const std::string kName = "Н"_cp;
 const std::string kWaitRemedy =
     "\rСпособы устранения ошибки:\r1) Закройте лишние экземпляры программы;\r2) Дождитесь освобождения "
@@ -91,7 +91,7 @@ TEST_F(JobTest, AddShowsTheEditorAndAppendsUnderANewCode) {
     EXPECT_EQ(prepared, 1);
     a.job.OnRecordPrepare = nullptr;
     // The new record is the code and what the editor filled in.
-    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Новое"_cp}}));
+    EXPECT_EQ(record("0"), (Props{{kCode, "0"}, {kName, "Новое"_cp}}));
 
     answerEditor(ui::mrCancel);
     EXPECT_FALSE(a.add(code));
@@ -121,7 +121,7 @@ TEST_F(JobTest, EditIsRefusedWhileAnotherUserHoldsTheEditCounter) {
     });
     answerBoxExpect("Внимание!"_cp, "\rКарточка исправляется другим пользователем!\r"_cp + kWaitRemedy, "OK");
     EXPECT_TRUE(a.edit("0"));
-    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Исправленное"_cp}}));
+    EXPECT_EQ(record("0"), (Props{{kCode, "0"}, {kName, "Исправленное"_cp}}));
 }
 
 TEST_F(JobTest, CancelledEditLowersTheEditCounterAndKeepsTheValues) {
@@ -130,13 +130,13 @@ TEST_F(JobTest, CancelledEditLowersTheEditCounterAndKeepsTheValues) {
     answerEditor(ui::mrCancel);
     EXPECT_FALSE(a.edit("0"));
     EXPECT_EQ(a.flags, 0);
-    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Новое"_cp}}));
+    EXPECT_EQ(record("0"), (Props{{kCode, "0"}, {kName, "Новое"_cp}}));
 
     // An edit counter of "0" is no lock.
     ASSERT_TRUE(a.schema.ItemValueSet(0, "0", "И"_cp, "0"));
     answerEditor(ui::mrOk);
     EXPECT_TRUE(a.edit("0"));
-    EXPECT_EQ(record("0"), (Props{{K, "0"}, {kName, "Другое"_cp}}));
+    EXPECT_EQ(record("0"), (Props{{kCode, "0"}, {kName, "Другое"_cp}}));
 }
 
 // Another user unlocks the item by force and deletes it while the editor is
@@ -286,21 +286,21 @@ public:
         g.FileNameSet(groups);
         ASSERT_TRUE(g.BaseCreate());
         ASSERT_TRUE(g.BaseOpen());
-        g.PropAdd(K, "Код"_cp);
+        g.PropAdd(kCode, "Код"_cp);
         ASSERT_TRUE(g.RecordAppend());
         g.PropClear();
-        g.PropAdd(K, "7");
+        g.PropAdd(kCode, "7");
         g.PropAdd("В"_cp, "1");
         ASSERT_TRUE(g.RecordAppend());
         ASSERT_TRUE(g.BaseClose());
         a.job.OnCountersBefore = [this](TOmBJobIt&, int, TOmForm*, bool, bool, TOmBCnt& before, TOmBCnt&) {
-            before.Change(groups, K, "7", 0, 1);
+            before.Change(groups, kCode, "7", 0, 1);
         };
         a.job.OnCountersAfter = [this](TOmBJobIt&, int, TOmForm*, bool, bool, TOmBCnt& after, int result) {
-            after.Change(groups, K, "7", result == ui::mrOk ? 1 : 0, -1);
+            after.Change(groups, kCode, "7", result == ui::mrOk ? 1 : 0, -1);
         };
     }
-    std::string group(const std::string& field) { return value(record("7", K, groups), field); }
+    std::string group(const std::string& field) { return value(record("7", kCode, groups), field); }
     void expectBusyWhileOpen(ui::Form&) { EXPECT_EQ(group("З"_cp), "1"); }
 };
 
@@ -355,9 +355,9 @@ TEST_F(GroupTest, DeleteWhoseRemovalFailedLowersNoClaim) {
     ASSERT_EQ(group("В"_cp), "3");
     bool removed = true;
     a.job.OnItemDeleting = [&](int, TOmBase& base, TOmBCnt* batch) {
-        batch->Change(groups, K, "7", -1, 0);
+        batch->Change(groups, kCode, "7", -1, 0);
         // A hook that reads the record again spoils the prepared removal.
-        if (base.ValueGet(K, "") == "0") base.RecordRead();
+        if (base.ValueGet(kCode, "") == "0") base.RecordRead();
     };
     a.job.OnItemDeleteStart = [&](int, TOmBase&, TOmBCnt* batch) {
         removed = a.job.ItemRemoved();

@@ -39,7 +39,7 @@ const std::string kHandMade = std::string(
     "\x1A",
     150);
 
-const std::string kCaption = "OzBase - Сообщение"_cp;
+const std::string kDbfCaption = "OzBase - Сообщение"_cp;
 
 // Every box a test expected has been shown, and no other.
 void expectNoBoxLeft() {
@@ -322,7 +322,7 @@ TEST(OzBaseTables, OpenOnlyWhenTheHeaderDescribesTheFile) {
         table.NameAssign(file);
         EXPECT_EQ(table.Open(), c.opens);
         if (!c.opens) {
-            EXPECT_EQ(seen.caption, kCaption);
+            EXPECT_EQ(seen.caption, kDbfCaption);
             EXPECT_EQ(seen.text, "\rФайл: "_cp + file + " не является Базой Данных!\r"_cp);
             EXPECT_EQ(seen.buttons, std::vector<std::string>{"Отмена"_cp});
             EXPECT_FALSE(table.IsOpen());
@@ -343,7 +343,7 @@ TEST_F(OzBaseTest, OpenFailureOffersToRetry) {
     SeenBox seen;
     answerBox("Отмена"_cp, &seen);
     EXPECT_FALSE(open());
-    EXPECT_EQ(seen.caption, kCaption);
+    EXPECT_EQ(seen.caption, kDbfCaption);
     EXPECT_EQ(seen.text, "\rОшибка открытия Базы Даных!\r"_cp + file + "\r");
     EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Повтор"_cp, "Отмена"_cp}));
 

@@ -12,21 +12,21 @@ using om::operator""_cp;
 
 namespace {
 
-struct Case {
+struct PlainCase {
     const char* name;
     std::string rtf;
     std::string text;
 };
 
-void expectTexts(std::span<const Case> cases) {
-    for (const Case& c : cases) {
+void expectTexts(std::span<const PlainCase> cases) {
+    for (const PlainCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(om::RtfPlainText(c.rtf), c.text);
     }
 }
 
 TEST(RtfPlain, TextOfADocument) {
-    const Case cases[] = {
+    const PlainCase cases[] = {
         {"paragraphs and header groups",
          "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
          "{\\info{\\title T}}\\f0\\fs20 First\\par Second\\line third}",
@@ -42,7 +42,7 @@ TEST(RtfPlain, TextOfADocument) {
 }
 
 TEST(RtfPlain, AnyInputGivesItsText) {
-    const Case cases[] = {
+    const PlainCase cases[] = {
         {"not RTF at all", "plain words", "plain words"},
         {"closing braces too many", "}}a}b{", "ab"},
         {"opening braces never closed", "{{{\\rtf1 a\\par b", "a\nb"},

@@ -6,18 +6,15 @@
 
 #include "GardFixture.h"
 #include "journal/GardRob.h"
+#include "QtArgs.h"
 
 using namespace gard_test;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "framework_tests";
-char* argv[] = {arg0, nullptr};
-
 class GardGrpQtTest : public JournalTest {
 protected:
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
 };
 
 TEST_F(GardGrpQtTest, GroupEditorShowsItsNameAndMemberships) {

@@ -12,17 +12,14 @@
 #include "JournalFixture.h"
 #include "TempFolder.h"
 #include "host/DllDocum.h"
+#include "QtArgs.h"
 
 using namespace journal_test;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "framework_tests";
-char* argv[] = {arg0, nullptr};
-
 TEST(GardQtTest, JournalWindowOfTheFixtureModule) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     TempFolder dir;
     std::filesystem::create_directories(dir.path() + "Tamo/Data/2017");

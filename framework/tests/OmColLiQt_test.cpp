@@ -8,6 +8,7 @@
 #include "lists/CellLayout.h"
 #include "lists/ColumnPresets.h"
 #include "lists/ColumnsWidth.h"
+#include "QtArgs.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +17,6 @@ using namespace colli_test;
 namespace t = ui::testing;
 
 namespace {
-
-int argc = 1;
-char arg0[] = "framework_tests";
-char* argv[] = {arg0, nullptr};
 
 // 16 x 16 pictures on olive, the colour drawn transparent.
 ui::Bitmap picture(const std::vector<std::string>& rows, ui::Color ink) {
@@ -57,7 +54,7 @@ protected:
 
     TempFolder temp;
     std::filesystem::path pictures;
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
 };
 
 }  // namespace

@@ -9,12 +9,9 @@
 #include "main/StartY.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
+#include "QtArgs.h"
 
 namespace {
-
-int argc = 1;
-char arg0[] = "tamo_tests";
-char* argv[] = {arg0, nullptr};
 
 std::string picturePath(const char* name) {
     const std::filesystem::path folder = std::filesystem::path(OM_BASE_DIR).parent_path() / "pictures";
@@ -35,7 +32,7 @@ void pictureSave(tamo::YearDialog& dialog, const char* name) {
 }
 
 TEST(Picture, YearDialogs) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     {
         tamo::TFormStartY dialog;

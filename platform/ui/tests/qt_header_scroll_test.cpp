@@ -3,6 +3,8 @@
 #include "ui/qt_private.h"
 #include "ui/testing.h"
 #include "ui/ui.h"
+#include "QtArgs.h"
+#include "qt_widget.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,15 +15,6 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "omui_tests";
-char* argv[] = {arg0, nullptr};
-
-QWidget* widgetOf(const ui::Control& c) {
-    auto* p = static_cast<ui::qt::QtPeer*>(c.peer());
-    return p ? p->widget() : nullptr;
-}
-
 void mouse(QWidget* w, QEvent::Type type, QPoint p) {
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -30,7 +23,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p) {
 
 class QtHeaderScrollTest : public ::testing::Test {
 protected:
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "sample_form.h"
 #include "ui/qt_private.h"
 #include "ui/testing.h"
+#include "QtArgs.h"
+#include "qt_widget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,13 +28,9 @@ namespace t = ui::testing;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "omui_tests";
-char* argv[] = {arg0, nullptr};
-
 class QtTest : public ::testing::Test {
 protected:
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     // A test whose modal loop never ends fails instead of hanging the run.
     QTimer watchdog;
 
@@ -302,8 +300,6 @@ TEST(QtText, EveryByteReachesQtAndComesBack) {
 }
 
 namespace {
-
-QWidget* widgetOf(const ui::Control& c) { return static_cast<ui::qt::QtPeer*>(c.peer())->widget(); }
 
 // An edit in a disabled panel takes no input but reads as normal text; an
 // edit disabled itself is greyed. A control out of the tab order is not

@@ -20,15 +20,12 @@
 #include "TempFolder.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
+#include "QtArgs.h"
 
 namespace {
 
 using om::operator""_cp;
 using fw::operator""_fld;
-
-int argc = 1;
-char arg0[] = "rost16a_tests";
-char* argv[] = {arg0, nullptr};
 
 void settle() {
     for (int i = 0; i < 20; ++i) ui::application().processMessages();
@@ -126,7 +123,7 @@ void wholeCardFill(om::PropList& card) {
 }
 
 TEST(CardEditorPictureTest, WholeCardOverTheShippedModules) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     TempFolder dir;
     const std::int32_t id = fw::HeadVarItemNew();
@@ -166,7 +163,7 @@ TEST(CardEditorPictureTest, WholeCardOverTheShippedModules) {
 
 // The printed card list's dialog, with some columns ticked.
 TEST(CardEditorPictureTest, PrintedListDialog) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     auto dialog = rost16a::PrnListCreate(-1);
     for (std::size_t i : {0u, 2u, 3u, 9u}) dialog->Columns[i].Box->setChecked(true);

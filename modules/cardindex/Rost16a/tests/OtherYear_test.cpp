@@ -19,7 +19,7 @@ using om::operator""_cpv;
 
 namespace {
 
-const std::string kGroup = "20171";
+const std::string kYearGroup = "20171";
 
 class OtherYearTest : public InstanceTest {
 protected:
@@ -33,11 +33,11 @@ protected:
     }
     // The current year's cards; the window shows group 20171.
     void open(const std::vector<Props>& cards) {
-        std::vector<Props> all = {group(kGroup, "Отдел"_cp)};
+        std::vector<Props> all = {group(kYearGroup, "Отдел"_cp)};
         all.insert(all.end(), cards.begin(), cards.end());
         start(all);
         window = rost16a::GardFormCreate(id);
-        window->View().OpenGroup = kGroup;
+        window->View().OpenGroup = kYearGroup;
         window->View().PickMode = false;  // as the window runs for the card index itself
     }
     // The user picks Year and then the source card.
@@ -70,7 +70,7 @@ Props sourceCard(const std::string& code) {
 }
 
 TEST_F(OtherYearTest, NewCodeIsCopiedSilentlyIntoTheOpenGroupUnderTheNextNumber) {
-    open({card("20172", "1", "Иванов"_cp, {kGroup}), card("20173", "3", "Сидоров"_cp, {kGroup})});
+    open({card("20172", "1", "Иванов"_cp, {kYearGroup}), card("20173", "3", "Сидоров"_cp, {kYearGroup})});
     source = sourceCard("16005");
     DayLog log(dir.path() + "log/", "Rost16a: ", 0);
     add("2016");
@@ -78,7 +78,7 @@ TEST_F(OtherYearTest, NewCodeIsCopiedSilentlyIntoTheOpenGroupUnderTheNextNumber)
     ASSERT_EQ(all.size(), 3u);
     const Props& copy = all.back();
     EXPECT_EQ(valuesOf(copy, "К"_cp), std::vector<std::string>{"16005"});
-    EXPECT_EQ(valuesOf(copy, "П"_cp), std::vector<std::string>{kGroup});
+    EXPECT_EQ(valuesOf(copy, "П"_cp), std::vector<std::string>{kYearGroup});
     EXPECT_EQ(valuesOf(copy, "ФН"_cp), std::vector<std::string>{"2"});
     EXPECT_EQ(valuesOf(copy, "ФФ"_cp), std::vector<std::string>{"Петров"_cp});
     // An invalid date of eight characters comes through.
@@ -92,7 +92,7 @@ TEST_F(OtherYearTest, NewCodeIsCopiedSilentlyIntoTheOpenGroupUnderTheNextNumber)
 }
 
 TEST_F(OtherYearTest, TakenCodeNeedsThreeConfirmationsAndGetsANewCode) {
-    open({card("16005", "7", "Иванов"_cp, {kGroup})});
+    open({card("16005", "7", "Иванов"_cp, {kYearGroup})});
     source = sourceCard("16005");
     const std::vector<std::vector<std::string>> refusals = {
         {"Отменить"_cp}, {"Добавить"_cp, "Вернуться"_cp}, {"Добавить"_cp, "Добавить"_cp, "Нет"_cp}};

@@ -136,7 +136,7 @@ TEST_F(PrnListDialogTest, NumbersSortTheColumnsAndArePaddedToTheLargest) {
 // ---------------------------------------------------------------------------
 // The card-index window's commands
 
-const std::string kGroup = "20171";
+const std::string kListGroup = "20171";
 
 class PrintedListsTest : public InstanceTest {
 protected:
@@ -145,7 +145,7 @@ protected:
     // A group and two cards; the first with braces and a backslash in its
     // name and no sex, the second without any document field.
     void open() {
-        start({group(kGroup, "Отдел"_cp),
+        start({group(kListGroup, "Отдел"_cp),
                card("20172", "7", "Ив{ан}\\ов"_cp, {" "},
                     {{"ФО"_cp, "Петрович"_cp}, {"ФДр"_cp, "19800215"}, {"ФМ"_cp, "21"}, {"ФМс"_cp, "45 01"},
                      {"ФМн"_cp, "123456"}, {"ФМв"_cp, "ОВД {Центр}"_cp}, {"ФМд"_cp, "20010310"}, {"ПКат"_cp, "1"},

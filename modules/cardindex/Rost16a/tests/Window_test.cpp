@@ -16,14 +16,14 @@ using namespace instance_test;
 
 namespace {
 
-const std::string kGroup = "20171", kCard = "20172", kOther = "20173";
+const std::string kWindowGroup = "20171", kCard = "20172", kOther = "20173";
 
 class WindowTest : public InstanceTest {
 protected:
     std::unique_ptr<rost16a::TFormGard> window;
 
     void open(const std::vector<Props>& more = {}) {
-        std::vector<Props> all = {group(kGroup, "Отдел"_cp), card(kCard, "7", "Иванов"_cp)};
+        std::vector<Props> all = {group(kWindowGroup, "Отдел"_cp), card(kCard, "7", "Иванов"_cp)};
         all.insert(all.end(), more.begin(), more.end());
         start(all);
         markersPlace();
@@ -79,7 +79,7 @@ TEST_F(WindowTest, ControlsFollowTheRowThePickModeTheSearchAndTheDeleteTick) {
                          " " + std::to_string(c.deleteTicked));
             w.View().PickMode = c.pick;
             w.MenuServDelEnable->setChecked(c.deleteTicked);
-            select(c.kind, c.kind == 1 ? kGroup : kCard);
+            select(c.kind, c.kind == 1 ? kWindowGroup : kCard);
             if (c.search) {
                 ui::testing::focus(*w.View().listBox());
                 ui::testing::type(w, "7");
@@ -114,7 +114,7 @@ TEST_F(WindowTest, ControlsFollowTheRowThePickModeTheSearchAndTheDeleteTick) {
 }
 
 TEST_F(WindowTest, CaptionAndListOfTheCardIndex) {
-    open({card(kOther, "8", "Петров"_cp, {kGroup})});
+    open({card(kOther, "8", "Петров"_cp, {kWindowGroup})});
     ui::testing::onModal([&](ui::Form& f) {
         auto& w = dynamic_cast<rost16a::TFormGard&>(f);
         EXPECT_EQ(w.caption(), "Карточки (Версия 2018.06.19)"_cp);
@@ -161,7 +161,7 @@ TEST_F(WindowTest, PanelsShowTheAddressAndTheNameVariantsOfTheCard) {
 
         select(0, kCard);
         EXPECT_FALSE(w.PanelFIOforFNSPFR->visible());
-        select(1, kGroup);
+        select(1, kWindowGroup);
         EXPECT_EQ(w.EditARusCity->text(), "");
     });
 }

@@ -16,9 +16,9 @@ namespace {
 using om::operator""_cp;
 using fw::operator""_fld;
 
-const fw::DocumentModule& card() { return personalcard::ThisVariant().Document; }
+const fw::DocumentModule& editorCard() { return personalcard::ThisVariant().Document; }
 
-class CardEditorTest : public EditorTestOf<card> {
+class CardEditorTest : public EditorTestOf<editorCard> {
 protected:
     // The control Name focused, its page shown.
     void focusOn(ui::WinControl& Control) {

@@ -27,7 +27,7 @@ using om::operator""_cp;
 using fw::operator""_fld;
 using Props = std::vector<std::pair<std::string, std::string>>;
 
-const fw::DocumentModule& card() { return personalcard::ThisVariant().Document; }
+const fw::DocumentModule& recordCard() { return personalcard::ThisVariant().Document; }
 
 void recordSet(om::PropList& Record, const Props& Values) {
     Record.PropClear();
@@ -40,8 +40,8 @@ Props propsOf(const om::PropList& Record) {
     return props;
 }
 
-fw::EditorData loaded(const om::PropList& Record) { return card_test::recordLoaded(card(), Record); }
-void saved(const fw::EditorData& Data, om::PropList& Record) { card_test::recordSaved(card(), Data, Record); }
+fw::EditorData loaded(const om::PropList& Record) { return card_test::recordLoaded(recordCard(), Record); }
+void saved(const fw::EditorData& Data, om::PropList& Record) { card_test::recordSaved(recordCard(), Data, Record); }
 using card_test::valuesOf;
 
 // A value a binding's kind stores as it loads it.
@@ -63,12 +63,12 @@ std::string storedSample(const fw::FieldBinding& Binding, int Index) {
 
 // Every field of the card, and two lines in every table, the second with
 // an empty cell in every other column.
-Props fullCard() {
+Props fullRecord() {
     Props props = {{"К"_cp, "20170001"}, {"П"_cp, "20170005"}};
     int index = 0;
-    for (const fw::FieldBinding& binding : card().Bindings)
+    for (const fw::FieldBinding& binding : recordCard().Bindings)
         props.emplace_back(binding.Code.text(), storedSample(binding, index++));
-    for (const fw::LineTable& table : card().Tables)
+    for (const fw::LineTable& table : recordCard().Tables)
         for (std::size_t c = 0; c < table.Columns.size(); ++c)
             for (int line = 0; line < 2; ++line) {
                 const bool date = table.Columns[c].Kind == fw::LineCell::Date;
@@ -80,12 +80,12 @@ Props fullCard() {
 }
 
 TEST(CardRecordTest, DescriptionIsSoundAgainstTheCardDictionary) {
-    EXPECT_EQ(fw::DocumentCheck(card()), std::vector<std::string>{});
+    EXPECT_EQ(fw::DocumentCheck(recordCard()), std::vector<std::string>{});
 }
 
 // A code the card dictionary lacks, in a binding or in a table, is caught.
 TEST(CardRecordTest, WrongCodeIsCaught) {
-    fw::DocumentModule wrong = card();
+    fw::DocumentModule wrong = recordCard();
     wrong.Bindings.push_back(fw::BindKept("ЪЪ"_fld));
     wrong.Tables.front().Columns.push_back({"ЪЫ"_fld});
     const std::vector<std::string> faults = fw::DocumentCheck(wrong);
@@ -96,7 +96,7 @@ TEST(CardRecordTest, WrongCodeIsCaught) {
 
 TEST(CardRecordTest, FullCardSurvivesLoadAndSave) {
     om::PropList record;
-    recordSet(record, fullCard());
+    recordSet(record, fullRecord());
     const Props before = propsOf(record);
     saved(loaded(record), record);
     EXPECT_EQ(propsOf(record), before);
@@ -106,10 +106,10 @@ TEST(CardRecordTest, FullCardSurvivesLoadAndSave) {
 // leaves the card's own values.
 TEST(CardRecordTest, ReadOnlyFieldsAreNeverWritten) {
     om::PropList record;
-    recordSet(record, fullCard());
+    recordSet(record, fullRecord());
     const Props before = propsOf(record);
     fw::EditorData data = loaded(record);
-    for (const fw::FieldBinding& binding : card().Bindings)
+    for (const fw::FieldBinding& binding : recordCard().Bindings)
         if (!binding.Written) data.Set(binding, "");
     data.Lines["PanelStag"] = {};
     saved(data, record);
@@ -119,7 +119,7 @@ TEST(CardRecordTest, ReadOnlyFieldsAreNeverWritten) {
 }
 
 TEST(CardRecordTest, FieldsOfTheEmployeesFormAreKept) {
-    card_test::expectOtherFormKept(card(), {"ПФО"_fld, "ПФД"_fld, "ПФК1"_fld, "ПФК2"_fld, "СПД"_fld, "СПМ"_fld,
+    card_test::expectOtherFormKept(recordCard(), {"ПФО"_fld, "ПФД"_fld, "ПФК1"_fld, "ПФК2"_fld, "СПД"_fld, "СПМ"_fld,
                                             "СПГ"_fld, "ОДС"_fld, "ОДН"_fld});
 }
 
@@ -228,7 +228,7 @@ class CardLinesShownTest : public HeadlessTest {};
 // The leave lines are saved in the order the list shows them: sorted by
 // their start with a click on its caption, the other columns along.
 TEST_F(CardLinesShownTest, SortedLeaveIsSavedInThatOrder) {
-    fw::DocumentModule module = card();
+    fw::DocumentModule module = recordCard();
     module.Editor = {.Rows = {{{.Kind = fw::EditorControlKind::Panel, .Name = "PanelOtp", .Width = 500, .Height = 200}}}};
     module.Bindings = {};
     module.Tables = {personalcard::LeaveLines()};

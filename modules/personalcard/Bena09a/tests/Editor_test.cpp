@@ -13,9 +13,9 @@ namespace {
 
 using om::operator""_cp;
 
-const fw::DocumentModule& card() { return personalcard::ThisVariant().Document; }
+const fw::DocumentModule& editorCard() { return personalcard::ThisVariant().Document; }
 
-class CardEditorTest : public EditorTestOf<card> {
+class CardEditorTest : public EditorTestOf<editorCard> {
 protected:
     void focusOn(const std::string& Name) {
         auto& target = control<ui::WinControl>(Name);

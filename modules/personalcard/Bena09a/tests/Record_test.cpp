@@ -21,10 +21,10 @@ namespace {
 using om::operator""_cp;
 using fw::operator""_fld;
 
-const fw::DocumentModule& card() { return personalcard::ThisVariant().Document; }
+const fw::DocumentModule& recordCard() { return personalcard::ThisVariant().Document; }
 
-fw::EditorData loaded(const om::PropList& Record) { return card_test::recordLoaded(card(), Record); }
-void saved(const fw::EditorData& Data, om::PropList& Record) { card_test::recordSaved(card(), Data, Record); }
+fw::EditorData loaded(const om::PropList& Record) { return card_test::recordLoaded(recordCard(), Record); }
+void saved(const fw::EditorData& Data, om::PropList& Record) { card_test::recordSaved(recordCard(), Data, Record); }
 using card_test::valuesOf;
 
 std::vector<std::string> codesOf(const om::PropList& Record) {
@@ -34,7 +34,7 @@ std::vector<std::string> codesOf(const om::PropList& Record) {
 }
 
 TEST(CardRecordTest, DescriptionIsSoundAgainstTheCardDictionary) {
-    EXPECT_EQ(fw::DocumentCheck(card()), std::vector<std::string>{});
+    EXPECT_EQ(fw::DocumentCheck(recordCard()), std::vector<std::string>{});
 }
 
 // Every field the form writes, written into an empty card: the profession
@@ -42,7 +42,7 @@ TEST(CardRecordTest, DescriptionIsSoundAgainstTheCardDictionary) {
 TEST(CardRecordTest, SavedInTheFormOrder) {
     om::PropList record;
     fw::EditorData data = loaded(record);
-    for (const fw::FieldBinding& binding : card().Bindings)
+    for (const fw::FieldBinding& binding : recordCard().Bindings)
         if (binding.Kind == fw::BindKind::Text) data.Set(binding, "1");
     saved(data, record);
     const std::vector<std::string> codes = codesOf(record);
@@ -60,14 +60,14 @@ TEST(CardRecordTest, SavedInTheFormOrder) {
 }
 
 TEST(CardRecordTest, FieldsOfTheCivilServantsFormAreKept) {
-    card_test::expectOtherFormKept(card(), {"ЗД"_fld, "ЗН"_fld, "ЗР"_fld, "ЗО"_fld, "НАДД"_fld, "НАДМ"_fld,
+    card_test::expectOtherFormKept(recordCard(), {"ЗД"_fld, "ЗН"_fld, "ЗР"_fld, "ЗО"_fld, "НАДД"_fld, "НАДМ"_fld,
                                             "НАДГ"_fld, "ДОПД"_fld, "ДОПМ"_fld, "ДОПГ"_fld, "ОДс"_fld, "ОДн"_fld});
 }
 
 // Twelve tables: those of T-2GS(MS) without the class ranks.
 TEST(CardRecordTest, NoClassRanks) {
     std::vector<std::string> panels;
-    for (const fw::LineTable& table : card().Tables) panels.push_back(table.Name);
+    for (const fw::LineTable& table : recordCard().Tables) panels.push_back(table.Name);
     EXPECT_EQ(panels, (std::vector<std::string>{"PanelInv", "PanelObrazov1", "PanelObrazov2", "PanelFamily",
                                                 "PanelAttestat", "PanelKvalifik", "PanelPrPerepodg", "PanelNagr",
                                                 "PanelSocLg", "PanelPriPere", "PanelOtp", "PanelStag"}));

@@ -10,15 +10,12 @@
 #include "Pado09a/Contract.h"
 #include "document/FormDocument.h"
 #include "ui/testing.h"
+#include "QtArgs.h"
 
 namespace {
 
-int argc = 1;
-char arg0[] = "Pado09a_tests";
-char* argv[] = {arg0, nullptr};
-
 TEST(ContractEditorPictureTest, EverySheetHoldsItsControlsAtTheLeastWidth) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(pado09a::Contract(), nullptr));
     editor->setBounds(editor->left(), editor->top(), editor->constraints().minWidth, editor->height());

@@ -3,21 +3,18 @@
 #include "Fero08a/books/FormDard.h"
 
 #include "BookFixture.h"
+#include "QtArgs.h"
 
 #include <filesystem>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "fero_tests";
-char* argv[] = {arg0, nullptr};
 
 }  // namespace
 
 class PickWindowPicture : public fero_test::BookTest {};
 
 TEST_F(PickWindowPicture, DocumentKindsFromTheShippedBook) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     fero::TFormCDoc form;
     form.Reader().FileNameSet(shipped("Document.cod"));

@@ -13,16 +13,16 @@
 #include <filesystem>
 
 using namespace gumo_test;
-namespace ex = fw::exports::gumo07a;
+namespace ex07 = fw::exports::gumo07a;
 
 namespace {
 
-class TGumoDll : public fw::TOmDllFrm {
+class TGumo07Dll : public fw::TOmDllFrm {
 public:
-    TGumoDll() { Candidates = {std::string(OM_CORIX) + "Gumo07a.so"}; }
+    TGumo07Dll() { Candidates = {std::string(OM_CORIX) + "Gumo07a.so"}; }
 
     bool Execute(Buffers& b) const {
-        auto* fn = Proc(ex::Execute);
+        auto* fn = Proc(ex07::Execute);
         char* p[13];
         for (std::size_t k = 0; k < 13; ++k) p[k] = b.bytes[k];
         return fn && fn(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12]);
@@ -43,10 +43,10 @@ protected:
         for (const char* book : {"TERRITOR.MOD", "LONGBASE.MOD"})
             std::filesystem::copy_file(std::string(OM_SYSTEM_BOOKS_DIR) + book, system.path() + book);
         ASSERT_TRUE(gumo.LoadQuiet());
-        gumo.CallProcStr(ex::PathApplicationSet, program.path());
-        gumo.CallProcStr(ex::PathSystemSet, system.path());
-        gumo.CallProcStr(ex::PathCorixSet, OM_CORIX);
-        gumo.CallProcStr(ex::PeriodSet, "20100101");
+        gumo.CallProcStr(ex07::PathApplicationSet, program.path());
+        gumo.CallProcStr(ex07::PathSystemSet, system.path());
+        gumo.CallProcStr(ex07::PathCorixSet, OM_CORIX);
+        gumo.CallProcStr(ex07::PeriodSet, "20100101");
     }
     void TearDown() override {
         gumo.Unload();
@@ -54,7 +54,7 @@ protected:
     }
 
     TempFolder program, system;
-    TGumoDll gumo;
+    TGumo07Dll gumo;
 };
 
 }  // namespace
@@ -96,7 +96,7 @@ TEST_F(Gumo07aTest, CodeButtonsPickFromTheDatedBooks) {
 }
 
 TEST_F(Gumo07aTest, MissingCodeBooksModuleIsReported) {
-    gumo.CallProcStr(ex::PathCorixSet, system.path());
+    gumo.CallProcStr(ex07::PathCorixSet, system.path());
     SeenBox seen;
     answerBox("Отмена"_cp, &seen);
     Buffers b(kPeriod);

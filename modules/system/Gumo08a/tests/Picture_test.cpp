@@ -4,16 +4,13 @@
 #include "PeriodBuffersFixture.h"
 
 #include "ui/testing.h"
+#include "QtArgs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "gumo_tests";
-char* argv[] = {arg0, nullptr};
 
 class NoBooks : public gumo::TCodeBooks {
 public:
@@ -23,7 +20,7 @@ public:
 }  // namespace
 
 TEST(PeriodDialogPicture, FilledPeriod) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     NoBooks books;
     gumo::TFormMain form(nullptr, books);

@@ -10,14 +10,14 @@
 #include "text/cp1251.h"
 
 using om::operator""_cp;
-namespace ex = fw::exports;
+namespace fx = fw::exports;
 
 // The module's exports, as this program links them.
 extern "C" {
-ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NDFLDedExecuteK, CategoryCard, NBFvExecuteK;
-ex::BoolIdStr3Buf ExecutePeriodK, PFRExecutePeriodK, NBFvExecutePeriodK;
-ex::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
-ex::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
+fx::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NDFLDedExecuteK, CategoryCard, NBFvExecuteK;
+fx::BoolIdStr3Buf ExecutePeriodK, PFRExecutePeriodK, NBFvExecutePeriodK;
+fx::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
+fx::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
 }
 
 namespace {

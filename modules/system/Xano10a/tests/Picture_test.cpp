@@ -17,15 +17,12 @@
 #include "Xano10a/tools/ShippedBooks.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
+#include "QtArgs.h"
 
 using om::operator""_cp;
 using om::operator""_cpv;
 
 namespace {
-
-int argc = 1;
-char arg0[] = "xano10a_tests";
-char* argv[] = {arg0, nullptr};
 
 std::string picturePath(const std::string& name) {
     std::filesystem::create_directories(OM_PICTURES_DIR);
@@ -81,7 +78,7 @@ protected:
 };
 
 TEST_F(PictureTest, CodeBookWindows) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     {
         xano::TMainUse schema;
@@ -128,7 +125,7 @@ TEST_F(PictureTest, CodeBookWindows) {
 }
 
 TEST_F(PictureTest, CategoryTypeAndTariffWindows) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     {
         std::string problem;

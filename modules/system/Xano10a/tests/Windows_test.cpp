@@ -22,13 +22,13 @@
 
 using om::operator""_cp;
 using om::operator""_cpv;
-namespace ex = fw::exports;
+namespace fx = fw::exports;
 
 extern "C" {
-ex::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK, CategoryCard;
-ex::BoolIdStr3Buf ExecutePeriodK, PFRExecutePeriodK;
-ex::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
-ex::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
+fx::BoolIdStr2Buf ExecuteK, NDFLProExecuteK, NBFvExecuteK, CategoryCard;
+fx::BoolIdStr3Buf ExecutePeriodK, PFRExecutePeriodK;
+fx::BoolIdStr4Buf NDFLProExecutePeriodTaxK;
+fx::BoolIdStr5Buf NDFLDedExecutePeriodTaxRedK;
 }
 
 namespace {

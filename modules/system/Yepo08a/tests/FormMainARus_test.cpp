@@ -20,7 +20,7 @@ fw::TAddress addressOf(std::initializer_list<std::pair<fw::TAddrField, std::stri
 }
 
 // Москва, улица Арбат: every name matches its code.
-fw::TAddress arbat() {
+fw::TAddress arbatStreet() {
     return addressOf({{fw::afCountryCode, "643"},
                       {fw::afCountry, "РОССИЯ"_cp},
                       {fw::afIndex, "119002"},
@@ -71,7 +71,7 @@ TEST_P(VerifyLinesTest, OneLinePerProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerifyLinesTest,
     ::testing::Values(
-        VerifyCase{"right_address", arbat(), {}},
+        VerifyCase{"right_address", arbatStreet(), {}},
         VerifyCase{"district_by_hand_and_a_comma_in_the_house",
                    addressOf({{fw::afCountry, "РОССИЯ"_cp},
                               {fw::afRegionCode, "50"},
@@ -83,20 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Район указан вручную"_cp, "Недопустимый символ \",\" в номере дома"_cp,
                     "Наименование района \"ЗВЕНИГОРОДСКИЙ\" \"Р-Н\" не соответствует наименованию по коду (50000) \"\" \"\""_cp}},
         VerifyCase{"wrong_country_hides_the_levels_below",
-                   with(arbat(), {{fw::afCountry, "БЕЛАРУСЬ"_cp}, {fw::afRegion, "ТВЕРЬ"_cp}}),
+                   with(arbatStreet(), {{fw::afCountry, "БЕЛАРУСЬ"_cp}, {fw::afRegion, "ТВЕРЬ"_cp}}),
                    {"Наименование страны \"БЕЛАРУСЬ\" не соответствует наименованию по коду (643) \"РОССИЯ\""_cp}},
         VerifyCase{"wrong_region_hides_the_levels_below",
-                   with(arbat(), {{fw::afRegionCode, "78"}}),
+                   with(arbatStreet(), {{fw::afRegionCode, "78"}}),
                    {"Наименование региона \"МОСКВА\" \"Г\" не соответствует наименованию по коду (78) "
                     "\"Санкт-Петербург\" \"г\""_cp}},
         VerifyCase{"lower_levels_are_each_tested",
-                   with(arbat(), {{fw::afCity, "ЗЕЛЕНОГРАД"_cp}, {fw::afCityAbbr, "Г"_cp}, {fw::afStreet, "НОВЫЙ АРБАТ"_cp}}),
+                   with(arbatStreet(), {{fw::afCity, "ЗЕЛЕНОГРАД"_cp}, {fw::afCityAbbr, "Г"_cp}, {fw::afStreet, "НОВЫЙ АРБАТ"_cp}}),
                    {"Город указан вручную"_cp,
                     "Наименование города \"ЗЕЛЕНОГРАД\" \"Г\" не соответствует наименованию по коду (77000000) \"\" \"\""_cp,
                     "Наименование улицы \"НОВЫЙ АРБАТ\" \"УЛ\" не соответствует наименованию по коду "
                     "(770000000000002) \"Арбат\" \"ул\""_cp}},
         VerifyCase{"hyphen_in_the_flat_and_comma_in_the_building",
-                   with(arbat(), {{fw::afFlat, "5-6"}, {fw::afBuilding, "1,2"}}),
+                   with(arbatStreet(), {{fw::afFlat, "5-6"}, {fw::afBuilding, "1,2"}}),
                    {"Недопустимый символ \"-\" в номере квартиры"_cp}},
         VerifyCase{"empty_address", {}, {"Наименование страны \"\" не соответствует наименованию по коду (643) \"РОССИЯ\""_cp}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -109,14 +109,14 @@ TEST_F(DialogTest, RememberedAddressComesBack) {
         store->FileNameSet(settings);
         return store;
     };
-    auto saving = dialog(arbat());
+    auto saving = dialog(arbatStreet());
     saving->IniSet(ini("Адрес в России"_cp));
     saving->BitBtnSaveClick();
 
     auto restoring = dialog({});
     restoring->IniSet(ini("Адрес в России"_cp));
     restoring->BitBtnLoadClick();
-    fw::TAddress expected = arbat();
+    fw::TAddress expected = arbatStreet();
     for (auto [field, code] : {std::pair{fw::afDistrictCode, "000"}, std::pair{fw::afCityCode, "000"},
                                std::pair{fw::afSettlementCode, "000"}})
         expected[field] = code;
@@ -124,7 +124,7 @@ TEST_F(DialogTest, RememberedAddressComesBack) {
 
     // A key never saved empties every field; the country code comes back as
     // 643 without its name, so the next check reports the name.
-    auto unknown = dialog(arbat());
+    auto unknown = dialog(arbatStreet());
     unknown->IniSet(ini("Другой"_cp));
     unknown->BitBtnLoadClick();
     const fw::TAddress empty = unknown->AddressGet();
@@ -141,7 +141,7 @@ TEST_F(DialogTest, RememberedAddressComesBack) {
 
 TEST_F(DialogTest, SavingAsksAboutAForbiddenCharacterAndWritesNothingWhenTheUserGoesBack) {
     const std::string settings = dir.path() + "Init.OmB";
-    auto d = dialog(with(arbat(), {{fw::afHouse, "10-12"}}));
+    auto d = dialog(with(arbatStreet(), {{fw::afHouse, "10-12"}}));
     auto store = std::make_unique<om::TOmIni>();
     store->Key = "K";
     store->FileNameSet(settings);
@@ -259,7 +259,7 @@ TEST_F(DialogTest, PickWithoutACountrySaysSo) {
 }
 
 TEST_F(DialogTest, AbbreviationFromItsListAndClearByShortcut) {
-    auto d = dialog(arbat());
+    auto d = dialog(arbatStreet());
     d->AddressNormalize();
     t::onModal([&](ui::Form& f) {
         auto& list = dynamic_cast<TFormDSht&>(f);

@@ -8,15 +8,12 @@
 #include "ARusFixture.h"
 #include "Yepo08a/FormDBF.h"
 #include "Yepo08a/FormMainARus.h"
+#include "QtArgs.h"
 
 using namespace yepo08a;
 using namespace yepo08a_test;
 
 namespace {
-
-int argc = 1;
-char arg0[] = "yepo08a_tests";
-char* argv[] = {arg0, nullptr};
 
 std::string picturePath(const char* name) {
     std::filesystem::create_directories(OM_PICTURES_DIR);
@@ -30,7 +27,7 @@ void settle() {
 using PictureTest = ARusTest;
 
 TEST_F(PictureTest, AddressDialogAndStreetList) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     TARusReaders readers;
     {

@@ -7,13 +7,10 @@
 #include "Zami08a/book/FormMainJob.h"
 #include "ZamiFixture.h"
 #include "lists/ListPictures.h"
+#include "QtArgs.h"
 
 namespace zami_test {
 namespace {
-
-int argc = 1;
-char arg0[] = "zami_tests";
-char* argv[] = {arg0, nullptr};
 
 std::string picturePath(const std::string& name) {
     std::filesystem::create_directories(OM_PICTURES_DIR);
@@ -74,7 +71,7 @@ protected:
 };
 
 TEST_F(PictureTest, WindowAndEditor) {
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     EXPECT_TRUE(windowPicture("", "Zami08a-TFormMain.png"));
     EXPECT_TRUE(windowPicture("20170601", "Zami08a-TFormMain-date.png"));

@@ -16,21 +16,18 @@
 #include "ui/backend.h"
 #include "update/Markers.h"
 #include "window/InstallWizard.h"
+#include "QtArgs.h"
 
 namespace fs = std::filesystem;
 using om::operator""_cp;
 
 namespace {
 
-int argc = 1;
-char arg0[] = "dero08a_install_tests";
-char* argv[] = {arg0, nullptr};
-
 class UpdateWindowsQt : public ::testing::Test {
 protected:
     TempFolder temp;
     fs::path pictures;
-    ui::BackendScope scope{argc, argv, ui::BackendKind::Qt};
+    ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
 
     void SetUp() override {
         const char* dir = std::getenv("OM_PICTURES_DIR");
