@@ -23,10 +23,11 @@ LineColumn shownText(Field Code, std::string Caption, int Weight) {
 
 LineColumn held(Field Code) { return {Code}; }
 
-// A table's date: as wide as its caption, centred, the one column the list
-// sorts by, ascending (rows of one date in the order they were entered).
+// A table's date: as wide as a date or its caption, whichever is wider,
+// centred, the one column the list sorts by, ascending (rows of one date in
+// the order they were entered).
 LineColumn sortDate(Field Code, std::string Caption) {
-    TOmColLiColumn look = ColumnFitted(Caption, " " + Caption + " ");
+    TOmColLiColumn look = ColumnFitted(Caption, " 00.00.0000 ");
     look.CellAlign = ColAlign::Centre;
     return {Code, LineCell::Date, Sorted(std::move(look), ColSort::On, ColSortState::Ascending)};
 }

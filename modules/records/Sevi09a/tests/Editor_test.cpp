@@ -227,6 +227,14 @@ TEST_F(CardEditorTest, DegreesAreSavedByDate) {
     EXPECT_EQ(savedValues("УТНД"_cp), (std::vector<std::string>{"2", "3", "1"}));
 }
 
+// The degree list's date column, captioned "Дата", shows a whole date.
+TEST_F(CardEditorTest, DegreeDatesShowWhole) {
+    fw::TOmColLi& list = degrees().Master().list();
+    const fw::TOmColLiItem* date = list.columnOf(1);
+    ASSERT_TRUE(date && date->SectionTop);
+    EXPECT_GE(date->SectionTop->width(), ui::application().textExtent(list.listBox()->font(), "10.10.2010").width + 4);
+}
+
 // "Добавить" with a line selected starts from a copy of it; Cancel adds
 // nothing. The dialogs carry their captions.
 TEST_F(CardEditorTest, NewLineStartsAsACopyOfTheSelectedOne) {
