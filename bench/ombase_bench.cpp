@@ -9,10 +9,15 @@
 //   update   500 updates of one value in place, found through the index
 //   append   500 new cards, each looked up and entered in the index
 //            (SQLite: a table with a primary key)
+//   remove   200 cards removed, each found through the index and its entry
+//            dropped, as the delete job's second pass does (SQLite: DELETE)
 // and find, update and append once more, each right after another process
-// appended a card to the same file (the writer is spawned and waited for
-// untimed), on the record database and on SQLite in its default journal
-// mode: 200 operations of each.
+// appended a card to the same file, and remove right after another process
+// removed one (the writer is spawned and waited for untimed), on the record
+// database and on SQLite in its default journal mode: 200 operations of each
+// (100 removes). A process's first remove of a file walks its record chain
+// once, to learn which record reaches which; the removes here pay for it in
+// their time.
 // SQLite runs in its default journal mode and in WAL mode, synchronous OFF
 // in both: neither side waits for the disk, as the record database never
 // does. After the table come the ratios, per operation.
@@ -31,6 +36,7 @@
 #include <vector>
 
 #include "CardFile.h"
+#include "db/OmBCnt.h"
 #include "db/OmBase.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
@@ -45,6 +51,8 @@ constexpr int kUpdates = 500;
 constexpr int kAppends = 500;
 constexpr int kSizes[] = {1000, 10000, 100000};
 constexpr int kAfterWrites = 200;
+constexpr int kRemoves = 200;
+constexpr int kAfterRemoves = 100;
 constexpr int kOtherCards = 1000000;  // the other writer's cards are numbered from here
 
 using bench::cardFill;
@@ -69,6 +77,24 @@ struct Files {
         return live(card) ? card : card - 1;
     }
     int liveCards() const { return longChain ? cards - cards / 10 : cards; }
+
+    // The cards the removes take, in order, spread over the file: first
+    // those removed alone, then by turns the other writer's and ours. Every
+    // side's file loses the same ones.
+    std::vector<int> removals = {};
+    int removal(int n) {
+        if (removals.empty()) {
+            std::vector<bool> taken(cards);
+            for (long k = 0; int(removals.size()) < kRemoves + 2 * kAfterRemoves; ++k) {
+                const int card = static_cast<int>((k * 104729 + 17) % cards);
+                if (live(card) && !taken[card]) {
+                    taken[card] = true;
+                    removals.push_back(card);
+                }
+            }
+        }
+        return removals[n];
+    }
 };
 
 // ------------------------------------------------------------- record database
@@ -137,6 +163,23 @@ bool oursAppend(const Files& files, int card) {
         ok = index.IndxSave();
     }
     return index.IndxClose() && ok;
+}
+
+// The delete job's second pass: the card found through the index, its
+// counters read, its record removed and its index entry dropped.
+bool oursRemove(const Files& files, int card) {
+    TOmBase base;
+    base.FileNameSet(files.base);
+    if (!base.BaseOpen()) return false;
+    TOmIndUs index;
+    index.FileNameSet(files.base);
+    index.DatabaseStamp().Assign(base.Stamp());
+    const std::string code = codeOf(card);
+    bool ok = oursSeek(base, code) && base.RecordReadPart(nameList({kClaimField, kEditLockField, kBusyField}), true) &&
+              base.RecordEdit();
+    base.PropClear();
+    ok = ok && base.RecordUpdate() && index.IndxEntryDrop(codeName(), code, base.blockPosition(), base.Stamp());
+    return base.BaseClose() && ok;
 }
 
 bool oursFind(const Files& files, int card) {
@@ -265,6 +308,12 @@ bool sqliteAppend(const std::string& path, int card) {
     return db.step(insertSql(), cardTexts(card)) == SQLITE_DONE;
 }
 
+bool sqliteRemove(const std::string& path, int card) {
+    Sqlite db(path);
+    return db.step("DELETE FROM card WHERE code = ?", {codeOf(card)}) == SQLITE_DONE &&
+           sqlite3_changes(db.handle()) == 1;
+}
+
 int sqliteWalk(const std::string& path, std::size_t& bytes) {
     Sqlite db(path);
     sqlite3_stmt* s = nullptr;
@@ -374,29 +423,61 @@ void append(benchmark::State& state, int cards, bool longChain, Side side) {
     state.counters["ops"] = kAppends;
 }
 
-// The other writer: this program started again with these arguments. It
-// appends one card to the file and ends.
-constexpr const char* kWriterFlag = "--other-writer";
-
-int otherWriterMain(const std::string& side, const std::string& path, int card) {
-    Files f;
-    f.base = path;
-    return (side == "ours" ? oursAppend(f, card) : sqliteAppend(path, card)) ? 0 : 1;
+void remove(benchmark::State& state, int cards, bool longChain, Side side) {
+    Files& f = files(cards, longChain);
+    for (auto _ : state)
+        for (int n = 0; n < kRemoves; ++n) {
+            const int card = f.removal(n);
+            bool ok = side == Side::Ours ? oursRemove(f, card) : sqliteRemove(sqlitePath(f, side), card);
+            if (!ok) state.SkipWithError("remove");
+        }
+    state.counters["ops"] = kRemoves;
 }
 
-// Another process appends one card to the side's file and ends; false when
-// it failed. It is spawned without copying this process, so that our own
-// operations meet no pages left shared by a fork.
-bool otherWriterAppends(Files& f, Side side, const std::string& path) {
-    const int card = kOtherCards + f.otherAppended[side == Side::Ours ? 0 : 1]++;
+// The other writer: this program started again with these arguments. It
+// appends or removes one card of the file and ends.
+constexpr const char* kWriterFlag = "--other-writer";
+
+int otherWriterMain(const std::string& side, const std::string& work, const std::string& path, int card) {
+    Files f;
+    f.base = path;
+    const bool ours = side == "ours";
+    if (work == "remove") return (ours ? oursRemove(f, card) : sqliteRemove(path, card)) ? 0 : 1;
+    return (ours ? oursAppend(f, card) : sqliteAppend(path, card)) ? 0 : 1;
+}
+
+// Another process appends (or removes) one card of the side's file and
+// ends; false when it failed. It is spawned without copying this process,
+// so that our own operations meet no pages left shared by a fork.
+bool otherWriterRuns(Side side, const std::string& work, const std::string& path, int card) {
     const std::string sideArg = side == Side::Ours ? "ours" : "sqlite", cardArg = std::to_string(card);
     char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(kWriterFlag),
-                    const_cast<char*>(sideArg.c_str()), const_cast<char*>(path.c_str()),
-                    const_cast<char*>(cardArg.c_str()), nullptr};
+                    const_cast<char*>(sideArg.c_str()), const_cast<char*>(work.c_str()),
+                    const_cast<char*>(path.c_str()), const_cast<char*>(cardArg.c_str()), nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) return false;
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool otherWriterAppends(Files& f, Side side, const std::string& path) {
+    return otherWriterRuns(side, "append", path, kOtherCards + f.otherAppended[side == Side::Ours ? 0 : 1]++);
+}
+
+// By turns, the other writer removes a card and then this process another.
+void removeAfterRemove(benchmark::State& state, int cards, bool longChain, Side side) {
+    Files& f = files(cards, longChain);
+    const std::string& path = side == Side::Ours ? f.base : f.journal;
+    for (auto _ : state)
+        for (int n = 0; n < kAfterRemoves; ++n) {
+            state.PauseTiming();
+            const bool written = otherWriterRuns(side, "remove", path, f.removal(kRemoves + 2 * n));
+            state.ResumeTiming();
+            if (!written) state.SkipWithError("other writer");
+            const int card = f.removal(kRemoves + 2 * n + 1);
+            if (!(side == Side::Ours ? oursRemove(f, card) : sqliteRemove(path, card))) state.SkipWithError("remove");
+        }
+    state.counters["ops"] = kAfterRemoves;
 }
 
 // One operation right after another process's write, on cards spread over
@@ -449,6 +530,17 @@ void registerAll() {
                                                  cards, longChain, side, std::string(name))
                         ->Iterations(1)
                         ->Unit(benchmark::kMillisecond);
+            // Last on the files: the cards they remove are gone for the others.
+            for (Side side : {Side::Ours, Side::Journal, Side::Wal})
+                benchmark::RegisterBenchmark((sideName(side) + "/Remove" + tail).c_str(), remove, cards, longChain,
+                                             side)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+            for (Side side : {Side::Ours, Side::Journal})
+                benchmark::RegisterBenchmark((sideName(side) + "/RemoveAfter" + tail).c_str(), removeAfterRemove,
+                                             cards, longChain, side)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
         }
 }
 
@@ -465,41 +557,48 @@ public:
             std::string name = run.benchmark_name();
             name = name.substr(0, name.find("/iterations:"));
             perOp_[name] = run.real_accumulated_time / double(run.iterations) / count;
+            cpuPerOp_[name] = run.cpu_accumulated_time / double(run.iterations) / count;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %10s %10s %10s %8s %8s %10s\n", "per operation", "ours us", "journal us", "WAL us",
-                    "/journal", "/WAL", "/read");
+        std::printf("\n%-22s %10s %10s %10s %8s %8s %10s %10s %10s\n", "per operation", "ours us", "journal us",
+                    "WAL us", "/journal", "/WAL", "/read", "cpu us", "cpu /jour");
         for (int cards : kSizes)
             for (const char* chain : {"empty", "long"}) {
                 const std::string tail = "/" + std::to_string(cards) + "/" + chain;
-                for (const char* work : {"Walk", "Find", "Update", "Append", "FindAfter", "UpdateAfter", "AppendAfter"}) {
-                    double ours = perOp("Ours/" + std::string(work) + tail);
-                    double journal = perOp("SqliteJournal/" + std::string(work) + tail);
-                    double wal = perOp("SqliteWal/" + std::string(work) + tail);
-                    double read = perOp("Read" + tail);
+                for (const char* work : {"Walk", "Find", "Update", "Append", "Remove", "FindAfter", "UpdateAfter",
+                                         "AppendAfter", "RemoveAfter"}) {
+                    double ours = perOp(perOp_, "Ours/" + std::string(work) + tail);
+                    double journal = perOp(perOp_, "SqliteJournal/" + std::string(work) + tail);
+                    double wal = perOp(perOp_, "SqliteWal/" + std::string(work) + tail);
+                    double read = perOp(perOp_, "Read" + tail);
+                    double oursCpu = perOp(cpuPerOp_, "Ours/" + std::string(work) + tail);
+                    double journalCpu = perOp(cpuPerOp_, "SqliteJournal/" + std::string(work) + tail);
                     if (ours <= 0 || journal <= 0) continue;
                     std::printf("%-22s %10.1f %10.1f %10.1f %8.2f %8.2f", (std::string(work) + tail).c_str(),
                                 ours * 1e6, journal * 1e6, wal * 1e6, ours / journal, wal > 0 ? ours / wal : 0.0);
-                    if (std::string(work) == "Walk" && read > 0) std::printf(" %10.1f", ours / read);
-                    std::printf("\n");
+                    std::printf(" %10s", std::string(work) == "Walk" && read > 0
+                                             ? std::to_string(ours / read).substr(0, 6).c_str()
+                                             : "");
+                    std::printf(" %10.1f %10.2f\n", oursCpu * 1e6, journalCpu > 0 ? oursCpu / journalCpu : 0.0);
                 }
             }
     }
 
 private:
-    double perOp(const std::string& name) {
-        auto it = perOp_.find(name);
-        return it == perOp_.end() ? 0 : it->second;
+    static double perOp(const std::map<std::string, double>& times, const std::string& name) {
+        auto it = times.find(name);
+        return it == times.end() ? 0 : it->second;
     }
-    std::map<std::string, double> perOp_;
+    std::map<std::string, double> perOp_, cpuPerOp_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == kWriterFlag) return otherWriterMain(argv[2], argv[3], std::stoi(argv[4]));
+    if (argc == 6 && std::string(argv[1]) == kWriterFlag)
+        return otherWriterMain(argv[2], argv[3], argv[4], std::stoi(argv[5]));
     benchmark::Initialize(&argc, argv);
     registerAll();
     RatioReporter reporter;

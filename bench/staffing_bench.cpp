@@ -33,6 +33,7 @@
 #include "document/LineList.h"
 #include "document/RtfWriter.h"
 #include "lists/OmColLi.h"
+#include "os/memory.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -141,6 +142,7 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    os::freedMemoryKept();  // as the main program sets its process up
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -20,6 +20,17 @@ void ChainHints::lastRecordSet(const std::string& file, std::uint32_t position) 
     files_[file].lastRecord = position;
 }
 
+ChainPredecessors ChainHints::predecessorsTake(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(file);
+    return it == files_.end() ? ChainPredecessors{} : std::exchange(it->second.predecessors, {});
+}
+
+void ChainHints::predecessorsPut(const std::string& file, ChainPredecessors predecessors) {
+    std::lock_guard lock(mutex_);
+    files_[file].predecessors = std::move(predecessors);
+}
+
 bool ChainHints::damageNews(const std::string& file) {
     std::lock_guard lock(mutex_);
     bool& logged = files_[file].damageLogged;

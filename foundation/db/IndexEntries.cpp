@@ -50,9 +50,18 @@ std::uint64_t hashOf(std::string_view key, std::string_view value) {
 
 }  // namespace
 
+// A live entry's key is never empty: its first byte tells most entries.
+int IndexEntries::blanksIn(std::string_view bytes) const {
+    int blanks = 0;
+    for (std::size_t at = 0; at + entrySize() <= bytes.size(); at += entrySize())
+        if (bytes[at] == '\0' && isBlank(bytes.substr(at, entrySize()))) ++blanks;
+    return blanks;
+}
+
 void IndexEntries::bytesSet(std::string bytes) {
     bytes.resize(bytes.size() / entrySize() * entrySize());
     bytes_ = std::move(bytes);
+    blanks_ = blanksIn(bytes_);
     slots_.clear();
     lookupBuilt_ = false;
     scanned_ = false;
@@ -60,7 +69,9 @@ void IndexEntries::bytesSet(std::string bytes) {
 
 void IndexEntries::bytesAppend(std::string_view bytes) {
     const int from = count();
-    bytes_ += bytes.substr(0, bytes.size() / entrySize() * entrySize());
+    bytes = bytes.substr(0, bytes.size() / entrySize() * entrySize());
+    bytes_ += bytes;
+    blanks_ += blanksIn(bytes);
     lookupAddFrom(from);
 }
 
@@ -113,6 +124,27 @@ void IndexEntries::add(std::string_view key, std::string_view value) {
 
 void IndexEntries::numberSet(int entry, int which, std::uint32_t value) {
     storeU32(bytes_.data() + entry * entrySize() + keyWidth_ + valueWidth_ + 4 * which, value);
+}
+
+// The lookup keeps the entry's slot: a probe that reaches it finds no match.
+void IndexEntries::blank(int entry) {
+    const auto at = bytes_.begin() + std::ptrdiff_t(entry * entrySize());
+    if (isBlank(std::string_view(&*at, entrySize()))) return;
+    std::fill_n(at, entrySize(), '\0');
+    ++blanks_;
+}
+
+void IndexEntries::compact() {
+    std::string live;
+    live.reserve(bytes_.size() - std::size_t(blanks_) * entrySize());
+    for (std::size_t at = 0; at < bytes_.size(); at += entrySize()) {
+        const std::string_view entry = std::string_view(bytes_).substr(at, entrySize());
+        if (!isBlank(entry)) live += entry;
+    }
+    bytes_ = std::move(live);
+    blanks_ = 0;
+    slots_.clear();
+    lookupBuilt_ = false;
 }
 
 void IndexEntries::widen(int keyWidth, int valueWidth) {

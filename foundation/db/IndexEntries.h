@@ -30,6 +30,13 @@ public:
     // Appends an entry with its numbers 0.
     void add(std::string_view key, std::string_view value);
     void numberSet(int entry, int which, std::uint32_t value);
+    // Zero bytes in place of the entry: it matches no look-up, and every
+    // other entry keeps its number.
+    void blank(int entry);
+    static bool isBlank(std::string_view entry) { return entry.find_first_not_of('\0') == std::string_view::npos; }
+    int blanks() const { return blanks_; }
+    // The entries without the blank ones, in their order.
+    void compact();
     // Rewrites every entry for wider fields.
     void widen(int keyWidth, int valueWidth);
 
@@ -52,9 +59,12 @@ private:
     std::size_t slotHome(std::uint64_t hash) const;
     std::uint32_t slotTag(std::uint64_t hash) const;
 
+    int blanksIn(std::string_view bytes) const;
+
     int keyWidth_;
     int valueWidth_;
     std::string bytes_;
+    int blanks_ = 0;
     // Entry numbers by the hash of their key and value up to the first zero
     // byte of each, in an open table at most 80% full: a slot holds the entry
     // number plus one (0: empty) in its low entryBits_ bits and bits of the

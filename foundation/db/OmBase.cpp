@@ -224,8 +224,7 @@ void TOmBase::headerTake(const std::string& header) {
     editReady_ = false;
     writeFailed_ = false;
     freeDamaged_ = false;
-    chainKnown_ = false;
-    chainPredecessor_.clear();
+    chainKnown_ = true;
     windows_.clear();
 }
 

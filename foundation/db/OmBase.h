@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "BaseFormat.h"
+#include "ChainHints.h"
 #include "HeldFile.h"
 #include "PropList.h"
 #include "ReadWindows.h"
@@ -151,9 +152,12 @@ private:
     // Records.
     static void parseText(PropList& List, std::string_view text, const NameTable* wanted, bool firstOnly);
     bool neighboursLoad(const base::BlockHeader& head);
-    bool chainPredecessorsLoad();
+    void predecessorsTake();
+    bool predecessorsWalk();
     bool predecessorFromChain();
+    bool newerThanKnown();
     void chainUnlinked();
+    void predecessorsFollow(bool ok);
     bool loadRecordBlocks(std::uint32_t first);
     bool rolesDisjoint() const;
     bool placeText(const std::string& text);
@@ -214,11 +218,12 @@ private:
     LoadedBlock nextRecord_;
     bool hasNext_ = false;
 
-    // Each record the forward links reach, with the record whose next link
-    // names it (0: the system block); walked at the first remove of an open
-    // and kept true by this open's removes.
-    bool chainKnown_ = false;
-    std::unordered_map<std::uint32_t, std::uint32_t> chainPredecessor_;
+    // The process's predecessors of the file's records, taken for a write;
+    // exact when their stamp is this open's and no mend of this open changed
+    // links since (chainKnown_), else hints.
+    bool chainKnown_ = true;
+    bool predecessorsExact_ = false;
+    base::ChainPredecessors predecessors_;
 
     // What a write does to the free chain: taken_ are the members it takes
     // from the near end, freed_ the blocks it puts there; freeHead_ the

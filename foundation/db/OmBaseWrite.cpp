@@ -4,8 +4,10 @@
 // and its blocks link back to each other; a remove, the one write that
 // relinks records, also checks that the predecessor its back link names is
 // the record the chain reaches it from, since unlinking it from another
-// would cut off every record in between. A file that fails a check gets the
-// read box and false, and nothing is written.
+// would cut off every record in between. What the process learnt of the
+// chain answers that without a walk (ChainHints.h); the chain is walked only
+// when that knowledge disagrees and may be out of date. A file that fails a
+// check gets the read box and false, and nothing is written.
 #include <algorithm>
 #include <unordered_set>
 
@@ -38,34 +40,92 @@ bool TOmBase::neighboursLoad(const BlockHeader& head) {
     return true;
 }
 
-// False only when a read failed; a walk that meets damage keeps what it
-// reached.
-bool TOmBase::chainPredecessorsLoad() {
-    if (chainKnown_) return true;
-    chainPredecessor_.clear();
+// The process's knowledge of which record reaches which, kept under the
+// stamp it was exact for: a file no other writer changed since needs no walk.
+void TOmBase::predecessorsTake() {
+    predecessors_ = base::ChainHints::process().predecessorsTake(FileName());
+    predecessorsExact_ = chainKnown_ && !predecessors_.stamp.empty() && predecessors_.stamp == stamp_.BytesGet() &&
+                         predecessors_.area == newBlockAt_;
+}
+
+// The whole chain from the system block. False only when a read failed; a
+// walk that meets damage keeps what it reached.
+bool TOmBase::predecessorsWalk() {
+    predecessors_ = {};
+    predecessorsExact_ = false;
     BlockHeader head;
     if (!readHeader(0, head)) return false;
     for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
-        if (!chainPredecessor_.emplace(rec, before).second) break;  // a cycle
+        if (!predecessors_.of.emplace(rec, before).second) break;  // a cycle
         if (!readHeader(rec, head)) return false;
         before = rec;
     }
-    chainKnown_ = true;
+    predecessors_.stamp = stamp_.BytesGet();
+    predecessors_.area = newBlockAt_;
+    predecessorsExact_ = chainKnown_ = true;
     return true;
 }
 
 // The record being removed is reached from the chain, and from the record
-// its back link names.
+// its back link names (which names it as next: RecordEdit checked that).
+// What the process knows decides when it is exact or agrees; otherwise the
+// chain is walked again, and the walk decides.
 bool TOmBase::predecessorFromChain() {
-    if (!chainPredecessorsLoad()) return false;
-    auto it = chainPredecessor_.find(current_);
-    if (it == chainPredecessor_.end() || it->second != prevRecord_.pos) return damaged(Step::ReadHeader);
+    if (prevRecord_.pos == 0) return true;  // the first record: the system block leads to it
+    auto known = predecessors_.of.find(current_);
+    if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
+    if (!predecessorsExact_) {
+        if (known == predecessors_.of.end() && newerThanKnown()) return true;
+        if (Error().Failed() || !predecessorsWalk()) return false;
+        known = predecessors_.of.find(current_);
+        if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
+    }
+    return damaged(Step::ReadHeader);
+}
+
+// A record appended after the process learnt the chain: its back links,
+// each agreeing with the forward link before it, lead in a few steps to a
+// record the process knows, reached from where its back link names, or to
+// the system block. The records passed are learnt.
+bool TOmBase::newerThanKnown() {
+    constexpr int kSteps = 64;
+    if (predecessors_.of.empty()) return false;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> passed{{current_, prevRecord_.pos}};
+    std::uint32_t rec = prevRecord_.pos;
+    for (int step = 0; rec != 0; ++step) {
+        BlockHeader head, before;
+        if (step == kSteps || !readHeader(rec, head) || head.prevBlock != 0) return false;
+        if (head.prevRecord != 0 && !blockWhole(head.prevRecord)) return false;
+        if (!readHeader(head.prevRecord, before) || before.nextRecord != rec) return false;
+        auto known = predecessors_.of.find(rec);
+        if (known != predecessors_.of.end()) {
+            if (known->second != head.prevRecord) return false;
+            break;
+        }
+        passed.emplace_back(rec, head.prevRecord);
+        rec = head.prevRecord;
+    }
+    for (auto [record, before] : passed) predecessors_.of[record] = before;
     return true;
 }
 
 void TOmBase::chainUnlinked() {
-    chainPredecessor_.erase(current_);
-    if (hasNext_) chainPredecessor_[nextRecord_.pos] = prevRecord_.pos;
+    predecessors_.of.erase(current_);
+    if (hasNext_) predecessors_.of[nextRecord_.pos] = prevRecord_.pos;
+}
+
+// Back to the process after a write: exact knowledge stays exact under the
+// stamp the write gave; after a failed write nothing is known.
+void TOmBase::predecessorsFollow(bool ok) {
+    if (!ok)
+        predecessors_ = {};
+    else if (predecessorsExact_) {
+        predecessors_.stamp = stamp_.BytesGet();
+        predecessors_.area = newBlockAt_;
+    }
+    base::ChainHints::process().predecessorsPut(FileName(), std::move(predecessors_));
+    predecessors_ = {};
+    predecessorsExact_ = false;
 }
 
 // A record's blocks after the first link back to the block before them and
@@ -267,6 +327,7 @@ bool TOmBase::RecordUpdate() {
     editReady_ = false;
     const std::uint64_t writesBefore = writes_;
     const bool removing = propsEmpty();
+    predecessorsTake();
     bool ok = true;
     std::uint32_t unreached = 0;
     if (removing) {
@@ -285,9 +346,9 @@ bool TOmBase::RecordUpdate() {
         // start, not a walk of the whole chain.
         base::ChainHints& hints = base::ChainHints::process();
         if (hints.lastRecord(FileName()) == current_) hints.lastRecordSet(FileName(), prevRecord_.pos);
-    } else if (!ok)
-        chainKnown_ = false;
+    }
     if (!ok || writes_ != writesBefore) stampChange();
+    predecessorsFollow(ok);
     return ok;
 }
 
@@ -299,6 +360,7 @@ bool TOmBase::RecordAppend() {
     hasNext_ = false;
     record_.clear();
     ownCount_ = 0;
+    predecessorsTake();
     bool ok = true;
     if (RecordLast()) prevRecord_.pos = current_;
     ok = Error().Ok() && readHeader(prevRecord_.pos, prevRecord_.head);
@@ -306,9 +368,12 @@ bool TOmBase::RecordAppend() {
     ok = ok && placeText(base::recordText(props())) && writeRecordChange();
     current_ = ok ? record_.front().pos : saved;
     walk_ = 0;
-    chainKnown_ = false;
-    if (ok) base::ChainHints::process().lastRecordSet(FileName(), current_);
+    if (ok) {
+        base::ChainHints::process().lastRecordSet(FileName(), current_);
+        if (!predecessors_.of.empty()) predecessors_.of[current_] = prevRecord_.pos;
+    }
     stampChange();
+    predecessorsFollow(ok);
     return ok;
 }
 

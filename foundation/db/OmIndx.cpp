@@ -413,10 +413,13 @@ bool TOmIndx::entriesCaughtUp() {
         Error().Mask(~(feSeek | feRead));
         return false;
     }
-    std::string_view bytes = had.bytes();
-    if (bytes.substr(0, entry) != first || bytes.substr(held - entry) != std::string_view(tail).substr(0, entry))
+    const std::string_view bytes = had.bytes(), last = std::string_view(tail).substr(0, entry);
+    const bool firstHeld = bytes.substr(0, entry) == first, lastHeld = bytes.substr(held - entry) == last;
+    if ((!firstHeld && !base::IndexEntries::isBlank(first)) || (!lastHeld && !base::IndexEntries::isBlank(last)))
         return false;
     entries_ = copy.entries.use_count() > 1 ? std::make_shared<base::IndexEntries>(had) : std::move(copy.entries);
+    if (!firstHeld) entries_->blank(0);
+    if (!lastHeld) entries_->blank(int(held / entry) - 1);
     entries_->bytesAppend(std::string_view(tail).substr(entry));
     caughtUp_ = true;
     return true;
@@ -501,6 +504,93 @@ bool TOmIndx::IndxBuild(TOmBase*) {
     LogWrite(kLogLevel, "OmIndx: IndxBuild...");
     LogWrite(kLogLevel, "OmIndx: IndxBuild Done");
     return true;
+}
+
+bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position,
+                            const TD_Class& Stamp) {
+    LogWrite(kLogLevel, "OmIndx: IndxEntryDrop...");
+    bool ok = false;
+    if (FileExists() && IndxOpen()) {
+        if (StampValid() && IndxLoad()) ok = entryDrop(Key, Value, Position);
+        if (ok) {
+            storedStamp_.Assign(Stamp);
+            LogWrite(kLogLevel, "OmIndx: IndxEntryDrop: Stamp:=" + Stamp.Text());
+        }
+        ok = IndxClose() && ok;
+    }
+    logResult("IndxEntryDrop", ok);
+    LogWrite(kLogLevel, "OmIndx: IndxEntryDrop Done");
+    return ok;
+}
+
+// An index without an entry for the record, or whose entry for the code
+// names another record, has nothing to drop: entries are hints.
+bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position) {
+    for (bool reloaded = false;; reloaded = true) {
+        const int entry = EntryFind(Key, Value);
+        if (entry < 0 || Number(entry, 0) != Position) return Error().Ok();
+        const Blanked blanked = entryBlank(entry);
+        if (blanked == Blanked::Written) return blanksLeftOut();
+        if (blanked == Blanked::Failed || reloaded || !entriesReload()) return false;
+    }
+}
+
+// Entries mostly blank are written again without the blanks: records
+// removed and added again on the same blocks would otherwise grow the index
+// past what its database could need. Rewriting all of it once the blanks
+// outnumber the entries keeps a remove's share of it small.
+bool TOmIndx::blanksLeftOut() {
+    if (unreadBytes_ > 0 || entries_->blanks() * 2 <= entries_->count()) return true;
+    if (!entriesExact()) return false;
+    entriesOwn().compact();
+    unchanged_ = 0;
+    return IndxSave();
+}
+
+// The file's entries read whole in place of a copy that is out of date.
+bool TOmIndx::entriesReload() {
+    unreadForget();
+    caughtUp_ = false;
+    if (!entriesReadAsking()) return false;
+    unchanged_ = loadedBytes_ = entries_->bytes().size();
+    entriesAreFiles_ = true;
+    return true;
+}
+
+// Zero bytes over the entry in the file, when the file holds it as this
+// open does, and in this open's entries, which stay the file's.
+TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
+    const std::string expected(entryBytes(Entry));
+    const std::int64_t at = kHeaderSize + std::int64_t(Entry) * std::int64_t(entrySize());
+    std::string held(entrySize(), '\0');
+    if (expected.empty() || ReadAt(at, held.data(), held.size()) != held.size() || Error().Failed()) {
+        Error().Mask(~(feSeek | feRead));
+        return Blanked::Failed;
+    }
+    if (held != expected) return Blanked::Differs;
+    const std::string zeros(entrySize(), '\0');
+    for (;;) {
+        entriesWritten_ = true;
+        const bool ok = triedThrice(*this, [&] {
+            Error().Mask(~(feSeek | feRead | feWrite));
+            WriteAt(at, zeros);
+            return Error().Ok();
+        });
+        if (ok) break;
+        if (boxGaveUp(MessageRetryAbort(indexKind().caption,
+                                        "\rОшибка сохранения индексного файла!\r"_cp + FileName() + "\r",
+                                        "Повтор"_cp, "Отмена"_cp)))
+            return Blanked::Failed;
+    }
+    const std::size_t unread = unreadCount();
+    if (std::size_t(Entry) < unread) {
+        if (Entry == foundEntry_) foundBytes_ = zeros;
+    } else {
+        const bool files = entriesAreFiles_;
+        entriesOwn().blank(Entry - int(unread));
+        entriesAreFiles_ = files;
+    }
+    return Blanked::Written;
 }
 
 bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool Rebuild, TOmBase* Database) {

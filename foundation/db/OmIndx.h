@@ -12,10 +12,13 @@
 // while the file keeps the stored stamp and size they came with, so that a
 // look-up costs an open, a header read and a probe. After another writer
 // the copy is caught up rather than read again: writers add entries at the
-// end and rewrite the whole table otherwise, so a copy whose first and last
-// entries the file still holds in their places takes the entries after them.
-// Entries are hints checked against their records all the same, and a
-// change that rewrites entries the file held reads them whole first.
+// end, blank the entry of a record they removed in place (zero bytes, which
+// match no look-up) and rewrite the whole table otherwise, so a copy whose
+// first and last entries the file still holds in their places, or blanked,
+// takes the entries after them. An entry blanked between them stays in the
+// copy: entries are hints checked against their records all the same, and a
+// change that rewrites entries the file held reads them whole first, or
+// finds the one it blanks in the file as the copy has it.
 //
 // A process's first load of an index leaves the entries in the file: one
 // look-up scans them a piece at a time, and only a second look-up, or a look
@@ -64,6 +67,12 @@ public:
     bool IndxLoad();
     bool IndxSave();
     virtual bool IndxBuild(TOmBase* Database);
+    // After the record at Position, indexed under Key and Value, was
+    // removed: a valid index blanks that entry in place and moves on to
+    // Stamp, as IndxStampUpdate does (the database stamp set to the one
+    // before the remove); the other entries and the file's size stay. False
+    // when the index was not valid or not written: the caller rebuilds it.
+    bool IndxEntryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position, const TD_Class& Stamp);
     bool IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool Rebuild, TOmBase* Database);
     // The last IndxOpen found a hold byte left set and the user kept it.
     bool HoldLeftKept() const { return holdLeftKept_; }
@@ -115,6 +124,11 @@ private:
     TOmIndx& self() const { return const_cast<TOmIndx&>(*this); }
     bool entriesCaughtUp();
     bool entriesExact();
+    bool entriesReload();
+    enum class Blanked { Written, Differs, Failed };
+    Blanked entryBlank(int Entry);
+    bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;
     base::IndexEntries& entriesOwn();

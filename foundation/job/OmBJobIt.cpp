@@ -249,6 +249,14 @@ void TOmBJobIt::indexAdd(Files& files, const std::string& Code) {
     index.IndxClose();
 }
 
+// The removed record's entry goes; an index that was not valid, or a remove
+// that failed, is rebuilt from the file.
+void TOmBJobIt::indexDrop(Files& files, const std::string& Code) {
+    TOmBase& base = files.base;
+    if (itemRemoved_ && files.index.IndxEntryDrop(files.field, Code, base.blockPosition(), base.Stamp())) return;
+    if (base.RecordGo(Schema->SystemCount)) files.index.IndxBuild(&base);
+}
+
 // ------------------------------------------------------------------ edit
 
 bool TOmBJobIt::ItemEditDialog(int Kind, std::string& Code, int& ErrorFlags, TOmForm* Form) {
@@ -381,10 +389,11 @@ bool TOmBJobIt::ItemDelete(int Kind, const std::string& Code, int& ErrorFlags) {
             if (!counters.free() || !base.RecordEdit()) return;
             itemDeleting(Kind, base, batch.get());
             base.PropClear();
+            files.index.DatabaseStamp().Assign(base.Stamp());
             result = itemRemoved_ = base.RecordUpdate();
             // A record that stayed keeps its references.
             if (!itemRemoved_ && batch) batch->ClaimsDrop();
-            if (Schema->IndexUsed && base.RecordGo(Schema->SystemCount)) files.index.IndxBuild(&base);
+            if (Schema->IndexUsed) indexDrop(files, Code);
         });
         if (opened) itemDeleteStart(Kind, files.base, batch.get());
     }

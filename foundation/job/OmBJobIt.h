@@ -126,6 +126,7 @@ private:
     bool usable(int Kind, const std::string& Code, int Action);
     bool appendNew(int Kind, Files& files, std::string& Code, TOmForm* Form, bool Auto, bool& appended);
     void indexAdd(Files& files, const std::string& Code);
+    void indexDrop(Files& files, const std::string& Code);
     void editFirstPass(int Kind, Files& files, const std::string& Code, TOmForm* Form, bool Auto, bool& found,
                        bool& locked, bool& startable);
     bool editSecondPass(int Kind, Files& files, std::string& Code, TOmForm* Form, bool Auto, int ModalResult);

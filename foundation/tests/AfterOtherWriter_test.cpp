@@ -96,7 +96,8 @@ public:
     }
 
     // A new value of another length; an empty length removes the record and
-    // rebuilds the index, as removing does.
+    // drops its index entry, as removing does (an index that was not valid is
+    // rebuilt).
     bool update(const std::string& code, int length) {
         TOmBase base;
         base.FileNameSet(path);
@@ -111,7 +112,8 @@ public:
             base.ValueSet(kValue, valueOf(code, length));
         ok = ok && base.RecordUpdate();
         if (ok && length == 0)
-            ok = base.RecordGo(0) && index.IndxBuild(&base);
+            ok = index.IndxEntryDrop(kCode, code, base.blockPosition(), base.Stamp()) ||
+                 (base.RecordGo(0) && index.IndxBuild(&base));
         else if (ok)
             index.IndxStampUpdate(base.Stamp());
         return base.BaseClose() && ok;
@@ -126,13 +128,14 @@ public:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    // The records as an independent reader sees them; the index must lead to
-    // each of them.
+    // The records with a code as an independent reader sees them; the index
+    // must lead to each of them.
     std::map<std::string, std::string> fileRecords() {
         basecheck::Layout l = basecheck::walk(path);
         EXPECT_EQ(l.problems, "");
         std::map<std::string, std::string> records;
         for (const auto& r : l.records) {
+            if (r.props.empty() || r.props[0].first != kCode) continue;  // a system record
             std::string value;
             for (const auto& [name, v] : r.props)
                 if (name == kValue) value = v;
@@ -152,7 +155,11 @@ public:
             std::string value = bytes.substr(at + keyWidth, valueWidth);
             entries.emplace(value.substr(0, value.find('\0')), basecheck::u32(bytes, at + keyWidth + valueWidth));
         }
-        for (const auto& r : l.records) EXPECT_EQ(entries[r.props.at(0).second], r.first) << r.props.at(0).second;
+        for (const auto& r : l.records) {
+            if (!r.props.empty() && r.props[0].first == kCode) {
+                EXPECT_EQ(entries[r.props[0].second], r.first) << r.props[0].second;
+            }
+        }
     }
 };
 
@@ -171,7 +178,7 @@ TEST_F(AfterOtherWriter, FindAppendAndUpdateGiveWhatTheFileHolds) {
         {"grows a record from the free chain", [](AfterOtherWriter& t, int n) { return t.update("c3", 500 + 300 * n); }},
         {"shrinks a record (the free chain grows)",
          [](AfterOtherWriter& t, int n) { return t.update(std::vector<std::string>{"c4", "c7", "c8"}[n], 5); }},
-        {"removes a record and rebuilds the index",
+        {"removes a record, its index entry with it",
          [](AfterOtherWriter& t, int n) { return t.update(std::vector<std::string>{"c6", "c0", "c2"}[n], 0); }},
         {"rewrites a value in place", [](AfterOtherWriter& t, int n) { return t.update("c8", 620 + n); }},
     };
@@ -203,6 +210,67 @@ TEST_F(AfterOtherWriter, FindAppendAndUpdateGiveWhatTheFileHolds) {
         EXPECT_EQ(records["c10"], valueOf("c10", 900));
         EXPECT_EQ(records["c11"], valueOf("c11", 10));
         for (const auto& [code, value] : records) EXPECT_EQ(find(code), value) << code;
+        indexMatchesFile();
+    }
+}
+
+// Another process removes records between two operations of this one. This
+// process knew the file (it removed a record and found every code before),
+// and its finds, its remove of a record whose predecessor changed, its
+// append and its update then give what a fresh open gives: the records an
+// independent reader sees, and an index that leads to each of them.
+TEST_F(AfterOtherWriter, RemovesOfAnotherProcessLeaveFindAppendUpdateAndRemoveAsAFreshOpen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> removed;  // by the other process, in order
+        std::string appended;              // by the other process first, when not empty
+        std::string mine;                  // then removed by this process
+    };
+    const Case cases[] = {
+        {"one", {"c5"}, "", "c6"},
+        {"several, two of them neighbours", {"c3", "c4", "c8"}, "", "c9"},
+        {"the last", {"c11"}, "", "c10"},
+        {"the first after the system record", {"c0"}, "", "c2"},
+        {"one after appending the record this process removes", {"c10"}, "b1", "b1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        std::filesystem::remove(dir.path() + "Main.Omi");
+        {
+            TOmBase base;
+            base.FileNameSet(path);
+            ASSERT_TRUE(base.BaseCreate());
+            ASSERT_TRUE(base.BaseOpen());
+            base.PropAdd("Н"_cp, "dictionary");  // a system record, without a code
+            ASSERT_TRUE(base.RecordAppend());
+            ASSERT_TRUE(base.BaseClose());
+        }
+        for (int i = 0; i < 12; ++i) ASSERT_TRUE(append("c" + std::to_string(i), 60 + i * 70));
+        ASSERT_TRUE(update("c1", 0));
+        std::map<std::string, std::string> expected = fileRecords();
+        for (const auto& [code, value] : expected) ASSERT_EQ(find(code), value);
+
+        ASSERT_NO_FATAL_FAILURE(otherProcess([&] {
+            bool ok = c.appended.empty() || append(c.appended, 300);
+            for (const std::string& code : c.removed) ok = ok && update(code, 0);
+            return ok;
+        }));
+        if (!c.appended.empty()) expected[c.appended] = valueOf(c.appended, 300);
+        for (const std::string& code : c.removed) expected.erase(code);
+        EXPECT_EQ(fileRecords(), expected);
+        for (const auto& [code, value] : expected) EXPECT_EQ(find(code), value) << code;
+        for (const std::string& code : c.removed) EXPECT_EQ(find(code), "-") << code;
+
+        ASSERT_TRUE(update(c.mine, 0));
+        ASSERT_TRUE(append("n1", 700));
+        ASSERT_TRUE(update("c7", 900));
+        expected.erase(c.mine);
+        expected["n1"] = valueOf("n1", 700);
+        expected["c7"] = valueOf("c7", 900);
+        EXPECT_EQ(fileRecords(), expected);
+        for (const auto& [code, value] : expected) EXPECT_EQ(find(code), value) << code;
+        EXPECT_EQ(find(c.mine), "-");
         indexMatchesFile();
     }
 }

@@ -81,6 +81,23 @@ protected:
         EXPECT_TRUE(b.BaseClose());
         return found;
     }
+
+    // Removes the record at `first` and drops its entry under К = code, as
+    // the delete job does; the drop's result.
+    bool removeDropping(const std::string& code, std::uint32_t first) {
+        TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(b.Stamp());
+        EXPECT_TRUE(b.BlockSeek(first) && b.RecordEdit());
+        b.PropClear();
+        EXPECT_TRUE(b.RecordUpdate());
+        const bool dropped = index.IndxEntryDrop("К"_cp, code, first, b.Stamp());
+        EXPECT_TRUE(b.BaseClose());
+        return dropped;
+    }
 };
 
 }  // namespace
@@ -316,6 +333,82 @@ TEST_F(IndexTest, EntryAddedByAnotherProcessIsFound) {
               }),
               0);
     EXPECT_EQ(lookUp("К"_cp, "500"), "at " + std::to_string(layout().records[4].first));
+}
+
+// A remove drops its record's entry alone: zero bytes in its place, the
+// other entries and the file's size as they were, and the index valid for
+// the database's new stamp.
+TEST_F(IndexTest, RemovedRecordsEntryIsBlankedInPlaceAndTheIndexStaysValid) {
+    buildIndexed();
+    const std::string before = basecheck::fileBytes(indexPath);
+    EXPECT_TRUE(removeDropping("100", layout().records[1].first));
+    const std::string after = basecheck::fileBytes(indexPath);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(24, 6), baseStamp().BytesGet());
+    EXPECT_EQ(after.substr(32, 32), std::string(32, '\0'));
+    EXPECT_EQ(after.substr(64), before.substr(64));
+    auto l = layout();
+    EXPECT_EQ(lookUp("К"_cp, "100"), "none");
+    EXPECT_EQ(lookUp("Г"_cp, "7"), "at " + std::to_string(l.records[1].first));
+    EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(l.records[2].first));
+
+    // A rebuild, as an older build's remove makes, leaves the blank out.
+    {
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        EXPECT_TRUE(b.RecordGo(1) && index.IndxBuild(&b));
+        EXPECT_TRUE(b.BaseClose());
+    }
+    EXPECT_TRUE(removeDropping("300", l.records[2].first));
+    EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 2 * 32);
+    EXPECT_EQ(lookUp("Г"_cp, "7"), "at " + std::to_string(l.records[1].first));
+}
+
+// Once the blanks outnumber the entries, the index is written again
+// without them: the same entries a rebuild of the database gives.
+TEST_F(IndexTest, IndexMostlyBlankIsWrittenWithoutTheBlanks) {
+    create();
+    append({{"Dictionary", "x"}});
+    for (int n = 1; n <= 10; ++n) append({{"К"_cp, std::to_string(n)}});
+    indexUpdate();
+    const auto l = layout();
+    std::vector<std::size_t> sizes;
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_TRUE(removeDropping(std::to_string(n), l.records[n].first));
+        sizes.push_back(basecheck::fileBytes(indexPath).size());
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{352, 352, 352, 352, 352, 32 + 4 * 32}));
+    const std::string compacted = basecheck::fileBytes(indexPath);
+    std::filesystem::remove(indexPath);
+    indexUpdate();
+    EXPECT_EQ(compacted.substr(32), basecheck::fileBytes(indexPath).substr(32));
+    for (int n = 7; n <= 10; ++n)
+        EXPECT_EQ(lookUp("К"_cp, std::to_string(n)), "at " + std::to_string(l.records[n].first));
+}
+
+// What the drop finds no entry of its record in, or does not hold valid,
+// it leaves as it is: an index another writer left behind is rebuilt by the
+// remove's caller, and an entry that names another record is a hint of no
+// use to anyone.
+TEST_F(IndexTest, EntryDropTouchesNoEntryOfAnotherRecordNorAStaleIndex) {
+    buildIndexed();
+    append({{"К"_cp, "400"}});  // a writer that leaves the index behind
+    std::string before = basecheck::fileBytes(indexPath);
+    EXPECT_FALSE(removeDropping("400", layout().records[4].first));
+    EXPECT_EQ(basecheck::fileBytes(indexPath), before);
+
+    ASSERT_TRUE(indexControl());
+    append({{"К"_cp, "100"}});
+    ASSERT_TRUE(indexControl());  // the first "100" keeps its entry first
+    before = basecheck::fileBytes(indexPath);
+    EXPECT_TRUE(removeDropping("100", layout().records[4].first));
+    const std::string after = basecheck::fileBytes(indexPath);
+    EXPECT_EQ(after.substr(24, 6), baseStamp().BytesGet());
+    EXPECT_EQ(after.substr(32), before.substr(32));
+    EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
 }
 
 namespace {
