@@ -24,6 +24,10 @@ constexpr int kHoldOffset = 31;
 constexpr int kLogLevel = 20;
 constexpr int kNewKeyWidth = 2;
 constexpr int kNewValueWidth = 14;
+// Entries go out in runs of this many bytes. A file written in one large
+// piece sits in the page cache in large pages, and a later write of one
+// entry into such a page costs a pass over all of it.
+constexpr std::size_t kWriteRun = 64 * 1024;
 
 bool widthOk(std::uint32_t width) {
     return width >= 1 && width <= TOmIndx::kMaxWidth;
@@ -470,8 +474,12 @@ bool TOmIndx::entriesWrite() {
         WriteAt(kWidthsOffset, widths);
         return Error().Ok();
     }) && triedThrice(*this, [&] {
-        Seek(kHeaderSize + std::int64_t(unchanged_));
-        StrWrite(std::string_view(entries_->bytes()).substr(unchanged_ - unreadBytes_));
+        const std::string_view bytes = std::string_view(entries_->bytes()).substr(unchanged_ - unreadBytes_);
+        for (std::size_t at = 0; at < bytes.size(); at += kWriteRun) {
+            WriteAt(kHeaderSize + std::int64_t(unchanged_ + at), bytes.substr(at, kWriteRun));
+            if (Error().Failed()) return false;
+        }
+        Seek(kHeaderSize + std::int64_t(unchanged_ + bytes.size()));
         Truncate();
         return Error().Ok();
     });

@@ -231,7 +231,7 @@ TEST_F(AfterOtherWriter, RemovesOfAnotherProcessLeaveFindAppendUpdateAndRemoveAs
         {"several, two of them neighbours", {"c3", "c4", "c8"}, "", "c9"},
         {"the last", {"c11"}, "", "c10"},
         {"the first after the system record", {"c0"}, "", "c2"},
-        {"one after appending the record this process removes", {"c10"}, "b1", "b1"},
+        {"one after appending the record this process removes", {"c5"}, "b1", "b1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
