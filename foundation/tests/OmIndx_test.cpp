@@ -19,6 +19,20 @@ using namespace om;
 
 namespace {
 
+// The database open for one operation, with its index expecting the
+// stamp the open found; closed at the end of the scope.
+struct OpenBase {
+    TOmBase b;
+    TOmIndUs index;
+    explicit OpenBase(const std::string& path) {
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(b.Stamp());
+    }
+    ~OpenBase() { EXPECT_TRUE(b.BaseClose()); }
+};
+
 class IndexTest : public BaseTest {
 protected:
     std::string indexPath = dir.path() + "Main.Omi";
@@ -34,16 +48,9 @@ protected:
     // The index checked against the database and built when it is missing
     // or out of date; the control's result.
     bool indexControl() {
-        TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(b.Stamp());
-        EXPECT_TRUE(b.RecordGo(1));
-        bool ok = index.IndxControl(true, true, true, false, &b);
-        EXPECT_TRUE(b.BaseClose());
-        return ok;
+        OpenBase open(path);
+        EXPECT_TRUE(open.b.RecordGo(1));
+        return open.index.IndxControl(true, true, true, false, &open.b);
     }
     void indexUpdate() { ASSERT_TRUE(indexControl()); }
 
@@ -60,12 +67,9 @@ protected:
     // The item layer's lookup: through a valid index, checked against the
     // record it names.
     std::string lookUp(const std::string& name, const std::string& code) {
-        TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(b.Stamp());
+        OpenBase open(path);
+        TOmBase& b = open.b;
+        TOmIndUs& index = open.index;
         std::string found = "walk";
         if (index.IndxOpen()) {
             if (index.StampValid() && index.IndxLoad()) {
@@ -78,25 +82,17 @@ protected:
             }
             EXPECT_TRUE(index.IndxClose());
         }
-        EXPECT_TRUE(b.BaseClose());
         return found;
     }
 
     // Removes the record at `first` and drops its entry under К = code, as
     // the delete job does; the drop's result.
     bool removeDropping(const std::string& code, std::uint32_t first) {
-        TOmBase b;
-        b.FileNameSet(path);
-        EXPECT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(b.Stamp());
-        EXPECT_TRUE(b.BlockSeek(first) && b.RecordEdit());
-        b.PropClear();
-        EXPECT_TRUE(b.RecordUpdate());
-        const bool dropped = index.IndxEntryDrop("К"_cp, code, first, b.Stamp());
-        EXPECT_TRUE(b.BaseClose());
-        return dropped;
+        OpenBase open(path);
+        EXPECT_TRUE(open.b.BlockSeek(first) && open.b.RecordEdit());
+        open.b.PropClear();
+        EXPECT_TRUE(open.b.RecordUpdate());
+        return open.index.IndxEntryDrop("К"_cp, code, first, open.b.Stamp());
     }
 };
 
@@ -354,13 +350,8 @@ TEST_F(IndexTest, RemovedRecordsEntryIsBlankedInPlaceAndTheIndexStaysValid) {
 
     // A rebuild, as an older build's remove makes, leaves the blank out.
     {
-        TOmBase b;
-        b.FileNameSet(path);
-        ASSERT_TRUE(b.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        EXPECT_TRUE(b.RecordGo(1) && index.IndxBuild(&b));
-        EXPECT_TRUE(b.BaseClose());
+        OpenBase open(path);
+        EXPECT_TRUE(open.b.RecordGo(1) && open.index.IndxBuild(&open.b));
     }
     EXPECT_TRUE(removeDropping("300", l.records[2].first));
     EXPECT_EQ(basecheck::fileBytes(indexPath).size(), 32u + 2 * 32);
