@@ -1,8 +1,8 @@
 // What this process learnt of each file's chains, so that the next
 // operation need not walk them again: the last record of the record chain,
 // a hint checked before it is used; which record each record is reached
-// from, with the stamp under which that was true; and whether the damage of
-// the free chain has been logged.
+// from, a hint checked the same way; and whether the damage of the free
+// chain has been logged.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +13,10 @@
 namespace om::base {
 
 // Each record the forward links reach, with the record whose next link
-// names it (0: the system block). Exact while the file has the stamp and the
-// block area it had then; otherwise a hint: other writers keep the links
-// whole, so a record whose back link agrees with it is still reached from
-// there.
+// names it (0: the system block). A hint, whatever wrote the file since:
+// writers keep the links whole, so a record whose back link agrees with it
+// is still reached from there; a disagreement is decided by a walk.
 struct ChainPredecessors {
-    std::string stamp;
-    std::uint64_t area = 0;
     std::unordered_map<std::uint32_t, std::uint32_t> of;
 };
 

@@ -219,10 +219,8 @@ private:
     bool hasNext_ = false;
 
     // The process's predecessors of the file's records, taken for a write;
-    // exact when their stamp is this open's and no mend of this open changed
-    // links since (chainKnown_), else hints.
+    // chainKnown_ false once a mend of this open changed links.
     bool chainKnown_ = true;
-    bool predecessorsExact_ = false;
     base::ChainPredecessors predecessors_;
 
     // What a write does to the free chain: taken_ are the members it takes

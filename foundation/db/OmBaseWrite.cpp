@@ -5,9 +5,9 @@
 // relinks records, also checks that the predecessor its back link names is
 // the record the chain reaches it from, since unlinking it from another
 // would cut off every record in between. What the process learnt of the
-// chain answers that without a walk (ChainHints.h); the chain is walked only
-// when that knowledge disagrees and may be out of date. A file that fails a
-// check gets the read box and false, and nothing is written.
+// chain answers that without a walk when it agrees with the links
+// (ChainHints.h); the chain is walked only when it does not. A file that
+// fails a check gets the read box and false, and nothing is written.
 #include <algorithm>
 #include <unordered_set>
 
@@ -40,19 +40,17 @@ bool TOmBase::neighboursLoad(const BlockHeader& head) {
     return true;
 }
 
-// The process's knowledge of which record reaches which, kept under the
-// stamp it was exact for: a file no other writer changed since needs no walk.
+// What the process learnt of which record reaches which: after a mend of
+// this open changed links, nothing.
 void TOmBase::predecessorsTake() {
     predecessors_ = base::ChainHints::process().predecessorsTake(FileName());
-    predecessorsExact_ = chainKnown_ && !predecessors_.stamp.empty() && predecessors_.stamp == stamp_.BytesGet() &&
-                         predecessors_.area == newBlockAt_;
+    if (!chainKnown_) predecessors_ = {};
 }
 
 // The whole chain from the system block. False only when a read failed; a
 // walk that meets damage keeps what it reached.
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
-    predecessorsExact_ = false;
     BlockHeader head;
     if (!readHeader(0, head)) return false;
     for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
@@ -60,26 +58,22 @@ bool TOmBase::predecessorsWalk() {
         if (!readHeader(rec, head)) return false;
         before = rec;
     }
-    predecessors_.stamp = stamp_.BytesGet();
-    predecessors_.area = newBlockAt_;
-    predecessorsExact_ = chainKnown_ = true;
+    chainKnown_ = true;
     return true;
 }
 
 // The record being removed is reached from the chain, and from the record
 // its back link names (which names it as next: RecordEdit checked that).
-// What the process knows decides when it is exact or agrees; otherwise the
-// chain is walked again, and the walk decides.
+// What the process knows decides when it agrees; otherwise the chain is
+// walked again, and the walk decides.
 bool TOmBase::predecessorFromChain() {
     if (prevRecord_.pos == 0) return true;  // the first record: the system block leads to it
     auto known = predecessors_.of.find(current_);
     if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
-    if (!predecessorsExact_) {
-        if (known == predecessors_.of.end() && newerThanKnown()) return true;
-        if (Error().Failed() || !predecessorsWalk()) return false;
-        known = predecessors_.of.find(current_);
-        if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
-    }
+    if (known == predecessors_.of.end() && newerThanKnown()) return true;
+    if (Error().Failed() || !predecessorsWalk()) return false;
+    known = predecessors_.of.find(current_);
+    if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
     return damaged(Step::ReadHeader);
 }
 
@@ -114,18 +108,11 @@ void TOmBase::chainUnlinked() {
     if (hasNext_) predecessors_.of[nextRecord_.pos] = prevRecord_.pos;
 }
 
-// Back to the process after a write: exact knowledge stays exact under the
-// stamp the write gave; after a failed write nothing is known.
+// Back to the process after a write; after a failed one nothing is known.
 void TOmBase::predecessorsFollow(bool ok) {
-    if (!ok)
-        predecessors_ = {};
-    else if (predecessorsExact_) {
-        predecessors_.stamp = stamp_.BytesGet();
-        predecessors_.area = newBlockAt_;
-    }
+    if (!ok) predecessors_ = {};
     base::ChainHints::process().predecessorsPut(FileName(), std::move(predecessors_));
     predecessors_ = {};
-    predecessorsExact_ = false;
 }
 
 // A record's blocks after the first link back to the block before them and
