@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "DocumentPrint.h"
 #include "LineList.h"
@@ -129,23 +130,34 @@ constexpr int kListLeastRows = 5;
 
 namespace {
 
+// The controls one growth moves or heightens, so that lists standing side
+// by side move what stands under them once.
+using Touched = std::set<const ui::Control*>;
+
 // Control made Lack higher by pushing down what stands under it, and its
-// parents with it up to the first that grows with the window.
-void heightenDown(ui::Control& Control, int Lack) {
+// parents with it up to the first that grows with the window; the window
+// has grown already. What keeps to its parent's bottom is left to the
+// anchors, which move it as its parent grows (or grew); what stretches to
+// the bottom keeps its height under the pushed controls.
+void heightenDown(ui::Control& Control, int Lack, Touched& Done) {
     for (ui::Control* at = &Control; at->parent() && !dynamic_cast<ui::TabSheet*>(at); at = at->parent()) {
         if ((at->anchors() & ui::akBottom) || at->align() != ui::alNone) return;
-        for (ui::Control* c : at->parent()->controls())
-            if (c != at && c->top() >= at->top() + at->height()) c->setTop(c->top() + Lack);
-        at->setHeight(at->height() + Lack);
+        for (ui::Control* c : at->parent()->controls()) {
+            if (c == at || c->top() < at->top() + at->height() || !Done.insert(c).second) continue;
+            const ui::Anchors a = c->anchors();
+            if (!(a & ui::akBottom)) c->setTop(c->top() + Lack);
+            else if (a & ui::akTop) c->setBounds(c->left(), c->top() + Lack, c->width(), c->height() - Lack);
+        }
+        if (Done.insert(at).second) at->setHeight(at->height() + Lack);
     }
 }
 
 // Control, kept to its sheet's bottom under a control that fills the sheet,
 // made Lack higher upwards: what stands between them moves up, the filling
-// one gives up the room, which the window's growth gives back.
-void heightenUp(ui::Control& Control, int Lack) {
+// one gives up the room the window's growth gave it.
+void heightenUp(ui::Control& Control, int Lack, Touched& Done) {
     for (ui::Control* c : Control.parent()->controls()) {
-        if (c == &Control || c->top() + c->height() > Control.top()) continue;
+        if (c == &Control || c->top() + c->height() > Control.top() || !Done.insert(c).second) continue;
         const ui::Anchors a = c->anchors();
         if ((a & ui::akTop) && (a & ui::akBottom)) c->setHeight(c->height() - Lack);
         else if (a & ui::akBottom) c->setTop(c->top() - Lack);
@@ -159,30 +171,77 @@ const ui::Control* sheetOf(const ui::Control& Control) {
     return at;
 }
 
+// Control's top on its sheet.
+int sheetTop(const ui::Control& Control) {
+    int top = 0;
+    for (const ui::Control* at = &Control; at->parent() && !dynamic_cast<const ui::TabSheet*>(at); at = at->parent())
+        top += at->top();
+    return top;
+}
+
 }  // namespace
 
 void TFormDocument::listsHeighten() {
-    // What each sheet's lists lack, added up, is what the window grows by.
-    std::map<const ui::Control*, int> sheetLack;
+    // Lists of one sheet whose heights overlap stand in one row: the row
+    // grows by what its lowest list lacks, and the window by the rows of
+    // its fullest sheet, one under another.
+    struct Short {
+        ui::WinControl* host;
+        int lack, top, bottom;
+    };
+    struct ListRow {
+        std::vector<ui::WinControl*> hosts;
+        int lack, top, bottom;
+    };
+    std::map<const ui::Control*, std::vector<Short>> sheets;
     for (const auto& list : lines_) {
         const ui::ListBox& box = *list->Master().list().listBox();
         const int lack = kListLeastRows * box.itemHeight() - box.clientSize().height;
         auto* host = dynamic_cast<ui::WinControl*>(findComponent(list->Table().Name));
         if (lack <= 0 || !host || !host->parent()) continue;
-        const ui::Anchors a = host->anchors();
-        if ((a & ui::akBottom) && !(a & ui::akTop)) heightenUp(*host, lack);
-        else if (!(a & ui::akBottom)) heightenDown(*host, lack);
-        sheetLack[sheetOf(*host)] += lack;
+        const int top = sheetTop(*host);
+        sheets[sheetOf(*host)].push_back({host, lack, top, top + host->height()});
     }
+    std::vector<ListRow> rows;
     int grow = 0;
-    for (const auto& [sheet, lack] : sheetLack) grow = std::max(grow, lack);
+    for (auto& [sheet, lists] : sheets) {
+        std::sort(lists.begin(), lists.end(), [](const Short& a, const Short& b) { return a.top < b.top; });
+        int sheetGrow = 0;
+        for (const Short& s : lists) {
+            if (rows.empty() || sheetOf(*rows.back().hosts.front()) != sheet || s.top >= rows.back().bottom) {
+                rows.push_back({{s.host}, s.lack, s.top, s.bottom});
+                sheetGrow += s.lack;
+                continue;
+            }
+            ListRow& row = rows.back();
+            row.hosts.push_back(s.host);
+            sheetGrow += std::max(0, s.lack - row.lack);
+            row.lack = std::max(row.lack, s.lack);
+            row.bottom = std::max(row.bottom, s.bottom);
+        }
+        grow = std::max(grow, sheetGrow);
+    }
     if (grow == 0) return;
+    // The window grows first, so that what keeps to the bottom has moved
+    // by its anchors before the lists push the rest down.
+    // (Higher limits may raise the window already: the height is taken first.)
     const int height = clientHeight() + grow;
     ui::Constraints limits = constraints();
     if (limits.minHeight > 0) limits.minHeight += grow;
     if (limits.maxHeight > 0) limits.maxHeight += grow;
     setConstraints(limits);
     setClientSize(clientWidth(), height);
+    for (const ListRow& row : rows) {
+        Touched done(row.hosts.begin(), row.hosts.end());
+        for (ui::WinControl* host : row.hosts) {
+            const ui::Anchors a = host->anchors();
+            if ((a & ui::akBottom) && !(a & ui::akTop)) heightenUp(*host, row.lack, done);
+            else if (!(a & ui::akBottom)) {
+                done.erase(host);
+                heightenDown(*host, row.lack, done);
+            }
+        }
+    }
 }
 
 void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {

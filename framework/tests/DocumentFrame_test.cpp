@@ -476,6 +476,39 @@ TEST_F(FrameTest, FillingPanelGrowsWithTheWindow) {
     EXPECT_EQ(bounds("EditNum"), number);
 }
 
+// Two short lists side by side over a memo that fills the sheet and a
+// line kept to the bottom: both lists grow by what the lower one lacks, the
+// window once by that, and the editor stands as if designed with the lists
+// that high, nothing pushed twice.
+TEST_F(FrameTest, ShortListsSideBySideGrowTheWindowOnce) {
+    using enum fw::EditorControlKind;
+    auto withLists = [](int Lines, int Works, int Height) {
+        fw::DocumentModule module = doc_fixture::Certificates();
+        module.Editor.Height = Height;
+        module.Editor.Rows.resize(4);
+        module.Editor.Rows.push_back({{Panel, "PanelLines", 300, {}, {}, {}, Lines},
+                                      {Panel, "PanelWorks", 300, {}, {}, {}, Works}});
+        module.Editor.Rows.push_back({{.Kind = Memo, .Name = "MemoFill", .Width = 600, .Height = 80, .Fills = true}});
+        module.Editor.Rows.push_back({{Label, "LabelFoot", 90, "Итог"_cp}, {Edit, "EditFoot", 200}});
+        return module;
+    };
+    const fw::DocumentModule shortLists = withLists(100, 80, 520);
+    std::unique_ptr<fw::TFormDocument> grown(fw::DocumentEditorNew(shortLists, nullptr));
+    auto bounds = [](fw::TFormDocument& editor, const char* name) {
+        return dynamic_cast<ui::Control*>(editor.findComponent(name))->boundsRect();
+    };
+    const int lack = grown->clientHeight() - 520;
+    ASSERT_GT(lack, 0);
+    EXPECT_EQ(bounds(*grown, "PanelLines").height(), 100 + lack);
+    EXPECT_EQ(bounds(*grown, "PanelWorks").height(), 80 + lack);
+    EXPECT_EQ(ui::testing::readabilityFaults(*grown), std::vector<std::string>{});
+    const fw::DocumentModule designed = withLists(100 + lack, 80 + lack, 520 + lack);
+    std::unique_ptr<fw::TFormDocument> tall(fw::DocumentEditorNew(designed, nullptr));
+    EXPECT_EQ(tall->clientHeight(), grown->clientHeight());
+    for (const char* name : {"PanelLines", "PanelWorks", "MemoFill", "LabelFoot", "EditFoot"})
+        EXPECT_EQ(bounds(*grown, name), bounds(*tall, name)) << name;
+}
+
 // A row dialog's edit with a heading over it and a colour of its own.
 TEST_F(FrameTest, RowDialogEditWithHeadingAndColour) {
     const fw::LineTable table{.Name = "T",
