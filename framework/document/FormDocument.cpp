@@ -9,6 +9,7 @@
 #include "NumberNext.h"
 #include "RtfWriter.h"
 #include "journal/GardVar.h"
+#include "lists/ColumnsWidth.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
 #include "strings/OmSys.h"
@@ -120,6 +121,7 @@ void TFormDocument::Wire(const DocumentModule& Module) {
             lines_.push_back(std::move(list));
         }
     listsHeighten();
+    listsWiden();
     BitBtnPrint->setVisible(!Module.Print.empty() || !Module.Prints.empty());
     if (!Module.Prints.empty()) printMenuMake(Module.Prints);
     PlusKeyInstall(*this, Module.Editor.Plus);
@@ -241,6 +243,62 @@ void TFormDocument::listsHeighten() {
                 heightenDown(*host, row.lack, done);
             }
         }
+    }
+}
+
+namespace {
+
+// Whether Control grows as wide as its sheet does.
+bool widensWithSheet(const ui::Control& Control) {
+    for (const ui::Control* at = &Control; at->parent() && !dynamic_cast<const ui::TabSheet*>(at); at = at->parent()) {
+        const ui::Align a = at->align();
+        if (a == ui::alClient || a == ui::alTop || a == ui::alBottom) continue;
+        if (a != ui::alNone || !(at->anchors() & ui::akLeft) || !(at->anchors() & ui::akRight)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int TFormDocument::ListsWidthLacking() const {
+    int lack = 0;
+    for (const auto& list : lines_) {
+        if (!widensWithSheet(*list->Master().list().hostPanel())) continue;
+        // A table of more columns than the screen holds side by side is
+        // scrolled sideways instead.
+        const int needs = ColumnsWidthLacking(list->Master().list());
+        if (width() + needs <= ui::application().screenSize().width) lack = std::max(lack, needs);
+    }
+    return lack;
+}
+
+void TFormDocument::listsWiden() {
+    // A list whose captions and typical values do not fit side by side
+    // widens the window, as it opens and at its least width, by what the
+    // widest of them lacks; a list that does not widen with the window
+    // stays as laid out.
+    auto widen = [this](int Lack) {
+        ui::Constraints limits = constraints();
+        if (limits.minWidth > 0) limits.minWidth += Lack;
+        if (limits.maxWidth > 0) limits.maxWidth += Lack;
+        const int width = clientWidth() + Lack;
+        setConstraints(limits);
+        setClientSize(width, clientHeight());
+    };
+    // A column that holds its sample takes no more of the free width, so
+    // what the others lack is measured again, a few times at most.
+    for (int pass = 0; pass < 3; ++pass)
+        if (const int lack = ListsWidthLacking(); lack > 0) widen(lack);
+    const ui::Rect designed = boundsRect();
+    for (int pass = 0; pass < 3; ++pass) {
+        ui::Constraints limits = constraints();
+        if (limits.minWidth <= 0 || limits.minWidth >= designed.width()) return;
+        setBounds(designed.left, designed.top, limits.minWidth, designed.height());
+        const int lack = ListsWidthLacking();
+        setBounds(designed.left, designed.top, designed.width(), designed.height());
+        if (lack <= 0) return;
+        limits.minWidth = std::min(limits.minWidth + lack, designed.width());
+        setConstraints(limits);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     // The control of a binding; none when the editor lacks it.
     ui::Component* ControlOf(const FieldBinding& Binding) const;
     TLineList* LinesOf(std::string_view Table) const;
+    // What the widest of the lists that widen with the window lacks to show
+    // its captions and typical values side by side; 0 when all do.
+    int ListsWidthLacking() const;
     // The year of the document's date (МД) against the journal's year
     // (unless the description switches it off), then the module's own check.
     bool EditorCheck() override;
@@ -90,6 +93,7 @@ private:
     void printMenuMake(const std::vector<PrintChoice>& Choices);
     // Lists too low for their least rows made higher, the window with them.
     void listsHeighten();
+    void listsWiden();
     void print(const PrintForm& Form, std::string_view FileSuffix);
     const FieldBinding* bindingOf(std::string_view Field) const;
 

@@ -52,14 +52,27 @@ int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 }
 
 int ColumnsWidthLacking(const TOmColLi& List) {
-    int least = kCellMargin;
+    // The columns that share the free width get it by their weights, so the
+    // free width must give each its need at its weight.
+    int fixed = kCellMargin, weights = 0;
+    for (const TOmColLiItem* c = List.columns(); c; c = c->Next)
+        if (shared(c->WidthKind)) {
+            fixed += kCellMargin;
+            weights += c->Width == 0 ? 1 : c->Width;
+        } else {
+            fixed += ColumnFixedWidth(List, *c);
+        }
+    int free = 0;
     for (const TOmColLiItem* c = List.columns(); c; c = c->Next) {
-        const int value = shared(c->WidthKind)
-                              ? std::max(textWidth(List, kTypicalValue), textWidth(List, c->WidthText)) + kCellMargin
-                              : valueWidth(List, *c);
-        least += std::max(ColumnCaptionWidth(List, *c), value);
+        if (!shared(c->WidthKind)) continue;
+        // A shared column with a sample of its own holds values like it
+        // (an amount, a count); one without, names and the like.
+        const int value = textWidth(List, c->WidthKind == ColWidth::ShareAtLeastSample ? c->WidthText : kTypicalValue);
+        const int needs = std::max(ColumnCaptionWidth(List, *c), value + kCellMargin) - kCellMargin;
+        const int weight = c->Width == 0 ? 1 : c->Width;
+        free = std::max(free, (needs * weights + weight - 1) / weight);
     }
-    return std::max(0, least - List.scrollBox()->clientWidth());
+    return std::max(0, fixed + free - List.scrollBox()->clientWidth());
 }
 
 }  // namespace fw

@@ -324,8 +324,8 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
 }
 
 // Each sheet of the editor, as designed and at its least size, with a date
-// and the largest amount in their edits: every list shows five rows, every
-// memo two whole lines, every edit its whole text.
+// and the largest amount in their edits: every list shows five rows and its
+// columns whole, every memo two whole lines, every edit its whole text.
 TEST_P(DocumentConformance, EditorReadsWholeOnEverySheet) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     for (const fw::FieldBinding& b : module.Bindings) {
@@ -337,6 +337,14 @@ TEST_P(DocumentConformance, EditorReadsWholeOnEverySheet) {
         editor->PageControl->setActivePageIndex(i);
         EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{})
             << editor->PageControl->page(i)->name();
+    }
+    // The lists' captions and typical values side by side, as the window
+    // opens and at its least width.
+    const ui::Rect designed = editor->boundsRect();
+    for (int width : {designed.width(), editor->constraints().minWidth}) {
+        if (width <= 0) continue;
+        editor->setBounds(designed.left, designed.top, width, designed.height());
+        EXPECT_EQ(editor->ListsWidthLacking(), 0) << "at " << width;
     }
 }
 

@@ -16,23 +16,25 @@ using om::operator""_cp;
 
 namespace {
 
-// Every value column sorts as text by a click, none at first.
-TOmColLiColumn textColumn(std::string Caption, std::string AtLeast = {}) {
-    return Sorted(ColumnText(std::move(Caption), 10, std::move(AtLeast)), ColSort::Toggle, ColSortState::Off);
+// Every value column sorts as text by a click, none at first. The weights
+// follow what the columns need, so that at the least width each shows its
+// caption whole and the texts beside the amounts have their room.
+TOmColLiColumn textColumn(std::string Caption, int Weight, std::string AtLeast = {}) {
+    return Sorted(ColumnText(std::move(Caption), Weight, std::move(AtLeast)), ColSort::Toggle, ColSortState::Off);
 }
 
 // Right-aligned with its sum under it: staff units counted as whole units,
 // amounts as decimals.
-TOmColLiColumn summedColumn(std::string Caption, std::string AtLeast, ColTotals Sum) {
-    TOmColLiColumn look = textColumn(std::move(Caption), std::move(AtLeast));
+TOmColLiColumn summedColumn(std::string Caption, std::string AtLeast, ColTotals Sum, int Weight) {
+    TOmColLiColumn look = textColumn(std::move(Caption), Weight, std::move(AtLeast));
     look.CellAlign = ColAlign::Right;
     look.TotalsKind = Sum;
     look.TotalsAlign = ColAlign::Right;
     return look;
 }
 
-TOmColLiColumn amountColumn(std::string Caption) {
-    return summedColumn(std::move(Caption), "00000.00", ColTotals::DecimalSum);
+TOmColLiColumn amountColumn(std::string Caption, int Weight) {
+    return summedColumn(std::move(Caption), "00000.00", ColTotals::DecimalSum, Weight);
 }
 
 // An input of the month's total: "," or "." as the point, blanks ignored,
@@ -47,15 +49,15 @@ std::optional<om::Decimal> inputOf(const LineValues& Line, Field Code) {
 LineTable staffLines() {
     return {
     .Name = "PanelB",
-    .Columns = {{"ТПН"_fld, LineCell::Text, textColumn("Наименование подразделения"_cp)},
-                {"ТПК"_fld, LineCell::Text, textColumn("Код подразделения"_cp)},
-                {"ТД"_fld, LineCell::Text, textColumn("Должность"_cp)},
-                {"ТШЕ"_fld, LineCell::Text, summedColumn("Кол-во"_cp, "000", ColTotals::IntegerSum)},
-                {"ТО"_fld, LineCell::Text, amountColumn("Ставка"_cp)},
-                {"ТН1"_fld, LineCell::Text, amountColumn("Надбавка1"_cp)},
-                {"ТН2"_fld, LineCell::Text, amountColumn("Надбавка2"_cp)},
-                {"ТН3"_fld, LineCell::Text, amountColumn("Надбавка3"_cp)},
-                {"ТВ"_fld, LineCell::Text, amountColumn("Всего"_cp)},
+    .Columns = {{"ТПН"_fld, LineCell::Text, textColumn("Наименование подразделения"_cp, 29)},
+                {"ТПК"_fld, LineCell::Text, textColumn("Код подразделения"_cp, 20)},
+                {"ТД"_fld, LineCell::Text, textColumn("Должность"_cp, 18, "Главный бухгалтер"_cp)},
+                {"ТШЕ"_fld, LineCell::Text, summedColumn("Кол-во"_cp, "000", ColTotals::IntegerSum, 9)},
+                {"ТО"_fld, LineCell::Text, amountColumn("Ставка"_cp, 9)},
+                {"ТН1"_fld, LineCell::Text, amountColumn("Надбавка1"_cp, 12)},
+                {"ТН2"_fld, LineCell::Text, amountColumn("Надбавка2"_cp, 12)},
+                {"ТН3"_fld, LineCell::Text, amountColumn("Надбавка3"_cp, 12)},
+                {"ТВ"_fld, LineCell::Text, amountColumn("Всего"_cp, 9)},
                 // The note is kept with its line, not shown in the list.
                 {"ТП"_fld, LineCell::Text}},
     .AddCaption = "Заполнение данных"_cp,
