@@ -178,11 +178,23 @@ void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& F
     auto anchor = [&](const std::string& name, ui::Anchors anchors) {
         if (auto* control = dynamic_cast<ui::Control*>(Form.findComponent(name))) control->setAnchors(anchors);
     };
+    // A widening control's own rows keep to its edges where they widen too.
+    auto widening = [&](const std::vector<EditorRow>& rows, auto& self) -> void {
+        for (const EditorRow& row : rows)
+            for (const EditorControl& c : row) {
+                if (c.Widens) anchor(c.Name, ui::akLeft | ui::akTop | ui::akRight);
+                self(c.Rows, self);
+            }
+    };
     bool belowFilling = false;
     for (const EditorRow& row : Rows) {
         for (const EditorControl& c : row) {
             if (c.Fills) anchor(c.Name, ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
-            if (!belowFilling) continue;
+            if (c.Widens) {
+                anchor(c.Name, belowFilling ? ui::akLeft | ui::akRight | ui::akBottom : ui::akLeft | ui::akTop | ui::akRight);
+                widening(c.Rows, widening);
+            }
+            if (!belowFilling || c.Widens) continue;
             anchor(c.Name, ui::akLeft | ui::akBottom);
             if (c.Kind == EditorControlKind::DateEdit) anchor(weekdayLabelOf(c), ui::akLeft | ui::akBottom);
         }

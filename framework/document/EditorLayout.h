@@ -63,6 +63,9 @@ struct EditorControl {
     // window made larger or maximised); the rows under it keep to the
     // sheet's bottom edge.
     bool Fills = false;
+    // The control keeps to both side edges of its parent, so it widens with
+    // the window (a group holding a table's panel, and that panel in it).
+    bool Widens = false;
     // Edits: whatever is typed or set turns into capitals.
     bool Capitals = false;
     // A label: the field of its row that its "&" focuses, where another
@@ -109,7 +112,8 @@ struct EditorLayout {
 ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet);
 
 // Once the sheet has its size: a filling control of Rows anchored on every
-// side, the controls of the rows under it to the bottom edge. Form owns them.
+// side, the controls of the rows under it to the bottom edge, a widening
+// one (in a group too) to both side edges. Form owns them.
 void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& Form);
 
 // A date edit of the layout, on whichever sheet or group.

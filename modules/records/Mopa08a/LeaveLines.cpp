@@ -66,7 +66,7 @@ LineTable leaveLines() {
     return {
         .Name = kLeaveTable,
         .Columns = {{"Бв"_fld, LineCell::Text, totalled(ColumnText("Вид отпуска"_cp, 40), ColTotals::Count)},
-                    {"Бк"_fld, LineCell::Text, ColumnText("Код"_cp, 10)},
+                    {"Бк"_fld, LineCell::Text, ColumnText("Код"_cp, 10, " ОЖ "_cp)},
                     {"Б1"_fld, LineCell::Date, Sorted(ColumnDate("Начало"_cp))},
                     {"Б2"_fld, LineCell::Date, Sorted(ColumnDate("Конец"_cp))},
                     {"Бд"_fld, LineCell::Integer, daysLook()},

@@ -120,15 +120,20 @@ EditorControl sectionA() {
 }
 
 // Section Б: how it joins А, its days, and the list of its leaves.
+// Its lines list widens with the window, so that the kinds of leave read whole.
 EditorControl sectionB() {
-    return {Group, "PanelB", 526, {}, "Расчет дополнительныйх отпусков"_cp, {}, 0,
-            {{{Label, "Label18", 20, "&Б."_cp},
-              {Combo, "ComboBoxB", 60, {}, {}, {"Нет"_cp, "И"_cp, "Или"_cp}},
-              {Label, "Label19", 260, "ежегодный дополнительный (другой) отпуск"_cp},
-              {Button, "ButtonBDay", 30, "на"_cp},
-              {Edit, "EditBDay", 40, {}, kDayHint},
-              {Label, "Label20", 40, "дней"_cp}},
-             {{Panel, "PanelBTable", 526, {}, {}, {}, 130}}}};
+    EditorControl table{Panel, "PanelBTable", 526, {}, {}, {}, 130};
+    table.Widens = true;
+    EditorControl group{Group, "PanelB", 526, {}, "Расчет дополнительныйх отпусков"_cp, {}, 0,
+                        {{{Label, "Label18", 20, "&Б."_cp},
+                          {Combo, "ComboBoxB", 60, {}, {}, {"Нет"_cp, "И"_cp, "Или"_cp}},
+                          {Label, "Label19", 260, "ежегодный дополнительный (другой) отпуск"_cp},
+                          {Button, "ButtonBDay", 30, "на"_cp},
+                          {Edit, "EditBDay", 40, {}, kDayHint},
+                          {Label, "Label20", 40, "дней"_cp}},
+                         {std::move(table)}}};
+    group.Widens = true;
+    return group;
 }
 
 // Section В: the whole leave, its days and dates.

@@ -245,4 +245,20 @@ TEST_F(LeaveEditorTest, RowDialogComputesDaysAndEnd) {
     EXPECT_EQ(savedStarts(), std::vector<std::string>{"20160215"});
 }
 
+// The lines of Б widen with the window, section Б's group with them; the
+// controls of its first row and the other sections keep their place.
+TEST_F(LeaveEditorTest, LinesWidenWithTheWindow) {
+    const ui::Rect group = control<ui::Control>("PanelB").boundsRect();
+    const ui::Rect table = control<ui::Control>("PanelBTable").boundsRect();
+    const ui::Rect combo = control<ui::Control>("ComboBoxB").boundsRect();
+    const int sectionA = control<ui::Control>("PanelA").width();
+    const ui::Rect bounds = editor->boundsRect();
+    editor->setBounds(bounds.left, bounds.top, bounds.width() + 100, bounds.height());
+    EXPECT_EQ(control<ui::Control>("PanelB").width(), group.width() + 100);
+    EXPECT_EQ(control<ui::Control>("PanelBTable").width(), table.width() + 100);
+    EXPECT_EQ(control<ui::Control>("PanelBTable").left(), table.left);
+    EXPECT_EQ(control<ui::Control>("ComboBoxB").boundsRect().right, combo.right);
+    EXPECT_EQ(control<ui::Control>("PanelA").width(), sectionA);
+}
+
 }  // namespace
