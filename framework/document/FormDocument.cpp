@@ -127,9 +127,6 @@ void TFormDocument::Wire(const DocumentModule& Module) {
     PlusKeyInstall(*this, Module.Editor.Plus);
 }
 
-// A list shows at least this many rows: the lines around the one selected.
-constexpr int kListLeastRows = 5;
-
 namespace {
 
 // The controls one growth moves or heightens, so that lists standing side
@@ -198,7 +195,7 @@ void TFormDocument::listsHeighten() {
     std::map<const ui::Control*, std::vector<Short>> sheets;
     for (const auto& list : lines_) {
         const ui::ListBox& box = *list->Master().list().listBox();
-        const int lack = kListLeastRows * box.itemHeight() - box.clientSize().height;
+        const int lack = ui::kListLeastRows * box.itemHeight() - box.clientSize().height;
         auto* host = dynamic_cast<ui::WinControl*>(findComponent(list->Table().Name));
         if (lack <= 0 || !host || !host->parent()) continue;
         const int top = sheetTop(*host);

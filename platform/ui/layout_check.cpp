@@ -76,18 +76,16 @@ void labelCut(const Control& c, std::vector<std::string>& out) {
                       " px, it has " + std::to_string(c.height()));
 }
 
-// A list shows this many rows at least, so that a person sees the lines
-// around the one selected; a memo this many whole lines.
-constexpr int kListRows = 5;
+// A memo shows this many whole lines at least (a list: kListLeastRows).
 constexpr int kMemoLines = 2;
 
 // What of a list's rows or a memo's lines its height cuts off.
 void rowsCut(const Control& c, std::vector<std::string>& out) {
     if (auto* list = dynamic_cast<const ListBox*>(&c); list && list->itemHeight() > 0) {
         const int rows = list->clientSize().height / list->itemHeight();
-        if (rows < kListRows)
+        if (rows < kListLeastRows)
             out.push_back(named(c) + ": it shows " + std::to_string(rows) + " rows, a list needs " +
-                          std::to_string(kListRows));
+                          std::to_string(kListLeastRows));
     }
     if (dynamic_cast<const Memo*>(&c)) {
         const int line = application().textExtent(c.font(), kLineSample).height;

@@ -79,6 +79,10 @@ using DrawItemEvent = std::function<void(Canvas&, int index, const Rect&, OwnerD
 
 enum ListBoxStyle { lbStandard, lbOwnerDrawFixed };
 
+// A list shows at least this many rows, so that a person sees the lines
+// around the one selected: what windows are laid out for and checked against.
+inline constexpr int kListLeastRows = 5;
+
 class ListBox : public WinControl {
 public:
     explicit ListBox(Component* owner);
