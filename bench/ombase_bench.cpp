@@ -11,13 +11,18 @@
 //            (SQLite: a table with a primary key)
 //   remove   200 cards removed, each found through the index and its entry
 //            dropped, as the delete job's second pass does (SQLite: DELETE)
-// and find, update and append once more, each right after another process
-// appended a card to the same file, and remove right after another process
-// removed one (the writer is spawned and waited for untimed), on the record
-// database and on SQLite in its default journal mode: 200 operations of each
-// (100 removes). A process's first remove of a file walks its record chain
-// once, to learn which record reaches which; the removes here pay for it in
-// their time.
+// and find, update and append once more, each right after another instance
+// appended a card to the same file, and remove right after another instance
+// removed one (the command is sent and its answer awaited untimed), on the
+// record database and on SQLite in its default journal mode: 200 operations
+// of each (100 removes). Removes run in rounds on files of 10,000 cards and
+// more (seven of each, new cards each round), and the median round stands.
+// The other instance is this program started again
+// once, running beside this one as a second instance of the system does.
+// Before its removes a process lists the file, as the card index fills its
+// list before a card is picked: the listing teaches it the record chain,
+// and its removes need no walk of their own. A process that removes without
+// having listed the file walks its chain once, at its first remove.
 // SQLite runs in its default journal mode and in WAL mode, synchronous OFF
 // in both: neither side waits for the disk, as the record database never
 // does. After the table come the ratios, per operation.
@@ -53,6 +58,9 @@ constexpr int kSizes[] = {1000, 10000, 100000};
 constexpr int kAfterWrites = 200;
 constexpr int kRemoves = 200;
 constexpr int kAfterRemoves = 100;
+// Removes take cards for good, so each round takes new ones; the median
+// round is reported. The smallest files hold too few cards for more than one.
+int removeRounds(int cards) { return cards >= 10000 ? 7 : 1; }
 constexpr int kOtherCards = 1000000;  // the other writer's cards are numbered from here
 
 using bench::cardFill;
@@ -79,13 +87,16 @@ struct Files {
     int liveCards() const { return longChain ? cards - cards / 10 : cards; }
 
     // The cards the removes take, in order, spread over the file: first
-    // those removed alone, then by turns the other writer's and ours. Every
-    // side's file loses the same ones.
+    // those removed alone, then by turns the other instance's and ours. Every
+    // side's file loses the same ones, each side counting its own rounds.
     std::vector<int> removals = {};
+    int removeRound[3] = {0, 0, 0};       // by side, of the removes alone
+    int removeAfterRound[3] = {0, 0, 0};  // and of those after another's
     int removal(int n) {
         if (removals.empty()) {
             std::vector<bool> taken(cards);
-            for (long k = 0; int(removals.size()) < kRemoves + 2 * kAfterRemoves; ++k) {
+            const int wanted = removeRounds(cards) * (kRemoves + 2 * kAfterRemoves);
+            for (long k = 0; int(removals.size()) < wanted; ++k) {
                 const int card = static_cast<int>((k * 104729 + 17) % cards);
                 if (live(card) && !taken[card]) {
                     taken[card] = true;
@@ -354,6 +365,9 @@ Files& files(int cards, bool longChain) {
     Files f{cards, longChain, stem + ".OmB", stem + ".sqlite", stem + "-wal.sqlite"};
     if (!oursBuild(f) || !sqliteBuild(f, f.journal, false) || !sqliteBuild(f, f.wal, true))
         std::fprintf(stderr, "building the files of %d cards failed\n", cards);
+    // On the disk before anything is timed: the kernel writing the new files
+    // back would otherwise land in the times of the first benchmarks.
+    sync();
     return made.emplace(key, f).first->second;
 }
 
@@ -423,58 +437,129 @@ void append(benchmark::State& state, int cards, bool longChain, Side side) {
     state.counters["ops"] = kAppends;
 }
 
+// Untimed before the removes: the process has listed the file, as the card
+// index fills its list before a card is picked for removal.
+void listed(const Files& f, Side side) {
+    std::size_t bytes = 0;
+    const int records = side == Side::Ours ? oursWalk(f, bytes) : sqliteWalk(sqlitePath(f, side), bytes);
+    if (records < 0) std::fprintf(stderr, "listing the file of %d cards failed\n", f.cards);
+}
+
 void remove(benchmark::State& state, int cards, bool longChain, Side side) {
     Files& f = files(cards, longChain);
+    listed(f, side);
+    const int first = kRemoves * f.removeRound[int(side)]++;
     for (auto _ : state)
         for (int n = 0; n < kRemoves; ++n) {
-            const int card = f.removal(n);
+            const int card = f.removal(first + n);
             bool ok = side == Side::Ours ? oursRemove(f, card) : sqliteRemove(sqlitePath(f, side), card);
             if (!ok) state.SkipWithError("remove");
         }
     state.counters["ops"] = kRemoves;
 }
 
-// The other writer: this program started again with these arguments. It
-// appends or removes one card of the file and ends.
-constexpr const char* kWriterFlag = "--other-writer";
+// The other instance: this program started again, running beside this one
+// until it ends, as a second instance of the system runs beside the first
+// and keeps what it learnt of the files between its operations. It reads a
+// command a line, "append|remove ours|sqlite <card> <path>", does it and
+// answers 1 when done, 0 when it failed.
+constexpr const char* kInstanceFlag = "--other-instance";
 
-int otherWriterMain(const std::string& side, const std::string& work, const std::string& path, int card) {
-    Files f;
-    f.base = path;
-    const bool ours = side == "ours";
-    if (work == "remove") return (ours ? oursRemove(f, card) : sqliteRemove(path, card)) ? 0 : 1;
-    return (ours ? oursAppend(f, card) : sqliteAppend(path, card)) ? 0 : 1;
+int otherInstanceMain() {
+    std::string line;
+    for (int c; (c = std::getchar()) != EOF;) {
+        if (c != '\n') {
+            line += char(c);
+            continue;
+        }
+        char work[16] = {}, side[16] = {};
+        int card = 0, consumed = 0;
+        if (std::sscanf(line.c_str(), "%15s %15s %d %n", work, side, &card, &consumed) != 3) return 1;
+        Files f;
+        f.base = line.substr(consumed);
+        const bool ours = std::string(side) == "ours";
+        bool ok = false;
+        if (std::string(work) == "remove")
+            ok = ours ? oursRemove(f, card) : sqliteRemove(f.base, card);
+        else
+            ok = ours ? oursAppend(f, card) : sqliteAppend(f.base, card);
+        std::printf("%d\n", ok ? 1 : 0);
+        std::fflush(stdout);
+        line.clear();
+    }
+    return 0;
 }
 
-// Another process appends (or removes) one card of the side's file and
-// ends; false when it failed. It is spawned without copying this process,
-// so that our own operations meet no pages left shared by a fork.
-bool otherWriterRuns(Side side, const std::string& work, const std::string& path, int card) {
-    const std::string sideArg = side == Side::Ours ? "ours" : "sqlite", cardArg = std::to_string(card);
-    char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(kWriterFlag),
-                    const_cast<char*>(sideArg.c_str()), const_cast<char*>(work.c_str()),
-                    const_cast<char*>(path.c_str()), const_cast<char*>(cardArg.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+// The other instance, started at its first command. It is spawned without
+// copying this process, so that our own operations meet no pages left
+// shared by a fork.
+class OtherInstance {
+public:
+    static OtherInstance& get() {
+        static OtherInstance one;
+        return one;
+    }
+    // False when the command failed or the instance could not be reached.
+    bool run(const std::string& work, Side side, const std::string& path, int card) {
+        if (!to_ && !start()) return false;
+        std::fprintf(to_, "%s %s %d %s\n", work.c_str(), side == Side::Ours ? "ours" : "sqlite", card, path.c_str());
+        std::fflush(to_);
+        char answer[8] = {};
+        return std::fgets(answer, sizeof answer, from_) && answer[0] == '1';
+    }
+
+private:
+    OtherInstance() = default;
+    ~OtherInstance() {
+        if (to_) std::fclose(to_);  // its input ends, and so does it
+        if (from_) std::fclose(from_);
+        int status = 0;
+        if (child_ > 0) waitpid(child_, &status, 0);
+    }
+    bool start() {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+        char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(kInstanceFlag), nullptr};
+        const bool spawned = posix_spawn(&child_, "/proc/self/exe", &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        if (!spawned) {
+            close(in[1]);
+            close(out[0]);
+            return false;
+        }
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+        return to_ && from_;
+    }
+    pid_t child_ = 0;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
 
 bool otherWriterAppends(Files& f, Side side, const std::string& path) {
-    return otherWriterRuns(side, "append", path, kOtherCards + f.otherAppended[side == Side::Ours ? 0 : 1]++);
+    return OtherInstance::get().run("append", side, path, kOtherCards + f.otherAppended[side == Side::Ours ? 0 : 1]++);
 }
 
 // By turns, the other writer removes a card and then this process another.
 void removeAfterRemove(benchmark::State& state, int cards, bool longChain, Side side) {
     Files& f = files(cards, longChain);
     const std::string& path = side == Side::Ours ? f.base : f.journal;
+    listed(f, side);
+    const int first = kRemoves * removeRounds(cards) + 2 * kAfterRemoves * f.removeAfterRound[int(side)]++;
     for (auto _ : state)
         for (int n = 0; n < kAfterRemoves; ++n) {
             state.PauseTiming();
-            const bool written = otherWriterRuns(side, "remove", path, f.removal(kRemoves + 2 * n));
+            const bool written = OtherInstance::get().run("remove", side, path, f.removal(first + 2 * n));
             state.ResumeTiming();
             if (!written) state.SkipWithError("other writer");
-            const int card = f.removal(kRemoves + 2 * n + 1);
+            const int card = f.removal(first + 2 * n + 1);
             if (!(side == Side::Ours ? oursRemove(f, card) : sqliteRemove(path, card))) state.SkipWithError("remove");
         }
     state.counters["ops"] = kAfterRemoves;
@@ -535,11 +620,15 @@ void registerAll() {
                 benchmark::RegisterBenchmark((sideName(side) + "/Remove" + tail).c_str(), remove, cards, longChain,
                                              side)
                     ->Iterations(1)
+                    ->Repetitions(removeRounds(cards))
+                    ->DisplayAggregatesOnly(removeRounds(cards) > 1)
                     ->Unit(benchmark::kMillisecond);
             for (Side side : {Side::Ours, Side::Journal})
                 benchmark::RegisterBenchmark((sideName(side) + "/RemoveAfter" + tail).c_str(), removeAfterRemove,
                                              cards, longChain, side)
                     ->Iterations(1)
+                    ->Repetitions(removeRounds(cards))
+                    ->DisplayAggregatesOnly(removeRounds(cards) > 1)
                     ->Unit(benchmark::kMillisecond);
         }
 }
@@ -551,7 +640,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+            // Of rounds, the median stands.
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
             auto ops = run.counters.find("ops");
             double count = ops == run.counters.end() ? 1 : double(ops->second);
             std::string name = run.benchmark_name();
@@ -597,8 +687,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 6 && std::string(argv[1]) == kWriterFlag)
-        return otherWriterMain(argv[2], argv[3], argv[4], std::stoi(argv[5]));
+    if (argc == 2 && std::string(argv[1]) == kInstanceFlag) return otherInstanceMain();
     benchmark::Initialize(&argc, argv);
     registerAll();
     RatioReporter reporter;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace om::base {
 
@@ -16,8 +17,22 @@ namespace om::base {
 // names it (0: the system block). A hint, whatever wrote the file since:
 // writers keep the links whole, so a record whose back link agrees with it
 // is still reached from there; a disagreement is decided by a walk.
-struct ChainPredecessors {
-    std::unordered_map<std::uint32_t, std::uint32_t> of;
+// Kept by block number, four bytes a block: a walk of a large file fills it
+// without a node per record.
+class ChainPredecessors {
+public:
+    bool empty() const { return known_ == 0; }
+    // Kept for files of this block size only; a table of another is dropped.
+    void fit(std::uint32_t blockSize);
+    // False when nothing is known of the record starting at pos.
+    bool find(std::uint32_t pos, std::uint32_t& before) const;
+    void set(std::uint32_t pos, std::uint32_t before);
+    void erase(std::uint32_t pos);
+
+private:
+    std::uint32_t blockSize_ = 0;
+    std::vector<std::uint32_t> before_;  // the position plus one; 0: not known
+    std::size_t known_ = 0;
 };
 
 class ChainHints {
@@ -28,7 +43,7 @@ public:
     void lastRecordSet(const std::string& file, std::uint32_t position);
 
     // The file's predecessors, taken out for one write and put back after
-    // it (an empty map: nothing known).
+    // it (an empty table: nothing known).
     ChainPredecessors predecessorsTake(const std::string& file);
     void predecessorsPut(const std::string& file, ChainPredecessors predecessors);
 

@@ -225,6 +225,7 @@ void TOmBase::headerTake(const std::string& header) {
     writeFailed_ = false;
     freeDamaged_ = false;
     chainKnown_ = true;
+    learning_ = false;
     windows_.clear();
 }
 
@@ -539,18 +540,55 @@ bool TOmBase::BlockSeek(std::uint32_t Position) {
     return true;
 }
 
+// Steps of a walk that started at the system block and has not left the
+// chain since; a record met twice is a loop, and the walk learns nothing.
+void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
+    if (from == 0) {
+        learnt_ = {};
+        learnt_.fit(std::uint32_t(blockSize_));
+        learning_ = true;
+    } else if (!learning_ || from != learntTo_) {
+        learning_ = false;
+        return;
+    }
+    std::uint32_t seen = 0;
+    if (!learning_ || learnt_.find(to, seen)) {
+        learning_ = false;
+        return;
+    }
+    learnt_.set(to, from);
+    learntTo_ = to;
+}
+
+// The walk stands on the last record: what it learnt is the whole chain.
+void TOmBase::learnEnd(std::uint32_t at) {
+    if (!learning_ || at != learntTo_) return;
+    learning_ = false;
+    if (predecessorsTaken_)  // a write's own walk: the write puts them back
+        predecessors_ = std::move(learnt_);
+    else
+        base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
+    learnt_ = {};
+}
+
 bool TOmBase::RecordFirst() {
     BlockHeader system;
     if (!readHeader(0, system) || system.nextRecord == 0) return false;
     current_ = system.nextRecord;
     walk_ = 0;
+    learnStep(0, current_);
     return true;
 }
 
 bool TOmBase::RecordNext() {
     BlockHeader head;
-    if (!readHeader(current_, head) || head.nextRecord == 0) return false;
+    if (!readHeader(current_, head)) return false;
+    if (head.nextRecord == 0) {
+        learnEnd(current_);
+        return false;
+    }
     if (walk_ >= std::int64_t(blockCount())) return damaged(Step::ReadHeader);
+    learnStep(current_, head.nextRecord);
     current_ = head.nextRecord;
     ++walk_;
     return true;

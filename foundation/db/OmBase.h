@@ -221,7 +221,16 @@ private:
     // The process's predecessors of the file's records, taken for a write;
     // chainKnown_ false once a mend of this open changed links.
     bool chainKnown_ = true;
+    bool predecessorsTaken_ = false;
     base::ChainPredecessors predecessors_;
+    // A walk forward from the system block, as a list is filled, learns the
+    // predecessors on the way; one that reaches the chain's end gives them
+    // to the process, so that a remove after it needs no walk of its own.
+    bool learning_ = false;
+    std::uint32_t learntTo_ = 0;  // the record the walk stands on
+    base::ChainPredecessors learnt_;
+    void learnStep(std::uint32_t from, std::uint32_t to);
+    void learnEnd(std::uint32_t at);
 
     // What a write does to the free chain: taken_ are the members it takes
     // from the near end, freed_ the blocks it puts there; freeHead_ the

@@ -33,6 +33,7 @@ bool TOmBase::BaseMend() {
         if (whole && freeOk && recoverRecords(owner, last, mended)) reclaimLost(owner, mended);
     }
     chainKnown_ = false;
+    learning_ = false;
     cutTornEnd(mended);
     if (mended > 0) {
         stampChange();

@@ -43,18 +43,23 @@ bool TOmBase::neighboursLoad(const BlockHeader& head) {
 // What the process learnt of which record reaches which: after a mend of
 // this open changed links, nothing.
 void TOmBase::predecessorsTake() {
+    learning_ = false;  // a walk that meets a write teaches nothing
     predecessors_ = base::ChainHints::process().predecessorsTake(FileName());
     if (!chainKnown_) predecessors_ = {};
+    predecessors_.fit(std::uint32_t(blockSize_));
+    predecessorsTaken_ = true;
 }
 
 // The whole chain from the system block. False only when a read failed; a
 // walk that meets damage keeps what it reached.
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
+    predecessors_.fit(std::uint32_t(blockSize_));
     BlockHeader head;
     if (!readHeader(0, head)) return false;
-    for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
-        if (!predecessors_.of.emplace(rec, before).second) break;  // a cycle
+    for (std::uint32_t before = 0, rec = head.nextRecord, seen = 0; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
+        if (predecessors_.find(rec, seen)) break;  // a cycle
+        predecessors_.set(rec, before);
         if (!readHeader(rec, head)) return false;
         before = rec;
     }
@@ -64,26 +69,27 @@ bool TOmBase::predecessorsWalk() {
 
 // The record being removed is reached from the chain, and from the record
 // its back link names (which names it as next: RecordEdit checked that).
-// What the process knows decides when it agrees; otherwise the chain is
+// What the process knows decides when it agrees, or when the records before
+// it lead back to a record it knows (another writer appended them, or
+// removed the record it knew before this one); otherwise the chain is
 // walked again, and the walk decides.
 bool TOmBase::predecessorFromChain() {
     if (prevRecord_.pos == 0) return true;  // the first record: the system block leads to it
-    auto known = predecessors_.of.find(current_);
-    if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
-    if (known == predecessors_.of.end() && newerThanKnown()) return true;
+    std::uint32_t known = 0;
+    if (predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
+    if (newerThanKnown()) return true;
     if (Error().Failed() || !predecessorsWalk()) return false;
-    known = predecessors_.of.find(current_);
-    if (known != predecessors_.of.end() && known->second == prevRecord_.pos) return true;
+    if (predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
     return damaged(Step::ReadHeader);
 }
 
-// A record appended after the process learnt the chain: its back links,
-// each agreeing with the forward link before it, lead in a few steps to a
-// record the process knows, reached from where its back link names, or to
-// the system block. The records passed are learnt.
+// The record's back links, each agreeing with the forward link before it,
+// lead in a few steps to a record the process knows, reached from where its
+// back link names, or to the system block: the chain reaches the record
+// along them. The records passed are learnt.
 bool TOmBase::newerThanKnown() {
     constexpr int kSteps = 64;
-    if (predecessors_.of.empty()) return false;
+    if (predecessors_.empty()) return false;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> passed{{current_, prevRecord_.pos}};
     std::uint32_t rec = prevRecord_.pos;
     for (int step = 0; rec != 0; ++step) {
@@ -91,21 +97,21 @@ bool TOmBase::newerThanKnown() {
         if (step == kSteps || !readHeader(rec, head) || head.prevBlock != 0) return false;
         if (head.prevRecord != 0 && !blockWhole(head.prevRecord)) return false;
         if (!readHeader(head.prevRecord, before) || before.nextRecord != rec) return false;
-        auto known = predecessors_.of.find(rec);
-        if (known != predecessors_.of.end()) {
-            if (known->second != head.prevRecord) return false;
+        std::uint32_t known = 0;
+        if (predecessors_.find(rec, known)) {
+            if (known != head.prevRecord) return false;
             break;
         }
         passed.emplace_back(rec, head.prevRecord);
         rec = head.prevRecord;
     }
-    for (auto [record, before] : passed) predecessors_.of[record] = before;
+    for (auto [record, before] : passed) predecessors_.set(record, before);
     return true;
 }
 
 void TOmBase::chainUnlinked() {
-    predecessors_.of.erase(current_);
-    if (hasNext_) predecessors_.of[nextRecord_.pos] = prevRecord_.pos;
+    predecessors_.erase(current_);
+    if (hasNext_) predecessors_.set(nextRecord_.pos, prevRecord_.pos);
 }
 
 // Back to the process after a write; after a failed one nothing is known.
@@ -113,6 +119,7 @@ void TOmBase::predecessorsFollow(bool ok) {
     if (!ok) predecessors_ = {};
     base::ChainHints::process().predecessorsPut(FileName(), std::move(predecessors_));
     predecessors_ = {};
+    predecessorsTaken_ = false;
 }
 
 // A record's blocks after the first link back to the block before them and
@@ -357,7 +364,7 @@ bool TOmBase::RecordAppend() {
     walk_ = 0;
     if (ok) {
         base::ChainHints::process().lastRecordSet(FileName(), current_);
-        if (!predecessors_.of.empty()) predecessors_.of[current_] = prevRecord_.pos;
+        if (!predecessors_.empty()) predecessors_.set(current_, prevRecord_.pos);
     }
     stampChange();
     predecessorsFollow(ok);

@@ -60,7 +60,9 @@ ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
 }
 
 // Reads a window from the page that holds offset into the least recently
-// used slot: a run of pages when the last window ended there.
+// used slot: where the last window ended there, twice as many pages as it
+// had, up to a run. A walk soon reads whole runs; one record that crosses
+// a page reads two pages, not a run it does not need.
 ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
     const std::int64_t at = offset / kPage * kPage;
     const bool onward = at == lastEnd_ || (offset >= lastEnd_ && offset - lastEnd_ < kPage && lastEnd_ >= 0);
@@ -69,10 +71,12 @@ ReadWindows::Window* ReadWindows::load(TOmFile& file, std::int64_t offset) {
         if (w.used < slot->used) slot = &w;
     slot->at = -1;
     if (!slot->bytes) slot->bytes = bufferTake();
-    slot->length = file.ReadAt(at, slot->bytes.get(), onward ? kRun : kPage);
+    const std::int64_t wanted = onward ? std::min(lastRun_ * 2, kRun) : kPage;
+    slot->length = file.ReadAt(at, slot->bytes.get(), std::size_t(wanted));
     if (file.Error().Failed()) return nullptr;
     slot->at = at;
     lastEnd_ = slot->end();
+    lastRun_ = wanted;
     return slot;
 }
 
@@ -112,6 +116,7 @@ void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {
 void ReadWindows::clear() {
     for (Window& w : windows_) w.at = -1;
     lastEnd_ = -1;
+    lastRun_ = kPage;
 }
 
 }  // namespace om::base

@@ -1,8 +1,8 @@
 // Reads of an open file through a few windows: walking a file costs one
 // positioned read per window, and what a window holds is not read again
 // while it stays. A window is one page where reads jump about (a header
-// here and there) and grows to many pages where they go on from the last
-// window's end. The file is ours alone while it is open, so a window stays
+// here and there) and grows, doubling, to many pages where they go on from
+// the last window's end. The file is ours alone while it is open, so a window stays
 // true as long as our own writes pass through `wrote`.
 #pragma once
 
@@ -50,7 +50,8 @@ private:
 
     std::array<Window, 4> windows_;
     std::uint64_t clock_ = 0;
-    std::int64_t lastEnd_ = -1;  // where the last window read ended
+    std::int64_t lastEnd_ = -1;       // where the last window read ended
+    std::int64_t lastRun_ = kPage;    // and how much it asked for
 };
 
 }  // namespace om::base

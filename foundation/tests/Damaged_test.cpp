@@ -367,18 +367,34 @@ public:
 
 // Removing 25 would unlink it from 24, which the chain no longer reaches,
 // and free its blocks while 17 still names them: 18 to 24 would be lost
-// with the remove reported done. It is refused, and nothing is written.
+// with the remove reported done. It is refused, and nothing is written:
+// by a process that knows nothing of the chain, and by one that has listed
+// the file and so knows 25 as reached from 17 (what it knows disagrees with
+// the back link, and the records before 25 lead back to no record it knows).
 TEST_F(SkippedLink, RemoveOfARecordTheChainReachesFromElsewhereIsRefused) {
-    const std::string before = basecheck::fileBytes(path);
-    BoxScript boxes;
-    TOmBase base;
-    base.FileNameSet(path);
-    EXPECT_FALSE(removeAt(base, first[25]));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
-    std::string after = basecheck::fileBytes(path);
-    after.replace(40, 6, before.substr(40, 6));  // the stamp a refused write moves on
-    EXPECT_EQ(after, before);
+    for (const bool listedFirst : {false, true}) {
+        SCOPED_TRACE(listedFirst ? "listed first" : "nothing known");
+        if (listedFirst) {
+            TOmBase lister;
+            lister.FileNameSet(path);
+            ASSERT_TRUE(lister.BaseOpen());
+            int listed = 0;
+            for (bool more = lister.RecordGo(0); more && lister.RecordNext(); ++listed) {
+            }
+            lister.BaseClose();
+            ASSERT_EQ(listed, 19);  // 1 to 17, 25 and 26
+        }
+        const std::string before = basecheck::fileBytes(path);
+        BoxScript boxes;
+        TOmBase base;
+        base.FileNameSet(path);
+        EXPECT_FALSE(removeAt(base, first[25]));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
+        std::string after = basecheck::fileBytes(path);
+        after.replace(40, 6, before.substr(40, 6));  // the stamp a refused write moves on
+        EXPECT_EQ(after, before);
+    }
 }
 
 // The base check links the cut-off records back in after the last one, in
