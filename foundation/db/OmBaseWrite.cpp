@@ -57,7 +57,8 @@ bool TOmBase::predecessorsWalk() {
     predecessors_.fit(std::uint32_t(blockSize_));
     BlockHeader head;
     if (!readHeader(0, head)) return false;
-    for (std::uint32_t before = 0, rec = head.nextRecord, seen = 0; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
+    std::uint32_t seen = 0;
+    for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
         if (predecessors_.find(rec, seen)) break;  // a cycle
         predecessors_.set(rec, before);
         if (!readHeader(rec, head)) return false;
