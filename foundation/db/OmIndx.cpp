@@ -469,11 +469,14 @@ bool TOmIndx::entriesWrite() {
     std::string widths(8, '\0');
     base::storeU32(widths.data(), KeyWidth());
     base::storeU32(widths.data() + 4, ValueWidth());
+    // Each try starts afresh: a cut that failed before must not fail the
+    // tries after it.
     return triedThrice(*this, [&] {
-        Error().Mask(~(feSeek | feRead | feWrite));
+        Error().Mask(~(feSeek | feRead | feWrite | feTruncate));
         WriteAt(kWidthsOffset, widths);
         return Error().Ok();
     }) && triedThrice(*this, [&] {
+        Error().Mask(~(feSeek | feRead | feWrite | feTruncate));
         const std::string_view bytes = std::string_view(entries_->bytes()).substr(unchanged_ - unreadBytes_);
         for (std::size_t at = 0; at < bytes.size(); at += kWriteRun) {
             WriteAt(kHeaderSize + std::int64_t(unchanged_ + at), bytes.substr(at, kWriteRun));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
@@ -85,21 +86,35 @@ TEST_F(WriteFaultTest, RetryGoesOnAndGivingUpLeavesTheFileWhole) {
     }
 }
 
+// The entries' write or the cut after them fails; "Повтор" writes the
+// index whole once the disk has room again.
 TEST_F(WriteFaultTest, IndexSaveRetriedOnAFullDisk) {
-    create();
-    TOmIndUs index;
-    index.FileNameSet(path);
-    ASSERT_TRUE(index.IndxCreate());
-    BoxScript boxes;
-    const Fault fault{"", [](const WriteAttempt& w) { return w.offset >= 32; }, "", "Повтор", true};
-    inject(fault, boxes, dir.path() + "Main.Omi");
-    ASSERT_TRUE(index.IndxOpen());
-    index.NumberSet(index.EntryAdd("К"_cp, "12"), 0, 128);
-    EXPECT_TRUE(index.IndxSave());
-    EXPECT_TRUE(index.IndxClose());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].find("Ошибка сохранения индексного файла!"_cp), std::string::npos);
-    EXPECT_EQ(basecheck::fileBytes(dir.path() + "Main.Omi").size(), 32u + 32);
+    const Fault faults[] = {
+        {"the entries' write", [](const WriteAttempt& w) { return w.offset >= 32 && w.size > 0; }, "", "Повтор", true},
+        {"the cut after them", [](const WriteAttempt& w) { return w.size == 0; }, "", "Повтор", true},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        create();
+        std::filesystem::remove(dir.path() + "Main.Omi");
+        TOmIndUs index;
+        index.FileNameSet(path);
+        ASSERT_TRUE(index.IndxCreate());
+        BoxScript boxes;
+        inject(fault, boxes, dir.path() + "Main.Omi");
+        auto retry = boxes.answer;
+        boxes.answer = [&boxes, retry](const std::string& text) {
+            return boxes.shown.size() > 3 ? "Отмена"_cp : retry(text);  // a retry that cannot succeed
+        };
+        ASSERT_TRUE(index.IndxOpen());
+        index.NumberSet(index.EntryAdd("К"_cp, "12"), 0, 128);
+        EXPECT_TRUE(index.IndxSave());
+        EXPECT_TRUE(index.IndxClose());
+        WriteHookSet(nullptr);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].find("Ошибка сохранения индексного файла!"_cp), std::string::npos);
+        EXPECT_EQ(basecheck::fileBytes(dir.path() + "Main.Omi").size(), 32u + 32);
+    }
 }
 
 // One write of an operation fails and the user gives up there; the writes
