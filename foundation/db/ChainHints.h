@@ -28,6 +28,9 @@ public:
     bool find(std::uint32_t pos, std::uint32_t& before) const;
     void set(std::uint32_t pos, std::uint32_t before);
     void erase(std::uint32_t pos);
+    // Room for the positions of a file of so many blocks, taken before a
+    // walk fills it: no copying as it grows, no memory touched before use.
+    void expect(std::size_t blocks) { before_.reserve(blocks); }
 
 private:
     std::uint32_t blockSize_ = 0;

@@ -546,6 +546,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     if (from == 0) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
+        learnt_.expect(blockCount());
         learning_ = true;
     } else if (!learning_ || from != learntTo_) {
         learning_ = false;
