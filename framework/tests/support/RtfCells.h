@@ -1,18 +1,17 @@
-// A small RTF tokenizer of the tests, independent of the writers: the rows
-// of a document's tables as a word processor lays them out, each cell with
-// its text and which of it is bold. Header groups (fonts, colours, styles,
-// information) and "\*" destinations are skipped; \'xx gives the byte, so
-// texts stay Windows-1251. Text outside tables is gathered apart.
+// The rows of a document's tables as a word processor lays them out, read
+// back from the RTF: each cell with its text and which of it is bold.
+// Header groups (fonts, colours, styles, information) and "\*" destinations
+// are skipped; texts stay Windows-1251. Text outside tables is gathered
+// apart.
 #pragma once
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "RtfScan.h"
 #include "text/cp1251.h"
 
 struct RtfCell {
@@ -30,97 +29,53 @@ struct RtfTables {
 };
 
 inline RtfTables rtfTables(std::string_view rtf) {
-    RtfTables out;
-    std::vector<bool> bold{false};
-    std::vector<RtfCell> row;
-    RtfCell cell;
-    bool inTable = false, groupStart = false;
-    std::vector<std::pair<char, int>> defs;  // the row's cell definitions: merge, right edge
-    char merge = ' ';
-    int skipBelow = -1;
-    auto depth = [&] { return int(bold.size()) - 1; };
-    auto skipping = [&] { return skipBelow >= 0 && depth() > skipBelow; };
-    auto put = [&](char c) {
-        if (skipping()) return;
-        if (!inTable) {
-            out.Outside += c;
-            return;
+    struct Reader {
+        RtfTables out;
+        std::vector<bool> bold{false};
+        std::vector<RtfCell> row;
+        RtfCell cell;
+        bool inTable = false;
+        std::vector<std::pair<char, int>> defs;  // the row's cell definitions: merge, right edge
+        char merge = ' ';
+
+        void open() { bold.push_back(bold.back()); }
+        void close() { bold.pop_back(); }
+        void text(char c) {
+            if (!inTable) {
+                out.Outside += c;
+                return;
+            }
+            cell.Text += c;
+            if (bold.back()) cell.Bold += c;
         }
-        cell.Text += c;
-        if (bold.back()) cell.Bold += c;
-    };
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        const char c = rtf[i];
-        if (c == '{' || c == '}') {
-            if (c == '{') bold.push_back(bold.back());
-            else if (bold.size() > 1) bold.pop_back();
-            else out.Balanced = false;
-            if (c == '}' && skipBelow >= 0 && depth() <= skipBelow) skipBelow = -1;
-            groupStart = c == '{';
-            continue;
+        void word(const RtfWord& w) {
+            if (w.Key == "b") bold.back() = w.Digits != "0";
+            else if (w.Key == "plain") bold.back() = false;
+            else if (w.Key == "pard") inTable = false;
+            else if (w.Key == "intbl") inTable = true;
+            else if (w.Key == "trowd") defs.clear();
+            else if (w.Key == "clvmgf") merge = 'F';
+            else if (w.Key == "clvmrg") merge = 'C';
+            else if (w.Key == "cellx") {
+                defs.emplace_back(merge, w.Number);
+                merge = ' ';
+            } else if (w.Key == "cell") {
+                if (row.size() < defs.size()) std::tie(cell.Merge, cell.Right) = defs[row.size()];
+                row.push_back(cell);
+                cell = {};
+            } else if (w.Key == "row") {
+                out.Rows.push_back(row);
+                row.clear();
+                inTable = false;
+            } else if (w.Key == "par") {
+                if (inTable) ++cell.Paragraphs;
+                else out.Outside += '\n';
+            } else if (w.Key == "line") text('\n');
+            else if (w.Key == "tab") text('\t');
         }
-        if (c == '\r' || c == '\n') continue;
-        if (c != '\\') {
-            put(c);
-            groupStart = false;
-            continue;
-        }
-        const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
-        if (next == '\\' || next == '{' || next == '}') {
-            put(next);
-            ++i;
-            continue;
-        }
-        if (next == '\'') {
-            put(char(std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16)));
-            i += 3;
-            continue;
-        }
-        if (next == '*') {
-            if (!skipping()) skipBelow = depth() - 1;
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
-        const std::string word(rtf.substr(i + 1, j - i - 1));
-        const std::size_t numberStart = j;
-        if (j < rtf.size() && rtf[j] == '-') ++j;
-        while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
-        const std::string number(rtf.substr(numberStart, j - numberStart));
-        if (j < rtf.size() && rtf[j] == ' ') ++j;
-        i = j - 1;
-        if (groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info"))
-            skipBelow = depth() - 1;
-        groupStart = false;
-        if (skipping()) continue;
-        if (word == "b") bold.back() = number != "0";
-        else if (word == "plain") bold.back() = false;
-        else if (word == "pard") inTable = false;
-        else if (word == "intbl") inTable = true;
-        else if (word == "trowd") defs.clear();
-        else if (word == "clvmgf") merge = 'F';
-        else if (word == "clvmrg") merge = 'C';
-        else if (word == "cellx") {
-            defs.emplace_back(merge, std::atoi(number.c_str()));
-            merge = ' ';
-        } else if (word == "cell") {
-            if (row.size() < defs.size()) std::tie(cell.Merge, cell.Right) = defs[row.size()];
-            row.push_back(cell);
-            cell = {};
-        } else if (word == "row") {
-            out.Rows.push_back(row);
-            row.clear();
-            inTable = false;
-        } else if (word == "par") {
-            if (inTable) ++cell.Paragraphs;
-            else out.Outside += '\n';
-        }
-        else if (word == "line") put('\n');
-        else if (word == "tab") put('\t');
-    }
-    out.Balanced = out.Balanced && bold.size() == 1;
-    return out;
+    } reader;
+    reader.out.Balanced = rtfScan(rtf, reader, {"fonttbl", "colortbl", "stylesheet", "info"});
+    return reader.out;
 }
 
 // Every text of each row, the cells joined by "|", in UTF-8: a table's rows

@@ -5,17 +5,16 @@
 // with the advance widths of the fonts the word processor sets them in.
 // Liberation Sans and Serif, installed in their place, have Arial's and
 // Times New Roman's widths; Courier New is 600 a character. Independent of
-// the writers, like RtfCells.h.
+// the writers, like RtfCells.h, and read with the same scanner.
 #pragma once
 
 #include <array>
-#include <cctype>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "RtfScan.h"
 #include "text/cp1251.h"
 
 enum class RtfFace { Times, Arial, Courier };
@@ -100,199 +99,121 @@ inline constexpr std::array<std::array<short, 224>, 4> kRtfAdvances{{
 }};
 
 // The width in twips of Text set in Face at Size half-points.
-inline double rtfTextWidth(std::string_view Text, RtfFace Face, bool Bold,
-                           int Size) {
-  double units = 0;
-  for (char c : Text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20)
-      continue;
-    units += Face == RtfFace::Courier
-                 ? 600
-                 : kRtfAdvances[(Face == RtfFace::Times ? 2 : 0) +
-                                (Bold ? 1 : 0)][byte - 0x20];
-  }
-  return units * Size * 10 /
-         1000; // an em of Size half-points is Size * 10 twips
+inline double rtfTextWidth(std::string_view Text, RtfFace Face, bool Bold, int Size) {
+    double units = 0;
+    for (char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) continue;
+        const int table = (Face == RtfFace::Times ? 2 : 0) + (Bold ? 1 : 0);
+        units += Face == RtfFace::Courier ? 600 : kRtfAdvances[table][byte - 0x20];
+    }
+    return units * Size * 10 / 1000;  // an em of Size half-points is Size * 10 twips
 }
 
 // Each word that does not fit its cell, as "<word> needs <n> of <m>" in
 // UTF-8 (twips); none when every value stays whole on its line.
 inline std::vector<std::string> rtfBrokenValues(std::string_view rtf) {
-  struct Look {
-    bool Bold = false;
-    int Font = 0;
-    int Size = 24;
-  };
-  std::vector<std::string> broken;
-  std::map<int, RtfFace> faces;
-  int defaultFont = 0;
-  std::vector<Look> looks{Look{}};
-  std::vector<int> edges; // the row's \cellx edges
-  int rowLeft = 0, padLeft = 0, padRight = 0, gap = 0, indentLeft = 0,
-      indentRight = 0;
-  bool inTable = false, groupStart = false;
-  std::size_t cellNo = 0;
-  std::string word;
-  double wordWidth = 0;
-  bool wordBold = false;
-  int fontTableBelow = -1, skipBelow = -1, fontNumber = 0;
-  std::string fontName;
-  auto depth = [&] { return int(looks.size()) - 1; };
-  auto skipping = [&] { return skipBelow >= 0 && depth() > skipBelow; };
-  auto room = [&] {
-    if (cellNo >= edges.size())
-      return 1 << 30;
-    const int left = cellNo == 0 ? rowLeft : edges[cellNo - 1];
-    const int pads = (padLeft || padRight) ? padLeft + padRight : 2 * gap;
-    return edges[cellNo] - left - pads - indentLeft - indentRight;
-  };
-  auto wordEnd = [&] {
-    if (inTable && wordBold && wordWidth > room())
-      broken.push_back(om::cp1251ToUtf8(word) + " needs " +
-                       std::to_string(int(wordWidth + 0.5)) + " of " +
-                       std::to_string(room()));
-    word.clear();
-    wordWidth = 0;
-    wordBold = false;
-  };
-  auto put = [&](char c) {
-    if (skipping())
-      return;
-    if (fontTableBelow >= 0) {
-      if (c == ';')
-        faces[fontNumber] =
-            fontName.find("Times") != std::string::npos     ? RtfFace::Times
-            : fontName.find("Courier") != std::string::npos ? RtfFace::Courier
-                                                            : RtfFace::Arial;
-      else
-        fontName += c;
-      return;
-    }
-    if (c == ' ' || c == '\n' || c == '\t')
-      return wordEnd();
-    const Look &look = looks.back();
-    const auto face = faces.find(look.Font);
-    word += c;
-    wordWidth +=
-        rtfTextWidth(std::string_view(&c, 1),
-                     face == faces.end() ? RtfFace::Times : face->second,
-                     look.Bold, look.Size);
-    wordBold = wordBold || look.Bold;
-  };
-  for (std::size_t i = 0; i < rtf.size(); ++i) {
-    const char c = rtf[i];
-    if (c == '{' || c == '}') {
-      if (c == '{')
-        looks.push_back(looks.back());
-      else if (looks.size() > 1)
-        looks.pop_back();
-      if (c == '}' && skipBelow >= 0 && depth() <= skipBelow)
-        skipBelow = -1;
-      if (c == '}' && fontTableBelow >= 0 && depth() <= fontTableBelow)
-        fontTableBelow = -1;
-      groupStart = c == '{';
-      continue;
-    }
-    if (c == '\r' || c == '\n')
-      continue;
-    if (c != '\\') {
-      put(c);
-      groupStart = false;
-      continue;
-    }
-    const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
-    if (next == '\\' || next == '{' || next == '}') {
-      put(next);
-      ++i;
-      continue;
-    }
-    if (next == '\'') {
-      put(char(
-          std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16)));
-      i += 3;
-      continue;
-    }
-    if (next == '*') {
-      if (!skipping())
-        skipBelow = depth() - 1;
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
-      ++j;
-    const std::string key(rtf.substr(i + 1, j - i - 1));
-    const std::size_t numberStart = j;
-    if (j < rtf.size() && rtf[j] == '-')
-      ++j;
-    while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j])))
-      ++j;
-    const std::string digits(rtf.substr(numberStart, j - numberStart));
-    const int number = std::atoi(digits.c_str());
-    if (j < rtf.size() && rtf[j] == ' ')
-      ++j;
-    i = j - 1;
-    if (groupStart && key == "fonttbl")
-      fontTableBelow = depth() - 1;
-    else if (groupStart &&
-             (key == "colortbl" || key == "stylesheet" || key == "info"))
-      skipBelow = depth() - 1;
-    groupStart = false;
-    if (fontTableBelow >= 0) {
-      if (key == "f") {
-        fontNumber = number;
-        fontName.clear();
-      }
-      continue;
-    }
-    if (key == "deff")
-      defaultFont = number;
-    if (skipping())
-      continue;
-    Look &look = looks.back();
-    if (key == "b")
-      look.Bold = digits.empty() || number != 0;
-    else if (key == "f")
-      look.Font = number;
-    else if (key == "fs")
-      look.Size = number;
-    else if (key == "plain")
-      look = {false, defaultFont, 24};
-    else if (key == "pard") {
-      wordEnd();
-      inTable = false;
-      indentLeft = indentRight = 0;
-    } else if (key == "li")
-      indentLeft = number;
-    else if (key == "ri")
-      indentRight = number;
-    else if (key == "intbl")
-      inTable = true;
-    else if (key == "trowd") {
-      edges.clear();
-      rowLeft = padLeft = padRight = gap = 0;
-      cellNo = 0;
-    } else if (key == "trleft")
-      rowLeft = number;
-    else if (key == "trgaph")
-      gap = number;
-    else if (key == "trpaddl")
-      padLeft = number;
-    else if (key == "trpaddr")
-      padRight = number;
-    else if (key == "cellx")
-      edges.push_back(number);
-    else if (key == "cell") {
-      wordEnd();
-      ++cellNo;
-    } else if (key == "row") {
-      wordEnd();
-      inTable = false;
-      cellNo = 0;
-    } else if (key == "par" || key == "line" || key == "tab")
-      wordEnd();
-  }
-  wordEnd();
-  return broken;
+    struct Look {
+        bool Bold = false;
+        int Font = 0;
+        int Size = 24;
+    };
+    struct Reader {
+        std::vector<std::string> broken;
+        std::map<int, RtfFace> faces;
+        int defaultFont = 0;
+        std::vector<Look> looks{Look{}};
+        std::vector<int> edges;  // the row's \cellx edges
+        int rowLeft = 0, padLeft = 0, padRight = 0, gap = 0, indentLeft = 0, indentRight = 0;
+        bool inTable = false;
+        std::size_t cellNo = 0;
+        std::string value;  // the word being read
+        double valueWidth = 0;
+        bool valueBold = false;
+        int fontTableBelow = -1, fontNumber = 0;
+        std::string fontName;
+
+        int depth() const { return int(looks.size()) - 1; }
+        int room() const {
+            if (cellNo >= edges.size()) return 1 << 30;
+            const int left = cellNo == 0 ? rowLeft : edges[cellNo - 1];
+            const int pads = (padLeft || padRight) ? padLeft + padRight : 2 * gap;
+            return edges[cellNo] - left - pads - indentLeft - indentRight;
+        }
+        void wordEnd() {
+            if (inTable && valueBold && valueWidth > room())
+                broken.push_back(om::cp1251ToUtf8(value) + " needs " + std::to_string(int(valueWidth + 0.5)) + " of " +
+                                 std::to_string(room()));
+            value.clear();
+            valueWidth = 0;
+            valueBold = false;
+        }
+        void open() { looks.push_back(looks.back()); }
+        void close() {
+            looks.pop_back();
+            if (fontTableBelow >= 0 && depth() <= fontTableBelow) fontTableBelow = -1;
+        }
+        void text(char c) {
+            if (fontTableBelow >= 0) {
+                if (c != ';')
+                    fontName += c;
+                else
+                    faces[fontNumber] = fontName.find("Times") != std::string::npos     ? RtfFace::Times
+                                        : fontName.find("Courier") != std::string::npos ? RtfFace::Courier
+                                                                                        : RtfFace::Arial;
+                return;
+            }
+            if (c == ' ' || c == '\n' || c == '\t') return wordEnd();
+            const Look& look = looks.back();
+            const auto face = faces.find(look.Font);
+            value += c;
+            valueWidth += rtfTextWidth(std::string_view(&c, 1), face == faces.end() ? RtfFace::Times : face->second,
+                                      look.Bold, look.Size);
+            valueBold = valueBold || look.Bold;
+        }
+        void word(const RtfWord& w) {
+            const std::string& key = w.Key;
+            if (w.GroupStart && key == "fonttbl") fontTableBelow = depth() - 1;
+            if (fontTableBelow >= 0) {
+                if (key == "f") {
+                    fontNumber = w.Number;
+                    fontName.clear();
+                }
+                return;
+            }
+            Look& look = looks.back();
+            if (key == "deff") defaultFont = w.Number;
+            else if (key == "b") look.Bold = w.Digits.empty() || w.Number != 0;
+            else if (key == "f") look.Font = w.Number;
+            else if (key == "fs") look.Size = w.Number;
+            else if (key == "plain") look = {false, defaultFont, 24};
+            else if (key == "pard") {
+                wordEnd();
+                inTable = false;
+                indentLeft = indentRight = 0;
+            } else if (key == "li") indentLeft = w.Number;
+            else if (key == "ri") indentRight = w.Number;
+            else if (key == "intbl") inTable = true;
+            else if (key == "trowd") {
+                edges.clear();
+                rowLeft = padLeft = padRight = gap = 0;
+                cellNo = 0;
+            } else if (key == "trleft") rowLeft = w.Number;
+            else if (key == "trgaph") gap = w.Number;
+            else if (key == "trpaddl") padLeft = w.Number;
+            else if (key == "trpaddr") padRight = w.Number;
+            else if (key == "cellx") edges.push_back(w.Number);
+            else if (key == "cell") {
+                wordEnd();
+                ++cellNo;
+            } else if (key == "row") {
+                wordEnd();
+                inTable = false;
+                cellNo = 0;
+            } else if (key == "par" || key == "line" || key == "tab") wordEnd();
+        }
+    } reader;
+    rtfScan(rtf, reader, {"colortbl", "stylesheet", "info"});
+    reader.wordEnd();
+    return reader.broken;
 }
