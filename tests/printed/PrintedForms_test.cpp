@@ -10,7 +10,8 @@
 //
 // A form's values come from the captions of its module's dictionary and
 // of its line tables' columns (typicalValue); a case may set a field's
-// value of its own. Skipped where LibreOffice or pdftotext is missing.
+// value of its own. PRINTED_FIELDS=1 lists each field's caption and value.
+// Skipped where LibreOffice or pdftotext is missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +80,7 @@ std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line
     const std::size_t l = std::size_t(Line);
     if (Kind == fw::LineCell::CardRef || any({"g-код"})) return {};
     if (any({"дней", "количеств", "кол-во"})) return "28";
+    if (any({"порядковый номер"})) return "двести сорок пять"_cp;
     if (Kind == fw::LineCell::Date || any({"дата", "(начало)", "(конец)", "(окончание)"})) return "28.02.2017";
     // The signatories: a surname with initials, and their posts.
     const bool signatory = any({"руководител", "работодател", "бухгалтер", "кадров", "ответственного"});
@@ -101,7 +103,6 @@ std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line
     if (Kind == fw::LineCell::Money || any({"оклад", "надбавк", "сумм", "аванс", "ставк", "стоимост"}))
         return "999999.99";
     if (any({"табельн"})) return "1245";
-    if (any({"порядковый номер"})) return "двести сорок пять"_cp;
     if (any({"п/п"})) return "245";
     if (any({"номер"})) return "1245/ЗП-12"_cp;
     if (any({"примечани", "комментари"})) return "Делопроизводство"_cp;
@@ -197,8 +198,6 @@ struct FormCase {
     const fw::DocumentModule& (*Module)();
     int Lines = 2;
     std::map<std::string, std::string> Own = {};
-    // A form not yet mended: its broken words are listed, not failed.
-    bool Pending = false;
 };
 
 const std::vector<FormCase>& formCases() {
@@ -206,19 +205,21 @@ const std::vector<FormCase>& formCases() {
     const std::map<std::string, std::string> order{{"РД"_cp, "Генеральный директор"_cp}};
     static const std::vector<FormCase> cases{
         {"T-3", jeta09a::StaffingTable},
-        {"T-53a", vami09a::PayrollRegister},
+        // Its "Должность" is the organisation's name.
+        {"T-53a", vami09a::PayrollRegister, 2, {{"ДН"_cp, "ООО \"Ромашка\""_cp}}},
         {"T-7", liro09a::VacationSchedule},
         {"T-73", gavi09a::Act},
         {"T-10", dalu09a::Certificate},
-        {"T-10a", nuvi09a::Assignment, 2, {}, true},
-        {"T-60", mopa08a::LeaveNote, 2, {}, true},
-        {"Contract", pado09a::Contract, 2, {}, true},
-        {"T-1", wela09a::Hiring, 2, order, true},
+        {"T-10a", nuvi09a::Assignment},
+        {"T-60", mopa08a::LeaveNote},
+        // The worker's identity document: its series and number.
+        {"Contract", pado09a::Contract, 2, {{"ФМс"_cp, "45 08"}, {"ФМн"_cp, "123456"}}},
+        {"T-1", wela09a::Hiring, 2, order},
         {"T-5", fimo09a::Transfer, 2, order},
-        {"T-6", hule09a::Leave, 2, order, true},
-        {"T-8", quen09a::Dismissal, 2, order, true},
-        {"T-9", ravi09a::Trip, 2, order, true},
-        {"T-11", tuvo09a::Award, 2, order, true},
+        {"T-6", hule09a::Leave, 2, order},
+        {"T-8", quen09a::Dismissal, 2, order},
+        {"T-9", ravi09a::Trip, 2, order},
+        {"T-11", tuvo09a::Award, 2, order},
     };
     return cases;
 }
@@ -264,16 +265,20 @@ protected:
         if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     }
 
-    // The pages of each file, laid out by LibreOffice in one run.
+    // The pages of each file, laid out by LibreOffice in one run; the files
+    // are kept in the folder PRINTED_FORMS_DIR names (ending in "/"), to be
+    // looked at, where it is set.
     std::map<std::string, std::vector<std::string>> layOut(const std::vector<Printed>& Files) {
+        const char* kept = std::getenv("PRINTED_FORMS_DIR");
+        const std::string folder = kept ? kept : dir.path();
         std::vector<std::string> rtfs;
         for (const Printed& p : Files) {
-            rtfs.push_back(dir.path() + p.File + ".rtf");
+            rtfs.push_back(folder + p.File + ".rtf");
             std::ofstream(rtfs.back(), std::ios::binary) << p.Rtf;
         }
         std::map<std::string, std::vector<std::string>> pages;
-        if (!OfficeConvert(rtfs, dir.path(), "pdf")) return pages;
-        for (const Printed& p : Files) pages[p.File] = PdfPages(dir.path() + p.File + ".pdf");
+        if (!OfficeConvert(rtfs, folder, "pdf")) return pages;
+        for (const Printed& p : Files) pages[p.File] = PdfPages(folder + p.File + ".pdf");
         return pages;
     }
 
@@ -302,10 +307,7 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
         for (const std::string& word : words) {
             const std::size_t printed = occurrences(rtf, word);
             checked[p.Case.Name] += printed;
-            if (p.Case.Pending && occurrences(pdf, word) < printed)
-                std::printf("pending: \"%s\" broken in %s\n", word.c_str(), p.File.c_str());
-            else
-                EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
+            EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
         }
     }
     for (const auto& [name, words] : checked) EXPECT_GT(words, 10u) << name << ": too few typical values printed";
