@@ -201,8 +201,11 @@ struct FormCase {
 };
 
 const std::vector<FormCase>& formCases() {
-    // The orders' "Должность" of their signature is the head's.
+    // The orders' "Должность" of their signature is the head's; T-1 keeps
+    // the post in a field captioned "Условия приема".
     const std::map<std::string, std::string> order{{"РД"_cp, "Генеральный директор"_cp}};
+    std::map<std::string, std::string> hiring = order;
+    hiring["ПР"_cp] = "Электромонтажник"_cp;
     static const std::vector<FormCase> cases{
         {"T-3", jeta09a::StaffingTable},
         // Its "Должность" is the organisation's name.
@@ -214,7 +217,7 @@ const std::vector<FormCase>& formCases() {
         {"T-60", mopa08a::LeaveNote},
         // The worker's identity document: its series and number.
         {"Contract", pado09a::Contract, 2, {{"ФМс"_cp, "45 08"}, {"ФМн"_cp, "123456"}}},
-        {"T-1", wela09a::Hiring, 2, order},
+        {"T-1", wela09a::Hiring, 2, hiring},
         {"T-5", fimo09a::Transfer, 2, order},
         {"T-6", hule09a::Leave, 2, order},
         {"T-8", quen09a::Dismissal, 2, order},
@@ -313,14 +316,18 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
     for (const auto& [name, words] : checked) EXPECT_GT(words, 10u) << name << ": too few typical values printed";
 }
 
-// A long staffing table and a long vacation schedule show their table's
-// head on their second page: its column numbers and a caption of its head.
+// A long staffing table, vacation schedule and register show their
+// table's head on every later page: its column numbers and a caption of
+// its head; and every page holds more than that head: lines (their date)
+// or the form's closing block.
 TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
     const std::vector<FormCase> cases{{"T-3-long", jeta09a::StaffingTable, 40},
                                       {"T-7-long", liro09a::VacationSchedule, 40},
                                       {"T-53a-long", vami09a::PayrollRegister, 40}};
     const std::map<std::string, std::string> captions{
         {"T-3-long", "Примечание"}, {"T-7-long", "запланированная"}, {"T-53a-long", "порядку"}};
+    const std::map<std::string, std::string> closings{
+        {"T-3-long", "расшифровка подписи"}, {"T-7-long", "Расшифровка подписи"}, {"T-53a-long", "прописью"}};
     std::vector<Printed> files;
     for (const FormCase& c : cases)
         for (Printed& p : printCase(c)) files.push_back(std::move(p));
@@ -332,6 +339,8 @@ TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
         for (std::size_t page = 1; page < laid.size(); ++page) {
             EXPECT_TRUE(has(laid[page], captions.at(p.File))) << p.File << " page " << page + 1 << ":\n" << laid[page];
             EXPECT_TRUE(numbersRow(laid[page], 10)) << p.File << " page " << page + 1;
+            EXPECT_TRUE(has(laid[page], "28.02.2017") || has(laid[page], closings.at(p.File)))
+                << p.File << " page " << page + 1 << " holds the head alone";
         }
     }
 }
