@@ -27,6 +27,7 @@ void TFormGardCard::mainTabCreate() {
     BitBtnMainLoad = r.GlyphButton("BitBtnMainLoad", "&1. Восстановить"_cp,
                                    "Восстановить ранее запомненные основные сведения"_cp, 0, kRightButtons - 142, 136);
     BitBtnMainLoad->setTabStop(false);
+    BitBtnMainLoad->setAnchors(ui::akTop | ui::akRight);
 
     EditNumber = r.Edit("EditNumber", "Номер карточки физического лица"_cp, 0, kFieldLeft, 70);
     r.Caption("LabelNumber", "Номер"_cp, 0, kCaptionLeft, EditNumber);
@@ -95,6 +96,7 @@ void TFormGardCard::mainTabCreate() {
                                    "Запомнить основные сведения для последующего восстановления"_cp, 0,
                                    kRightButtons, 136);
     BitBtnMainSave->setTabStop(false);
+    BitBtnMainSave->setAnchors(ui::akTop | ui::akRight);
 
     // Last in tab order, though shown beside the fields they belong to.
     EditStatusDoc = r.Edit("EditStatusDoc", "Документ, подтверждающий статус физического лица"_cp, 11, 350);
