@@ -64,15 +64,13 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
 
 void TFormGardCard::leastWidthFit() {
     // The main tab's rows scroll downwards at the least size, never
-    // sideways: the least width grows by what they lack side by side, the
-    // top buttons kept clear of the number's.
+    // sideways: the least width grows by what they lack side by side.
     auto* area = dynamic_cast<ui::ScrollBox*>(findComponent("ScrollBoxMain"));
     ui::Constraints limits = constraints();
     const ui::Rect designed = boundsRect();
     for (int pass = 0; area && pass < 2; ++pass) {
         setBounds(designed.left, designed.top, limits.minWidth, limits.minHeight);
-        const int lack = std::max({0, area->contentSize().width + kSheetMargin - area->clientSize().width,
-                                   ButtonNumber->left() + ButtonNumber->width() + kSheetMargin - BitBtnMainLoad->left()});
+        const int lack = std::max(0, area->contentSize().width + kSheetMargin - area->clientSize().width);
         if (lack == 0) break;
         limits.minWidth += lack;
         setConstraints(limits);

@@ -14,7 +14,9 @@ constexpr int kCaptionLeft = 8;
 constexpr int kFieldLeft = 150;
 constexpr int kButtonWidth = kFieldLeft - kCaptionLeft - 6;  // a button in the caption column
 constexpr int kRight = 764;
-constexpr int kRightButtons = kRight - 136;  // the right one of the two buttons at the top
+// The two buttons at the top follow the number's, so that the rows read
+// side by side in a window little wider than the least the card index asks.
+constexpr int kRightButtons = 486;  // the right one of them
 
 }  // namespace
 
@@ -27,7 +29,6 @@ void TFormGardCard::mainTabCreate() {
     BitBtnMainLoad = r.GlyphButton("BitBtnMainLoad", "&1. Восстановить"_cp,
                                    "Восстановить ранее запомненные основные сведения"_cp, 0, kRightButtons - 142, 136);
     BitBtnMainLoad->setTabStop(false);
-    BitBtnMainLoad->setAnchors(ui::akTop | ui::akRight);
 
     EditNumber = r.Edit("EditNumber", "Номер карточки физического лица"_cp, 0, kFieldLeft, 70);
     r.Caption("LabelNumber", "Номер"_cp, 0, kCaptionLeft, EditNumber);
@@ -96,7 +97,6 @@ void TFormGardCard::mainTabCreate() {
                                    "Запомнить основные сведения для последующего восстановления"_cp, 0,
                                    kRightButtons, 136);
     BitBtnMainSave->setTabStop(false);
-    BitBtnMainSave->setAnchors(ui::akTop | ui::akRight);
 
     // Last in tab order, though shown beside the fields they belong to.
     EditStatusDoc = r.Edit("EditStatusDoc", "Документ, подтверждающий статус физического лица"_cp, 11, 350);

@@ -95,6 +95,10 @@ void tabsPictured(rost16a::TFormGardCard& editor) {
         EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-least-" + tab->name())));
         EXPECT_EQ(ui::testing::readabilityFaults(editor), std::vector<std::string>{}) << tab->name();
     }
+    // Back on the main tab after the others, nothing has moved onto another.
+    editor.PageControl->setActivePage(editor.TabSheetMain);
+    settle();
+    EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{});
     editor.setBounds(designed.left, designed.top, designed.width(), designed.height());
 }
 
