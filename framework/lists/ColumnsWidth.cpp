@@ -61,24 +61,13 @@ int ColumnLeastWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 }
 
 int ColumnsWidthLacking(const TOmColLi& List) {
-    // The columns that share the free width get it by their weights, so the
-    // free width must give each its need at its weight.
-    int fixed = kCellMargin, weights = 0;
+    // A shared column never narrower than its caption and typical value
+    // takes that width and leaves the others the rest, so the columns stand
+    // side by side once the list is as wide as all of them need together.
+    int needs = kCellMargin;
     for (const TOmColLiItem* c = List.columns(); c; c = c->Next)
-        if (shared(c->WidthKind)) {
-            fixed += kCellMargin;
-            weights += c->Width == 0 ? 1 : c->Width;
-        } else {
-            fixed += ColumnFixedWidth(List, *c);
-        }
-    int free = 0;
-    for (const TOmColLiItem* c = List.columns(); c; c = c->Next) {
-        if (!shared(c->WidthKind)) continue;
-        const int needs = ColumnLeastWidth(List, *c) - kCellMargin;
-        const int weight = c->Width == 0 ? 1 : c->Width;
-        free = std::max(free, (needs * weights + weight - 1) / weight);
-    }
-    return std::max(0, fixed + free - List.scrollBox()->clientWidth());
+        needs += shared(c->WidthKind) ? ColumnLeastWidth(List, *c) : ColumnFixedWidth(List, *c);
+    return std::max(0, needs - List.scrollBox()->clientWidth());
 }
 
 }  // namespace fw

@@ -75,9 +75,9 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
     // sideways under a scroll bar: the window is higher by what they lack.
     // 599 wide (560 at least) would cut the captions of the retraining and
     // attestation lists: the window is wider by what they lack.
-    EXPECT_EQ(editor->width(), 768);
+    EXPECT_EQ(editor->width(), 775);
     EXPECT_EQ(editor->height(), 662);
-    EXPECT_EQ(editor->constraints().minWidth, 768);
+    EXPECT_EQ(editor->constraints().minWidth, 775);
     EXPECT_EQ(editor->constraints().minHeight, 662);
     om::TOmBase card;
     wholeCardFill(card, More);
