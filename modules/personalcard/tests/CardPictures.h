@@ -83,7 +83,7 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
     wholeCardFill(card, More);
     editor->Load(card);
     editor->setCaption(Caption);
-    editor->setBounds(editor->left(), editor->top(), 560, 662);
+    editor->setBounds(editor->left(), editor->top(), editor->constraints().minWidth, editor->constraints().minHeight);
     editor->show();
     settle();
     for (ui::Control* child : editor->PageControl->controls()) {
