@@ -95,10 +95,15 @@ void tabsPictured(rost16a::TFormGardCard& editor) {
         EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-least-" + tab->name())));
         EXPECT_EQ(ui::testing::readabilityFaults(editor), std::vector<std::string>{}) << tab->name();
     }
-    // Back on the main tab after the others, nothing has moved onto another.
+    // Back on the main tab after the others, nothing has moved onto another
+    // and the widest fields still end at one right edge.
     editor.PageControl->setActivePage(editor.TabSheetMain);
     settle();
     EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{});
+    auto right = [](const ui::Control* c) { return c->left() + c->width(); };
+    for (const ui::Control* c : {static_cast<ui::Control*>(editor.EditDocGive), static_cast<ui::Control*>(editor.EditARus),
+                                 static_cast<ui::Control*>(editor.EditAOther)})
+        EXPECT_EQ(right(c), right(editor.EditStatusDoc)) << c->name();
     editor.setBounds(designed.left, designed.top, designed.width(), designed.height());
 }
 
