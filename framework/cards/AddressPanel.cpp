@@ -1,5 +1,7 @@
 #include "AddressPanel.h"
 
+#include <algorithm>
+
 #include "db/OmBase.h"
 #include "fields/Field.h"
 #include "text/cp1251.h"
@@ -10,7 +12,11 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr int kARusHeight = 105, kARusDesignWidth = 512, kRowHeight = 25, kLabelWidth = 60;
+constexpr int kARusHeight = 105, kARusDesignWidth = 512, kRowHeight = 25, kLabelWidth = 60, kLabelGap = 4;
+// The house, building and flat share the last row, each label as wide as
+// its text and each edit as its number usually is, so that the row fits
+// half of the least window.
+constexpr int kNumberWidth = 42;
 
 ui::Panel* panelAdd(ui::WinControl& parent, const char* name, ui::Align align) {
     auto* panel = parent.add<ui::Panel>(name);
@@ -20,22 +26,26 @@ ui::Panel* panelAdd(ui::WinControl& parent, const char* name, ui::Align align) {
 }
 
 // A display edit with its label, one row of a panel, from Left to the
-// panel's right edge (or Width wide).
+// panel's right edge (or Width wide); the label takes the caption column,
+// or, Tight, only its text's width.
 ui::Edit* addressEdit(ui::Panel& panel, const char* name, const std::string& caption, int row, int left = 0,
-                      int width = 0) {
+                      int width = 0, bool Tight = false) {
     auto* label = panel.add<ui::Label>(std::string(name) + "Label");
     label->setCaption(caption);
-    label->setBounds(left + 4, 6 + row * kRowHeight, kLabelWidth, 16);
+    const int labelWidth = Tight ? ui::application().textExtent(label->font(), caption).width : kLabelWidth;
+    label->setBounds(left + 4, 6 + row * kRowHeight, labelWidth, 16);
     auto* edit = panel.add<ui::Edit>(name);
     edit->setReadOnly(true);
     edit->setColor(ui::clBtnFace);
     edit->setTabStop(false);
-    const int x = left + 4 + kLabelWidth;
+    const int x = left + 4 + labelWidth + (Tight ? kLabelGap : 0);
     edit->setBounds(x, 2 + row * kRowHeight, width ? width : panel.width() - x - 4, 21);
     if (!width) edit->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
     label->setFocusControl(edit);
     return edit;
 }
+
+int rightOf(const ui::Control& c) { return c.left() + c.width(); }
 
 std::string joined(const om::TOmBase& card, Field name, Field abbreviation) {
     return card.ValueGet(name, "") + " " + card.ValueGet(abbreviation, "");
@@ -62,9 +72,23 @@ TAddressPanel::TAddressPanel(ui::WinControl& Parent) {
     EditARusPost = addressEdit(*PanelARus2, "EditARusPost", "Индекс"_cp, 0);
     EditARusDist = addressEdit(*PanelARus2, "EditARusDist", "Район"_cp, 1);
     EditARusTown = addressEdit(*PanelARus2, "EditARusTown", "Нас.пункт"_cp, 2);
-    EditARusHous = addressEdit(*PanelARus2, "EditARusHous", "Дом"_cp, 3, 0, 40);
-    EditARusBldn = addressEdit(*PanelARus2, "EditARusBldn", "Корп."_cp, 3, 108, 40);
-    EditARusFlat = addressEdit(*PanelARus2, "EditARusFlat", "Кв."_cp, 3, 216, 40);
+    EditARusHous = addressEdit(*PanelARus2, "EditARusHous", "Дом"_cp, 3, 0, kNumberWidth, true);
+    EditARusBldn = addressEdit(*PanelARus2, "EditARusBldn", "Корп."_cp, 3, rightOf(*EditARusHous), kNumberWidth, true);
+    EditARusFlat = addressEdit(*PanelARus2, "EditARusFlat", "Кв."_cp, 3, rightOf(*EditARusBldn), kNumberWidth, true);
+}
+
+int TAddressPanel::WidthLacking() const {
+    // The right half is what the left one leaves; the left half is half.
+    return 2 * std::max(0, rightOf(*EditARusFlat) + 4 - PanelARus2->clientWidth());
+}
+
+void TAddressPanel::LeastWidthFit(ui::Form& Window) const {
+    ui::Constraints limits = Window.constraints();
+    const ui::Rect designed = Window.boundsRect();
+    Window.setBounds(designed.left, designed.top, limits.minWidth, std::max(limits.minHeight, designed.height()));
+    limits.minWidth += WidthLacking();
+    Window.setConstraints(limits);
+    Window.setBounds(designed.left, designed.top, std::max(designed.width(), limits.minWidth), designed.height());
 }
 
 void TAddressPanel::Resize() { PanelARus1->setWidth(PanelARus->width() / 2); }

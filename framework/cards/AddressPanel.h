@@ -21,6 +21,11 @@ public:
     void Resize();
     // The card's address, or every edit emptied for none.
     void Show(const om::TOmBase* Card);
+    // What the panel lacks, as it stands, for its rows to read whole.
+    int WidthLacking() const;
+    // Window, holding the panel, made at least as wide as the panel's rows
+    // need, side buttons and all.
+    void LeastWidthFit(ui::Form& Window) const;
 
     ui::Panel *PanelARus, *PanelARus1, *PanelARus2;
     ui::Edit *EditARusCntr, *EditARusRegn, *EditARusCity, *EditARusStrt, *EditARusPost, *EditARusDist,

@@ -43,7 +43,8 @@ ui::Label* ControlRows::Caption(const char* Name, const std::string& Text, int R
 ui::Label* ControlRows::Note(const char* Name, const char* First, int Left, const ui::Control& Beside) {
     auto* label = host_->add<ui::Label>(Name);
     label->setBounds(Left, Beside.top(), right_ - Left, 17);
-    label->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
+    // It sizes itself to its text: kept to the right edge too, it would
+    // shrink to nothing as a narrower window takes its margin.
     label->setCaption(First);
     label->centreOn(Beside);
     return label;

@@ -30,7 +30,7 @@ public:
     // A grey word-wrapped text of that height, up to the right edge.
     ui::Memo* MemoDisplay(const char* Name, int Row, int Left, int Height);
     ui::Label* Caption(const char* Name, const std::string& Text, int Row, int Left, ui::WinControl* Field);
-    // A note on the row of Beside, up to the right edge.
+    // A note on the row of Beside, as wide as its text.
     ui::Label* Note(const char* Name, const char* First, int Left, const ui::Control& Beside);
     ui::Button* Button(const char* Name, const std::string& Text, const std::string& Hint, int Row, int Left,
                        int Width);

@@ -18,9 +18,9 @@ TOmColLiColumn toggled(TOmColLiColumn c, ColSortState state = ColSortState::Off)
 std::vector<GardColumn> CardPersonColumns() {
     return {
         FieldColumn(toggled(ColumnNumber("N", " 00000 ")), "ФН"_fld),
-        FieldColumn(toggled(ColumnText("Фамилия"_cp, 30), ColSortState::Ascending), "ФФ"_fld),
-        FieldColumn(toggled(ColumnText("Имя"_cp, 20)), "ФИ"_fld),
-        FieldColumn(toggled(ColumnText("Отчество"_cp, 20)), "ФО"_fld),
+        FieldColumn(toggled(ColumnName("Фамилия"_cp, 30), ColSortState::Ascending), "ФФ"_fld),
+        FieldColumn(toggled(ColumnName("Имя"_cp, 20, NamePart::First)), "ФИ"_fld),
+        FieldColumn(toggled(ColumnName("Отчество"_cp, 20, NamePart::Patronymic)), "ФО"_fld),
         DateColumn(toggled(ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
         FieldColumn(ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
         FieldColumn(ColumnFitted("СНИЛС"_cp, " 000-000-000 00 "), "ФПФН"_fld),

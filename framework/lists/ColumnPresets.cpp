@@ -1,6 +1,10 @@
 #include "ColumnPresets.h"
 
+#include "text/cp1251.h"
+
 namespace fw {
+
+using om::operator""_cp;
 
 namespace {
 
@@ -22,6 +26,14 @@ TOmColLiColumn ColumnText(std::string Caption, int Weight, std::string AtLeast) 
     c.Width = Weight;
     c.WidthText = std::move(AtLeast);
     return c;
+}
+
+TOmColLiColumn ColumnName(std::string Caption, int Weight, NamePart Part) {
+    switch (Part) {
+    case NamePart::First: return ColumnText(std::move(Caption), Weight, "АЛЕКСАНДРА"_cp);
+    case NamePart::Patronymic: return ColumnText(std::move(Caption), Weight, "КОНСТАНТИНОВНА"_cp);
+    default: return ColumnText(std::move(Caption), Weight, "КОНСТАНТИНОПОЛЬСКАЯ"_cp);
+    }
 }
 
 TOmColLiColumn ColumnFitted(std::string Caption, std::string Sample) {

@@ -24,6 +24,11 @@ TOmColLiColumn ColumnIcon(int CellIcon = kRowIcon);
 TOmColLiColumn ColumnFiller(int Width = 10);
 // A share of the free width by Weight, never narrower than AtLeast.
 TOmColLiColumn ColumnText(std::string Caption, int Weight, std::string AtLeast = {});
+// A surname, a first name or a patronymic: a share by Weight, never narrower
+// than a long one of its Part (the list scrolls sideways rather than cut
+// it).
+enum class NamePart { Surname, First, Patronymic };
+TOmColLiColumn ColumnName(std::string Caption, int Weight, NamePart Part = NamePart::Surname);
 // As wide as Sample.
 TOmColLiColumn ColumnFitted(std::string Caption, std::string Sample);
 // As wide as Count copies of Fill.

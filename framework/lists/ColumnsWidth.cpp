@@ -51,28 +51,23 @@ int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     return std::max(valueWidth(List, Column), ColumnCaptionWidth(List, Column));
 }
 
+int ColumnLeastWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+    if (!shared(Column.WidthKind)) return Column.WidthKind == ColWidth::Hidden ? 0 : ColumnFixedWidth(List, Column);
+    // A shared column with a sample of its own holds values like it (a
+    // surname, an amount, a count); one without, names and the like.
+    const std::string_view value = Column.WidthKind == ColWidth::ShareAtLeastSample ? std::string_view(Column.WidthText)
+                                                                                     : kTypicalValue;
+    return std::max(ColumnCaptionWidth(List, Column), textWidth(List, value) + kCellMargin);
+}
+
 int ColumnsWidthLacking(const TOmColLi& List) {
-    // The columns that share the free width get it by their weights, so the
-    // free width must give each its need at its weight.
-    int fixed = kCellMargin, weights = 0;
+    // A shared column never narrower than its caption and typical value
+    // takes that width and leaves the others the rest, so the columns stand
+    // side by side once the list is as wide as all of them need together.
+    int needs = kCellMargin;
     for (const TOmColLiItem* c = List.columns(); c; c = c->Next)
-        if (shared(c->WidthKind)) {
-            fixed += kCellMargin;
-            weights += c->Width == 0 ? 1 : c->Width;
-        } else {
-            fixed += ColumnFixedWidth(List, *c);
-        }
-    int free = 0;
-    for (const TOmColLiItem* c = List.columns(); c; c = c->Next) {
-        if (!shared(c->WidthKind)) continue;
-        // A shared column with a sample of its own holds values like it
-        // (an amount, a count); one without, names and the like.
-        const int value = textWidth(List, c->WidthKind == ColWidth::ShareAtLeastSample ? c->WidthText : kTypicalValue);
-        const int needs = std::max(ColumnCaptionWidth(List, *c), value + kCellMargin) - kCellMargin;
-        const int weight = c->Width == 0 ? 1 : c->Width;
-        free = std::max(free, (needs * weights + weight - 1) / weight);
-    }
-    return std::max(0, fixed + free - List.scrollBox()->clientWidth());
+        needs += shared(c->WidthKind) ? ColumnLeastWidth(List, *c) : ColumnFixedWidth(List, *c);
+    return std::max(0, needs - List.scrollBox()->clientWidth());
 }
 
 }  // namespace fw

@@ -19,6 +19,12 @@ int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column);
 // pictures, the sort mark, within the section's insets; 0 without a
 // caption.
 int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column);
+// What the column needs to show its caption and a typical value whole: a
+// column that shares the free width its sample (a surname, an amount) or,
+// without one, a name as long as one usually is; any other column its
+// fixed width; 0 for a hidden one. The list holds its header sections to it
+// (ui::HeaderSection::leastWidth), which the readability check reads.
+int ColumnLeastWidth(const TOmColLi& List, const TOmColLiItem& Column);
 // 0 when the list is wide enough.
 int ColumnsWidthLacking(const TOmColLi& List);
 

@@ -304,6 +304,8 @@ void TOmColLi::HeadersBuild() {
             ui::HeaderSection& s = h->addSection();
             s.setStyle(ui::hsOwnerDraw);
             s.setAllowClick(c->Sortable());
+            // Drawn by the list; the text names the column to the readability check.
+            if (h == headerTop_ && c->CaptionKind == ColCaption::Text) s.setText(c->Caption);
             (h == headerTop_ ? c->SectionTop : c->SectionDown) = &s;
         }
     }
@@ -326,31 +328,33 @@ void TOmColLi::ColumnsWidthCalc() {
         }
         fixed += 4;
         weights += weightOf(*c);
-        if (c->WidthKind == ColWidth::ShareAtLeastSample) c->WidthCalc = 0;
+        c->WidthCalc = 0;
     }
     int client = scrollBox_->clientWidth();
-    // Kind-4 columns whose share is narrower than their sample take the
-    // sample's width, and the others share what is left.
+    // A shared column whose share is narrower than its caption and a typical
+    // value (its sample, in kind 4) takes that width, and the others share
+    // what is left: a list too narrow for them all scrolls sideways rather
+    // than cut them.
     for (;;) {
         int free = std::max(0, client - fixed - 4);
         TOmColLiItem* widened = nullptr;
         for (TOmColLiItem* c = columns_; c && !widened; c = c->Next)
-            if (c->WidthKind == ColWidth::ShareAtLeastSample && c->WidthCalc == 0 && weightOf(*c) * free / weights < textWidth(c->WidthText))
+            if (shared(c->WidthKind) && c->WidthCalc == 0 && weightOf(*c) * free / weights + 4 < ColumnLeastWidth(*this, *c))
                 widened = c;
         if (!widened) break;
-        int sample = textWidth(widened->WidthText);
-        widened->WidthCalc = sample + 4;
-        fixed += sample;
+        widened->WidthCalc = ColumnLeastWidth(*this, *widened);
+        fixed += widened->WidthCalc - 4;
         weights -= weightOf(*widened);
     }
     int free = std::max(0, client - fixed - 4);
     for (TOmColLiItem* c = columns_; c; c = c->Next) {
         int w = 0;
-        if (c->WidthKind == ColWidth::Share) w = weightOf(*c) * free / weights + 4;
-        else if (c->WidthKind == ColWidth::ShareAtLeastSample)
-            w = c->WidthCalc ? c->WidthCalc : std::max(weightOf(*c) * free / weights + 4, textWidth(c->WidthText) + 4);
+        if (shared(c->WidthKind)) w = c->WidthCalc ? c->WidthCalc : weightOf(*c) * free / weights + 4;
         else w = fixedWidth(*c);
-        if (c->SectionTop) c->SectionTop->setWidth(w);
+        if (c->SectionTop) {
+            c->SectionTop->setWidth(w);
+            c->SectionTop->setLeastWidth(ColumnLeastWidth(*this, *c));
+        }
         if (c->SectionDown) c->SectionDown->setWidth(w);
     }
     fitMainPanel();

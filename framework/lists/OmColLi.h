@@ -35,7 +35,7 @@ namespace fw {
 
 // One column of the chain, in display order.
 struct TOmColLiItem : TOmColLiColumn {
-    int WidthCalc = 0;                // a kind-4 column widened to its sample
+    int WidthCalc = 0;                // a shared column widened to its least width
     // The distinct keys of a sortable column. Values are taken in only when
     // a sort or the quick search asks (SortedKeys): a list filled and never
     // sorted by the column builds none.

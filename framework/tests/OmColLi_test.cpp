@@ -147,23 +147,49 @@ TEST_F(ListTest, ColumnWidthsFromFixedTextMetrics) {
 }
 
 TEST_F(ListTest, NarrowShareWidensToItsSample) {
-    form.setClientSize(200, 300);
+    form.setClientSize(400, 300);
     defineColumns(*list, {
                              {.WidthKind = fw::ColWidth::ShareAtLeastSample, .Width = 1, .WidthText = std::string(20, 'x')},
                              {.WidthKind = fw::ColWidth::Share, .Width = 1},
                              {.WidthKind = fw::ColWidth::Share, .Width = 2},
                          });
     auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
-    // Fixed 12, free 184, share 184 / 4 = 46 < 120: the sample's 120 + 4;
-    // then fixed 132, free 64 for weights 3.
+    // Fixed 12, free 384, share 384 / 4 = 96 < 120: the sample's 120 + 4;
+    // then fixed 132, free 264 for weights 3.
     EXPECT_EQ(width(0), 124);
-    EXPECT_EQ(width(1), 64 / 3 + 4);
-    EXPECT_EQ(width(2), 2 * 64 / 3 + 4);
+    EXPECT_EQ(width(1), 264 / 3 + 4);
+    EXPECT_EQ(width(2), 2 * 264 / 3 + 4);
     EXPECT_EQ(list->columnOf(0)->WidthCalc, 124);
 
     form.setClientSize(800, 300);  // the host panel's resize recomputes
     EXPECT_EQ(width(0), (800 - 12 - 4) / 4 + 4);
     EXPECT_EQ(list->columnOf(0)->WidthCalc, 0);
+}
+
+// A list too narrow for its shared columns' captions and typical values
+// keeps each at that width and scrolls sideways; its header holds each
+// section to it, which the readability check reads.
+TEST_F(ListTest, TooNarrowListKeepsItsColumnsAndScrolls) {
+    form.setClientSize(200, 300);
+    defineColumns(*list, {
+                             {.WidthKind = fw::ColWidth::ShareAtLeastSample, .Width = 1, .WidthText = std::string(20, 'x')},
+                             {.WidthKind = fw::ColWidth::Share, .Width = 1, .Caption = "A long caption of a column"},
+                             {.WidthKind = fw::ColWidth::Share, .Width = 2},
+                         });
+    for (int key : {0, 1, 2}) {
+        const ui::HeaderSection& s = *list->columnOf(key)->SectionTop;
+        EXPECT_EQ(s.width(), fw::ColumnLeastWidth(*list, *list->columnOf(key))) << key;
+        EXPECT_GT(s.leastWidth(), 0);
+    }
+    EXPECT_EQ(list->columnOf(0)->SectionTop->width(), 124);
+    EXPECT_GT(list->columnOf(1)->SectionTop->width(), list->columnOf(2)->SectionTop->width());
+    EXPECT_GT(list->panelMain()->width(), list->scrollBox()->clientWidth());
+    EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
+    // A section the person drags narrower reads cut.
+    list->headerTop()->userResize(1, 20);
+    const std::vector<std::string> faults = ui::testing::readabilityFaults(form);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("column 1 \"A long caption of a column\" needs"), std::string::npos) << faults[0];
 }
 
 // A hidden column takes no room, its caption and sample aside, and a drag

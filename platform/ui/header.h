@@ -35,6 +35,11 @@ public:
     void setStyle(HeaderSectionStyle s);
     bool allowClick() const { return allowClick_; }
     void setAllowClick(bool a) { allowClick_ = a; }
+    // The width below which the section's column no longer shows its
+    // caption and a typical value whole (0: none); the readability check
+    // holds the section to it.
+    int leastWidth() const { return leastWidth_; }
+    void setLeastWidth(int w) { leastWidth_ = w; }
 
 private:
     friend class HeaderControl;
@@ -46,6 +51,7 @@ private:
     Alignment alignment_ = taLeftJustify;
     HeaderSectionStyle style_ = hsText;
     bool allowClick_ = true;
+    int leastWidth_ = 0;
 };
 
 enum HeaderStyle { hsButtons, hsFlat };

@@ -5,6 +5,7 @@
 #include "buttons.h"
 #include "edits.h"
 #include "form.h"
+#include "header.h"
 #include "label.h"
 #include "lists.h"
 #include "scrollbox.h"
@@ -126,11 +127,38 @@ void faultsOf(const WinControl& parent, const std::vector<NamePair>& pairs, bool
     }
 }
 
+// A list's column narrower than its caption and a typical value need; a
+// list wider than its place scrolls sideways, so what lies beyond is read.
+void columnsCut(const Control& c, std::vector<std::string>& out) {
+    auto* header = dynamic_cast<const HeaderControl*>(&c);
+    if (!header) return;
+    for (int i = 0; i < header->sectionCount(); ++i) {
+        const HeaderSection& s = header->section(i);
+        if (s.width() < s.leastWidth())
+            out.push_back(named(c) + ": column " + std::to_string(i) + (s.text().empty() ? "" : " \"" + s.text() + "\"") +
+                          " needs " + std::to_string(s.leastWidth()) + " px, it has " + std::to_string(s.width()));
+    }
+}
+
+// A shown label with a text that a layout squeezed to nothing.
+void labelLost(const Control& c, std::vector<std::string>& out) {
+    auto* label = dynamic_cast<const Label*>(&c);
+    if (!label || label->caption().empty()) return;
+    out.push_back(named(c) + ": its text needs " +
+                  std::to_string(application().textExtent(c.font(), label->caption()).width) + " px, it has " +
+                  std::to_string(std::max(0, std::min(c.width(), c.height()))));
+}
+
 void readableOf(const WinControl& parent, std::vector<std::string>& out) {
     for (const Control* c : parent.controls()) {
-        if (!c->visible() || c->width() <= 0 || c->height() <= 0) continue;
+        if (!c->visible()) continue;
+        if (c->width() <= 0 || c->height() <= 0) {
+            labelLost(*c, out);
+            continue;
+        }
         rowsCut(*c, out);
         textCut(*c, out);
+        columnsCut(*c, out);
         if (auto* w = dynamic_cast<const WinControl*>(c)) readableOf(*w, out);
     }
 }

@@ -137,7 +137,10 @@ std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deli
 // stands and at its smallest size: a list of fewer than five rows
 // ("PanelBOmMasterPanelMainOmColLiListBox: it shows 2 rows, a list needs
 // 5"), a memo of fewer than two whole lines, an edit narrower than the text
-// it holds. Empty when every list and field reads whole.
+// it holds, a label whose text a layout squeezed to nothing, a list's
+// column narrower than its header section's least width
+// ("PanelLinesOmColLiHeaderTop: column 3 needs 140 px, it has 37"). Empty
+// when every list and field reads whole.
 std::vector<std::string> readabilityFaults(Form& f);
 
 }  // namespace testing

@@ -57,10 +57,13 @@ EditorControl shownDate(const std::string& Name, bool Capitals = true) {
 
 EditorControl picker(const std::string& Name) { return {Button, Name, kPicker, "..."}; }
 
+// A table's panel spans the page and widens with the window; the first of
+// a page also takes the height the window gains.
 EditorControl table(const std::string& Name, int Height = kTable, bool Fills = false) {
     EditorControl panel{Panel, Name, kFull};
     panel.Height = Height;
     panel.Fills = Fills;
+    panel.Widens = !Fills;
     return panel;
 }
 

@@ -23,6 +23,9 @@ LineColumn shown(Field Code, std::string Caption, int Weight = 60) {
     return {Code, LineCell::Text, fw::ColumnText(std::move(Caption), Weight)};
 }
 
+// What a date column holds at least, where its caption is shorter.
+const std::string kDateSample = " 00.00.0000 ";
+
 // A date column as wide as Sample, centred, sorted by a caption click.
 LineColumn date(Field Code, std::string Caption, std::string Sample) {
     fw::TOmColLiColumn look = fw::ColumnFitted(std::move(Caption), std::move(Sample));
@@ -268,7 +271,7 @@ LineTable BenefitLines() {
 LineTable TransferLines() {
     return CardLineTable(
         "PanelPriPere",
-        {date("ИДД"_fld, "Дата"_cp, " Дата"_cp), shown("ИСП"_fld, "Структурное подразделение"_cp),
+        {date("ИДД"_fld, "Дата"_cp, kDateSample), shown("ИСП"_fld, "Структурное подразделение"_cp),
          shown("ИДЛ"_fld, "Должность"_cp), shown("ИОК"_fld, "Оклад"_cp), shown("ИНД"_fld, "Надбавка"_cp),
          shown("ИОС"_fld, "Основание"_cp)},
         "сведений о приеме и переводе"_cp, "о приеме и переводе"_cp, "Прием и переводы на другую работу"_cp, 360, 215,
@@ -304,7 +307,7 @@ LineTable LeaveLines() {
     return CardLineTable(
         "PanelOtp",
         {shown("ОТВ"_fld, "Вид"_cp), held("ОТПН"_fld, LineCell::Date), held("ОТПО"_fld, LineCell::Date),
-         date("ОТН"_fld, "Дата начала отпуска"_cp, " Дата"_cp), date("ОТО"_fld, "Дата окончания отпуска"_cp, " Дата"_cp),
+         date("ОТН"_fld, "Дата начала отпуска"_cp, kDateSample), date("ОТО"_fld, "Дата окончания отпуска"_cp, kDateSample),
          shown("ОТЧ"_fld, "Всего календарных дней"_cp), shown("ОТОС"_fld, "Основание"_cp)},
         "сведений об отпуске"_cp, "об отпуске"_cp, "Отпуск"_cp, 395, 260,
         {
@@ -325,7 +328,7 @@ LineTable LeaveLines() {
 LineTable RankLines() {
     return CardLineTable(
         "PanelZvanie",
-        {date("ЗД"_fld, "Дата присвоения"_cp, " Дата"_cp), shown("ЗН"_fld, "Наименование звания"_cp),
+        {date("ЗД"_fld, "Дата присвоения"_cp, kDateSample), shown("ЗН"_fld, "Наименование звания"_cp),
          shown("ЗР"_fld, "Размер надбавки"_cp), shown("ЗО"_fld, "Основание"_cp)},
         "сведений о разряде, чине, ранге, звании"_cp, "о разряде, чине, ранге, звании"_cp,
         "Присвоение разряда, чина, ранга, звания"_cp, 350, 180,

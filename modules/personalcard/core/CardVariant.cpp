@@ -19,7 +19,7 @@ namespace {
 // The identity document: "(" kind ") " series " " number.
 fw::GardColumn documentColumn(int Weight) {
     const std::string kind = "ФМ"_fld.text(), series = "ФМс"_fld.text(), number = "ФМн"_fld.text();
-    return {fw::ColumnText("Документ"_cp, Weight),
+    return {fw::ColumnText("Документ"_cp, Weight, "(21) 45 06 123456"_cp),
             [kind, series, number](om::TOmBase& Base) {
                 return "(" + Base.ValueGet(kind, "") + ") " + Base.ValueGet(series, "") + " " +
                        Base.ValueGet(number, "");
@@ -31,8 +31,7 @@ fw::GardColumn documentColumn(int Weight) {
 // The card's code, kept in the list for the look-ups but not shown.
 fw::GardColumn hiddenCodeColumn() {
     fw::TOmColLiColumn look = fw::ColumnFitted("Код"_cp, " 000000000 ");
-    look.WidthKind = fw::ColWidth::Pixels;
-    look.Width = 0;
+    look.WidthKind = fw::ColWidth::Hidden;
     return fw::FieldColumn(look, "К"_fld);
 }
 
@@ -56,9 +55,9 @@ std::vector<fw::GardColumn> EmployeeCardListColumns() {
     code.GroupCode = true;
     return {
         fw::FieldColumn(toggled(fw::ColumnNumber("N")), "ФН"_fld),
-        fw::FieldColumn(toggled(fw::ColumnText("Фамилия"_cp, 25), fw::ColSortState::Ascending), "ФФ"_fld),
-        fw::FieldColumn(toggled(fw::ColumnText("Имя"_cp, 20)), "ФИ"_fld),
-        fw::FieldColumn(toggled(fw::ColumnText("Отчество"_cp, 20)), "ФО"_fld),
+        fw::FieldColumn(toggled(fw::ColumnName("Фамилия"_cp, 25), fw::ColSortState::Ascending), "ФФ"_fld),
+        fw::FieldColumn(toggled(fw::ColumnName("Имя"_cp, 20, fw::NamePart::First)), "ФИ"_fld),
+        fw::FieldColumn(toggled(fw::ColumnName("Отчество"_cp, 20, fw::NamePart::Patronymic)), "ФО"_fld),
         fw::DateColumn(toggled(fw::ColumnDate("Дата рождения"_cp)), "ФДр"_fld),
         fw::FieldColumn(fw::ColumnFitted("ИНН"_cp, " 000000000000 "), "ФИНН"_fld),
         documentColumn(15),

@@ -21,6 +21,7 @@ TFormGard::TFormGard(ui::Component* Owner, const fw::GardJournal& Journal)
     MenuServARusEnable = MenuServ->addItem("MenuServARusEnable", "Отображать панель адреса"_cp);
     MenuServARusEnable->setChecked(true);
     MenuServARusEnable->onClick = [this] { MenuServARusEnableClick(); };
+    Address.LeastWidthFit(*this);
 }
 
 void TFormGard::Run(bool ToolBarShown, bool ResultPanelShown, bool EditPanelShown) {

@@ -71,18 +71,19 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
     ASSERT_EQ(scope.kind(), ui::BackendKind::Qt);
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(personalcard::ThisVariant().Document, nullptr));
     // 560 high would show the lists of the education and attestation pages
-    // fewer than five rows: the window is higher by what they lack. 599 wide
-    // (560 at least) would cut the captions of the retraining and attestation
-    // lists: the window is wider by what they lack.
-    EXPECT_EQ(editor->width(), 768);
-    EXPECT_EQ(editor->height(), 614);
-    EXPECT_EQ(editor->constraints().minWidth, 768);
-    EXPECT_EQ(editor->constraints().minHeight, 614);
+    // fewer than five rows, and the lists too wide for the screen scroll
+    // sideways under a scroll bar: the window is higher by what they lack.
+    // 599 wide (560 at least) would cut the captions of the retraining and
+    // attestation lists: the window is wider by what they lack.
+    EXPECT_EQ(editor->width(), 775);
+    EXPECT_EQ(editor->height(), 662);
+    EXPECT_EQ(editor->constraints().minWidth, 775);
+    EXPECT_EQ(editor->constraints().minHeight, 662);
     om::TOmBase card;
     wholeCardFill(card, More);
     editor->Load(card);
     editor->setCaption(Caption);
-    editor->setBounds(editor->left(), editor->top(), 560, 614);
+    editor->setBounds(editor->left(), editor->top(), editor->constraints().minWidth, editor->constraints().minHeight);
     editor->show();
     settle();
     for (ui::Control* child : editor->PageControl->controls()) {

@@ -41,6 +41,12 @@ const std::vector<Props>& yearCards() {
          {"РИ"_cp, "170000"}, {"РГН"_cp, "Тверь"_cp}, {"РГС"_cp, "г"_cp}, {"РУН"_cp, "Советская"_cp},
          {"РУС"_cp, "ул"_cp}, {"РД"_cp, "7"}, {"РК"_cp, "3"}},
         {{"К"_cp, "20170002"}, {"П"_cp, " "}, {"ФН"_cp, "16"}, {"ФФ"_cp, "Сидоров"_cp}},
+        // The longest a clerk usually meets.
+        {{"К"_cp, "20170009"}, {"П"_cp, " "}, {"ФН"_cp, "12345"}, {"ФФ"_cp, "КОНСТАНТИНОПОЛЬСКАЯ"_cp},
+         {"ФИ"_cp, "АЛЕКСАНДРА"_cp}, {"ФО"_cp, "КОНСТАНТИНОВНА"_cp}, {"ФДр"_cp, "19850314"}, {"ФИНН"_cp, "500100732259"},
+         {"ФПФН"_cp, "112-233-445 95"}, {"ФМ"_cp, "21"}, {"ФМс"_cp, "45 06"}, {"ФМн"_cp, "123456"},
+         {"РСН"_cp, "РОССИЯ"_cp}, {"РИ"_cp, "119002"}, {"РГН"_cp, "МОСКВА"_cp}, {"РГС"_cp, "Г"_cp},
+         {"РУН"_cp, "АРБАТ"_cp}, {"РУС"_cp, "УЛ"_cp}, {"РД"_cp, "125/2"}, {"РО"_cp, "12"}, {"РК"_cp, "1234"}},
     };
     return cards;
 }
@@ -223,6 +229,26 @@ TEST_F(CardWindowTest, AddressPanelFollowsTheSelection) {
         EXPECT_FALSE(a.PanelARus->visible());
         select(w, 0, "20170002");
         EXPECT_EQ(shown(), "Россия|170000| | |Тверь г| |Советская ул|7||3|"_cp);
+    });
+}
+
+// At its least size, with the longest names and an address, the window
+// reads whole: the list keeps its name columns a surname wide and scrolls
+// sideways, the address panel's house, building and flat stand in it, and
+// the hidden code column shows nothing.
+TEST_F(CardWindowTest, ReadsWholeAtItsLeastSize) {
+    start();
+    run([](personalcard::TFormGard& w) {
+        select(w, 0, "20170009");
+        w.setBounds(w.left(), w.top(), w.constraints().minWidth, w.constraints().minHeight);
+        EXPECT_EQ(ui::testing::layoutFaults(w), std::vector<std::string>{});
+        EXPECT_EQ(ui::testing::readabilityFaults(w), std::vector<std::string>{});
+        EXPECT_EQ(w.Address.EditARusFlat->text(), "1234");
+        const fw::TOmColLi& list = w.View();
+        for (const fw::TOmColLiItem* c = list.columns(); c; c = c->Next) {
+            if (c->Caption != "Код"_cp) continue;
+            EXPECT_EQ(c->SectionTop->width(), 0);
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 // from the card index and takes the rest as typed.
 #include "RegisterFrame/ListDocument.h"
 #include "VacationSchedule.h"
+#include "lists/ColumnPresets.h"
 #include "text/cp1251.h"
 
 namespace liro09a {
@@ -16,15 +17,26 @@ namespace {
 
 LineColumn tabNumberColumn() {
     LineColumn column = ShownColumn("ФН"_fld, "Таб.N"_cp, 10);
+    column.Look.WidthKind = ColWidth::ShareAtLeastSample;
+    column.Look.WidthText = " 00000 ";
     column.Look.TotalsKind = ColTotals::Count;
     column.Look.TotalsAlign = ColAlign::Right;
     return column;
 }
 
+// A surname, a name or a patronymic, never cut to less than a long one.
+LineColumn nameColumn(Field Code, const std::string& Caption, NamePart Part) {
+    LineColumn column = ShownColumn(Code, Caption, 40);
+    const TOmColLiColumn look = ColumnName(Caption, 40, Part);
+    column.Look.WidthKind = look.WidthKind;
+    column.Look.WidthText = look.WidthText;
+    return column;
+}
+
 LineTable scheduleLines() {
     LineTable table = registers::ListLines(
-        {KeptColumn("ФК"_fld, LineCell::CardRef), tabNumberColumn(), ShownColumn("ФФ"_fld, "Фамилия"_cp, 40),
-         ShownColumn("ФИ"_fld, "Имя"_cp, 40), ShownColumn("ФО"_fld, "Отчество"_cp, 40), KeptColumn("СП"_fld),
+        {KeptColumn("ФК"_fld, LineCell::CardRef), tabNumberColumn(), nameColumn("ФФ"_fld, "Фамилия"_cp, NamePart::Surname),
+         nameColumn("ФИ"_fld, "Имя"_cp, NamePart::First), nameColumn("ФО"_fld, "Отчество"_cp, NamePart::Patronymic), KeptColumn("СП"_fld),
          KeptColumn("ДН"_fld), KeptColumn("ТД"_fld), KeptColumn("ЗД"_fld, LineCell::Date),
          KeptColumn("ФД"_fld, LineCell::Date), KeptColumn("ОП"_fld), KeptColumn("ПД"_fld, LineCell::Date),
          KeptColumn("ПР"_fld)},

@@ -15,6 +15,9 @@ using om::operator""_cp;
 
 namespace {
 
+// What the fields keep clear of the sheet's edge and of each other.
+constexpr int kSheetMargin = 8;
+
 ui::TabSheet* page(ui::PageControl* pages, const char* name, const std::string& caption) {
     auto* sheet = pages->add<ui::TabSheet>(name);
     sheet->setCaption(caption);
@@ -48,6 +51,7 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
     invalidTabCreate();
     specialTabCreate();
     mainTabWire();
+    leastWidthFit();
     // The editor opens on its main tab; coming back from one of its own
     // dialogs (a picker, a period) keeps the tab the user was on.
     om::OpeningActivate(*this, [this] {
@@ -56,6 +60,22 @@ TFormGardCard::TFormGardCard(ui::Component* Owner, const CardFeatures& Features)
     });
     static const fw::PlusKey plus = fw::CardEditorPlusKey();
     fw::PlusKeyInstall(*this, plus);
+}
+
+void TFormGardCard::leastWidthFit() {
+    // The main tab's rows scroll downwards at the least size, never
+    // sideways: the least width grows by what they lack side by side.
+    auto* area = dynamic_cast<ui::ScrollBox*>(findComponent("ScrollBoxMain"));
+    ui::Constraints limits = constraints();
+    const ui::Rect designed = boundsRect();
+    for (int pass = 0; area && pass < 2; ++pass) {
+        setBounds(designed.left, designed.top, limits.minWidth, limits.minHeight);
+        const int lack = std::max(0, area->contentSize().width + kSheetMargin - area->clientSize().width);
+        if (lack == 0) break;
+        limits.minWidth += lack;
+        setConstraints(limits);
+    }
+    setBounds(designed.left, designed.top, std::max(designed.width(), limits.minWidth), designed.height());
 }
 
 void TFormGardCard::bottomPanelCreate() {

@@ -212,6 +212,7 @@ private:
     // working year.
     fw::YearBook yearBook(const std::string& File) const;
     void mainTabCreate();
+    void leastWidthFit();
     void mainTabWire();
     // The length of the foreign tax number, where the card has one.
     void foreignInnNoteRefresh();

@@ -14,7 +14,9 @@ constexpr int kCaptionLeft = 8;
 constexpr int kFieldLeft = 150;
 constexpr int kButtonWidth = kFieldLeft - kCaptionLeft - 6;  // a button in the caption column
 constexpr int kRight = 764;
-constexpr int kRightButtons = kRight - 136;  // the right one of the two buttons at the top
+// The two buttons at the top follow the number's, so that the rows read
+// side by side in a window little wider than the least the card index asks.
+constexpr int kRightButtons = 486;  // the right one of them
 
 }  // namespace
 

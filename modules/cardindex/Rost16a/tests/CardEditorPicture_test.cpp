@@ -75,7 +75,9 @@ void dialogsPictured(std::int32_t id) {
     pictured(*names);
 }
 
-// Every other tab of the editor as it shows the whole card.
+// Every other tab of the editor as it shows the whole card, and every tab
+// at the editor's least size, where its lists, fields and notes still read
+// whole.
 void tabsPictured(rost16a::TFormGardCard& editor) {
     for (ui::TabSheet* tab : {editor.TabSheetStatus, editor.TabSheetFNS, editor.TabSheetPFR, editor.TabSheetNBF,
                               editor.TabSheetStaj, editor.TabSheetInv, editor.TabSheetSpecial}) {
@@ -84,6 +86,25 @@ void tabsPictured(rost16a::TFormGardCard& editor) {
         EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-" + tab->name())));
         EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{}) << tab->name();
     }
+    const ui::Rect designed = editor.boundsRect();
+    editor.setBounds(designed.left, designed.top, editor.constraints().minWidth, editor.constraints().minHeight);
+    for (ui::TabSheet* tab : {editor.TabSheetMain, editor.TabSheetStatus, editor.TabSheetFNS, editor.TabSheetPFR,
+                              editor.TabSheetNBF, editor.TabSheetStaj, editor.TabSheetInv, editor.TabSheetSpecial}) {
+        editor.PageControl->setActivePage(tab);
+        settle();
+        EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-least-" + tab->name())));
+        EXPECT_EQ(ui::testing::readabilityFaults(editor), std::vector<std::string>{}) << tab->name();
+    }
+    // Back on the main tab after the others, nothing has moved onto another
+    // and the widest fields still end at one right edge.
+    editor.PageControl->setActivePage(editor.TabSheetMain);
+    settle();
+    EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{});
+    auto right = [](const ui::Control* c) { return c->left() + c->width(); };
+    for (const ui::Control* c : {static_cast<ui::Control*>(editor.EditDocGive), static_cast<ui::Control*>(editor.EditARus),
+                                 static_cast<ui::Control*>(editor.EditAOther)})
+        EXPECT_EQ(right(c), right(editor.EditStatusDoc)) << c->name();
+    editor.setBounds(designed.left, designed.top, designed.width(), designed.height());
 }
 
 [[nodiscard]] bool activate(fw::TCorixDll& dll, const rost16a::THeadVarItem& item) {

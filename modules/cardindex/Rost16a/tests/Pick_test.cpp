@@ -136,11 +136,13 @@ namespace {
 // The picker opens wide enough for every column's caption and a typical
 // value (the designed 640 pixels are not); a size the person gives it is
 // kept on the machine and the next picker opens at it. The screen bounds
-// both.
+// both; a picker bounded so still reads every column whole, scrolled
+// sideways.
 TEST_F(PickTest, OpensWideEnoughAndKeepsTheSizeGiven) {
     std::string reference = "\\ \\";
     std::int32_t capacity = 1023;
     int designed = 0;
+    ui::testing::setScreenSize({1280, 800});
     pick(reference, capacity, [&designed](rost16a::TFormGard& w) {
         EXPECT_EQ(fw::ColumnsWidthLacking(w.View()), 0);
         designed = w.width();
@@ -156,6 +158,7 @@ TEST_F(PickTest, OpensWideEnoughAndKeepsTheSizeGiven) {
     ui::testing::setScreenSize({800, 600});
     pick(reference, capacity, [](rost16a::TFormGard& w) {
         EXPECT_EQ(w.width(), 800);
+        EXPECT_EQ(ui::testing::readabilityFaults(w), std::vector<std::string>{});
         w.MenuFileCancelClick();
     });
 }

@@ -166,6 +166,38 @@ TEST_F(WindowTest, PanelsShowTheAddressAndTheNameVariantsOfTheCard) {
     });
 }
 
+// At its least size, with the longest names, a document and an address,
+// the window reads whole in browsing and in picking: the list keeps each
+// column at its caption and a typical value and scrolls sideways, the
+// house, building and flat stand in the address panel, which widens the
+// least window by what they lack.
+TEST_F(WindowTest, ReadsWholeAtItsLeastSize) {
+    open({card(kOther, "12345", "КОНСТАНТИНОПОЛЬСКАЯ"_cp, {" "},
+               {{"ФИ"_cp, "АЛЕКСАНДРА"_cp}, {"ФО"_cp, "КОНСТАНТИНОВНА"_cp}, {"ФДр"_cp, "19850314"},
+                {"ФИНН"_cp, "500100732259"}, {"ФПФН"_cp, "112-233-445 95"}, {"ФМс"_cp, "45 06"},
+                {"ФМн"_cp, "123456"}, {"РСН"_cp, "РОССИЯ"_cp}, {"РИ"_cp, "119002"}, {"РГН"_cp, "МОСКВА"_cp},
+                {"РГС"_cp, "Г"_cp}, {"РУН"_cp, "АРБАТ"_cp}, {"РУС"_cp, "УЛ"_cp}, {"РД"_cp, "125/2"},
+                {"РО"_cp, "12"}, {"РК"_cp, "1234"}})});
+    EXPECT_GE(window->constraints().minWidth, 600);
+    for (bool pick : {false, true}) {
+        SCOPED_TRACE(pick);
+        if (pick) {
+            window = rost16a::GardFormCreate(id);
+            window->Chooser().Path = "\\ ";
+        }
+        run(pick, [&](rost16a::TFormGard& w) {
+            w.setWindowState(ui::wsNormal);
+            select(0, kOther);
+            w.setBounds(w.left(), w.top(), w.constraints().minWidth, w.constraints().minHeight);
+            EXPECT_EQ(ui::testing::layoutFaults(w), std::vector<std::string>{});
+            EXPECT_EQ(ui::testing::readabilityFaults(w), std::vector<std::string>{});
+            if (!pick) {
+                EXPECT_EQ(w.EditARusFlat->text(), "1234");
+            }
+        });
+    }
+}
+
 TEST_F(WindowTest, DocumentCommandOpensTheJournalOfTheSelectedEmployee) {
     docPlace("Wela09a");
     open();

@@ -16,7 +16,7 @@ namespace {
 
 // The identity document as series and number.
 fw::GardColumn documentColumn() {
-    return fw::FieldsColumn(fw::ColumnText("Документ"_cp, 20), {"ФМс"_fld.text(), "ФМн"_fld.text()},
+    return fw::FieldsColumn(fw::ColumnText("Документ"_cp, 20, "45 06 123456"), {"ФМс"_fld.text(), "ФМн"_fld.text()},
                             [](std::span<const std::string_view> First) {
                                 return om::StrTrim(om::StrTrim(First[0]) + " " + std::string(First[1]));
                             });

@@ -98,6 +98,7 @@ TFormGard::TFormGard(ui::Component* Owner, const fw::GardJournal& Journal) : fw:
     sideButtonsBuild();
     panelsBuild();
     ToolBarResize();
+    address_->LeastWidthFit(*this);
 }
 
 // The mark of a name variant follows the framework's row pictures.

@@ -13,6 +13,7 @@
 #include "journal/GardView.h"
 #include "personalcard/CardVariant.h"
 #include "plugin/HeadVar.h"
+#include "ui/testing.h"
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST_F(CardListTest, Columns) {
     EXPECT_EQ(view->CellGet(3, group), "Отдел кадров"_cp);
     EXPECT_EQ(view->CellGet(10, group), "20170005");
     EXPECT_EQ(view->CellGet(9, group), "");
+}
+
+// In a window as narrow as the card list's least, the names keep a long
+// surname's width, the dates a date's, and the list scrolls sideways; the
+// code, kept for the look-ups, takes no room.
+TEST_F(CardListTest, ReadsWholeInANarrowWindow) {
+    form.setClientSize(600 - 128, 300);
+    form.setConstraints({600 - 128, 300, 0, 0});
+    reload();
+    EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
+    EXPECT_GT(view->panelMain()->width(), view->scrollBox()->clientWidth());
+    EXPECT_GE(view->columnAt(3)->SectionTop->width(),
+              ui::application().textExtent(view->listBox()->font(), "КОНСТАНТИНОПОЛЬСКАЯ"_cp).width);
+    EXPECT_EQ(view->columnAt(10)->Caption, "Код"_cp);
+    EXPECT_EQ(view->columnAt(10)->SectionTop->width(), 0);
 }
 
 TEST_F(CardListTest, RowPicturesUnderAYearFilter) {

@@ -293,9 +293,9 @@ TEST_F(CardEditorTest, DeletingALineAsksFirst) {
 // 599 wide (560 at least) would cut the captions of its lists side by side:
 // the window is wider by what they lack.
 TEST_F(CardEditorTest, OpensOnTheMainSheetAtItsSize) {
-    EXPECT_EQ(editor->width(), 687);
+    EXPECT_EQ(editor->width(), 647);
     EXPECT_EQ(editor->height(), 560);
-    EXPECT_EQ(editor->constraints().minWidth, 687);
+    EXPECT_EQ(editor->constraints().minWidth, 647);
     EXPECT_EQ(editor->constraints().minHeight, 560);
     std::vector<std::string> captions;
     for (int i = 0; i < editor->PageControl->pageCount(); ++i)
