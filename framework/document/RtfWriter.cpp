@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "RtfOffice.h"
@@ -78,15 +79,23 @@ std::string_view mergeWord(PrintMerge merge) {
     }
 }
 
+// A hyphen inside a number or code ("1245/ЗП-12", "123-456-789 01"): the
+// word processor must not break the line there, or one number reads as two.
+bool hyphenInNumber(std::string_view value, std::size_t i) {
+    return value[i] == '-' && i > 0 && i + 1 < value.size() && value[i - 1] != ' ' && value[i - 1] != '-' &&
+           std::isdigit(static_cast<unsigned char>(value[i + 1]));
+}
+
 // Value as written: escaped, its line breaks (CR LF, CR or LF) and tabs as
-// words.
+// words, a hyphen inside a number as the non-breaking one.
 void valueAppend(std::string& out, std::string_view value) {
     std::size_t plain = 0;  // where the text not yet appended starts
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (c != '\r' && c != '\n' && c != '\t') continue;
+        const bool hyphen = hyphenInNumber(value, i);
+        if (c != '\r' && c != '\n' && c != '\t' && !hyphen) continue;
         om::RtfTextAppend(out, value.substr(plain, i - plain));
-        out += c == '\t' ? "\\tab " : "\\line ";
+        out += hyphen ? "\\_" : c == '\t' ? "\\tab " : "\\line ";
         if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
         plain = i + 1;
     }

@@ -91,7 +91,8 @@ TEST(PrintWriter, NoLineNoRows) {
 }
 
 // A memo's lines print as lines of the cell, its tabs as tabs, whatever
-// ends its lines; braces and backslashes stay escaped.
+// ends its lines; braces and backslashes stay escaped; a number's hyphen
+// does not break.
 TEST(PrintWriter, ValuesKeepTheirLineBreaksAndTabs) {
     const struct {
         std::string value, written;
@@ -102,6 +103,11 @@ TEST(PrintWriter, ValuesKeepTheirLineBreaksAndTabs) {
         {"a\tb", "a\\tab b"},
         {"{x}\\\r\n", "\\{x\\}\\\\\\line "},
         {"plain", "plain"},
+        // a hyphen inside a number never ends a line; between words it may
+        {"1245/ЗП-12"_cp, "1245/ЗП\\_12"_cp},
+        {"123-456-789 01", "123\\_456\\_789 01"},
+        {"ВЕРХОВСКАЯ-БЕЛЯЕВА"_cp, "ВЕРХОВСКАЯ-БЕЛЯЕВА"_cp},
+        {"с -5 до 10-", "с -5 до 10-"},
     };
     for (const auto& c : cases) EXPECT_EQ(fw::RtfValueText(c.value), c.written) << c.value;
     LineValues values;

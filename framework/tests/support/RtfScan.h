@@ -1,9 +1,9 @@
 // The RTF scanner of the tests' readers, independent of the writers:
-// braces, the escaped "\\", "{" and "}", \'xx bytes (texts stay
-// Windows-1251) and control words with their numbers. A group that begins
-// with one of the words a reader names, and the rest of a group after "\*",
-// are passed over; their braces are still given, so that a reader's stack
-// of groups stays in step.
+// braces, the escaped "\\", "{" and "}", the non-breaking hyphen "\_",
+// \'xx bytes (texts stay Windows-1251) and control words with their
+// numbers. A group that begins with one of the words a reader names, and
+// the rest of a group after "\*", are passed over; their braces are still
+// given, so that a reader's stack of groups stays in step.
 #pragma once
 
 #include <cctype>
@@ -58,6 +58,11 @@ bool rtfScan(std::string_view rtf, Reader& reader, std::initializer_list<std::st
         const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
         if (next == '\\' || next == '{' || next == '}') {
             text(next);
+            ++i;
+            continue;
+        }
+        if (next == '_') {  // the non-breaking hyphen
+            text('-');
             ++i;
             continue;
         }
