@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/TypicalCard.h"
+#include "WholeWords.h"
 #include "CardPrinted.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
@@ -24,34 +26,12 @@
 
 namespace {
 
-std::string c(const std::string& utf8) { return om::utf8ToCp1251(utf8); }
 std::string u(const std::string& cp1251) { return om::cp1251ToUtf8(cp1251); }
 
-using Texts = std::map<std::string, std::string, std::less<>>;
-
+using Texts = card_test::ShownTexts;
 // The editor's values by field (UTF-8 here), the texts of its displays,
 // and its tables' lines as it shows them, in its order.
-struct ShownCard : fw::PrintValues {
-    Texts Fields;
-    Texts Displays;
-    std::map<std::string, std::vector<Texts>, std::less<>> Tables;
-
-    std::string Value(std::string_view Field) const override { return shown(Fields, u(std::string(Field))); }
-    std::string Display(std::string_view Control) const override { return shown(Displays, Control); }
-    int LineCount(std::string_view Table) const override {
-        const auto table = Tables.find(Table);
-        return table == Tables.end() ? 0 : int(table->second.size());
-    }
-    std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override {
-        return shown(Tables.find(Table)->second.at(std::size_t(Line)), u(std::string(Field)));
-    }
-
-private:
-    static std::string shown(const Texts& texts, std::string_view key) {
-        const auto found = texts.find(key);
-        return found == texts.end() ? std::string() : c(found->second);
-    }
-};
+using ShownCard = card_test::ShownCardValues;
 
 std::string rtfOf(const ShownCard& card) { return fw::RtfDocument(bena09a::CardPrint(), card); }
 // The document as the reader shows it: "|" after a cell, "\n" after a row
@@ -254,6 +234,20 @@ TEST(PrintedT2Office, OpensInLibreOffice) {
         "VII. Награды (поощрения)", "ПОЧЕТНАЯ ГРАМОТА", "VIII. Отпуск", "ЕЖЕГОДНЫЙ", "ПРОЕЗД",
         "X. Дополнительные сведения", "Доп. сведения", "XI. Основание прекращения", "Соглашение сторон"};
     EXPECT_EQ(notInOrder(FileText(dir.path() + "LiKa0017.txt"), inOrder), "");
+}
+
+// The card with the longest values its fields typically hold, laid out by
+// LibreOffice: every word and number of its captions and values stands
+// whole on its line, with a surname of nineteen letters and with a double
+// one.
+TEST(PrintedT2Office, TypicalValuesStayWhole) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    TempFolder dir;
+    const auto broken = whole_words::BrokenWords(
+        {{"LiKa0001", rtfOf(card_test::TypicalCard("КОНСТАНТИНОПОЛЬСКАЯ"))},
+         {"LiKa0002", rtfOf(card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА"))}},
+        dir.path());
+    EXPECT_EQ(broken, (std::map<std::string, std::vector<std::string>>{}));
 }
 
 }  // namespace
