@@ -1,13 +1,16 @@
 // Which words of printed documents LibreOffice breaks inside themselves:
 // the documents laid out in one run of the word processor, each PDF's text
-// read back, and every word of the document's own text (its captions and
-// values as the tests' RTF reader reads them) looked for whole in it. A
-// word broken over two lines of its cell reads back as two pieces and is
-// missed. A double word ("ВЕРХОВСКАЯ-БЕЛЯЕВА") may break after its hyphen:
-// its two halves count as words of their own.
+// read back in the order it was drawn (a cell's lines one after another,
+// a line's words apart from the next cell's), and every word of the
+// document's own text (its captions and values as the tests' RTF reader
+// reads them) looked for whole in it. A word broken over two lines of its
+// cell reads back as two pieces and is missed. A double word
+// ("ВЕРХОВСКАЯ-БЕЛЯЕВА") may break after its hyphen: its two halves count
+// as words of their own.
 #pragma once
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -47,6 +50,14 @@ inline std::map<std::string, int> WordCounts(const std::string& Text) {
     return counts;
 }
 
+// The text of a PDF file in the order it was drawn, hyphens at the lines'
+// ends kept (UTF-8); empty when it cannot be read.
+inline std::string PdfDrawnText(const std::string& Pdf) {
+    const std::string text = Pdf + ".drawn.txt";
+    if (std::system(("pdftotext -raw '" + Pdf + "' '" + text + "' > /dev/null 2>&1").c_str()) != 0) return {};
+    return FileText(text);
+}
+
 struct PrintedDocument {
     std::string Name;  // the file's name without ".rtf"
     std::string Rtf;
@@ -69,8 +80,7 @@ inline std::map<std::string, std::vector<std::string>> BrokenWords(const std::ve
         return broken;
     }
     for (const PrintedDocument& document : Documents) {
-        std::string laidOut;
-        for (const std::string& page : PdfPages(Folder + document.Name + ".pdf")) laidOut += page + "\n";
+        const std::string laidOut = PdfDrawnText(Folder + document.Name + ".pdf");
         if (laidOut.empty()) {
             broken[document.Name] = {"no PDF"};
             continue;

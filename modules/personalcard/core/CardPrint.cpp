@@ -104,7 +104,7 @@ PrintTable itemsOneToSix() {
     // The names' lines share the row by what they hold: a surname of
     // nineteen letters, a first name of eleven, a patronymic of fifteen.
     return table({
-        CardRow({{733, cap("1. Фамилия"_cp), 0, Lft},
+        CardRow({{803, cap("1. Фамилия"_cp), 0, Lft},
                  {3833, val("ФФ"_fld), B, Lft},
                  {4233, cap("Имя"_cp)},
                  {6083, val("ФИ"_fld), B, Lft},
@@ -639,8 +639,10 @@ std::vector<PrintBlock> FamilyToSignature() {
         military("7. Состоит  на воинском учете:"_cp, std::nullopt, T),
         military("а) общем (номер команды, партии)"_cp, "УО"_fld, B),
         military("б) специальном"_cp, "УС"_fld, T | B),
-        CardRow({{9582, {CaptionRun("8. "), ValueRun("УОт"_fld)}, B, Lft}}),
-        CardRow({{9582, cap("отметка о снятии с воинского учета"_cp), T}}),
+        // The removal mark stands on its line over its caption, as every
+        // value of the section, not over the items' captions.
+        military("8."_cp, "УОт"_fld, B),
+        CardRow({{3740, {}, 0, Lft}, {9582, cap("отметка о снятии с воинского учета"_cp), T}}),
     }));
 
     // The personnel officer and the date of drawing up.

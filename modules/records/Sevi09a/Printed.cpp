@@ -105,7 +105,7 @@ PrintTable employeeBlock() {
 // The names' lines hold a surname of nineteen letters, a first name of
 // eleven and a patronymic of fifteen.
 PrintTable nameLine() {
-    const std::vector<int> w = WidthsOf({733, 3733, 4133, 6033, 6713, 9668});
+    const std::vector<int> w = WidthsOf({893, 3843, 4243, 6043, 6743, 9668});
     return {{{{caption(w[0], "1. Фамилия"_cp, kLeft), value(w[1], "ФФ"_fld), caption(w[2], "Имя"_cp),
                value(w[3], "ФИ"_fld), caption(w[4], "Отчество"_cp), value(w[5], "ФО"_fld)}}}};
 }
