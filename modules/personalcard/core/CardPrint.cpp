@@ -28,7 +28,9 @@ Runs val(Field Code) { return {ValueRun(Code)}; }
 Runs line(Field Code) { return {LineRun(Code)}; }
 Runs title(const std::string& Text) { return {TitleRun(Text)}; }
 
-PrintTable table(std::vector<PrintRow> Rows) { return {std::move(Rows)}; }
+// The form's own tables are small blocks of captions and values: each
+// stays on one page.
+PrintTable table(std::vector<PrintRow> Rows) { return Together({std::move(Rows)}); }
 
 // Where the caption "Код по ОКСО" ends and an education's code begins: the
 // code's box holds a code with its qualification ("080109.65") on one

@@ -278,6 +278,10 @@ PrintForm CardPrint() {
     append(body, worksAndInventions());
     append(body, {worker(), officer()});
     append(body, degreeTable());
+    // Every table of the card is a small block (a value over its caption, a
+    // table's heads): none is parted between two pages.
+    for (PrintBlock& block : body)
+        if (auto* table = std::get_if<PrintTable>(&block)) table->Together = true;
     std::vector<PrintBlock> blocks = Resized(std::move(head), kCaptionSize, kValueSize);
     blocks.push_back(titleBlock());
     append(blocks, Resized(std::move(body), kCaptionSize, kValueSize));
