@@ -109,6 +109,21 @@ PrintTable Together(PrintTable Table) {
     return Table;
 }
 
+PrintTable Heading(std::vector<PrintRow> Rows, int BorderWidth, int CellMargin) {
+    const int count = int(Rows.size());
+    return {.Rows = std::move(Rows), .BorderWidth = BorderWidth, .CellMargin = CellMargin, .HeadingRows = count};
+}
+
+PrintRow KeptWithNext(PrintRow Row) {
+    Row.KeepNext = true;
+    return Row;
+}
+
+PrintParagraph KeptWithNext(PrintParagraph Paragraph) {
+    Paragraph.KeepNext = true;
+    return Paragraph;
+}
+
 PrintRow Resized(PrintRow Row, int Size) {
     for (PrintCell& cell : Row.Cells)
         for (PrintRun& run : cell.Runs) run.Font.Size = Size;

@@ -128,6 +128,9 @@ struct PrintRow {
     // The row itself ruled all round and inside (its cells' own borders,
     // drawn over these, are what shows).
     bool Ruled = false;
+    // A section's heading row: it goes to the next page with the row
+    // after it rather than stand alone at a page's foot.
+    bool KeepNext = false;
 };
 
 struct PrintParagraph {
@@ -136,6 +139,9 @@ struct PrintParagraph {
     // Written only when the editor shows a value of this field (a chosen
     // radio button, a ticked box); always when empty.
     std::string When = {};
+    // A section's heading: it stays on the page of the paragraph or the
+    // table row that follows it.
+    bool KeepNext = false;
 };
 
 // The room between a cell's text and its left and right edges.
@@ -147,9 +153,14 @@ struct PrintTable {
     // The table's edges stay where the form puts them; a narrower margin
     // gives its cells' texts more of their width.
     int CellMargin = kCellMargin;
-    // Its rows stay on one page (a signature block): none is split, and
-    // each keeps with the next.
+    // Its rows stay on one page (a signature block): each keeps with the
+    // next.
     bool Together = false;
+    // Its first rows are the head of the table that goes on with the rows
+    // after them (the line rows that follow this block): repeated at the
+    // top of every page the table continues on, and kept with the first
+    // row under them.
+    int HeadingRows = 0;
 };
 
 // Rows, written in turn once per line of the editor's table Table
@@ -232,6 +243,12 @@ struct PrintForm {
     PrintPage Page = {};
     PrintOffice Office = {};
     std::vector<PrintBlock> Blocks;
+    // The heading rows of its first table that has them are printed again
+    // at the top of every page after the first, as the pages' header: a
+    // register's one long table, whose continuation pages show its column
+    // headings in every word processor (LibreOffice does not repeat the
+    // rows RTF marks as a table's heading). Those rows are then not marked.
+    bool HeadOnEveryPage = false;
 
     bool empty() const { return Blocks.empty(); }
     // Every field the form reads, for the description check.
@@ -266,6 +283,12 @@ std::vector<int> WidthsOf(const std::vector<int>& Edges);
 
 // The table with its rows kept on one page: a signature block.
 PrintTable Together(PrintTable Table);
+// Rows that head a table, every one of them repeated on each page the
+// table continues on (HeadingRows).
+PrintTable Heading(std::vector<PrintRow> Rows, int BorderWidth = 10, int CellMargin = kCellMargin);
+// A section's heading row or paragraph, kept with what follows it.
+PrintRow KeptWithNext(PrintRow Row);
+PrintParagraph KeptWithNext(PrintParagraph Paragraph);
 
 // Blocks, a table or a row with every run's font size made Size (half
 // points): for the forms whose small print is one size throughout.

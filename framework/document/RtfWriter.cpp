@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "RtfOffice.h"
@@ -108,8 +109,13 @@ struct RowText {
     std::vector<CellText> CellTexts = {};
 };
 
-// How a row of a table kept together is kept: whole, and with the next.
-enum class Keep { None, Row, WithNext };
+// How a row stands at a page's end: a heading row is repeated on the pages
+// the table continues on; a row kept with the next goes to the next page
+// with it.
+struct RowKeep {
+    bool Heading = false;
+    bool WithNext = false;
+};
 
 class Writer {
 public:
@@ -146,12 +152,31 @@ public:
              "\\footery" + n(page.HeaderFooter));
     }
 
+    // The heading rows of the form's first table that has them, as the
+    // header of every page but the first (whose own header is empty).
+    void pageHead(const PrintForm& form) {
+        if (!form.HeadOnEveryPage) return;
+        marksHeadings_ = false;
+        for (const PrintBlock& b : form.Blocks) {
+            const auto* t = std::get_if<PrintTable>(&b);
+            if (!t || t->HeadingRows <= 0) continue;
+            line("\\titlepg");
+            line("{\\headerf " + paragraph(PrintAlign::Left, false, kClosingMark) + "\\par}");
+            line("{\\header ");
+            const std::size_t rows = std::min(t->Rows.size(), std::size_t(t->HeadingRows));
+            for (std::size_t i = 0; i < rows; ++i)
+                rowWrite(rowText(t->Rows[i], t->BorderWidth, t->CellMargin), -1, i + 1 == rows);
+            line(paragraph(PrintAlign::Left, false, kClosingMark) + "\\par}");
+            return;
+        }
+    }
+
     // A block; Closing: an empty paragraph of those that close the form.
     void block(const PrintBlock& b, bool Closing) {
         if (const auto* p = std::get_if<PrintParagraph>(&b)) {
             if (!p->When.empty() && om::StrTrim(values_.Value(p->When)).empty()) return;
             endParagraph();
-            line(paragraph(p->Align, false, Closing ? kClosingMark : markOf(p->Runs)));
+            line(paragraph(p->Align, false, Closing ? kClosingMark : markOf(p->Runs), {}, p->KeepNext));
             for (const RunText& run : runTexts(p->Runs)) runWrite(run, -1);
             paragraphOpen_ = true;
             return;
@@ -160,13 +185,17 @@ public:
         if (const auto* t = std::get_if<PrintTable>(&b)) {
             for (std::size_t i = 0; i < t->Rows.size(); ++i) {
                 const bool last = i + 1 == t->Rows.size();
-                const Keep keep = !t->Together ? Keep::None : last ? Keep::Row : Keep::WithNext;
+                const bool heading = int(i) < t->HeadingRows;
+                const RowKeep keep{heading && marksHeadings_, heading || (t->Together && !last) || t->Rows[i].KeepNext};
                 rowWrite(rowText(t->Rows[i], t->BorderWidth, t->CellMargin, keep), -1, last);
             }
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
             std::vector<RowText> rows;
-            for (const PrintRow& r : l->Rows) rows.push_back(rowText(r, l->BorderWidth, l->CellMargin));
+            // A line's rows stay together.
+            for (std::size_t r = 0; r < l->Rows.size(); ++r)
+                rows.push_back(rowText(l->Rows[r], l->BorderWidth, l->CellMargin,
+                                       {false, r + 1 < l->Rows.size() || l->Rows[r].KeepNext}));
             const int count = values_.LineCount(l->Table);
             const std::size_t start = out.size();
             for (int i = 0; i < count; ++i) {
@@ -222,11 +251,12 @@ private:
         return texts;
     }
 
-    RowText rowText(const PrintRow& r, int borderWidth, int margin, Keep keep = Keep::None) const {
+    // Every row is kept whole on its page.
+    RowText rowText(const PrintRow& r, int borderWidth, int margin, RowKeep keep = {}) const {
         RowText text{"\\trowd "};
         if (office_) text.Head += RtfOfficeTableStyle(styles_);
-        text.Head += "\\trgaph" + n(margin) + "\\trleft-" + n(kCellGap);
-        if (keep != Keep::None) text.Head += "\\trkeep";
+        text.Head += "\\trgaph" + n(margin) + "\\trleft-" + n(kCellGap) + "\\trkeep";
+        if (keep.Heading) text.Head += "\\trhdr";
         if (r.Height > 0) text.Head += "\\trrh" + n(r.Height);
         if (r.Ruled) text.Head += om::RtfRowBorders();
         text.Head += "\\trftsWidth1\\trpaddl" + n(margin) + "\\trpaddr" + n(margin) + "\\trpaddfl3\\trpaddfr3";
@@ -240,8 +270,7 @@ private:
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                           "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
-            const bool keepNext = keep == Keep::WithNext;
-            text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent, keepNext) +
+            text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent, keep.WithNext) +
                                           std::string(kEnd),
                                       runTexts(cell.Runs)});
         }
@@ -320,6 +349,8 @@ private:
     const OfficeStyles styles_;
     std::string table_;
     bool paragraphOpen_ = false;
+    // Heading rows are marked as such, unless the pages' header repeats them.
+    bool marksHeadings_ = true;
 };
 
 }  // namespace
@@ -333,6 +364,7 @@ std::string RtfValueText(std::string_view Value) {
 std::string RtfDocument(const PrintForm& Form, const PrintValues& Values) {
     Writer w(Values, Form.Office);
     w.header(Form);
+    w.pageHead(Form);
     const std::size_t closing = closingStart(Form.Blocks);
     for (std::size_t i = 0; i < Form.Blocks.size(); ++i) w.block(Form.Blocks[i], i >= closing);
     w.closing();

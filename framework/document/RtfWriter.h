@@ -10,7 +10,14 @@
 // document ends with its last paragraph, or with an empty one after a
 // table, and the empty paragraphs that close it have the smallest mark.
 // A paragraph break inside a cell ends its paragraph there (\par); the
-// next one keeps the cell's alignment.
+// next one keeps the cell's alignment. No row is split between pages
+// (\trkeep); a table's heading rows are marked to be repeated on every
+// page it goes on to (\trhdr), or, for a form that repeats its table's
+// head on every page, written again as the header of every page but the
+// first (\titlepg, an empty \headerf); they, the rows of a table kept
+// together, the rows of one line but its last, and the rows and
+// paragraphs that head a section keep with what follows them (\keepn on
+// their paragraphs).
 #pragma once
 
 #include <string>

@@ -274,17 +274,59 @@ std::vector<std::string> rowTexts(const std::string& rtf) {
     return rows;
 }
 
-// A table kept together: no row splits, and every row's paragraphs but the
-// last row's keep with the next; the rows of other tables are free.
+// A table kept together: every row's paragraphs but the last row's keep
+// with the next; the rows of other tables do not. No row of any table
+// splits.
 TEST(PrintWriter, TableKeptTogether) {
     const fw::PrintRow row{{fw::TextCell(1000, "a"), fw::TextCell(1000, "b")}};
     const fw::PrintForm form{.Blocks = {fw::Together({{row, row, row}}), fw::PrintTable{{row}}}};
     const std::vector<std::string> rows = rowTexts(fw::RtfDocument(form, LineValues()));
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        EXPECT_EQ(count(rows[r], "\\trkeep"), r < 3 ? 1u : 0u) << r;
+        EXPECT_EQ(count(rows[r], "\\trkeep"), 1u) << r;
         EXPECT_EQ(count(rows[r], "\\keepn"), r < 2 ? 2u : 0u) << r;
     }
+}
+
+// A table's heading rows are marked as such and keep with the lines under
+// them; a line of two rows keeps its first with its second; a section's
+// heading row and paragraph keep with what follows; nothing else does.
+TEST(PrintWriter, HeadingRowsAndSectionHeadingsKeepWithTheNext) {
+    const fw::PrintRow row{{fw::TextCell(1000, "a"), fw::TextCell(1000, "b")}};
+    const fw::PrintForm form{.Blocks = {fw::KeptWithNext(fw::PrintParagraph{{{fw::Fixed("II")}}}),
+                                        fw::Heading({row, row}), twoRowsPerLine(), fw::PrintParagraph{},
+                                        fw::PrintTable{{fw::KeptWithNext(row), row}}}};
+    LineValues values;
+    values.lines = 2;
+    const std::string rtf = fw::RtfDocument(form, values);
+    EXPECT_EQ(count(rtf.substr(0, rtf.find("\\trowd")), "\\keepn"), 1u);
+    const std::vector<std::string> rows = rowTexts(rtf);
+    ASSERT_EQ(rows.size(), 8u);
+    const std::vector<std::size_t> headings{1, 1, 0, 0, 0, 0, 0, 0}, kept{2, 2, 2, 0, 2, 0, 2, 0};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(count(rows[r], "\\trhdr"), headings[r]) << r;
+        EXPECT_EQ(count(rows[r], "\\keepn"), kept[r]) << r;
+    }
+    EXPECT_EQ(count(rtf, "\\titlepg"), 0u);
+}
+
+// A form that repeats its table's head on every page writes the heading
+// rows again as the header of the pages after the first, and does not mark
+// them as well (a word processor that repeats marked rows would show them
+// twice).
+TEST(PrintWriter, HeadOnEveryPageAsThePagesHeader) {
+    const fw::PrintRow row{{fw::TextCell(1000, "a"), fw::TextCell(1000, "b")}};
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{{row}}, fw::Heading({row, row}), twoRowsPerLine()},
+                             .HeadOnEveryPage = true};
+    LineValues values;
+    values.lines = 1;
+    const std::string rtf = fw::RtfDocument(form, values);
+    EXPECT_EQ(count(rtf, "\\trhdr"), 0u);
+    EXPECT_EQ(count(rtf, "\\titlepg"), 1u);
+    EXPECT_EQ(rtfGroup(rtf, "headerf").find("\\trowd"), std::string::npos);
+    const std::string header = rtfGroup(rtf, "header");
+    EXPECT_EQ(count(header, "\\row"), 2u);
+    EXPECT_EQ(rowTexts(rtf.substr(rtf.find("{\\header "))).size(), 2u + 1u + 2u + 2u);
 }
 
 // A narrower cell margin leaves the table's edges where they were.

@@ -1,6 +1,7 @@
 // The rows of a document's tables as a word processor lays them out, read
 // back from the RTF: each cell with its text and which of it is bold.
-// Header groups (fonts, colours, styles, information) and "\*" destinations
+// Header groups (fonts, colours, styles, information), the pages' headers
+// (which repeat rows of the body) and "\*" destinations
 // are skipped; texts stay Windows-1251. Text outside tables is gathered
 // apart.
 #pragma once
@@ -74,7 +75,7 @@ inline RtfTables rtfTables(std::string_view rtf) {
             else if (w.Key == "tab") text('\t');
         }
     } reader;
-    reader.out.Balanced = rtfScan(rtf, reader, {"fonttbl", "colortbl", "stylesheet", "info"});
+    reader.out.Balanced = rtfScan(rtf, reader, {"fonttbl", "colortbl", "stylesheet", "info", "header", "headerf"});
     return reader.out;
 }
 

@@ -213,7 +213,7 @@ inline std::vector<std::string> rtfBrokenValues(std::string_view rtf) {
             } else if (key == "par" || key == "line" || key == "tab") wordEnd();
         }
     } reader;
-    rtfScan(rtf, reader, {"colortbl", "stylesheet", "info"});
+    rtfScan(rtf, reader, {"colortbl", "stylesheet", "info", "header", "headerf"});
     reader.wordEnd();
     return reader.broken;
 }

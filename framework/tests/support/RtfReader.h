@@ -1,7 +1,8 @@
 // A small RTF reader of the tests, independent of the writers: the text a
 // word processor shows, with "\n" for a paragraph or line break, "\t" for
 // a tab, "|" after each table cell and "\n" after each row. Header groups
-// (fonts, colours, styles, information) and "\*" destinations are skipped;
+// (fonts, colours, styles, information), the pages' headers (which repeat
+// rows of the body) and "\*" destinations are skipped;
 // \'xx gives the byte, so the text stays Windows-1251. Unbalanced braces
 // give "?". The header's groups and the entries of its tables are read
 // apart.
@@ -55,7 +56,8 @@ inline std::string rtfPlainText(std::string_view rtf) {
             while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
             if (j < rtf.size() && rtf[j] == ' ') ++j;
             i = j - 1;
-            if (groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info"))
+            if (groupStart && (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
+                               word == "header" || word == "headerf"))
                 skipBelow = depth - 1;
             groupStart = false;
             if (skipping()) continue;

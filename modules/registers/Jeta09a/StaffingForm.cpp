@@ -133,11 +133,10 @@ PrintForm StaffingForm() {
     const PrintParagraph gap{};
     std::vector<PrintBlock> shared =
         Resized(Joined(FormHeader("3"), {gap, CodeBox("0301017")}), kCaptionSize, kValueSize);
-    const std::vector<PrintBlock> own{gap,          titleBlock(), gap, PrintTable{tableHead()}, lineRows(), totalsRow(),
-                                      gap};
+    const std::vector<PrintBlock> own{gap, titleBlock(), gap, Heading(tableHead()), lineRows(), totalsRow(), gap};
     std::vector<PrintBlock> closing = Resized({signatures()}, kCaptionSize, kValueSize);
     closing.push_back(gap);
-    return {.Blocks = Joined(Joined(shared, own), closing)};
+    return {.Blocks = Joined(Joined(shared, own), closing), .HeadOnEveryPage = true};
 }
 
 }  // namespace jeta09a

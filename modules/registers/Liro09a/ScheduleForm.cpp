@@ -105,7 +105,7 @@ PrintTable signature() {
 
 PrintForm ScheduleForm() {
     const PrintParagraph space{};
-    const std::vector<PrintBlock> body{codeBlock(), space, titleBlock(), space, PrintTable{tableHead()},
+    const std::vector<PrintBlock> body{codeBlock(), space, titleBlock(), space, Heading(tableHead()),
                                        lineRows(),  space, signature()};
     return {.Page = {.Width = 11906,
                      .Height = 16838,
@@ -115,7 +115,8 @@ PrintForm ScheduleForm() {
                      .MarginTop = 1134,
                      .MarginBottom = 1134},
             .Office = {.Zoom = 65},
-            .Blocks = Joined(SmallFormHeader("7"), body)};
+            .Blocks = Joined(SmallFormHeader("7"), body),
+            .HeadOnEveryPage = true};
 }
 
 }  // namespace liro09a

@@ -119,10 +119,10 @@ PrintTable pageNumbers() {
 
 PrintForm RegisterForm() {
     const PrintParagraph space{};
-    const PrintTable head{tableHead(), 10, kTableMargin};
+    const PrintTable head = Heading(tableHead(), 10, kTableMargin);
     const std::vector<PrintBlock> body{codeBlock(),   space, title(), space,      period(), space,
                                        responsible(), space, head,    lineRows(), space,    pageNumbers()};
-    return {.Office = {.Zoom = 75}, .Blocks = Joined(SmallFormHeader("53а"_cp), body)};
+    return {.Office = {.Zoom = 75}, .Blocks = Joined(SmallFormHeader("53а"_cp), body), .HeadOnEveryPage = true};
 }
 
 }  // namespace vami09a
