@@ -237,9 +237,20 @@ private:
     int n_ = 0;
 };
 
-PrintTable headingRow(int Right, const std::string& Heading) { return table({CardRow({{Right, title(Heading)}})}); }
+// A section's heading, a centred paragraph: it goes to the next page with
+// the section's first rows rather than end a page. (A heading in a table
+// row of its own would not: the word processor keeps a paragraph with what
+// follows it, but no table with a paragraph.)
+PrintParagraph headingParagraph(const std::string& Heading) {
+    return KeptWithNext(PrintParagraph{title(Heading), Ctr});
+}
 
-PrintParagraph headingParagraph(const std::string& Heading) { return {title(Heading), Ctr}; }
+// A section's heading and the small gap under it, both kept with the rows
+// after them.
+void headed(std::vector<PrintBlock>& out, PrintParagraph Heading) {
+    out.push_back(std::move(Heading));
+    out.push_back(KeptWithNext(CardSmallGap()));
+}
 
 // A column of a section table: its right edge, its value and the value's
 // alignment.
@@ -276,8 +287,9 @@ std::vector<PrintBlock> sectionTable(const std::string& Table, std::vector<Print
         values.push_back({Columns[i].Right, Columns[i].Value, TLBR, Columns[i].Align});
     }
     Heads.push_back(CardRow(numbers));
-    PrintTable heads = table(std::move(Heads));
-    heads.CellMargin = Margin;
+    // The column headings and their numbers head every page the table
+    // goes on to.
+    PrintTable heads = Heading(std::move(Heads), 10, Margin);
     PrintLines lines{Table, {Resized(CardRow(values, 0, PrintVAlign::Centre), ValueSize)}};
     lines.CellMargin = Margin;
     return {std::move(heads), std::move(lines)};
@@ -288,8 +300,7 @@ void append(std::vector<PrintBlock>& Into, const std::vector<PrintBlock>& Blocks
 }
 
 void transfers(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
-    out.push_back(headingRow(9610, number.next("Прием на работу и перевод на другую работу"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Прием на работу и перевод на другую работу"_cp)));
     // The rate and the allowance: two paragraphs of one cell, also when one
     // of them is empty. The columns share the width by what they hold: a
     // date, "Централизованная" and "Делопроизводство", "Электромонтажник",
@@ -332,8 +343,7 @@ void classRanks(std::vector<PrintBlock>& out, Numbering& number) {
 }
 
 void attestation(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Аттестация"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Аттестация"_cp)));
     append(out, sectionTable("PanelAttestat",
                              {headRow({head(1644, "Дата аттестации"_cp, Down), head(4592, "Решение комиссии"_cp, Down),
                                        head(7428, "Документ (протокол)"_cp), head(9611, "Основание"_cp)}),
@@ -352,8 +362,7 @@ void attestation(std::vector<PrintBlock>& out, Numbering& number) {
 // diploma's twelve digits and an order's number): the values are 9 pt, in
 // the narrow cell margin.
 void qualification(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Повышение квалификации"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Повышение квалификации"_cp)));
     append(out, sectionTable(
                     "PanelKvalifik",
                     {headRow({head(1893, "Дата"_cp), head2(3318, "Вид"_cp, "повышения квалификации"_cp, Down),
@@ -379,8 +388,7 @@ void qualification(std::vector<PrintBlock>& out, Numbering& number) {
 // "Делопроизводство", a document's name, a diploma's twelve digits after its
 // series, an order's number.
 void retraining(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Профессиональная переподготовка"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Профессиональная переподготовка"_cp)));
     append(out,
            sectionTable("PanelPrPerepodg",
                         {headRow({head(2233, "Дата"_cp),
@@ -401,11 +409,8 @@ void retraining(std::vector<PrintBlock>& out, Numbering& number) {
 }
 
 void awards(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
-    if (ClassRanks)
-        out.push_back(headingParagraph(number.next("Государственные и ведомственные награды, почетные звания"_cp)));
-    else
-        out.push_back(headingRow(9610, number.next("Награды (поощрения), почетные звания"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next(ClassRanks ? "Государственные и ведомственные награды, почетные звания"_cp
+                                                        : "Награды (поощрения), почетные звания"_cp)));
     append(out, sectionTable("PanelNagr",
                              {headRow({head(3601, "Наименование награды (поощрения)"_cp, Down),
                                        head(9625, "Документ"_cp)}),
@@ -419,8 +424,7 @@ void awards(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
 // The days' column holds its caption's "календарных" whole, the basis an
 // order's number.
 void leave(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9639, number.next("Отпуск"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Отпуск"_cp)));
     append(out,
            sectionTable("PanelOtp",
                         {headRow({head2(1843, "Вид отпуска"_cp,
@@ -442,11 +446,8 @@ void leave(std::vector<PrintBlock>& out, Numbering& number) {
 
 // The document's number holds "1245/ЗП-12" on its line.
 void benefits(std::vector<PrintBlock>& out, Numbering& number) {
-    PrintTable heading = headingRow(9639, number.next("Социальные льготы,"_cp));
-    heading.Rows.push_back(
-        CardRow({{9639, title("на которые работник имеет право в соответствии с законодательством "_cp)}}));
-    out.push_back(std::move(heading));
-    out.push_back(CardSmallGap());
+    out.push_back(headingParagraph(number.next("Социальные льготы,"_cp)));
+    headed(out, headingParagraph("на которые работник имеет право в соответствии с законодательством "_cp));
     append(out, sectionTable("PanelSocLg",
                              {headRow({head(3100, "Наименование льготы"_cp, Down), head(5750, "Документ"_cp),
                                        head(9639, "Основание"_cp, Down)}),
@@ -554,13 +555,14 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintTe
     PrintTable code = table({CardRow({{3345, {}, TLBR, Lft},
                                       {7881, cap("Код по ОКСО"_cp), TLBR, Rgt},
                                       {9554, {{std::move(OksoCode), kBold}}, TLBR, Lft}})});
-    return {std::move(heading), CardGap(), std::move(lines), std::move(code)};
+    heading.Rows.back().KeepNext = true;
+    return {std::move(heading), KeptWithNext(CardGap()), std::move(lines), std::move(code)};
 }
 
 std::vector<PrintBlock> ServiceLength() {
     const PrintParagraph caption{{CaptionRun("8. Стаж работы (по состоянию на "_cp), CaptionRun(" "),
                                   {ValueOf("СГ"_fld), kBoldUnderlined}, CaptionRun(" г.)"_cp)}};
-    return {caption, CardGap(),
+    return {KeptWithNext(caption), KeptWithNext(CardGap()),
             table({ServiceLengthRow("Общий"_cp, "СОД"_fld, "СОМ"_fld, "СОГ"_fld, B),
                    ServiceLengthRow("Непрерывный"_cp, "СНД"_fld, "СНМ"_fld, "СНГ"_fld, T | B)})};
 }
@@ -588,12 +590,14 @@ std::vector<PrintBlock> FamilyToSignature() {
                         {8505, cap("Код по ОКИН"_cp), R, Jst},
                         {9582, val("СК3"_fld), TLBR}})}));
 
-    // Item 10: the family, one row for each member.
-    out.push_back(table({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst}, {9553, {}, B, Jst}}),
-                         CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
-                                  {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
-                                  {9553, cap("Год рождения"_cp), TLBR}}),
-                         CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
+    // Item 10: the family, one row for each member, under the heading rows
+    // that head every page the table goes on to.
+    out.push_back(Heading({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst},
+                                    {9553, {}, B, Jst}}),
+                           CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
+                                    {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
+                                    {9553, cap("Год рождения"_cp), TLBR}}),
+                           CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
     add(PrintLines{"PanelFamily",
                    {CardRow({{2778, line("СЕР"_fld), TLBR, Lft},
                              {7994, {{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR},
@@ -610,7 +614,7 @@ std::vector<PrintBlock> FamilyToSignature() {
                CardRow({{9583, {}, T | B, Jst}})}));
 
     // Item 12: the addresses as the editor composes them.
-    out.push_back(PrintParagraph{cap("12. Адрес места жительства"_cp)});
+    out.push_back(KeptWithNext(PrintParagraph{cap("12. Адрес места жительства"_cp)}));
     out.push_back(table({CardRow({{935, {}, R, Jst}, {2126, cap("Почтовый индекс"_cp), TLBR}, {9554, {}, L, Jst}}),
                          CardRow({{935, cap("По паспорту"_cp), R},
                                   {2126, {}, TLBR},
@@ -626,8 +630,9 @@ std::vector<PrintBlock> FamilyToSignature() {
     out.push_back(CardGap());
     add(table({CardRow({{1077, cap("Номер телефона"_cp), 0, Lft}, {3629, val("ПТел"_fld), B}, {9583, {}, 0, Jst}})}));
 
-    // Section II.
-    add(table({CardRow({{9582, title("II. Сведения о воинском учете"_cp)}})}));
+    // Section II, its heading kept with its items.
+    out.push_back(headingParagraph("II. Сведения о воинском учете"_cp));
+    out.push_back(KeptWithNext(CardGap()));
     auto military = [](const std::string& Caption, std::optional<Field> Code, unsigned Rule) {
         return CardRow({{3740, cap(Caption), 0, Lft}, {9582, Code ? val(*Code) : Runs{}, Rule}});
     };

@@ -193,7 +193,8 @@ std::vector<std::pair<const char*, const char*>> typicalCard() {
 TEST_F(CardPrintTest, TypicalValuesStayWhole) {
     if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     Fields card;
-    for (const auto& [field, value] : typicalCard()) card.emplace_back(om::utf8ToCp1251(field), om::utf8ToCp1251(value));
+    for (const auto& [field, value] : typicalCard())
+        card.emplace_back(om::utf8ToCp1251(field), om::utf8ToCp1251(value));
     load(card);
     TempFolder dir;
     const std::string rtf = printed();
