@@ -1,5 +1,5 @@
-// The printed staffing table, unified form T-3: the form's header and code
-// box, the title with the number, date, period and approving order, the
+// The printed staffing table, unified form T-3, A4 landscape: the form's
+// header and code box, the title with the number, date, period and approving order, the
 // table of staff-unit lines in the order the list shows them with the
 // list's totals, and the two signatures.
 #include <array>
@@ -28,10 +28,17 @@ constexpr PrintFont kPeriodUnderlined{.Bold = true, .Underline = true, .Size = 2
 constexpr PrintAlign kCentre = PrintAlign::Centre;
 constexpr PrintAlign kRight = PrintAlign::Right;
 
-// The staffing table's ten columns within the form's width: each amount
-// up to 9 999 999.99, bold 9 points, stays on one line, and every caption
-// of the head keeps its words whole.
-constexpr std::array<int, 10> kW{1180, 567, 1179, 600, 1070, 1070, 1070, 1070, 1070, 820};
+// The staffing table's ten columns within the width of the landscape page,
+// shared by what their values need, bold 9 points: the department's name
+// and the post wrap between their words, each word ("Централизованная",
+// "Электромонтажник") whole; a four-digit department code; each amount up
+// to 999 999.99 of a line, its month's total and the column totals up to
+// 99 999 999.99 on one line; a one-word note whole; and every caption of
+// the head keeps its words whole. The portrait page cannot give them this
+// (they need half as much again as its width), so the form is landscape.
+constexpr std::array<int, 10> kW{2100, 800, 2200, 900, 1300, 1300, 1300, 1300, 1500, 1900};
+// The page's width within its margins, and the table's a cell margin beyond.
+constexpr int kPageWidth = 16838 - 2 * 1134;
 
 PrintCell caption(int Width, const std::string& Text, unsigned Borders = pbNone, PrintAlign Align = kCentre,
                   PrintMerge Merge = PrintMerge::None) {
@@ -43,7 +50,7 @@ PrintCell empty(int Width, unsigned Borders = pbNone) { return {Width, {}, Borde
 PrintCell boxedValue(int Width, Field Code) { return {Width, {{ValueOf(Code), kValue}}, pbAll, kCentre}; }
 
 PrintTable titleBlock() {
-    const std::array<int, 5> w{737, 3289, 1418, 1418, 2835};
+    const std::array<int, 5> w{2400, 4500, 1418, 1418, kPageWidth + kCellMargin - 2400 - 4500 - 2 * 1418};
     return {{{{empty(w[0]), empty(w[1], pbRight), caption(w[2], "Номер документа"_cp, pbAll),
                caption(w[3], "Дата составления"_cp, pbAll),
                {w[4], {{Fixed("УТВЕРЖДЕНО"_cp), kCaptionBold}}, pbLeft}}},
@@ -132,11 +139,14 @@ PrintTable signatures() {
 PrintForm StaffingForm() {
     const PrintParagraph gap{};
     std::vector<PrintBlock> shared =
-        Resized(Joined(FormHeader("3"), {gap, CodeBox("0301017")}), kCaptionSize, kValueSize);
+        Resized(Joined(FormHeader("3"), {gap, CodeBox("0301017", {kPageWidth + kCellMargin - 1418 - 1134, 1418, 1134})}),
+                kCaptionSize, kValueSize);
     const std::vector<PrintBlock> own{gap, titleBlock(), gap, Heading(tableHead()), lineRows(), totalsRow(), gap};
     std::vector<PrintBlock> closing = Resized({signatures()}, kCaptionSize, kValueSize);
     closing.push_back(gap);
-    return {.Blocks = Joined(Joined(shared, own), closing), .HeadOnEveryPage = true};
+    return {.Page = {.Landscape = true},
+            .Blocks = Joined(Joined(shared, own), closing),
+            .HeadOnEveryPage = true};
 }
 
 }  // namespace jeta09a

@@ -60,7 +60,12 @@ PrintTable titleBlock() {
                gap(w[7]), Small(w[8], "расшифровка подписи"_cp)}}}};
 }
 
-const std::vector<int> kTable = WidthsOf({1644, 3345, 6180, 6747, 7881, 9015, 10149, 11283, 12417, 14515});
+// The schedule's columns shared by what their values need, bold 9 points:
+// a department's name and a post wrap between their words, each word
+// ("Централизованная", "Электромонтажник") whole; a surname of nineteen
+// capitals on its line; a four-digit personnel number; the days; the dates;
+// a one-word note ("Делопроизводство") whole.
+const std::vector<int> kTable = WidthsOf({1950, 3900, 6662, 7229, 8079, 9213, 10347, 11481, 12615, 14515});
 
 std::vector<PrintRow> tableHead() {
     using enum PrintMerge;

@@ -1,4 +1,4 @@
-// The printed register of payroll sheets, unified form T-53a, A4 portrait:
+// The printed register of payroll sheets, unified form T-53a, A4 landscape:
 // the form's header and code block with the organisation and the
 // department, the title, the period, the person responsible, the register
 // with its split head words and the lines in the order the list shows
@@ -22,8 +22,21 @@ constexpr PrintMerge kNoMerge = PrintMerge::None;
 
 PrintCell gap(int Width, unsigned Borders = pbNone) { return Small(Width, {}, Borders); }
 
+// The register's columns need half as much again as the portrait page's
+// width (below), so the form is landscape: the blocks of the portrait
+// form's right edges (up to 9639) are stretched to the landscape width.
+constexpr int kPortraitWidth = 9639;
+constexpr int kPageWidth = 16838 - 2 * 1134;
+
+std::vector<int> across(std::vector<int> Edges) {
+    for (int& edge : Edges) edge = edge * kPageWidth / kPortraitWidth;
+    return WidthsOf(Edges);
+}
+
 PrintTable codeBlock() {
-    const std::vector<int> w = WidthsOf({7087, 8505, 9639});
+    // The code boxes keep their widths at the right edge.
+    constexpr int more = kPageWidth - kPortraitWidth;
+    const std::vector<int> w = WidthsOf({7087 + more, 8505 + more, 9639 + more});
     return {{{{gap(w[0]), gap(w[1], pbRight), Head(w[2], "Код"_cp)}},
              {{gap(w[0]), Small(w[1], "Форма по ОКУД"_cp, pbRight), Bold(w[2], Fixed("0301050"), pbAll)}},
              {{Bold(w[0], ValueOf("ДН"_fld), pbBottom), Small(w[1], "по ОКПО"_cp, pbRight), gap(w[2], pbAll)}},
@@ -34,29 +47,32 @@ PrintTable codeBlock() {
 
 PrintTable title() {
     auto row = [](const std::string& Text) {
-        return PrintRow{{{9639, {{Fixed(Text), {.Bold = true, .Size = 20}}}, pbNone, PrintAlign::Centre}}};
+        return PrintRow{{{kPageWidth, {{Fixed(Text), {.Bold = true, .Size = 20}}}, pbNone, PrintAlign::Centre}}};
     };
     return {{row("ЖУРНАЛ"_cp), row("регистрации платежных ведомостей"_cp)}};
 }
 
 PrintTable period() {
-    const std::vector<int> w = WidthsOf({1324, 4003, 4337, 7016, 9653});
+    const std::vector<int> w = across({1324, 4003, 4337, 7016, 9653});
     return {{{{Small(w[0], "за период  с"_cp, pbNone, kLeft), Bold(w[1], ValueOf("ПН"_fld), pbBottom),
                Small(w[2], "по"_cp), Bold(w[3], ValueOf("ПК"_fld), pbBottom), gap(w[4])}}}};
 }
 
 PrintTable responsible() {
-    const std::vector<int> w = WidthsOf({3118, 3252, 9659});
-    return {{{{Small(9639, "Лицо, ответственное за ведение журнала"_cp, pbNone, kLeft)}},
+    const std::vector<int> w = across({3118, 3252, 9659});
+    return {{{{Small(kPageWidth, "Лицо, ответственное за ведение журнала"_cp, pbNone, kLeft)}},
              {{Bold(w[0], ValueOf("ЛД"_fld), pbBottom), gap(w[1]), Bold(w[2], ValueOf("ЛИ"_fld), pbBottom)}},
              {{Small(w[0], "должность"_cp), gap(w[1]), Small(w[2], "фамилия, имя, отчество"_cp)}}}};
 }
 
-// The register's ten columns within the form's width, their cells' texts
-// half the usual margin from the rules: the sheet's date, its sum up to
-// 9 999 999.99 and a surname or patronymic of fifteen letters, bold 9
-// points, each stay on one line, and the head's captions keep theirs.
-const std::vector<int> kTable = WidthsOf({510, 1475, 1945, 2736, 3506, 4521, 5051, 7091, 7621, 9661});
+// The register's ten columns shared by what their values need, their
+// cells' texts half the usual margin from the rules, bold 9 points: the
+// sheet's date, its number ("1245/ЗП-12") and its sum up to 999 999.99
+// each on one line; the payment's name and the department wrap between
+// their words, each word ("неиспользованный", "Централизованная") whole; a
+// surname of nineteen capitals on its line; and the head's captions keep
+// theirs. Together they need some 14 500 twips: the landscape page's width.
+const std::vector<int> kTable = WidthsOf({600, 1650, 2750, 4750, 6550, 7600, 8450, 11050, 11900, 14500});
 constexpr int kTableMargin = kCellMargin / 2;
 
 // A word of a head cell in one of three rows with no rule between them.
@@ -107,7 +123,7 @@ PrintLines lineRows() {
 }
 
 PrintTable pageNumbers() {
-    const std::vector<int> w = WidthsOf({5049, 9670});
+    const std::vector<int> w = across({5049, 9670});
     return {{{{Small(w[0], "Порядковый номер, помещенный на данной странице с"_cp, pbNone, kLeft),
                Bold(w[1], ValueOf("СН"_fld), pbBottom)}},
              {{gap(w[0]), Small(w[1], "прописью"_cp)}},
@@ -122,7 +138,10 @@ PrintForm RegisterForm() {
     const PrintTable head = Heading(tableHead(), 10, kTableMargin);
     const std::vector<PrintBlock> body{codeBlock(),   space, title(), space,      period(), space,
                                        responsible(), space, head,    lineRows(), space,    pageNumbers()};
-    return {.Office = {.Zoom = 75}, .Blocks = Joined(SmallFormHeader("53а"_cp), body), .HeadOnEveryPage = true};
+    return {.Page = {.Landscape = true},
+            .Office = {.Zoom = 75},
+            .Blocks = Joined(SmallFormHeader("53а"_cp), body),
+            .HeadOnEveryPage = true};
 }
 
 }  // namespace vami09a

@@ -27,7 +27,8 @@ protected:
 
     RtfTables tables() {
         const std::string rtf = printed();
-        EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos);
+        // Landscape: the table's columns need its width.
+        EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos);
         RtfTables t = rtfTables(rtf);
         EXPECT_TRUE(t.Balanced);
         return t;

@@ -33,7 +33,8 @@ protected:
     }
 };
 
-// A4 portrait at 75 %; the header's values as typed; no lines: the head
+// A4 landscape at 75 % (the register's columns need its width); the
+// header's values as typed; no lines: the head
 // and the numbers row only, the page numbers' cells empty above "прописью".
 TEST_F(PrintedRegisterTest, EmptyRegisterPrintsTheHeadAndNumbersOnly) {
     set("EditJob", "ООО {Ромашка}"_cp);
@@ -43,8 +44,8 @@ TEST_F(PrintedRegisterTest, EmptyRegisterPrintsTheHeadAndNumbersOnly) {
     set("EditFaceJob", "Кассир"_cp);
     set("EditFaceFIO", "Петрова Анна"_cp);
     const std::string text = printed();
-    EXPECT_NE(text.find("\\paperw11906\\paperh16838"), std::string::npos);
-    EXPECT_EQ(text.find("\\landscape"), std::string::npos);
+    EXPECT_NE(text.find("\\paperw16838\\paperh11906"), std::string::npos);
+    EXPECT_NE(text.find("\\landscape"), std::string::npos);
     EXPECT_NE(text.find("\\viewscale75"), std::string::npos);
     const RtfTables t = rtfTables(text);
     EXPECT_EQ(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-53а\nУтверждена Постановлением\n"

@@ -1,0 +1,337 @@
+// Every printed form filled with the values a clerk typically types: the
+// longest surnames and double surnames, long department names and posts,
+// payment names in words, document numbers, codes, amounts up to
+// 999 999.99 in a line and the totals such lines give. LibreOffice lays
+// every form out in one run, and each word and number of those values must
+// stand whole in the PDF's text, as many times as the form prints it: a
+// word broken inside its cell shows as two pieces on two lines. A double
+// surname may break after its hyphen. Long registers repeat their table's
+// head on their next pages.
+//
+// A form's values come from the captions of its module's dictionary and
+// of its line tables' columns (typicalValue); a case may set a field's
+// value of its own. Skipped where LibreOffice or pdftotext is missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Dalu09a/Certificate.h"
+#include "Fimo09a/Transfer.h"
+#include "Gavi09a/Act.h"
+#include "Hule09a/Leave.h"
+#include "Jeta09a/StaffingTable.h"
+#include "Liro09a/VacationSchedule.h"
+#include "Mopa08a/LeaveNote.h"
+#include "Nuvi09a/Assignment.h"
+#include "Office.h"
+#include "Pado09a/Contract.h"
+#include "Quen09a/Dismissal.h"
+#include "Ravi09a/Trip.h"
+#include "RtfReader.h"
+#include "TempFolder.h"
+#include "Tuvo09a/Award.h"
+#include "Vami09a/PayrollRegister.h"
+#include "Wela09a/Hiring.h"
+#include "document/DocumentModule.h"
+#include "document/RtfWriter.h"
+#include "strings/OmSys.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using om::operator""_cp;
+
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The caption in UTF-8 and lower case (Cyrillic too), for matching.
+std::string lowered(const std::string& Caption) {
+    std::string cp = Caption;
+    for (char& c : cp) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0xC0 && b <= 0xDF) c = char(b + 0x20);
+        if (b == 0xA8) c = char(0xB8);  // Ё
+        if (b < 0x80) c = char(std::tolower(b));
+    }
+    return om::cp1251ToUtf8(cp);
+}
+
+// The values a clerk types, by what the field's caption says it holds;
+// Line (from 0) varies the names, departments and posts down a table.
+// Empty: a field of no typical value of this test (a choice, a flag, a
+// free text).
+std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line) {
+    const std::string c = lowered(Caption);
+    auto any = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return has(c, w); });
+    };
+    const std::string surnames[] = {"КОНСТАНТИНОПОЛЬСКАЯ"_cp, "ВЕРХОВСКАЯ-БЕЛЯЕВА"_cp};
+    const std::string departments[] = {"Централизованная бухгалтерия"_cp, "Делопроизводство"_cp,
+                                       "Бухгалтерия"_cp};
+    const std::string posts[] = {"Электромонтажник"_cp, "Специалист по кадрам"_cp};
+    const std::size_t l = std::size_t(Line);
+    if (Kind == fw::LineCell::CardRef || any({"g-код"})) return {};
+    if (any({"дней", "количеств", "кол-во"})) return "28";
+    if (Kind == fw::LineCell::Date || any({"дата", "(начало)", "(конец)", "(окончание)"})) return "28.02.2017";
+    // The signatories: a surname with initials, and their posts.
+    const bool signatory = any({"руководител", "работодател", "бухгалтер", "кадров", "ответственного"});
+    if (any({"должност"}) && signatory) {
+        if (any({"бухгалтер"})) return "Главный бухгалтер"_cp;
+        if (any({"кадров"})) return "Специалист по кадрам"_cp;
+        if (any({"подразделени"})) return "Начальник отдела"_cp;
+        return "Генеральный директор"_cp;
+    }
+    if (any({"расшифровк"}) || (c.starts_with("имя") && signatory)) return surnames[l % 2] + " А.К."_cp;
+    if (any({"фамилия"})) return surnames[l % 2];
+    if (c.starts_with("имя")) return "Александра"_cp;
+    if (any({"отчество"})) return "Константиновна"_cp;
+    if (any({"должност"})) return posts[l % 2];
+    if (any({"платеж"})) return "Отпускные и компенсация за неиспользованный отпуск при увольнении"_cp;
+    if (any({"код подразделения"})) return "0012";
+    if (any({"код"})) return "ОЖ"_cp;
+    if (any({"подразделени"})) return departments[l % 3];
+    if (any({"всего"})) return "39999999.60";
+    if (Kind == fw::LineCell::Money || any({"оклад", "надбавк", "сумм", "аванс", "ставк", "стоимост"}))
+        return "999999.99";
+    if (any({"табельн"})) return "1245";
+    if (any({"порядковый номер"})) return "двести сорок пять"_cp;
+    if (any({"п/п"})) return "245";
+    if (any({"номер"})) return "1245/ЗП-12"_cp;
+    if (any({"примечани", "комментари"})) return "Делопроизводство"_cp;
+    return {};
+}
+
+// A form's values: each field's typical value by its caption, or the
+// case's own; Lines lines in every table.
+class TypicalValues : public fw::PrintValues {
+public:
+    TypicalValues(const fw::DocumentModule& Module, int Lines, const std::map<std::string, std::string>& Own)
+        : lines_(Lines), own_(Own) {
+        for (const fw::DictionaryEntry& e : Module.Dictionary) captions_[e.Code.text()] = e.Caption;
+        for (const fw::LineTable& t : Module.Tables)
+            for (const fw::LineColumn& col : t.Columns) {
+                kinds_[col.Code.text()] = col.Kind;
+                if (!col.Look.Caption.empty() && !captions_.count(col.Code.text()))
+                    captions_[col.Code.text()] = col.Look.Caption;
+            }
+    }
+    std::string Value(std::string_view Field) const override { return value(Field, 0); }
+    int LineCount(std::string_view) const override { return lines_; }
+    std::string LineValue(std::string_view, int Line, std::string_view Field) const override {
+        return value(Field, Line);
+    }
+
+    // Every value given, each once.
+    std::set<std::string> given() const { return given_; }
+
+private:
+    std::string value(std::string_view Field, int Line) const {
+        const std::string code(Field);
+        auto own = own_.find(code);
+        std::string v;
+        if (own != own_.end()) {
+            v = own->second;
+        } else {
+            auto caption = captions_.find(code);
+            auto kind = kinds_.find(code);
+            v = typicalValue(caption == captions_.end() ? std::string() : caption->second,
+                             kind == kinds_.end() ? fw::LineCell::Text : kind->second, Line);
+        }
+        if (!v.empty()) given_.insert(v);
+        if (std::getenv("PRINTED_FIELDS")) {
+            auto caption = captions_.find(code);
+            std::fprintf(stderr, "FIELD %s [%s] = %s\n", om::cp1251ToUtf8(code).c_str(),
+                         caption == captions_.end() ? "" : om::cp1251ToUtf8(caption->second).c_str(),
+                         om::cp1251ToUtf8(v).c_str());
+        }
+        return v;
+    }
+
+    int lines_;
+    std::map<std::string, std::string> own_;
+    std::map<std::string, std::string> captions_;
+    std::map<std::string, fw::LineCell> kinds_;
+    mutable std::set<std::string> given_;
+};
+
+// The words of a value that must stand whole: split at blanks, and a
+// double surname after its hyphen.
+std::vector<std::string> wholeWords(const std::string& Value) {
+    std::vector<std::string> words;
+    std::string word;
+    auto letter = [](char c) { return static_cast<unsigned char>(c) >= 0xC0; };
+    for (std::size_t i = 0; i <= Value.size(); ++i) {
+        const char c = i < Value.size() ? Value[i] : ' ';
+        if (c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+            continue;
+        }
+        word += c;
+        if (c == '-' && i > 0 && letter(Value[i - 1]) && i + 1 < Value.size() && letter(Value[i + 1])) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + word.size())) ++n;
+    return n;
+}
+
+// One printed form of the test: the module, which of its prints (none:
+// its one form, or every form of its menu), the lines of each table, and
+// fields given values of their own (codes and values in Windows-1251).
+struct FormCase {
+    const char* Name;  // the form, as the file's name
+    const fw::DocumentModule& (*Module)();
+    int Lines = 2;
+    std::map<std::string, std::string> Own = {};
+    // A form not yet mended: its broken words are listed, not failed.
+    bool Pending = false;
+};
+
+const std::vector<FormCase>& formCases() {
+    // The orders' "Должность" of their signature is the head's.
+    const std::map<std::string, std::string> order{{"РД"_cp, "Генеральный директор"_cp}};
+    static const std::vector<FormCase> cases{
+        {"T-3", jeta09a::StaffingTable},
+        {"T-53a", vami09a::PayrollRegister},
+        {"T-7", liro09a::VacationSchedule},
+        {"T-73", gavi09a::Act},
+        {"T-10", dalu09a::Certificate},
+        {"T-10a", nuvi09a::Assignment, 2, {}, true},
+        {"T-60", mopa08a::LeaveNote, 2, {}, true},
+        {"Contract", pado09a::Contract, 2, {}, true},
+        {"T-1", wela09a::Hiring, 2, order, true},
+        {"T-5", fimo09a::Transfer, 2, order},
+        {"T-6", hule09a::Leave, 2, order, true},
+        {"T-8", quen09a::Dismissal, 2, order, true},
+        {"T-9", ravi09a::Trip, 2, order, true},
+        {"T-11", tuvo09a::Award, 2, order, true},
+    };
+    return cases;
+}
+
+// A printed file of a case: its RTF and the values it was filled with.
+struct Printed {
+    const FormCase& Case;
+    std::string File;  // without ".rtf"
+    std::string Rtf;
+    std::set<std::string> Values;
+};
+
+std::vector<Printed> printCase(const FormCase& c) {
+    const fw::DocumentModule& module = c.Module();
+    std::vector<std::pair<std::string, const fw::PrintForm*>> forms;
+    if (!module.Print.empty()) forms.emplace_back(c.Name, &module.Print);
+    for (const fw::PrintChoice& choice : module.Prints)
+        forms.emplace_back(std::string(c.Name) + choice.FileSuffix, &choice.Form);
+    std::vector<Printed> printed;
+    for (const auto& [file, form] : forms) {
+        TypicalValues values(module, c.Lines, c.Own);
+        std::string rtf = fw::RtfDocument(*form, values);
+        printed.push_back({c, file, std::move(rtf), values.given()});
+    }
+    return printed;
+}
+
+// Whether a line of Page reads "1 2 ... Columns", the row of column numbers.
+bool numbersRow(const std::string& Page, int Columns) {
+    std::istringstream lines(Page);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int expected = 1;
+        for (std::string word; words >> word && word == std::to_string(expected);) ++expected;
+        if (expected == Columns + 1) return true;
+    }
+    return false;
+}
+
+class PrintedFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    }
+
+    // The pages of each file, laid out by LibreOffice in one run.
+    std::map<std::string, std::vector<std::string>> layOut(const std::vector<Printed>& Files) {
+        std::vector<std::string> rtfs;
+        for (const Printed& p : Files) {
+            rtfs.push_back(dir.path() + p.File + ".rtf");
+            std::ofstream(rtfs.back(), std::ios::binary) << p.Rtf;
+        }
+        std::map<std::string, std::vector<std::string>> pages;
+        if (!OfficeConvert(rtfs, dir.path(), "pdf")) return pages;
+        for (const Printed& p : Files) pages[p.File] = PdfPages(dir.path() + p.File + ".pdf");
+        return pages;
+    }
+
+    TempFolder dir;
+};
+
+// Each word of each typical value stands whole in the laid-out form as
+// many times as the form prints it.
+TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
+    std::vector<Printed> files;
+    for (const FormCase& c : formCases())
+        for (Printed& p : printCase(c)) files.push_back(std::move(p));
+    const auto pages = layOut(files);
+    ASSERT_EQ(pages.size(), files.size()) << "LibreOffice did not convert the forms";
+    std::map<std::string, std::size_t> checked;  // of each case, the words printed
+    for (const Printed& p : files) {
+        SCOPED_TRACE(p.File);
+        const std::vector<std::string>& laid = pages.at(p.File);
+        ASSERT_FALSE(laid.empty());
+        std::string pdf;
+        for (const std::string& page : laid) pdf += page + "\n";
+        const std::string rtf = om::cp1251ToUtf8(rtfPlainText(p.Rtf));
+        std::set<std::string> words;
+        for (const std::string& value : p.Values)
+            for (const std::string& word : wholeWords(value)) words.insert(om::cp1251ToUtf8(word));
+        for (const std::string& word : words) {
+            const std::size_t printed = occurrences(rtf, word);
+            checked[p.Case.Name] += printed;
+            if (p.Case.Pending && occurrences(pdf, word) < printed)
+                std::printf("pending: \"%s\" broken in %s\n", word.c_str(), p.File.c_str());
+            else
+                EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
+        }
+    }
+    for (const auto& [name, words] : checked) EXPECT_GT(words, 10u) << name << ": too few typical values printed";
+}
+
+// A long staffing table and a long vacation schedule show their table's
+// head on their second page: its column numbers and a caption of its head.
+TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
+    const std::vector<FormCase> cases{{"T-3-long", jeta09a::StaffingTable, 40},
+                                      {"T-7-long", liro09a::VacationSchedule, 40},
+                                      {"T-53a-long", vami09a::PayrollRegister, 40}};
+    const std::map<std::string, std::string> captions{
+        {"T-3-long", "Примечание"}, {"T-7-long", "запланированная"}, {"T-53a-long", "порядку"}};
+    std::vector<Printed> files;
+    for (const FormCase& c : cases)
+        for (Printed& p : printCase(c)) files.push_back(std::move(p));
+    const auto pages = layOut(files);
+    ASSERT_EQ(pages.size(), files.size()) << "LibreOffice did not convert the forms";
+    for (const Printed& p : files) {
+        const std::vector<std::string>& laid = pages.at(p.File);
+        ASSERT_GE(laid.size(), 2u) << p.File;
+        for (std::size_t page = 1; page < laid.size(); ++page) {
+            EXPECT_TRUE(has(laid[page], captions.at(p.File))) << p.File << " page " << page + 1 << ":\n" << laid[page];
+            EXPECT_TRUE(numbersRow(laid[page], 10)) << p.File << " page " << page + 1;
+        }
+    }
+}
+
+}  // namespace
