@@ -153,6 +153,8 @@ std::vector<PrintBlock> educationTable() {
                        merged(empty(w[5], pbAll), PrintMerge::Continued)},
                       0,
                       PrintVAlign::Centre}}};
+    // The heads go with the first line and head every page the table goes on to.
+    head.HeadingRows = int(head.Rows.size());
     PrintLines lines{"PanelObrazov",
                      {{{lineValue(w[0], LineValueOf("ОНУ"_fld), kLeft), lineValue(w[1], LineValueOf("ОДм"_fld)),
                         lineValue(w[2], LineValueOf("ОДС"_fld)), lineValue(w[3], LineValueOf("ОДН"_fld)),
@@ -254,6 +256,7 @@ std::vector<PrintBlock> degreeTable() {
           0,
           PrintVAlign::Centre},
          {{BoxedText(w[0], "1"), BoxedText(w[1], "2"), BoxedText(w[2], "3"), BoxedText(w[3], "4")}}}};
+    head.HeadingRows = int(head.Rows.size());
     const PrintCell document = lineValue(w[1], LineValuesJoined({"УТСД"_fld, "УТНД"_fld}));
     PrintLines lines{"PanelUchStep",
                      {{{lineValue(w[0], LineValueOf("УТД"_fld)), document,
