@@ -10,15 +10,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DocumentEditor.h"
+#include "RecordCard.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
 #include "Office.h"
 #include "TempFolder.h"
+#include "TypicalRecordCard.h"
 #include "WholeWords.h"
 #include "document/DocumentPrint.h"
 #include "text/cp1251.h"
@@ -160,44 +163,13 @@ TEST_F(CardPrintTest, OpensInLibreOffice) {
     EXPECT_NE(shown.find("Физика твердого тела"), std::string::npos);
 }
 
-// A card with the longest values its fields typically hold (UTF-8 here):
-// a surname of nineteen letters, a department, a post, diploma and
-// certificate numbers of twelve digits, codes of their classifiers' length.
-std::vector<std::pair<const char*, const char*>> typicalCard() {
-    return {{"ФН", "123456"}, {"ФФ", "КОНСТАНТИНОПОЛЬСКАЯ"}, {"ФИ", "АЛЕКСАНДРА"}, {"ФО", "КОНСТАНТИНОВНА"},
-            {"ФП", "2"}, {"ФДр", "19851225"}, {"ПТел", "8 (495) 123-45-67"}, {"Абс", "К"}, {"ВР", "1"},
-            {"ФСП", "Централизованная бухгалтерия"}, {"ФД", "Электромонтажник"}, {"ЗУ", "Доцент"}, {"ЗК1", "1234"},
-            {"ЗА", "ДЦ"}, {"ЗНА", "180000123462"}, {"ЗДП", "01.03.2010"},
-            {"ЗИО", "Высшая аттестационная комиссия Министерства образования и науки"},
-            {"ЗС", "Бухгалтерский учет, статистика"}, {"ЗК2", "080109"}, {"СТО", "15 лет 3 месяца"},
-            {"СТП", "12 лет 7 месяцев"},
-            {"ПНУ", "Московский государственный университет имени М.В. Ломоносова, 2007"},
-            {"ППНУ", "Аспирантура Института экономики Российской академии наук"}, {"ППК", "1234"},
-            {"УСт", "Кандидат экономических наук"}, {"УСК", "1234"}, {"УСО", "Экономические науки"},
-            {"УСД", "05.05.2010"}, {"УСС", "Д 002.009.01 при Институте экономики Российской академии наук"},
-            {"УСДН", "180000123461"}, {"УСДС", "ДКН"}, {"УСДД", "06.06.2010"},
-            {"УСНО", "Министерство образования и науки Российской Федерации"}, {"КАР", "Специалист по кадрам"},
-            {"КАИ", "ВЕРХОВСКАЯ-БЕЛЯЕВА Н.П."},
-            {"ОНУ", "Российская академия народного хозяйства и государственной службы"},
-            {"ОНУ", "Институт повышения квалификации"}, {"ОДм", "Диплом"}, {"ОДм", "Удостоверение"}, {"ОДС", "ВСГ"},
-            {"ОДС", "ПК"}, {"ОДН", "180000123456"}, {"ОДН", "180000123459"}, {"ОДО", "20070630"},
-            {"ОДО", "20180228"}, {"ОС", "Государственное и муниципальное управление"}, {"ОС", "Делопроизводство"},
-            {"ОК3", "080504.65"}, {"ОК3", "080109.65"}, {"УТД", "20150630"}, {"УТСД", "ДК"},
-            {"УТНД", "180000123460"}, {"УТО", "Министерство образования и науки Российской Федерации"},
-            {"УТС", "Доктор экономических наук"}};
-}
-
 // Laid out by LibreOffice, every word and number of the card's captions and
 // typical values stands whole on its line; the degree document's series
 // and number are parted by a blank.
-TEST_F(CardPrintTest, TypicalValuesStayWhole) {
+TEST(PrintedRecordCardOffice, TypicalValuesStayWhole) {
     if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
-    Fields card;
-    for (const auto& [field, value] : typicalCard())
-        card.emplace_back(om::utf8ToCp1251(field), om::utf8ToCp1251(value));
-    load(card);
     TempFolder dir;
-    const std::string rtf = printed();
+    const std::string rtf = fw::RtfDocument(sevi09a::CardPrint(), card_test::TypicalRecordCard());
     EXPECT_NE(om::cp1251ToUtf8(rtfPlainText(rtf)).find("|ДК 180000123460|"), std::string::npos);
     EXPECT_EQ(whole_words::BrokenWords({{"Nauc3456", rtf}}, dir.path()),
               (std::map<std::string, std::vector<std::string>>{}));
