@@ -44,8 +44,8 @@ constexpr int kSeriesRight = 6500;
 constexpr int kLineSeriesRight = 6200;
 
 // Where "Код по ОКИН" of the post-graduate education ends and its box
-// begins: the box holds a code of four digits.
-constexpr int kOkinCaptionRight = 8800;
+// begins: the caption on one line, the box a code of four digits.
+constexpr int kOkinCaptionRight = 8920;
 
 // The cell margin of the tables whose columns need all their width.
 constexpr int kNarrowMargin = 28;
