@@ -45,8 +45,12 @@ PrintFont markOf(const std::vector<PrintRun>& runs) { return runs.empty() ? kPla
 
 // The mark of the empty paragraphs that close a document: they show
 // nothing, and at their full height they would only start a blank page
-// when the form fills its page.
+// when the form fills its page. Their lines are exactly a twip high
+// (kClosingSpacing): even at the smallest size a word processor gives a
+// line some height, enough to start a page of its own below a table that
+// ends at the page's foot.
 constexpr PrintFont kClosingMark{.Size = 2};
+constexpr std::string_view kClosingSpacing = "\\sl-1\\slmult0";
 
 bool blank(const PrintBlock& b) {
     const auto* p = std::get_if<PrintParagraph>(&b);
@@ -229,6 +233,7 @@ private:
         if (office_) words += RtfOfficeParagraphStyle(styles_);
         words += alignWord(align);
         if (keepNext) words += "\\keepn";
+        if (mark.Size == kClosingMark.Size) words += kClosingSpacing;
         if (indent.First != 0) words += "\\fi" + n(indent.First);
         if (indent.Left != 0) words += "\\li" + n(indent.Left);
         if (indent.Right != 0) words += "\\ri" + n(indent.Right);

@@ -11,7 +11,8 @@
 // A form's values come from the captions of its module's dictionary and
 // of its line tables' columns (typicalValue); a case may set a field's
 // value of its own. The personal cards and T-4 are filled from their own
-// typical cards instead. Skipped where LibreOffice or pdftotext is missing.
+// typical cards instead. PRINTED_FIELDS=1 lists each field's caption and
+// value. Skipped where LibreOffice or pdftotext is missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,7 @@ std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line
     const std::size_t l = std::size_t(Line);
     if (Kind == fw::LineCell::CardRef || any({"g-код"})) return {};
     if (any({"дней", "количеств", "кол-во"})) return "28";
+    if (any({"порядковый номер"})) return "двести сорок пять"_cp;
     if (Kind == fw::LineCell::Date || any({"дата", "(начало)", "(конец)", "(окончание)"})) return "28.02.2017";
     // The signatories: a surname with initials, and their posts.
     const bool signatory = any({"руководител", "работодател", "бухгалтер", "кадров", "ответственного"});
@@ -107,7 +109,6 @@ std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line
     if (Kind == fw::LineCell::Money || any({"оклад", "надбавк", "сумм", "аванс", "ставк", "стоимост"}))
         return "999999.99";
     if (any({"табельн"})) return "1245";
-    if (any({"порядковый номер"})) return "двести сорок пять"_cp;
     if (any({"п/п"})) return "245";
     if (any({"номер"})) return "1245/ЗП-12"_cp;
     if (any({"примечани", "комментари"})) return "Делопроизводство"_cp;
@@ -203,8 +204,6 @@ struct FormCase {
     const fw::DocumentModule& (*Module)();
     int Lines = 2;
     std::map<std::string, std::string> Own = {};
-    // A form not yet mended: its broken words are listed, not failed.
-    bool Pending = false;
     // A form printed from values given field by field and line by line,
     // in place of a module's (the personal cards and T-4, each of whose
     // tables holds lines of its own): each file's form and values.
@@ -240,31 +239,36 @@ std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>> typicalCards(c
 }
 
 const std::vector<FormCase>& formCases() {
-    // The orders' "Должность" of their signature is the head's.
+    // The orders' "Должность" of their signature is the head's; T-1 keeps
+    // the post in a field captioned "Условия приема".
     const std::map<std::string, std::string> order{{"РД"_cp, "Генеральный директор"_cp}};
+    std::map<std::string, std::string> hiring = order;
+    hiring["ПР"_cp] = "Электромонтажник"_cp;
     static const std::vector<FormCase> cases{
         {"T-3", jeta09a::StaffingTable},
-        {"T-53a", vami09a::PayrollRegister},
+        // Its "Должность" is the organisation's name.
+        {"T-53a", vami09a::PayrollRegister, 2, {{"ДН"_cp, "ООО \"Ромашка\""_cp}}},
         {"T-7", liro09a::VacationSchedule},
         {"T-73", gavi09a::Act},
         {"T-10", dalu09a::Certificate},
-        {"T-10a", nuvi09a::Assignment, 2, {}, true},
-        {"T-60", mopa08a::LeaveNote, 2, {}, true},
+        {"T-10a", nuvi09a::Assignment},
+        {"T-60", mopa08a::LeaveNote},
         {"T-61", soda09a::DismissalNote},
-        {"T-2", nullptr, 0, {}, false, [] { return typicalCards(bena09a::CardPrint()); }},
-        {"T-2GS(MS)", nullptr, 0, {}, false, [] { return typicalCards(belo09a::CardPrint()); }},
-        {"T-4", nullptr, 0, {}, false,
+        {"T-2", nullptr, 0, {}, [] { return typicalCards(bena09a::CardPrint()); }},
+        {"T-2GS(MS)", nullptr, 0, {}, [] { return typicalCards(belo09a::CardPrint()); }},
+        {"T-4", nullptr, 0, {},
          [] {
              return std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>>{
                  {sevi09a::CardPrint(), card_test::TypicalRecordCard()}};
          }},
-        {"Contract", pado09a::Contract, 2, {}, true},
-        {"T-1", wela09a::Hiring, 2, order, true},
+        // The worker's identity document: its series and number.
+        {"Contract", pado09a::Contract, 2, {{"ФМс"_cp, "45 08"}, {"ФМн"_cp, "123456"}}},
+        {"T-1", wela09a::Hiring, 2, hiring},
         {"T-5", fimo09a::Transfer, 2, order},
-        {"T-6", hule09a::Leave, 2, order, true},
-        {"T-8", quen09a::Dismissal, 2, order, true},
-        {"T-9", ravi09a::Trip, 2, order, true},
-        {"T-11", tuvo09a::Award, 2, order, true},
+        {"T-6", hule09a::Leave, 2, order},
+        {"T-8", quen09a::Dismissal, 2, order},
+        {"T-9", ravi09a::Trip, 2, order},
+        {"T-11", tuvo09a::Award, 2, order},
     };
     return cases;
 }
@@ -320,16 +324,20 @@ protected:
         if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     }
 
-    // The pages of each file, laid out by LibreOffice in one run.
+    // The pages of each file, laid out by LibreOffice in one run; the files
+    // are kept in the folder PRINTED_FORMS_DIR names (ending in "/"), to be
+    // looked at, where it is set.
     std::map<std::string, std::vector<std::string>> layOut(const std::vector<Printed>& Files) {
+        const char* kept = std::getenv("PRINTED_FORMS_DIR");
+        const std::string folder = kept ? kept : dir.path();
         std::vector<std::string> rtfs;
         for (const Printed& p : Files) {
-            rtfs.push_back(dir.path() + p.File + ".rtf");
+            rtfs.push_back(folder + p.File + ".rtf");
             std::ofstream(rtfs.back(), std::ios::binary) << p.Rtf;
         }
         std::map<std::string, std::vector<std::string>> pages;
-        if (!OfficeConvert(rtfs, dir.path(), "pdf")) return pages;
-        for (const Printed& p : Files) pages[p.File] = PdfPages(dir.path() + p.File + ".pdf");
+        if (!OfficeConvert(rtfs, folder, "pdf")) return pages;
+        for (const Printed& p : Files) pages[p.File] = PdfPages(folder + p.File + ".pdf");
         return pages;
     }
 
@@ -358,23 +366,24 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
         for (const std::string& word : words) {
             const std::size_t printed = occurrences(rtf, word);
             checked[p.Case.Name] += printed;
-            if (p.Case.Pending && occurrences(pdf, word) < printed)
-                std::printf("pending: \"%s\" broken in %s\n", word.c_str(), p.File.c_str());
-            else
-                EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
+            EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
         }
     }
     for (const auto& [name, words] : checked) EXPECT_GT(words, 10u) << name << ": too few typical values printed";
 }
 
-// A long staffing table and a long vacation schedule show their table's
-// head on their second page: its column numbers and a caption of its head.
+// A long staffing table, vacation schedule and register show their
+// table's head on every later page: its column numbers and a caption of
+// its head; and every page holds more than that head: lines (their date)
+// or the form's closing block.
 TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
     const std::vector<FormCase> cases{{"T-3-long", jeta09a::StaffingTable, 40},
                                       {"T-7-long", liro09a::VacationSchedule, 40},
                                       {"T-53a-long", vami09a::PayrollRegister, 40}};
     const std::map<std::string, std::string> captions{
         {"T-3-long", "Примечание"}, {"T-7-long", "запланированная"}, {"T-53a-long", "порядку"}};
+    const std::map<std::string, std::string> closings{
+        {"T-3-long", "расшифровка подписи"}, {"T-7-long", "Расшифровка подписи"}, {"T-53a-long", "прописью"}};
     std::vector<Printed> files;
     for (const FormCase& c : cases)
         for (Printed& p : printCase(c)) files.push_back(std::move(p));
@@ -386,6 +395,8 @@ TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
         for (std::size_t page = 1; page < laid.size(); ++page) {
             EXPECT_TRUE(has(laid[page], captions.at(p.File))) << p.File << " page " << page + 1 << ":\n" << laid[page];
             EXPECT_TRUE(numbersRow(laid[page], 10)) << p.File << " page " << page + 1;
+            EXPECT_TRUE(has(laid[page], "28.02.2017") || has(laid[page], closings.at(p.File)))
+                << p.File << " page " << page + 1 << " holds the head alone";
         }
     }
 }

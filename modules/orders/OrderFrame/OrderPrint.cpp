@@ -48,7 +48,17 @@ PrintTable DepartmentAndPost(Field Dep, Field Job) {
 }
 
 PrintTable SignatureBlock(const std::array<int, 6>& W) {
-    return Together({SignatureRows(W, {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РП"_fld)})});
+    // The caption and the signature's line give room to the head's post
+    // and name, within the block's width: a post of two words
+    // ("Генеральный директор") and a surname of nineteen capitals with its
+    // initials stay whole.
+    std::array<int, 6> w = W;
+    const int total = W[0] + W[1] + W[2] + W[3] + W[4] + W[5];
+    w[0] = 1800;
+    w[1] = 2000;
+    w[3] = 1500;
+    w[5] = total - w[0] - w[1] - w[2] - w[3] - w[4];
+    return Together({SignatureRows(w, {"Руководитель организации"_cp, ValueOf("РД"_fld), ValueOf("РП"_fld)})});
 }
 
 PrintTable AcquaintanceBlock(const std::vector<int>& W, Field Date, const std::string& DateCaption,

@@ -112,7 +112,9 @@ PrintTable sectionC() {
 }
 
 PrintTable signature() {
-    return Together({SignatureRows({2835, 2268, 142, 1985, 142, 2268},
+    // The name's line is wide enough for a surname of nineteen capitals with
+    // its initials.
+    return Together({SignatureRows({2200, 2268, 142, 1500, 142, 3388},
                                    {"Работник кадровой службы"_cp, ValueOf("КД"_fld), ValueOf("КП"_fld)})});
 }
 

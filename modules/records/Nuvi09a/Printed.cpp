@@ -81,7 +81,9 @@ PrintTable employee() {
 }
 
 PrintTable trip() {
-    const int w[] = {1554, 1632, 3402, 1184, 1184, 729, 1474, 1701, 1701};
+    // The department and the post hold their longest words whole
+    // ("Централизованная", "Электромонтажник").
+    const int w[] = {2050, 2050, 2488, 1184, 1184, 729, 1474, 1701, 1701};
     const std::vector<PrintRow> head{
         {{mergedHead(w[0], "Струкурное подразделение"_cp), mergedHead(w[1], "Должность (специальность, профессия)"_cp),
           small(w[2] + w[3] + w[4] + w[5] + w[6] + w[7], "командировка"_cp, pbAll),

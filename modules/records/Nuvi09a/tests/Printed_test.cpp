@@ -65,7 +65,8 @@ TEST_F(PrintedAssignmentTest, EmptyFormHasEveryTextAndEdge) {
               "Унифицированная форма N Т-10а\nУтверждена Постановлением\nГоскомстата России от 05.01.2004 N 1"_cp);
 
     // Right edges of the rows that start each table, and of the trip
-    // table's rows with their merges ("F" first, "C" continued).
+    // table's rows with their merges ("F" first, "C" continued); the
+    // department and the post wide enough for their longest words.
     auto edges = [&](std::size_t row) {
         std::string out;
         for (const RtfCell& cell : t.Rows[row]) out += std::to_string(cell.Right) + cell.Merge;
@@ -76,11 +77,11 @@ TEST_F(PrintedAssignmentTest, EmptyFormHasEveryTextAndEdge) {
         {4, "4479 7031 8449 9867 14516 "},
         {7, "9867 14516 "},
         {8, "12701 14515 "},
-        {11, "1497F3129F12803 14504F"},
-        {12, "1497C3129C6531 8899 11102 12803F14504C"},
-        {13, "1497C3129C6531 7715 8899 9628 11102 12803C14504C"},
-        {14, "1497 3129 6531 7715 8899 9628 11102 12803 14504 "},
-        {15, "1497 3129 6531 7715 8899 9628 11102 12803 14504 "},
+        {11, "1993F4043F12803 14504F"},
+        {12, "1993C4043C6531 8899 11102 12803F14504C"},
+        {13, "1993C4043C6531 7715 8899 9628 11102 12803C14504C"},
+        {14, "1993 4043 6531 7715 8899 9628 11102 12803 14504 "},
+        {15, "1993 4043 6531 7715 8899 9628 11102 12803 14504 "},
         {16, "7257 14515 "},
         {19, "4309 7144 7278 8412 8546 11948 12082 13209 14343 "},
         {21, "3345 14515 "},
