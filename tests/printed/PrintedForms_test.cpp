@@ -10,8 +10,9 @@
 //
 // A form's values come from the captions of its module's dictionary and
 // of its line tables' columns (typicalValue); a case may set a field's
-// value of its own. PRINTED_FIELDS=1 lists each field's caption and value.
-// Skipped where LibreOffice or pdftotext is missing.
+// value of its own. The personal cards and T-4 are filled from their own
+// typical cards instead. PRINTED_FIELDS=1 lists each field's caption and
+// value. Skipped where LibreOffice or pdftotext is missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "Belo09a/CardPrinted.h"
+#include "Bena09a/CardPrinted.h"
 #include "Dalu09a/Certificate.h"
 #include "Fimo09a/Transfer.h"
 #include "Gavi09a/Act.h"
@@ -36,9 +39,12 @@
 #include "Pado09a/Contract.h"
 #include "Quen09a/Dismissal.h"
 #include "Ravi09a/Trip.h"
+#include "Soda09a/DismissalNote.h"
 #include "RtfReader.h"
+#include "Sevi09a/RecordCard.h"
 #include "TempFolder.h"
 #include "Tuvo09a/Award.h"
+#include "TypicalRecordCard.h"
 #include "Vami09a/PayrollRegister.h"
 #include "Wela09a/Hiring.h"
 #include "document/DocumentModule.h"
@@ -198,7 +204,39 @@ struct FormCase {
     const fw::DocumentModule& (*Module)();
     int Lines = 2;
     std::map<std::string, std::string> Own = {};
+    // A form printed from values given field by field and line by line,
+    // in place of a module's (the personal cards and T-4, each of whose
+    // tables holds lines of its own): each file's form and values.
+    std::function<std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>>()> Shown = nullptr;
 };
+
+// The values given to a form, each recorded as the form asks for it.
+class RecordedValues : public fw::PrintValues {
+public:
+    explicit RecordedValues(const fw::PrintValues& Values) : values_(Values) {}
+    std::string Value(std::string_view Field) const override { return given(values_.Value(Field)); }
+    std::string Display(std::string_view Control) const override { return given(values_.Display(Control)); }
+    int LineCount(std::string_view Table) const override { return values_.LineCount(Table); }
+    std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override {
+        return given(values_.LineValue(Table, Line, Field));
+    }
+    std::set<std::string> Given() const { return given_; }
+
+private:
+    std::string given(std::string Value) const {
+        if (!Value.empty()) given_.insert(Value);
+        return Value;
+    }
+    const fw::PrintValues& values_;
+    mutable std::set<std::string> given_;
+};
+
+// A personal card with a surname of nineteen letters, and with a double
+// one.
+std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>> typicalCards(const fw::PrintForm& Form) {
+    return {{Form, card_test::TypicalCard("КОНСТАНТИНОПОЛЬСКАЯ")},
+            {Form, card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА")}};
+}
 
 const std::vector<FormCase>& formCases() {
     // The orders' "Должность" of their signature is the head's; T-1 keeps
@@ -215,6 +253,14 @@ const std::vector<FormCase>& formCases() {
         {"T-10", dalu09a::Certificate},
         {"T-10a", nuvi09a::Assignment},
         {"T-60", mopa08a::LeaveNote},
+        {"T-61", soda09a::DismissalNote},
+        {"T-2", nullptr, 0, {}, [] { return typicalCards(bena09a::CardPrint()); }},
+        {"T-2GS(MS)", nullptr, 0, {}, [] { return typicalCards(belo09a::CardPrint()); }},
+        {"T-4", nullptr, 0, {},
+         [] {
+             return std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>>{
+                 {sevi09a::CardPrint(), card_test::TypicalRecordCard()}};
+         }},
         // The worker's identity document: its series and number.
         {"Contract", pado09a::Contract, 2, {{"ФМс"_cp, "45 08"}, {"ФМн"_cp, "123456"}}},
         {"T-1", wela09a::Hiring, 2, hiring},
@@ -236,6 +282,16 @@ struct Printed {
 };
 
 std::vector<Printed> printCase(const FormCase& c) {
+    if (c.Shown) {
+        std::vector<Printed> printed;
+        for (const auto& [form, values] : c.Shown()) {
+            RecordedValues recorded(values);
+            std::string rtf = fw::RtfDocument(form, recorded);
+            printed.push_back({c, c.Name + std::string("-") + std::to_string(printed.size() + 1), std::move(rtf),
+                               recorded.Given()});
+        }
+        return printed;
+    }
     const fw::DocumentModule& module = c.Module();
     std::vector<std::pair<std::string, const fw::PrintForm*>> forms;
     if (!module.Print.empty()) forms.emplace_back(c.Name, &module.Print);

@@ -15,14 +15,14 @@ const std::string kFormNumber = "2ГС(МС)"_cp;
 
 // Item 7, the scientific degree and its code.
 PrintTable degree() {
-    return {{CardRow({{1077, {CaptionRun("7. Ученая степень"_cp)}, pbNone, PrintAlign::Left},
+    return Together({{CardRow({{1077, {CaptionRun("7. Ученая степень"_cp)}, pbNone, PrintAlign::Left},
                       {7541, {ValueRun("ОП"_fld)}, pbBottom},
                       {8448, {CaptionRun("Код по ОКИН"_cp)}, pbRight},
                       {9582, {ValueRun("ОПК2"_fld)}, pbAll}}),
              CardRow({{1077, {}, pbNone, PrintAlign::Justified},
                       {7541, {CaptionRun("кандидат наук, доктор наук"_cp)}, pbTop},
                       {8448},
-                      {9582, {}, pbTop}})}};
+                      {9582, {}, pbTop}})}});
 }
 
 // The length of state (municipal) service, for the long-service allowance
@@ -37,10 +37,10 @@ PrintTable civilService() {
                         {9195, {ValueRun(Years)}, pbBottom},
                         {9584, {CaptionRun("лет"_cp)}}});
     };
-    return {{CardRow({{9584, {CaptionRun("Стаж государственной (муниципальной) службы:"_cp)}, pbNone,
+    return Together({{CardRow({{9584, {CaptionRun("Стаж государственной (муниципальной) службы:"_cp)}, pbNone,
                        PrintAlign::Left}}),
              row("для надбавки за выслугу лет"_cp, "НАДД"_fld, "НАДМ"_fld, "НАДГ"_fld),
-             row("для доплаты к пенсии"_cp, "ДОПД"_fld, "ДОПМ"_fld, "ДОПГ"_fld)}};
+             row("для доплаты к пенсии"_cp, "ДОПД"_fld, "ДОПМ"_fld, "ДОПГ"_fld)}});
 }
 
 std::vector<PrintBlock> partOne() {

@@ -16,7 +16,7 @@ namespace {
 // continues the post-graduate table.
 PrintTable professions() {
     const std::string okpdtr = "по ОКПДТР"_cp;
-    return {{CardRow({{1644, {CaptionRun("7. Профессия"_cp)}, pbNone, PrintAlign::Left},
+    return Together({{CardRow({{1644, {CaptionRun("7. Профессия"_cp)}, pbNone, PrintAlign::Left},
                       {5613, {ValueRun("ПФО"_fld)}, pbBottom},
                       {7881},
                       {9554, {CaptionRun("Код"_cp)}, pbAll}}),
@@ -28,7 +28,7 @@ PrintTable professions() {
                       {5613, {ValueRun("ПФД"_fld)}, pbBottom},
                       {7881, {CaptionRun(okpdtr)}, pbRight, PrintAlign::Right},
                       {9554, {ValueRun("ПФК2"_fld)}, pbAll}}),
-             CardRow({{1644}, {5613, {CaptionRun("другая"_cp)}, pbTop}, {7881}, {9554}})}};
+             CardRow({{1644}, {5613, {CaptionRun("другая"_cp)}, pbTop}, {7881}, {9554}})}});
 }
 
 const std::string kFormNumber = "2"_cp;

@@ -28,12 +28,29 @@ Runs val(Field Code) { return {ValueRun(Code)}; }
 Runs line(Field Code) { return {LineRun(Code)}; }
 Runs title(const std::string& Text) { return {TitleRun(Text)}; }
 
-PrintTable table(std::vector<PrintRow> Rows) { return {std::move(Rows)}; }
+// The form's own tables are small blocks of captions and values: each
+// stays on one page.
+PrintTable table(std::vector<PrintRow> Rows) { return Together({std::move(Rows)}); }
 
 // Where the caption "Код по ОКСО" ends and an education's code begins: the
 // code's box holds a code with its qualification ("080109.65") on one
 // line, the width taken from the caption beside it.
 constexpr int kOksoCaptionRight = 8335;
+
+// Where an education document's series ends and its number begins: the
+// number's cell holds a diploma's twelve digits on one line, the series'
+// six.
+constexpr int kSeriesRight = 6500;
+constexpr int kLineSeriesRight = 6200;
+
+// Where "Код по ОКИН" of the post-graduate education ends and its box
+// begins: the caption on one line, the box a code of four digits.
+constexpr int kOkinCaptionRight = 8920;
+
+// The cell margin of the tables whose columns need all their width.
+constexpr int kNarrowMargin = 28;
+// The values' size (half points) in a table too narrow for them at 10 pt.
+constexpr int kSmallValueSize = 18;
 
 // The first pages of the form.
 
@@ -45,9 +62,11 @@ std::vector<PrintBlock> formHead(const std::string& FormNumber) {
 }
 
 PrintTable cardHead() {
-    // The personnel number's box holds six digits, its width taken from the
-    // kind of work's.
-    const int e[] = {1077, 1870, 3344, 4932, 5499, 7144, 8505, 9526};
+    // The columns share the width by what they hold: a date, six digits,
+    // twelve, the insurance number with its blank, "Алфавит", "Постоянная",
+    // "совместительству" and "Женский", each on its line; the narrow cell
+    // margin gives their texts the room eight columns leave.
+    const int e[] = {1043, 1803, 3243, 4763, 5363, 6653, 8583, 9526};
     const std::string captions[] = {"Дата составления"_cp,
                                     "Табельный номер"_cp,
                                     "Идентификационный номер налогоплательщика"_cp,
@@ -62,7 +81,9 @@ PrintTable cardHead() {
         heads.push_back({e[i], cap(captions[i]), TLBR, Ctr});
         cells.push_back({e[i], val(values[i]), TLBR, i == 7 ? Ctr : Lft});
     }
-    return table({CardRow(heads), CardRow(cells)});
+    PrintTable head = table({CardRow(heads), CardRow(cells)});
+    head.CellMargin = kNarrowMargin;
+    return head;
 }
 
 PrintTable cardTitle() {
@@ -82,12 +103,14 @@ PrintTable labourContract() {
 
 PrintTable itemsOneToSix() {
     const Runs okin = cap("по ОКИН"_cp);
+    // The names' lines share the row by what they hold: a surname of
+    // nineteen letters, a first name of eleven, a patronymic of fifteen.
     return table({
-        CardRow({{1190, cap("1. Фамилия"_cp), 0, Lft},
-                 {3458, val("ФФ"_fld), B, Lft},
-                 {3968, cap("Имя"_cp)},
-                 {5896, val("ФИ"_fld), B, Lft},
-                 {6917, cap("Отчество"_cp)},
+        CardRow({{803, cap("1. Фамилия"_cp), 0, Lft},
+                 {3833, val("ФФ"_fld), B, Lft},
+                 {4233, cap("Имя"_cp)},
+                 {6083, val("ФИ"_fld), B, Lft},
+                 {6773, cap("Отчество"_cp)},
                  {9525, val("ФО"_fld), B, Lft}}),
         CardRow({{8221, {}, R, Jst}, {9525, cap("Код"_cp), TLBR}}),
         CardRow({{1190, cap("2. Дата рождения"_cp), 0, Jst}, {8221, val("ФДр"_fld), B | R}, {9525, {}, TLBR}}),
@@ -143,13 +166,13 @@ PrintTable firstEducation(const EducationDocument& Document) {
                  {9529, {}, L | B, Jst, Down}}),
         CardRow({{2992, val("ОУ"_fld), TLBR, Lft},
                  {5544, cap("Наименование"_cp), TLBR},
-                 {6791, cap("Серия"_cp), TLBR},
+                 {kSeriesRight, cap("Серия"_cp), TLBR},
                  {8038, cap("Номер"_cp), TLBR},
                  {9160, val("ОДд"_fld), TLBR, Ctr, Down},
                  {9529, {}, TLB, Jst, Above}}),
         CardRow({{2992, {}, TLBR, Lft},
                  {5544, val("ОД"_fld), TLBR},
-                 {6791, val(Document.Series), TLBR},
+                 {kSeriesRight, val(Document.Series), TLBR},
                  {8038, val(Document.Number), TLBR},
                  {9160, {}, TLBR, Jst, Above},
                  {9529, {}, TLB, Jst, Above}}),
@@ -176,13 +199,13 @@ PrintLines higherEducation() {
                          {9542, {}, L | B, Jst, Down}}),
                 CardRow({{2992, line("ОВУ"_fld), TLBR, Lft},
                          {4977, cap("Наименование"_cp), TLBR},
-                         {6508, cap("Серия"_cp), TLBR},
+                         {kLineSeriesRight, cap("Серия"_cp), TLBR},
                          {7869, cap("Номер"_cp), TLBR},
                          {9173, line("ОВДд"_fld), TLBR, Ctr, Down},
                          {9542, {}, TLB, Jst, Above}}),
                 CardRow({{2992, {}, TLBR, Lft},
                          {4977, line("ОВД"_fld), TLBR},
-                         {6508, line("ОВДс"_fld), TLBR},
+                         {kLineSeriesRight, line("ОВДс"_fld), TLBR},
                          {7869, line("ОВДн"_fld), TLBR},
                          {9173, {}, TLBR, Jst, Above},
                          {9542, {}, TLB, Jst, Above}}),
@@ -214,9 +237,20 @@ private:
     int n_ = 0;
 };
 
-PrintTable headingRow(int Right, const std::string& Heading) { return table({CardRow({{Right, title(Heading)}})}); }
+// A section's heading, a centred paragraph: it goes to the next page with
+// the section's first rows rather than end a page. (A heading in a table
+// row of its own would not: the word processor keeps a paragraph with what
+// follows it, but no table with a paragraph.)
+PrintParagraph headingParagraph(const std::string& Heading) {
+    return KeptWithNext(PrintParagraph{title(Heading), Ctr});
+}
 
-PrintParagraph headingParagraph(const std::string& Heading) { return {title(Heading), Ctr}; }
+// A section's heading and the small gap under it, both kept with the rows
+// after them.
+void headed(std::vector<PrintBlock>& out, PrintParagraph Heading) {
+    out.push_back(std::move(Heading));
+    out.push_back(KeptWithNext(CardSmallGap()));
+}
 
 // A column of a section table: its right edge, its value and the value's
 // alignment.
@@ -241,15 +275,24 @@ CardCell spanned(int Right) { return {Right, {}, TLBR, Ctr, Above}; }
 
 PrintRow headRow(std::vector<CardCell> Cells) { return CardRow(Cells, 0, PrintVAlign::Centre); }
 
+// The table's values at ValueSize (half points) where its columns cannot
+// give every value its longest typical word at the values' 10 pt, with the
+// cell margin Margin.
 std::vector<PrintBlock> sectionTable(const std::string& Table, std::vector<PrintRow> Heads,
-                                     const std::vector<Column>& Columns) {
+                                     const std::vector<Column>& Columns, int ValueSize = kBold.Size,
+                                     int Margin = kCellMargin) {
     std::vector<CardCell> numbers, values;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         numbers.push_back({Columns[i].Right, cap(std::to_string(i + 1)), TLBR, Lft});
         values.push_back({Columns[i].Right, Columns[i].Value, TLBR, Columns[i].Align});
     }
     Heads.push_back(CardRow(numbers));
-    return {table(std::move(Heads)), PrintLines{Table, {CardRow(values, 0, PrintVAlign::Centre)}}};
+    // The column headings and their numbers head every page the table
+    // goes on to.
+    PrintTable heads = Heading(std::move(Heads), 10, Margin);
+    PrintLines lines{Table, {Resized(CardRow(values, 0, PrintVAlign::Centre), ValueSize)}};
+    lines.CellMargin = Margin;
+    return {std::move(heads), std::move(lines)};
 }
 
 void append(std::vector<PrintBlock>& Into, const std::vector<PrintBlock>& Blocks) {
@@ -257,24 +300,25 @@ void append(std::vector<PrintBlock>& Into, const std::vector<PrintBlock>& Blocks
 }
 
 void transfers(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
-    out.push_back(headingRow(9610, number.next("Прием на работу и перевод на другую работу"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Прием на работу и перевод на другую работу"_cp)));
     // The rate and the allowance: two paragraphs of one cell, also when one
-    // of them is empty.
+    // of them is empty. The columns share the width by what they hold: a
+    // date, "Централизованная" and "Делопроизводство", "Электромонтажник",
+    // an amount of 999 999.99, an order's number.
     const Runs rate = {LineRun("ИОК"_fld), {ParagraphBreak()}, LineRun("ИНД"_fld)};
     append(out, sectionTable("PanelPriPere",
-                             {headRow({head(1302, "Дата"_cp), head(2944, "Структурное подразделение"_cp),
-                                       head(5212,
+                             {headRow({head(1193, "Дата"_cp), head(3443, "Структурное подразделение"_cp),
+                                       head(5693,
                                             "Должность (специальность, профессия), разряд, класс (категория) "
                                             "квалификации"_cp),
-                                       head(6913, "Тарифная ставка (оклад), надбавка, руб."_cp),
-                                       head(8472, "Основание"_cp),
+                                       head(7043, "Тарифная ставка (оклад), надбавка, руб."_cp),
+                                       head(8706, "Основание"_cp),
                                        head(9606, "Личная подпись владельца трудовой книжки"_cp)})},
-                             {{1302, line("ИДД"_fld), Ctr},
-                              {2944, line("ИСП"_fld), Jst},
-                              {5212, line("ИДЛ"_fld), Jst},
-                              {6913, rate, Jst},
-                              {8472, line("ИОС"_fld), Jst},
+                             {{1193, line("ИДД"_fld), Ctr},
+                              {3443, line("ИСП"_fld), Jst},
+                              {5693, line("ИДЛ"_fld), Jst},
+                              {7043, rate, Jst},
+                              {8706, line("ИОС"_fld), Jst},
                               {9606, {}, Lft}}));
     out.push_back(CardSmallGap());
     if (ClassRanks) out.push_back(CardSmallGap());
@@ -299,8 +343,7 @@ void classRanks(std::vector<PrintBlock>& out, Numbering& number) {
 }
 
 void attestation(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Аттестация"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Аттестация"_cp)));
     append(out, sectionTable("PanelAttestat",
                              {headRow({head(1644, "Дата аттестации"_cp, Down), head(4592, "Решение комиссии"_cp, Down),
                                        head(7428, "Документ (протокол)"_cp), head(9611, "Основание"_cp)}),
@@ -314,57 +357,60 @@ void attestation(std::vector<PrintBlock>& out, Numbering& number) {
     out.push_back(CardSmallGap());
 }
 
+// Eight columns cannot give each value its longest typical word at 10 pt
+// (three dates, "Краткосрочное", "квалификации", "Удостоверение", a
+// diploma's twelve digits and an order's number): the values are 9 pt, in
+// the narrow cell margin.
 void qualification(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Повышение квалификации"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Повышение квалификации"_cp)));
     append(out, sectionTable(
                     "PanelKvalifik",
-                    {headRow({head(2244, "Дата"_cp), head2(3378, "Вид"_cp, "повышения квалификации"_cp, Down),
-                              head2(5136, "Наименование"_cp, "образовательного учреждения, место его нахождения"_cp,
+                    {headRow({head(1893, "Дата"_cp), head2(3318, "Вид"_cp, "повышения квалификации"_cp, Down),
+                              head2(4790, "Наименование"_cp, "образовательного учреждения, место его нахождения"_cp,
                                     Down),
-                              head(8129, "Документ (диплом, свидетельство)"_cp), head(9603, "Основание"_cp, Down)}),
-                     headRow({head(1122, "начала обучения"_cp), head(2244, "окончания обучения"_cp), spanned(3378),
-                              spanned(5136), head(6270, "наименование"_cp), head(7007, "серия, номер"_cp),
-                              head(8129, "дата"_cp), spanned(9603)})},
-                    {{1122, line("КДНо"_fld), Ctr},
-                     {2244, line("КДОо"_fld), Ctr},
-                     {3378, line("КВП"_fld), Ctr},
-                     {5136, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
-                     {6270, line("КДН"_fld), Ctr},
-                     {7007, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
-                     {8129, line("КД"_fld), Ctr},
-                     {9603, line("КО"_fld), Ctr}}));
+                              head(8485, "Документ (диплом, свидетельство)"_cp), head(9603, "Основание"_cp, Down)}),
+                     headRow({head(918, "начала обучения"_cp), head(1893, "окончания обучения"_cp), spanned(3318),
+                              spanned(4790), head(6235, "наименование"_cp), head(7510, "серия, номер"_cp),
+                              head(8485, "дата"_cp), spanned(9603)})},
+                    {{918, line("КДНо"_fld), Ctr},
+                     {1893, line("КДОо"_fld), Ctr},
+                     {3318, line("КВП"_fld), Ctr},
+                     {4790, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
+                     {6235, line("КДН"_fld), Ctr},
+                     {7510, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
+                     {8485, line("КД"_fld), Ctr},
+                     {9603, line("КО"_fld), Ctr}},
+                    kSmallValueSize, kNarrowMargin));
     out.push_back(CardSmallGap());
 }
 
+// The columns share the width by what they hold: three dates,
+// "Делопроизводство", a document's name, a diploma's twelve digits after its
+// series, an order's number.
 void retraining(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9610, number.next("Профессиональная переподготовка"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Профессиональная переподготовка"_cp)));
     append(out,
            sectionTable("PanelPrPerepodg",
-                        {headRow({head(2437, "Дата"_cp),
-                                  head2(4422, "Специальность"_cp, "(направление, профессия)"_cp, Down),
-                                  head(7824, "Документ (диплом, свидетельство)"_cp), head(9582, "Основание"_cp, Down)}),
-                         headRow({{1190, cap("начала переподготовки "_cp), TLBR, Jst},
-                                  {2437, cap("окончания переподготовки"_cp), TLBR, Jst}, spanned(4422),
-                                  head(5726, "наименование"_cp), head(6577, "серия, номер"_cp), head(7824, "дата"_cp),
+                        {headRow({head(2233, "Дата"_cp),
+                                  head2(4294, "Специальность"_cp, "(направление, профессия)"_cp, Down),
+                                  head(8144, "Документ (диплом, свидетельство)"_cp), head(9582, "Основание"_cp, Down)}),
+                         headRow({{1088, cap("начала переподготовки "_cp), TLBR, Jst},
+                                  {2233, cap("окончания переподготовки"_cp), TLBR, Jst}, spanned(4422),
+                                  head(5521, "наименование"_cp), head(6999, "серия, номер"_cp), head(8144, "дата"_cp),
                                   spanned(9582)})},
-                        {{1190, line("ПДНо"_fld), Ctr},
-                         {2437, line("ПДОо"_fld), Ctr},
-                         {4422, line("ПС"_fld)},
-                         {5726, line("ПДД"_fld)},
-                         {6577, {{LineValuesJoined({"ПДС"_fld, "ПДН"_fld}), kBold}}},
-                         {7824, line("ПД"_fld), Ctr},
+                        {{1088, line("ПДНо"_fld), Ctr},
+                         {2233, line("ПДОо"_fld), Ctr},
+                         {4294, line("ПС"_fld)},
+                         {5521, line("ПДД"_fld)},
+                         {6999, {{LineValuesJoined({"ПДС"_fld, "ПДН"_fld}), kBold}}},
+                         {8144, line("ПД"_fld), Ctr},
                          {9582, line("ПО"_fld)}}));
     out.push_back(CardSmallGap());
 }
 
 void awards(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
-    if (ClassRanks)
-        out.push_back(headingParagraph(number.next("Государственные и ведомственные награды, почетные звания"_cp)));
-    else
-        out.push_back(headingRow(9610, number.next("Награды (поощрения), почетные звания"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next(ClassRanks ? "Государственные и ведомственные награды, почетные звания"_cp
+                                                        : "Награды (поощрения), почетные звания"_cp)));
     append(out, sectionTable("PanelNagr",
                              {headRow({head(3601, "Наименование награды (поощрения)"_cp, Down),
                                        head(9625, "Документ"_cp)}),
@@ -375,40 +421,39 @@ void awards(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
     out.push_back(CardSmallGap());
 }
 
+// The days' column holds its caption's "календарных" whole, the basis an
+// order's number.
 void leave(std::vector<PrintBlock>& out, Numbering& number) {
-    out.push_back(headingRow(9639, number.next("Отпуск"_cp)));
-    out.push_back(CardSmallGap());
+    headed(out, headingParagraph(number.next("Отпуск"_cp)));
     append(out,
            sectionTable("PanelOtp",
-                        {headRow({head2(1644, "Вид отпуска"_cp,
+                        {headRow({head2(1843, "Вид отпуска"_cp,
                                         "(ежегодный, учебный, без сохранения заработной платы и др.)"_cp, Down),
-                                  head(4138, "Период работы"_cp),
-                                  head2(4989, "Количество"_cp, "календарных дней отпуска"_cp, Down),
-                                  head(7810, "Дата"_cp), head(9624, "Основание"_cp, Down)}),
-                         headRow({spanned(1644), head(2891, "с"_cp), head(4138, "по"_cp), spanned(4989),
-                                  head(6563, "начала"_cp), head(7810, "окончания"_cp), spanned(9624)})},
-                        {{1644, line("ОТВ"_fld)},
-                         {2891, line("ОТПН"_fld)},
-                         {4138, line("ОТПО"_fld)},
-                         {4989, line("ОТЧ"_fld)},
-                         {6563, line("ОТН"_fld)},
-                         {7810, line("ОТО"_fld)},
+                                  head(4143, "Период работы"_cp),
+                                  head2(5143, "Количество"_cp, "календарных дней отпуска"_cp, Down),
+                                  head(7443, "Дата"_cp), head(9624, "Основание"_cp, Down)}),
+                         headRow({spanned(1644), head(2993, "с"_cp), head(4143, "по"_cp), spanned(4989),
+                                  head(6293, "начала"_cp), head(7443, "окончания"_cp), spanned(9624)})},
+                        {{1843, line("ОТВ"_fld)},
+                         {2993, line("ОТПН"_fld)},
+                         {4143, line("ОТПО"_fld)},
+                         {5143, line("ОТЧ"_fld)},
+                         {6293, line("ОТН"_fld)},
+                         {7443, line("ОТО"_fld)},
                          {9624, line("ОТОС"_fld)}}));
     out.push_back(CardSmallGap());
 }
 
+// The document's number holds "1245/ЗП-12" on its line.
 void benefits(std::vector<PrintBlock>& out, Numbering& number) {
-    PrintTable heading = headingRow(9639, number.next("Социальные льготы,"_cp));
-    heading.Rows.push_back(
-        CardRow({{9639, title("на которые работник имеет право в соответствии с законодательством "_cp)}}));
-    out.push_back(std::move(heading));
-    out.push_back(CardSmallGap());
+    out.push_back(headingParagraph(number.next("Социальные льготы,"_cp)));
+    headed(out, headingParagraph("на которые работник имеет право в соответствии с законодательством "_cp));
     append(out, sectionTable("PanelSocLg",
-                             {headRow({head(3345, "Наименование льготы"_cp, Down), head(5897, "Документ"_cp),
+                             {headRow({head(3100, "Наименование льготы"_cp, Down), head(5750, "Документ"_cp),
                                        head(9639, "Основание"_cp, Down)}),
-                              headRow({spanned(3345), head(4479, "номер"_cp), head(5897, "дата выдачи"_cp),
+                              headRow({spanned(3345), head(4500, "номер"_cp), head(5750, "дата выдачи"_cp),
                                        spanned(9639)})},
-                             {{3345, line("ЛН"_fld)}, {4479, line("ЛДН"_fld)}, {5897, line("ЛДД"_fld), Ctr},
+                             {{3100, line("ЛН"_fld)}, {4500, line("ЛДН"_fld)}, {5750, line("ЛДД"_fld), Ctr},
                               {9639, line("ЛО"_fld)}}));
     out.push_back(CardSmallGap());
 }
@@ -425,10 +470,11 @@ void closingBlocks(std::vector<PrintBlock>& out, Numbering& number) {
     out.push_back(CardSmallGap());
     out.push_back(table({CardRow({{1122, cap("Дата увольнения"_cp), 0, Lft}, {3740, val("УВЛЧ"_fld), B}, {9632}})}));
     out.push_back(CardSmallGap());
+    // The order's number holds "1245/ЗП-12" on its line.
     out.push_back(table({CardRow({{1683, cap("Приказ (распоряжение) №"_cp), 0, Lft},
-                                  {2805, val("УВЛН"_fld), B},
-                                  {3179, cap("от"_cp)},
-                                  {5797, val("УВЛД"_fld), B},
+                                  {3000, val("УВЛН"_fld), B},
+                                  {3374, cap("от"_cp)},
+                                  {5992, val("УВЛД"_fld), B},
                                   {9632}})}));
     out.push_back(CardSmallGap());
     std::vector<PrintRow> officer = SignatureRows({1740, 2552, 134, 1701, 134, 3402},
@@ -480,11 +526,11 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintTe
     PrintTable heading = table({
         CardRow({{2992, cap("Послевузовское профессиональное\nобразование"_cp), T | B, Jst, Down},
                  {8041, {{std::move(Name), kBold}}, T | B},
-                 {9173, cap("Код по ОКИН"_cp), T | B | R, Rgt, Down},
+                 {kOkinCaptionRight, cap("Код по ОКИН"_cp), T | B | R, Rgt, Down},
                  {9542, {{std::move(OkinCode), kBold}}, TLBR, Ctr, Down}}),
         CardRow({{2992, {}, T, Jst, Above},
                  {8041, cap("аспирантура, адъюнктура, докторантура"_cp), T},
-                 {9173, {}, T | R, Jst, Above},
+                 {kOkinCaptionRight, {}, T | R, Jst, Above},
                  {9542, {}, TLBR, Jst, Above}}),
     });
     PrintLines lines{"PanelObrazov2",
@@ -509,13 +555,14 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintTe
     PrintTable code = table({CardRow({{3345, {}, TLBR, Lft},
                                       {7881, cap("Код по ОКСО"_cp), TLBR, Rgt},
                                       {9554, {{std::move(OksoCode), kBold}}, TLBR, Lft}})});
-    return {std::move(heading), CardGap(), std::move(lines), std::move(code)};
+    heading.Rows.back().KeepNext = true;
+    return {std::move(heading), KeptWithNext(CardGap()), std::move(lines), std::move(code)};
 }
 
 std::vector<PrintBlock> ServiceLength() {
     const PrintParagraph caption{{CaptionRun("8. Стаж работы (по состоянию на "_cp), CaptionRun(" "),
                                   {ValueOf("СГ"_fld), kBoldUnderlined}, CaptionRun(" г.)"_cp)}};
-    return {caption, CardGap(),
+    return {KeptWithNext(caption), KeptWithNext(CardGap()),
             table({ServiceLengthRow("Общий"_cp, "СОД"_fld, "СОМ"_fld, "СОГ"_fld, B),
                    ServiceLengthRow("Непрерывный"_cp, "СНД"_fld, "СНМ"_fld, "СНГ"_fld, T | B)})};
 }
@@ -543,12 +590,14 @@ std::vector<PrintBlock> FamilyToSignature() {
                         {8505, cap("Код по ОКИН"_cp), R, Jst},
                         {9582, val("СК3"_fld), TLBR}})}));
 
-    // Item 10: the family, one row for each member.
-    out.push_back(table({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst}, {9553, {}, B, Jst}}),
-                         CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
-                                  {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
-                                  {9553, cap("Год рождения"_cp), TLBR}}),
-                         CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
+    // Item 10: the family, one row for each member, under the heading rows
+    // that head every page the table goes on to.
+    out.push_back(Heading({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst},
+                                    {9553, {}, B, Jst}}),
+                           CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
+                                    {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
+                                    {9553, cap("Год рождения"_cp), TLBR}}),
+                           CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
     add(PrintLines{"PanelFamily",
                    {CardRow({{2778, line("СЕР"_fld), TLBR, Lft},
                              {7994, {{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR},
@@ -565,7 +614,7 @@ std::vector<PrintBlock> FamilyToSignature() {
                CardRow({{9583, {}, T | B, Jst}})}));
 
     // Item 12: the addresses as the editor composes them.
-    out.push_back(PrintParagraph{cap("12. Адрес места жительства"_cp)});
+    out.push_back(KeptWithNext(PrintParagraph{cap("12. Адрес места жительства"_cp)}));
     out.push_back(table({CardRow({{935, {}, R, Jst}, {2126, cap("Почтовый индекс"_cp), TLBR}, {9554, {}, L, Jst}}),
                          CardRow({{935, cap("По паспорту"_cp), R},
                                   {2126, {}, TLBR},
@@ -581,8 +630,9 @@ std::vector<PrintBlock> FamilyToSignature() {
     out.push_back(CardGap());
     add(table({CardRow({{1077, cap("Номер телефона"_cp), 0, Lft}, {3629, val("ПТел"_fld), B}, {9583, {}, 0, Jst}})}));
 
-    // Section II.
-    add(table({CardRow({{9582, title("II. Сведения о воинском учете"_cp)}})}));
+    // Section II, its heading kept with its items.
+    out.push_back(headingParagraph("II. Сведения о воинском учете"_cp));
+    out.push_back(KeptWithNext(CardGap()));
     auto military = [](const std::string& Caption, std::optional<Field> Code, unsigned Rule) {
         return CardRow({{3740, cap(Caption), 0, Lft}, {9582, Code ? val(*Code) : Runs{}, Rule}});
     };
@@ -596,8 +646,10 @@ std::vector<PrintBlock> FamilyToSignature() {
         military("7. Состоит  на воинском учете:"_cp, std::nullopt, T),
         military("а) общем (номер команды, партии)"_cp, "УО"_fld, B),
         military("б) специальном"_cp, "УС"_fld, T | B),
-        CardRow({{9582, {CaptionRun("8. "), ValueRun("УОт"_fld)}, B, Lft}}),
-        CardRow({{9582, cap("отметка о снятии с воинского учета"_cp), T}}),
+        // The removal mark stands on its line over its caption, as every
+        // value of the section, not over the items' captions.
+        military("8."_cp, "УОт"_fld, B),
+        CardRow({{3740, {}, 0, Lft}, {9582, cap("отметка о снятии с воинского учета"_cp), T}}),
     }));
 
     // The personnel officer and the date of drawing up.

@@ -2,9 +2,11 @@
 // by the frame's one writer. A card module composes its form from these
 // blocks and adds the rows that are its own (T-2GS(MS): the scientific
 // degree and the civil-service length; T-2: the professions). Captions are
-// Arial 6 pt, titles Arial 10 pt, values bold Arial 10 pt; every table row
-// starts 57 twips left of the margin, and a cell is given by its right edge
-// from the margin, as the form's drawing gives it.
+// Arial 6 pt, titles Arial 10 pt, values bold Arial 10 pt (9 pt in the
+// qualification table, whose eight columns have no room for more); every
+// table row starts 57 twips left of the margin, and a cell is given by its
+// right edge from the margin. The columns share the width by what their
+// typical values need, each longest word on one line.
 #pragma once
 
 #include <string>
@@ -73,12 +75,11 @@ fw::PrintRow ServiceLengthRow(const std::string& Kind, fw::Field Days, fw::Field
 // an empty paragraph.
 std::vector<fw::PrintBlock> FamilyToSignature();
 
-// The sections from hiring and transfers on, numbered from III: with
-// ClassRanks (T-2GS(MS)) the class ranks follow hiring and transfers as
-// section IV after a second empty paragraph and the awards are headed in a
-// paragraph; without (T-2) the awards have a heading row; then the additional
-// information, the grounds of termination, the dismissal and the
-// signatures.
+// The sections from hiring and transfers on, numbered from III, each
+// headed by a paragraph kept with its table: with ClassRanks (T-2GS(MS))
+// the class ranks follow hiring and transfers as section IV after a second
+// empty paragraph; then the additional information, the grounds of
+// termination, the dismissal and the signatures.
 std::vector<fw::PrintBlock> LaterSections(bool ClassRanks);
 
 // The form: the parts written one after another.

@@ -87,9 +87,11 @@ PrintTable titleBlock() {
                TextCell(last[1], {}, pbNone, kCentre, small)}}}};
 }
 
-// The personnel-number column stays empty: the number heads the card.
+// The personnel-number column stays empty: the number heads the card. The
+// columns share the width by what they hold: "Централизованная",
+// "Электромонтажник", "совместительству" each on its line.
 PrintTable employeeBlock() {
-    const std::vector<int> w = WidthsOf({1982, 4054, 4796, 5999, 7825, 9695});
+    const std::vector<int> w = WidthsOf({2193, 4393, 5143, 5843, 7943, 9695});
     return {{{{BoxedText(w[0], "Структурное подразделение"_cp), BoxedText(w[1], "Должность"_cp),
                BoxedText(w[2], "Табельный номер"_cp), BoxedText(w[3], "Алфавит"_cp),
                BoxedText(w[4], "Вид работы (основная, по совместительству)"_cp),
@@ -100,8 +102,10 @@ PrintTable employeeBlock() {
                boxedValue(w[4], "ВР"_fld), boxedValue(w[5], "ФП"_fld)}}}};
 }
 
+// The names' lines hold a surname of nineteen letters, a first name of
+// eleven and a patronymic of fifteen.
 PrintTable nameLine() {
-    const std::vector<int> w = WidthsOf({794, 3402, 3969, 6237, 7258, 9668});
+    const std::vector<int> w = WidthsOf({893, 3843, 4243, 6043, 6743, 9668});
     return {{{{caption(w[0], "1. Фамилия"_cp, kLeft), value(w[1], "ФФ"_fld), caption(w[2], "Имя"_cp),
                value(w[3], "ФИ"_fld), caption(w[4], "Отчество"_cp), value(w[5], "ФО"_fld)}}}};
 }
@@ -127,10 +131,11 @@ PrintTable postgraduate() {
 }
 
 // Four printed rows per line: the institution and the document, the
-// speciality under its caption, the OKSO code.
+// speciality under its caption, the OKSO code. The document's name holds
+// "Удостоверение", its number a diploma's twelve digits.
 std::vector<PrintBlock> educationTable() {
     const std::vector<int> h = WidthsOf({2778, 6917, 8618, 9667});
-    const std::vector<int> w = WidthsOf({2778, 4025, 5386, 6917, 8618, 9667});
+    const std::vector<int> w = WidthsOf({2778, 4500, 5400, 6917, 8618, 9667});
     const std::vector<int> s = WidthsOf({2778, 8618, 9667});
     auto merged = [](PrintCell cell, PrintMerge merge) {
         cell.Merge = merge;
@@ -148,6 +153,8 @@ std::vector<PrintBlock> educationTable() {
                        merged(empty(w[5], pbAll), PrintMerge::Continued)},
                       0,
                       PrintVAlign::Centre}}};
+    // The heads go with the first line and head every page the table goes on to.
+    head.HeadingRows = int(head.Rows.size());
     PrintLines lines{"PanelObrazov",
                      {{{lineValue(w[0], LineValueOf("ОНУ"_fld), kLeft), lineValue(w[1], LineValueOf("ОДм"_fld)),
                         lineValue(w[2], LineValueOf("ОДС"_fld)), lineValue(w[3], LineValueOf("ОДН"_fld)),
@@ -178,8 +185,9 @@ std::vector<PrintBlock> degree() {
                            "номер, серия, дата, наименование организации, выдавшей диплом"_cp)};
 }
 
+// The certificate's number holds twelve digits; its series is short.
 std::vector<PrintBlock> title() {
-    const std::vector<int> w = WidthsOf({748, 2608, 2892, 4310, 6545, 9668});
+    const std::vector<int> w = WidthsOf({748, 1948, 2232, 4310, 6545, 9668});
     PrintTable certificate{{{{caption(w[0], "Аттестат"_cp, kLeft), value(w[1], "ЗА"_fld), caption(w[2], "№"_cp),
                               value(w[3], "ЗНА"_fld), caption(w[4], "Дата присвоения учетного звания"_cp),
                               value(w[5], "ЗДП"_fld)}},
@@ -225,8 +233,8 @@ PrintTable officer() {
                                    {"Работник кадровой службы"_cp, ValueOf("КАР"_fld), ValueOf("КАИ"_fld)})});
 }
 
-// One printed row per line: the date, the series and the number run
-// together, the organisation, the degree.
+// One printed row per line: the date, the series and the number with a
+// blank between them, the organisation, the degree.
 std::vector<PrintBlock> degreeTable() {
     const std::vector<int> h = WidthsOf({1333, 5610, 9696});
     const std::vector<int> w = WidthsOf({1333, 2921, 5610, 9696});
@@ -248,8 +256,8 @@ std::vector<PrintBlock> degreeTable() {
           0,
           PrintVAlign::Centre},
          {{BoxedText(w[0], "1"), BoxedText(w[1], "2"), BoxedText(w[2], "3"), BoxedText(w[3], "4")}}}};
-    PrintCell document = lineValue(w[1], LineValueOf("УТСД"_fld));
-    document.Runs.push_back({LineValueOf("УТНД"_fld), kBold});
+    head.HeadingRows = int(head.Rows.size());
+    const PrintCell document = lineValue(w[1], LineValuesJoined({"УТСД"_fld, "УТНД"_fld}));
     PrintLines lines{"PanelUchStep",
                      {{{lineValue(w[0], LineValueOf("УТД"_fld)), document,
                         lineValue(w[2], LineValueOf("УТО"_fld), kLeft), lineValue(w[3], LineValueOf("УТС"_fld))}}}};
@@ -273,6 +281,10 @@ PrintForm CardPrint() {
     append(body, worksAndInventions());
     append(body, {worker(), officer()});
     append(body, degreeTable());
+    // Every table of the card is a small block (a value over its caption, a
+    // table's heads): none is parted between two pages.
+    for (PrintBlock& block : body)
+        if (auto* table = std::get_if<PrintTable>(&block)) table->Together = true;
     std::vector<PrintBlock> blocks = Resized(std::move(head), kCaptionSize, kValueSize);
     blocks.push_back(titleBlock());
     append(blocks, Resized(std::move(body), kCaptionSize, kValueSize));

@@ -75,9 +75,11 @@ PrintTable period() {
 }
 
 // Caption, gap, post, gap, signature, gap, name; the captions under the
-// lines on two rows.
+// lines on two rows. The name's line holds a surname of nineteen letters
+// with the initials, the post's "Специалист по кадрам" on two lines; the
+// caption takes two lines and the signature what the hand needs.
 PrintTable signature() {
-    const int w[] = {2943, 236, 2051, 236, 2122, 235, 1814};
+    const int w[] = {1950, 150, 2000, 150, 1400, 150, 3837};
     auto under = [&](const std::string& Post, const std::string& Sign, const std::string& Name) {
         return PrintRow{{EmptyCell(w[0]), EmptyCell(w[1]), TextCell(w[2], Post, pbNone, kCentre), EmptyCell(w[3]),
                          TextCell(w[4], Sign, pbNone, kCentre), EmptyCell(w[5]),

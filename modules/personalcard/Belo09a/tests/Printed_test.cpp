@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "../../tests/TypicalCard.h"
+#include "WholeWords.h"
 #include "AnswerBox.h"
 #include "CardPrinted.h"
 #include "CardRecord.h"
@@ -324,15 +326,15 @@ TEST(PrintedCard, RowsStandWhereTheFormDrawsThem) {
         {"5. Знание ин. языка||||по ОКИН||", {1190, 3458, 3968, 6917, 8221, 9525}, "     F"},
         {"|наименование||степень знания|||", {1190, 3458, 3968, 6917, 8221, 9525}, "     C"},
         {"|Код по ОКСО||", {2992, 8335, 9529}, " FF"},
-        {"Послевузовское профессиональное\nобразование||Код по ОКИН||", {2992, 8041, 9173, 9542}, "F FF"},
-        {"|аспирантура, адъюнктура, докторантура|||", {2992, 8041, 9173, 9542}, "C CC"},
+        {"Послевузовское профессиональное\nобразование||Код по ОКИН||", {2992, 8041, 8920, 9542}, "F FF"},
+        {"|аспирантура, адъюнктура, докторантура|||", {2992, 8041, 8920, 9542}, "C CC"},
         {"9. Состояние в браке||Код по ОКИН||", {2098, 6974, 8505, 9582}, "    "},
-        {"1|2|3|4|5|6|", {1302, 2944, 5212, 6913, 8472, 9606}, "      "},
+        {"1|2|3|4|5|6|", {1193, 3443, 5693, 7043, 8706, 9606}, "      "},
         {"Дата аттестации|Решение комиссии|Документ (протокол)|Основание|", {1644, 4592, 7428, 9611}, "FF  "},
         {"||номер|дата||", {1644, 4592, 6010, 7428, 9611}, "CC   "},
         {"Дата|Видповышения квалификации|Наименованиеобразовательного учреждения, место его нахождения|Документ "
          "(диплом, свидетельство)|Основание|",
-         {2244, 3378, 5136, 8129, 9603},
+         {1893, 3318, 4790, 8485, 9603},
          " FF F"},
         {"Работник|||", {748, 2618, 9592}, "   "},
     };
@@ -353,7 +355,7 @@ TEST(PrintedCard, RowsStandWhereTheFormDrawsThem) {
     // its least height.
     std::size_t rowsDefined = 0, rowsLeft = 0;
     for (std::size_t at = 0; (at = rtf.find("\\trowd", at)) != std::string::npos; ++at) ++rowsDefined;
-    for (std::size_t at = 0; (at = rtf.find("\\trgaph57\\trleft-57", at)) != std::string::npos; ++at) ++rowsLeft;
+    for (std::size_t at = 0; (at = rtf.find("\\trleft-57", at)) != std::string::npos; ++at) ++rowsLeft;
     EXPECT_EQ(rowsLeft, rowsDefined);
     EXPECT_NE(rtf.find("\\trrh226"), std::string::npos);
 }
@@ -451,6 +453,21 @@ TEST(PrintedCardOffice, OpensInLibreOffice) {
         ASSERT_NE(found, std::string::npos) << part;
         at = found;
     }
+}
+
+// The card with the longest values its fields typically hold, laid out by
+// LibreOffice: every word and number of its captions and values stands
+// whole on its line, with a surname of nineteen letters and with a double
+// one.
+TEST(PrintedCardOffice, TypicalValuesStayWhole) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    TempFolder dir;
+    auto rtf = [](const std::string& surname) {
+        return fw::RtfDocument(belo09a::CardPrint(), card_test::TypicalCard(surname));
+    };
+    const auto broken = whole_words::BrokenWords(
+        {{"LiGo0001", rtf("КОНСТАНТИНОПОЛЬСКАЯ")}, {"LiGo0002", rtf("ВЕРХОВСКАЯ-БЕЛЯЕВА")}}, dir.path());
+    EXPECT_EQ(broken, (std::map<std::string, std::vector<std::string>>{}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/TypicalCard.h"
+#include "WholeWords.h"
 #include "CardPrinted.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
@@ -24,34 +26,12 @@
 
 namespace {
 
-std::string c(const std::string& utf8) { return om::utf8ToCp1251(utf8); }
 std::string u(const std::string& cp1251) { return om::cp1251ToUtf8(cp1251); }
 
-using Texts = std::map<std::string, std::string, std::less<>>;
-
+using Texts = card_test::ShownTexts;
 // The editor's values by field (UTF-8 here), the texts of its displays,
 // and its tables' lines as it shows them, in its order.
-struct ShownCard : fw::PrintValues {
-    Texts Fields;
-    Texts Displays;
-    std::map<std::string, std::vector<Texts>, std::less<>> Tables;
-
-    std::string Value(std::string_view Field) const override { return shown(Fields, u(std::string(Field))); }
-    std::string Display(std::string_view Control) const override { return shown(Displays, Control); }
-    int LineCount(std::string_view Table) const override {
-        const auto table = Tables.find(Table);
-        return table == Tables.end() ? 0 : int(table->second.size());
-    }
-    std::string LineValue(std::string_view Table, int Line, std::string_view Field) const override {
-        return shown(Tables.find(Table)->second.at(std::size_t(Line)), u(std::string(Field)));
-    }
-
-private:
-    static std::string shown(const Texts& texts, std::string_view key) {
-        const auto found = texts.find(key);
-        return found == texts.end() ? std::string() : c(found->second);
-    }
-};
+using ShownCard = card_test::ShownCardValues;
 
 std::string rtfOf(const ShownCard& card) { return fw::RtfDocument(bena09a::CardPrint(), card); }
 // The document as the reader shows it: "|" after a cell, "\n" after a row
@@ -114,28 +94,24 @@ TEST(PrintedT2, PartsMakeOneDocument) {
 }
 
 // The form's name, its OKUD code, sections I to XI in order, and no
-// section of class ranks; the awards are headed in a row of their table's
-// width.
+// section of class ranks; the later sections' headings are paragraphs of
+// their own.
 TEST(PrintedT2, SectionsThreeToElevenWithoutClassRanks) {
     const std::string text = textOf(employee());
     EXPECT_EQ(notInOrder(text, {"Унифицированная форма N Т-2\n", "Форма по ОКУД|0301002|", "I. Общие сведения|",
-                                "II. Сведения о воинском учете|", "III. Прием на работу и перевод на другую работу|",
-                                "IV. Аттестация|", "V. Повышение квалификации|", "VI. Профессиональная переподготовка|",
-                                "VII. Награды (поощрения), почетные звания|", "VIII. Отпуск|", "IX. Социальные льготы,|",
-                                "X. Дополнительные сведения|",
+                                "\nII. Сведения о воинском учете\n",
+                                "\nIII. Прием на работу и перевод на другую работу\n", "\nIV. Аттестация\n",
+                                "\nV. Повышение квалификации\n", "\nVI. Профессиональная переподготовка\n",
+                                "\nVII. Награды (поощрения), почетные звания\n",
+                                "\nVIII. Отпуск\n", "\nIX. Социальные льготы,\n", "X. Дополнительные сведения|",
                                 "XI. Основание прекращения трудового договора (увольнения)|"}),
               "");
     for (const char* absent : {"Т-2ГС", "XII.", "Присвоение", "классного чина", "СОВЕТНИК 3 КЛАССА",
                                "Государственные и ведомственные"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
-    const RtfTables t = rtfTables(rtfOf(employee()));
-    const std::vector<std::string> rows = rowsOf(employee());
-    const auto awards = std::find(rows.begin(), rows.end(), "VII. Награды (поощрения), почетные звания|");
-    ASSERT_NE(awards, rows.end());
-    EXPECT_EQ(t.Rows[std::size_t(awards - rows.begin())].front().Right, 9610);
     // Hiring and transfers are followed by one empty paragraph, as every
     // section's table.
-    EXPECT_NE(textOf(ShownCard()).find("1|2|3|4|5|6|\n\nIV. Аттестация|"), std::string::npos);
+    EXPECT_NE(textOf(ShownCard()).find("1|2|3|4|5|6|\n\nIV. Аттестация\n"), std::string::npos);
 }
 
 // Each later section's table, empty, prints its headings and its numbers
@@ -254,6 +230,106 @@ TEST(PrintedT2Office, OpensInLibreOffice) {
         "VII. Награды (поощрения)", "ПОЧЕТНАЯ ГРАМОТА", "VIII. Отпуск", "ЕЖЕГОДНЫЙ", "ПРОЕЗД",
         "X. Дополнительные сведения", "Доп. сведения", "XI. Основание прекращения", "Соглашение сторон"};
     EXPECT_EQ(notInOrder(FileText(dir.path() + "LiKa0017.txt"), inOrder), "");
+}
+
+// The card with the longest values its fields typically hold, laid out by
+// LibreOffice: every word and number of its captions and values stands
+// whole on its line, with a surname of nineteen letters and with a double
+// one.
+TEST(PrintedT2Office, TypicalValuesStayWhole) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    TempFolder dir;
+    const auto broken = whole_words::BrokenWords(
+        {{"LiKa0001", rtfOf(card_test::TypicalCard("КОНСТАНТИНОПОЛЬСКАЯ"))},
+         {"LiKa0002", rtfOf(card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА"))}},
+        dir.path());
+    EXPECT_EQ(broken, (std::map<std::string, std::vector<std::string>>{}));
+}
+
+// Cards whose hiring and transfers run from one page onto the next, with
+// 30 to 41 lines, so that each later section's heading comes near the
+// foot of a page in one of them, laid out by LibreOffice: a section's
+// heading stands on the page of its table's headings, section II's items
+// stay together, and no line's row is parted (the rate over the
+// allowance of one cell on one page).
+TEST(PrintedT2Office, PagesPartNoRowAndNoHeadingFromItsTable) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    TempFolder dir;
+    std::vector<std::string> files;
+    for (int lines = 30; lines <= 41; ++lines) {
+        ShownCard card = card_test::TypicalCard("КОНСТАНТИНОПОЛЬСКАЯ");
+        std::vector<Texts>& transfers = card.Tables["PanelPriPere"];
+        const Texts line = transfers.front();
+        transfers.clear();
+        for (int i = 0; i < lines; ++i) {
+            transfers.push_back(line);
+            transfers.back()["ИОК"] = std::to_string(10000 + i) + ".00";
+            transfers.back()["ИНД"] = std::to_string(20000 + i) + ".00";
+        }
+        files.push_back(dir.path() + "LiKa00" + std::to_string(lines) + ".rtf");
+        std::ofstream(files.back(), std::ios::binary) << rtfOf(card);
+    }
+    ASSERT_TRUE(OfficeConvert(files, dir.path(), "pdf"));
+    // The page of Heading, and of the first Next after it; -1 for none.
+    auto pagesOf = [](const std::vector<std::string>& pages, const std::string& heading, const std::string& next) {
+        std::pair<int, int> found{-1, -1};
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            std::size_t from = 0;
+            if (found.first < 0) {
+                from = pages[p].find(heading);
+                if (from == std::string::npos) continue;
+                found.first = int(p);
+            }
+            if (pages[p].find(next, from) != std::string::npos) {
+                found.second = int(p);
+                break;
+            }
+        }
+        return found;
+    };
+    // Each section's heading and a caption of its table's heading rows (the
+    // last item of section II), one word so that the cell does not wrap it.
+    const std::vector<std::pair<std::string, std::string>> together = {
+        {"II. Сведения о воинском учете", "отметка о снятии с воинского учета"},
+        {"III. Прием на работу", "Основание"},
+        {"IV. Аттестация", "Решение"},
+        {"V. Повышение квалификации", "наименование"},
+        {"VI. Профессиональная переподготовка", "наименование"},
+        {"VII. Награды", "наименование"},
+        {"VIII. Отпуск", "Период"},
+        {"IX. Социальные льготы", "Основание"},
+        {"X. Дополнительные сведения", "Имеет удостоверение ветерана труда"}};
+    for (int lines = 30; lines <= 41; ++lines) {
+        const std::vector<std::string> pages = PdfPages(dir.path() + "LiKa00" + std::to_string(lines) + ".pdf");
+        ASSERT_GT(pages.size(), 2u) << lines;
+        for (const auto& [heading, first] : together) {
+            const auto [page, next] = pagesOf(pages, heading, first);
+            ASSERT_GE(page, 0) << heading;
+            EXPECT_EQ(page, next) << lines << " lines: " << heading;
+        }
+        for (int i = 0; i < lines; ++i) {
+            const std::string rate = std::to_string(10000 + i) + ".00";
+            EXPECT_EQ(pagesOf(pages, rate, rate), pagesOf(pages, rate, std::to_string(20000 + i) + ".00"))
+                << lines << " lines: line " << i + 1;
+        }
+    }
+}
+
+// The heading rows of every table of lines are marked as its heading, to
+// be repeated on the pages it goes on to where the word processor does
+// (LibreOffice reads no heading rows from RTF).
+TEST(PrintedT2, TablesOfLinesHaveTheirHeadingRows) {
+    int tables = 0;
+    for (const std::vector<fw::PrintBlock>& part : bena09a::CardPrintParts())
+        for (std::size_t b = 0; b + 1 < part.size(); ++b) {
+            const auto* heads = std::get_if<fw::PrintTable>(&part[b]);
+            if (!heads || !std::holds_alternative<fw::PrintLines>(part[b + 1])) continue;
+            const std::string& table = std::get<fw::PrintLines>(part[b + 1]).Table;
+            if (table == "PanelObrazov1" || table == "PanelObrazov2") continue;  // each line has its own captions
+            ++tables;
+            EXPECT_EQ(heads->HeadingRows, int(heads->Rows.size())) << table;
+        }
+    EXPECT_EQ(tables, 8);  // the family and sections III to IX
 }
 
 }  // namespace

@@ -10,15 +10,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DocumentEditor.h"
+#include "RecordCard.h"
 #include "RtfCells.h"
 #include "RtfReader.h"
 #include "Office.h"
 #include "TempFolder.h"
+#include "TypicalRecordCard.h"
+#include "WholeWords.h"
 #include "document/DocumentPrint.h"
 #include "text/cp1251.h"
 
@@ -119,7 +123,7 @@ TEST_F(CardPrintTest, NoEducationNoRows) {
     EXPECT_EQ(r[std::size_t(head) + 1], "5. Ученая степень||Код по ОКИН||");
 }
 
-// The series and the number run together; lines by date.
+// The series and the number with a blank between them; lines by date.
 TEST_F(CardPrintTest, DegreeRowsJoinSeriesAndNumber) {
     load({{"УТД"_cp, "20050101"}, {"УТСД"_cp, "ДК"_cp}, {"УТНД"_cp, "9"}, {"УТО"_cp, "ВАК"_cp}, {"УТС"_cp, "Доктор"_cp},
           {"УТД"_cp, "20010101"}, {"УТСД"_cp, "АБ"_cp}, {"УТНД"_cp, "123"}, {"УТО"_cp, "ВАК"_cp},
@@ -128,8 +132,8 @@ TEST_F(CardPrintTest, DegreeRowsJoinSeriesAndNumber) {
     const int numbers = rowOf(r, "1|2|3|4|");
     ASSERT_GE(numbers, 0);
     ASSERT_EQ(r.size(), std::size_t(numbers) + 3);
-    EXPECT_EQ(r[std::size_t(numbers) + 1], "01.01.2001|АБ123|ВАК|Кандидат|");
-    EXPECT_EQ(r[std::size_t(numbers) + 2], "01.01.2005|ДК9|ВАК|Доктор|");
+    EXPECT_EQ(r[std::size_t(numbers) + 1], "01.01.2001|АБ 123|ВАК|Кандидат|");
+    EXPECT_EQ(r[std::size_t(numbers) + 2], "01.01.2005|ДК 9|ВАК|Доктор|");
 }
 
 // The file is named by the card's number as the card index stored it.
@@ -157,6 +161,18 @@ TEST_F(CardPrintTest, OpensInLibreOffice) {
     EXPECT_NE(shown.find("0301027"), std::string::npos);
     EXPECT_NE(shown.find("УЧЕТНАЯ КАРТОЧКА"), std::string::npos);
     EXPECT_NE(shown.find("Физика твердого тела"), std::string::npos);
+}
+
+// Laid out by LibreOffice, every word and number of the card's captions and
+// typical values stands whole on its line; the degree document's series
+// and number are parted by a blank.
+TEST(PrintedRecordCardOffice, TypicalValuesStayWhole) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    TempFolder dir;
+    const std::string rtf = fw::RtfDocument(sevi09a::CardPrint(), card_test::TypicalRecordCard());
+    EXPECT_NE(om::cp1251ToUtf8(rtfPlainText(rtf)).find("|ДК 180000123460|"), std::string::npos);
+    EXPECT_EQ(whole_words::BrokenWords({{"Nauc3456", rtf}}, dir.path()),
+              (std::map<std::string, std::vector<std::string>>{}));
 }
 
 }  // namespace

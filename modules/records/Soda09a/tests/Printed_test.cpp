@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "DocumentEditor.h"
+#include "Office.h"
 #include "RtfCells.h"
 #include "Soda09a/DismissalNote.h"
+#include "TempFolder.h"
+#include "WholeWords.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -98,6 +101,38 @@ TEST_F(PrintedNoteTest, WholeNote) {
     EXPECT_NE(om::cp1251ToUtf8(t.Outside).find("Унифицированная форма N Т-61"), std::string::npos);
     EXPECT_NE(rtf.find("{\\title "), std::string::npos);
     EXPECT_NE(rtf.find("Цех \\{2\\}"_cp), std::string::npos);
+}
+
+// A note with the longest values its edits typically hold, laid out by
+// LibreOffice: every word and number of its captions and values stands
+// whole on its line, the HR worker's surname of nineteen letters with his
+// initials too.
+TEST_F(PrintedNoteTest, TypicalValuesStayWhole) {
+    if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    for (const auto& [control, value] : std::vector<std::pair<const char*, const char*>>{
+             {"EditNum", "1245/ЗП-12"},
+             {"EditNumDocDate", "31.12.2019"},
+             {"EditName0", "КОНСТАНТИНОПОЛЬСКАЯ"},
+             {"EditName1", "АЛЕКСАНДРА"},
+             {"EditName2", "КОНСТАНТИНОВНА"},
+             {"EditTN", "123456"},
+             {"EditDep", "Централизованная бухгалтерия"},
+             {"EditJob", "Электромонтажник"},
+             {"EditRaz", "5 разряда"},
+             {"EditPreDate", "31.12.2019"},
+             {"EditOsnPre", "По собственному желанию, пункт 3 части первой статьи 77 Трудового кодекса"},
+             {"EditPriNum", "1245/ЗП-12"},
+             {"EditPriDate", "30.12.2019"},
+             {"EditAvansDni", "28"},
+             {"EditAvansDate1", "01.03.2019"},
+             {"EditAvansDate2", "29.02.2020"},
+             {"EditKadrJob", "Специалист по кадрам"},
+             {"EditKadrFIO", "КОНСТАНТИНОПОЛЬСКАЯ Е.В."},
+             {"EditOznDate", "31.12.2019"}})
+        set(control, om::utf8ToCp1251(value));
+    TempFolder dir;
+    EXPECT_EQ(whole_words::BrokenWords({{"ZUvl1245", printed()}}, dir.path()),
+              (std::map<std::string, std::vector<std::string>>{}));
 }
 
 }  // namespace
