@@ -2,7 +2,7 @@
 // word processor shows, with "\n" for a paragraph or line break, "\t" for
 // a tab, "|" after each table cell and "\n" after each row. Header groups
 // (fonts, colours, styles, information), the pages' headers (which repeat
-// rows of the body) and "\*" destinations are skipped;
+// rows of the body) and "\*" destinations are skipped; "\_" is a hyphen;
 // \'xx gives the byte, so the text stays Windows-1251. Unbalanced braces
 // give "?". The header's groups and the entries of its tables are read
 // apart.
@@ -41,6 +41,9 @@ inline std::string rtfPlainText(std::string_view rtf) {
         const char next = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
         if (next == '\\' || next == '{' || next == '}') {
             if (!skipping()) out += next;
+            ++i;
+        } else if (next == '_') {  // the non-breaking hyphen
+            if (!skipping()) out += '-';
             ++i;
         } else if (next == '\'') {
             if (!skipping()) out += char(std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16));

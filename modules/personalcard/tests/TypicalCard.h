@@ -49,11 +49,9 @@ private:
 // everywhere else.
 inline ShownCardValues TypicalCard(const std::string& Surname) {
     ShownCardValues card;
-    // An order's number in a basis has no hyphen: LibreOffice breaks a line
-    // after the hyphen of "1245/ЗП-12" wherever the number does not end the
-    // line, which the writer, not the form, has to prevent; the number
-    // stands alone in the cells made for it.
-    const std::string basis = "Приказ № 1245 от 01.03.2017";
+    // An order's number inside a longer text: it must not break at its
+    // hyphen.
+    const std::string basis = "Приказ № 1245/ЗП-12 от 01.03.2017";
     card.Fields = {
         {"РСО", "02.11.2018"},
         {"ФН", "123456"},
