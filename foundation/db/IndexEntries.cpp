@@ -62,6 +62,8 @@ void IndexEntries::bytesSet(std::string bytes) {
     bytes.resize(bytes.size() / entrySize() * entrySize());
     bytes_ = std::move(bytes);
     blanks_ = blanksIn(bytes_);
+    behind_ = false;
+    exactCount_ = count();
     slots_.clear();
     lookupBuilt_ = false;
     scanned_ = false;
@@ -143,6 +145,7 @@ void IndexEntries::compact() {
     }
     bytes_ = std::move(live);
     blanks_ = 0;
+    exactCount_ = count();
     slots_.clear();
     lookupBuilt_ = false;
 }
@@ -179,10 +182,19 @@ bool entryMatches(const char* entry, std::string_view wanted) {
     return i == wanted.size();
 }
 
-int scanFor(std::string_view bytes, std::size_t size, std::string_view wanted) {
+// An entry's first number, after its key and value.
+std::uint32_t numberOf(const char* entry, std::size_t size) {
+    return loadU32(entry + size - 4 * IndexEntries::kNumbers);
+}
+
+// With `number`, only an entry whose first number it is matches.
+int scanFor(std::string_view bytes, std::size_t size, std::string_view wanted, int from = 0,
+            const std::uint32_t* number = nullptr) {
     const int count = static_cast<int>(bytes.size() / size);
-    for (int entry = 0; entry < count; ++entry)
-        if (entryMatches(bytes.data() + entry * size, wanted)) return entry;
+    for (int entry = from; entry < count; ++entry) {
+        const char* at = bytes.data() + entry * size;
+        if (entryMatches(at, wanted) && (!number || numberOf(at, size) == *number)) return entry;
+    }
     return -1;
 }
 
@@ -195,15 +207,18 @@ int IndexEntries::scan(std::string_view bytes, int keyWidth, int valueWidth, std
                    wantedOf(key, value, keyWidth, valueWidth));
 }
 
-int IndexEntries::find(std::string_view key, std::string_view value) const {
-    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
-    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+int IndexEntries::scanNaming(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
+                             std::string_view value, std::uint32_t number) {
+    if (key.size() > std::size_t(keyWidth) || value.size() > std::size_t(valueWidth)) return -1;
+    return scanFor(bytes, std::size_t(keyWidth) + valueWidth + 4 * kNumbers,
+                   wantedOf(key, value, keyWidth, valueWidth), 0, &number);
+}
+
+// The first entry from `from` on, through the lookup, that matches and,
+// with `number`, names it.
+int IndexEntries::lookupFirst(std::string_view key, std::string_view value, std::string_view wanted, int from,
+                              const std::uint32_t* number) const {
     const std::size_t size = entrySize();
-    if (!lookupBuilt_ && !scanned_) {
-        scanned_ = true;
-        return scanFor(bytes_, size, wanted);
-    }
-    if (!lookupBuilt_) lookupBuild();
     int first = -1;
     const std::uint64_t hash = hashOf(field(key, keyWidth_), field(value, valueWidth_));
     const std::uint32_t tag = slotTag(hash);
@@ -211,10 +226,29 @@ int IndexEntries::find(std::string_view key, std::string_view value) const {
     for (std::size_t at = slotHome(hash); slots_[at] != 0; at = at + 1 == slots_.size() ? 0 : at + 1) {
         if ((slots_[at] & ~numberBits) != tag) continue;
         const int entry = int((slots_[at] & numberBits) - 1);
-        if (first >= 0 && entry > first) continue;
-        if (entryMatches(bytes_.data() + entry * size, wanted)) first = entry;
+        if (entry < from || (first >= 0 && entry > first)) continue;
+        const char* bytes = bytes_.data() + entry * size;
+        if (entryMatches(bytes, wanted) && (!number || numberOf(bytes, size) == *number)) first = entry;
     }
     return first;
+}
+
+int IndexEntries::findNaming(std::string_view key, std::string_view value, std::uint32_t number, int from) const {
+    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
+    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+    if (!lookupBuilt_) return scanFor(bytes_, entrySize(), wanted, from, &number);
+    return lookupFirst(key, value, wanted, from, &number);
+}
+
+int IndexEntries::find(std::string_view key, std::string_view value) const {
+    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
+    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+    if (!lookupBuilt_ && !scanned_) {
+        scanned_ = true;
+        return scanFor(bytes_, entrySize(), wanted);
+    }
+    if (!lookupBuilt_) lookupBuild();
+    return lookupFirst(key, value, wanted, 0, nullptr);
 }
 
 }  // namespace om::base

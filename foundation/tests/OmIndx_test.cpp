@@ -380,11 +380,11 @@ TEST_F(IndexTest, IndexMostlyBlankIsWrittenWithoutTheBlanks) {
         EXPECT_EQ(lookUp("К"_cp, std::to_string(n)), "at " + std::to_string(l.records[n].first));
 }
 
-// What the drop finds no entry of its record in, or does not hold valid,
-// it leaves as it is: an index another writer left behind is rebuilt by the
-// remove's caller, and an entry that names another record is a hint of no
-// use to anyone.
-TEST_F(IndexTest, EntryDropTouchesNoEntryOfAnotherRecordNorAStaleIndex) {
+// A stale index the drop leaves as it is: another writer left it behind,
+// and the remove's caller rebuilds it. In a valid one it blanks the entry
+// that names the removed record, not the first entry of its code, which
+// names another record and stays.
+TEST_F(IndexTest, EntryDropBlanksTheEntryOfItsRecordAndLeavesAStaleIndex) {
     buildIndexed();
     append({{"К"_cp, "400"}});  // a writer that leaves the index behind
     std::string before = basecheck::fileBytes(indexPath);
@@ -395,10 +395,12 @@ TEST_F(IndexTest, EntryDropTouchesNoEntryOfAnotherRecordNorAStaleIndex) {
     append({{"К"_cp, "100"}});
     ASSERT_TRUE(indexControl());  // the first "100" keeps its entry first
     before = basecheck::fileBytes(indexPath);
+    ASSERT_EQ(before.size(), 32u + 4 * 32);
     EXPECT_TRUE(removeDropping("100", layout().records[4].first));
     const std::string after = basecheck::fileBytes(indexPath);
     EXPECT_EQ(after.substr(24, 6), baseStamp().BytesGet());
-    EXPECT_EQ(after.substr(32), before.substr(32));
+    EXPECT_EQ(after.substr(32, 3 * 32), before.substr(32, 3 * 32));
+    EXPECT_EQ(after.substr(32 + 3 * 32), std::string(32, '\0'));
     EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
 }
 
