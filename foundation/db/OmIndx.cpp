@@ -258,7 +258,7 @@ void TOmIndx::processCopyLeave(bool closed, std::int64_t size) {
         processCopies().forget(FileName());
     else if (entriesAreFiles_)
         processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_, {}});
-    else if (unread_.bytes > 0 && entries_->count() == 0 && !unreadGivenUp_)
+    else if (unread_.bytes > 0 && !unread_.found.empty() && entries_->count() == 0 && !unreadGivenUp_)
         processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_, unread_});
     else if (processCopyHeld_ && !entriesWritten_)
         processCopies().retag(FileName(), openStampBytes_, openSize_, storedStamp_.BytesGet(), size);

@@ -573,3 +573,52 @@ TEST(IndexFirstLoad, AReadGivenUpIsAskedOnceAnOpen) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("Ошибка загрузки индексного файла!"_cp), std::string::npos);
 }
+
+// What a first load's scan found stays with the process while the file
+// stays as it was, so that the next opens find the same code and blank its
+// entry without reading the rest; they answer and write what opens that
+// read the entries whole do, also when another writer changed the file
+// between them.
+TEST(IndexFirstLoad, WhatAScanFoundServesTheNextOpensAsAWholeReadWould) {
+    const std::string stamp("\x7E\x26\x9B\x85\x24\x2A", 6), other("\x7E\x26\x9B\x85\x24\x2B", 6),
+        dropped("\x7E\x26\x9B\x85\x24\x2C", 6);
+    const auto find = [](TOmIndx& i, const std::string& value) {
+        const int entry = i.EntryFind("k", value);
+        return value + "@" + std::to_string(entry) + "=" + std::to_string(i.Number(entry, 0)) + " ";
+    };
+    for (const bool otherWriter : {false, true}) {
+        SCOPED_TRACE(otherWriter ? "another writer between" : "alone");
+        TempFolder dir;
+        const std::string first = dir.path() + "first", twin = dir.path() + "twin";
+        for (const std::string& name : {first, twin}) indexWrite(name + ".Omi", 5000, stamp);
+        ASSERT_EQ(indexOpen(twin + ".OmB", stamp, [](TOmIndx& i) { return std::to_string(i.Count()); }), "5000");
+        const auto run = [&](const std::string& name) {
+            std::string seen = indexOpen(name + ".OmB", stamp, [&](TOmIndx& i) { return find(i, "c4000"); });
+            if (otherWriter) {  // it removed the record of entry 4001
+                std::fstream f(name + ".Omi", std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(24).write(other.data(), 6);
+                f.seekp(32 + 4001 * 32).write(std::string(32, '\0').data(), 32);
+            }
+            TOmIndx index;
+            index.FileNameSet(name + ".OmB");
+            TD_Class before, after;
+            before.BytesSet(otherWriter ? other : stamp);
+            after.BytesSet(dropped);
+            index.DatabaseStamp().Assign(before);
+            seen += index.IndxEntryDrop("K", "c4000", 4000, after) ? "dropped " : "not dropped ";
+            // (A copy caught up after the other writer may still hold the
+            // entry it blanked: entries are hints.)
+            return seen + indexOpen(name + ".OmB", dropped, [&](TOmIndx& i) {
+                       std::ostringstream out;
+                       out << find(i, "c4000") << find(i, "c10") << i.Count();
+                       return out.str();
+                   });
+        };
+        const std::string seen = run(first);
+        EXPECT_EQ(seen, run(twin));
+        EXPECT_NE(seen.find("dropped c4000@-1=0 "), std::string::npos) << seen;
+        const std::string bytes = fileBytes(first + ".Omi");
+        EXPECT_TRUE(bytes == fileBytes(twin + ".Omi"));
+        EXPECT_EQ(bytes.substr(32 + 4000 * 32, 32), std::string(32, '\0'));
+    }
+}
