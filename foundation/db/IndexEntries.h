@@ -73,7 +73,7 @@ private:
     int lookupFirst(std::string_view key, std::string_view value, std::string_view wanted, int from,
                     const std::uint32_t* number) const;
     void lookupAddFrom(int from) const;
-    void slotPut(int entry) const;
+    void slotPut(int entry, std::uint64_t hash) const;
     std::size_t slotHome(std::uint64_t hash) const;
     std::uint32_t slotTag(std::uint64_t hash) const;
 

@@ -8,7 +8,6 @@
 
 #include "BaseFormat.h"
 #include "os/files.h"
-#include "os/memory.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -317,16 +316,16 @@ bool TOmIndx::IndxStampUpdate(const TD_Class& Stamp) {
 
 // The whole entry area in one piece; the open checked that the file is not
 // larger than its database could need. Running out of memory fails the load
-// like a read.
+// like a read. The room is ordinary pages: large ones are made at the
+// advice by gathering memory, which costs a remove that needs the entries
+// many times what reading them does.
 bool TOmIndx::entriesRead(std::int64_t area) {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
     try {
         const std::int64_t held = std::max<std::int64_t>(size - kHeaderSize, 0);
         const auto length = static_cast<std::size_t>(area < 0 ? held : std::min(area, held));
-        std::string bytes;
-        os::largeReserve(bytes, length);
-        bytes.resize(length);
+        std::string bytes(length, '\0');
         bytes.resize(ReadAt(kHeaderSize, bytes.data(), bytes.size()));
         if (Error().Failed()) return false;
         auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
