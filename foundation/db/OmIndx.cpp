@@ -793,6 +793,12 @@ int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
     return added < 0 ? -1 : int(unreadCount()) + added;
 }
 
+int TOmIndx::EntryFindAgain(std::string_view Key, std::string_view Value) {
+    const bool added = loadedBytes_ != unread_.bytes + entries_->bytes().size();
+    if (!entries_->behind() || unread_.bytes > 0 || added || !entriesReload()) return -1;
+    return EntryFind(Key, Value);
+}
+
 bool TOmIndx::entryExists(int Entry) const {
     return Entry >= 0 && Entry < Count();
 }

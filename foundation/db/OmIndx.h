@@ -95,6 +95,12 @@ public:
     int EntryAdd(std::string_view Key, std::string_view Value);
     // The first entry with that key and value, letter case aside; -1 if none.
     int EntryFind(std::string_view Key, std::string_view Value) const;
+    // After the entry EntryFind gave named no record of the code: entries
+    // caught up from other writers, which may keep an entry the file has
+    // blanked since, are read anew from the file and asked again; -1 when
+    // nothing newer is to be had (reading the index costs less than the
+    // walk of the database its caller falls back to).
+    int EntryFindAgain(std::string_view Key, std::string_view Value);
     void WidthsEnsure(int KeyNeed, int ValueNeed);
 
     int KeyWidth() const { return entries_->keyWidth(); }

@@ -330,7 +330,20 @@ TEST_F(AfterOtherWriter, ARemoveBlanksTheEntryOfItsRecordWhateverItsCopyHolds) {
     ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return append("Q", 60) && append("X", 70); }));
     EXPECT_EQ(entriesOfNoRecord(), std::vector<std::string>{});
     indexMatchesFile();  // X's first entry names its record
-    EXPECT_EQ(find("X"), valueOf("X", 70));
+
+    // This process's copy still holds the entry of X that the other process
+    // blanked: the item layer's find, led astray by it, reads the index
+    // anew rather than walking the file, and finds go through it again.
+    TOmBUseIt schema;
+    schema.FileNameSet(path);
+    schema.IndexUsed = true;
+    schema.SystemCount = 0;
+    std::string value;
+    EXPECT_TRUE(schema.ItemValueGet(0, "X", kValue, value));
+    EXPECT_EQ(value, valueOf("X", 70));
+    bool throughIndex = false;
+    EXPECT_EQ(find("X", &throughIndex), valueOf("X", 70));
+    EXPECT_TRUE(throughIndex);
 }
 
 // An index grown past what its database could need is refused at a look-up,
