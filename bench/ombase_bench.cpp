@@ -29,10 +29,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -41,6 +37,7 @@
 #include <vector>
 
 #include "CardFile.h"
+#include "SelfProcess.h"
 #include "db/OmBCnt.h"
 #include "db/OmBase.h"
 #include "db/OmIndUs.h"
@@ -490,9 +487,7 @@ int otherInstanceMain() {
     return 0;
 }
 
-// The other instance, started at its first command. It is spawned without
-// copying this process, so that our own operations meet no pages left
-// shared by a fork.
+// The other instance, started at its first command.
 class OtherInstance {
 public:
     static OtherInstance& get() {
@@ -501,46 +496,16 @@ public:
     }
     // False when the command failed or the instance could not be reached.
     bool run(const std::string& work, Side side, const std::string& path, int card) {
-        if (!to_ && !start()) return false;
-        std::fprintf(to_, "%s %s %d %s\n", work.c_str(), side == Side::Ours ? "ours" : "sqlite", card, path.c_str());
-        std::fflush(to_);
-        char answer[8] = {};
-        return std::fgets(answer, sizeof answer, from_) && answer[0] == '1';
+        if (!process_.started() && !process_.start({kInstanceFlag})) return false;
+        std::string answer;
+        return process_.ask(work + (side == Side::Ours ? " ours " : " sqlite ") + std::to_string(card) + " " + path,
+                            answer) &&
+               answer[0] == '1';
     }
 
 private:
     OtherInstance() = default;
-    ~OtherInstance() {
-        if (to_) std::fclose(to_);  // its input ends, and so does it
-        if (from_) std::fclose(from_);
-        int status = 0;
-        if (child_ > 0) waitpid(child_, &status, 0);
-    }
-    bool start() {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-        char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(kInstanceFlag), nullptr};
-        const bool spawned = posix_spawn(&child_, "/proc/self/exe", &actions, nullptr, argv, environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        if (!spawned) {
-            close(in[1]);
-            close(out[0]);
-            return false;
-        }
-        to_ = fdopen(in[1], "w");
-        from_ = fdopen(out[0], "r");
-        return to_ && from_;
-    }
-    pid_t child_ = 0;
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
+    bench::SelfProcess process_;
 };
 
 bool otherWriterAppends(Files& f, Side side, const std::string& path) {

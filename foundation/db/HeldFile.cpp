@@ -143,10 +143,14 @@ bool HeldFile::releaseAgreed(std::uint8_t hold) {
 
 // After the release the header is read again: another instance may have
 // released the byte meanwhile, and then this open is an ordinary one.
-HeldOpen HeldFile::open(std::string& header) {
+HeldOpen HeldFile::open(std::string& header, bool quietRefusal) {
     bool agreed = false;
     for (;;) {
         if (!peek(header)) return HeldOpen::Failed;
+        if (!ours(header) && quietRefusal) {
+            file_.FileClose();
+            return HeldOpen::NotOurs;
+        }
         if (!ours(header)) {
             refuse(header);
             return HeldOpen::Failed;

@@ -61,6 +61,7 @@ enum class HeldOpen {
     Opened,            // the file is ours
     LeftHoldReleased,  // ours, after the user released a hold left set
     LeftHoldKept,      // the user kept a hold left set; the file is closed
+    NotOurs,           // of another kind or size, refused without a box; closed
 };
 
 inline bool isOpen(HeldOpen opened) {
@@ -85,9 +86,10 @@ public:
     // the file stays open on success. Asks with the timed open box.
     bool peek(std::string& header);
 
-    // Opens under the hold byte: refuses a file of another kind (box), offers
-    // to release a hold byte left set, then sets it. The file stays open.
-    HeldOpen open(std::string& header);
+    // Opens under the hold byte: refuses a file of another kind (box, or
+    // NotOurs without one when quietRefusal), offers to release a hold byte
+    // left set, then sets it. The file stays open.
+    HeldOpen open(std::string& header, bool quietRefusal = false);
 
     // Writes the stamp, clears the hold byte and closes.
     bool close(std::string_view stamp);

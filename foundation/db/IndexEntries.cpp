@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "BaseFormat.h"
 #include "text/cp1251.h"
@@ -25,23 +26,33 @@ std::string field(std::string_view text, int width) {
     return out;
 }
 
-// FNV-1a over the upper-case bytes of a field up to its first zero byte.
-void hashField(std::uint64_t& hash, std::string_view field) {
+// Eight bytes of a key or value as they compare, upper case: a word of
+// digits and other ASCII that is no small letter is that already.
+std::uint64_t upperWord(const unsigned char* bytes, std::size_t count) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t word = 0;
+    if (count == 8)
+        std::memcpy(&word, bytes, 8);  // one load
+    else
+        std::memcpy(&word, bytes, count);
+    const std::uint64_t small = (word + kOnes * (0x80 - 'a')) & ~(word + kOnes * (0x80 - 'z' - 1)) & kHigh;
+    if ((word & kHigh) == 0 && small == 0) return word;
     const auto& upper = upperBytes();
-    for (char c : field.substr(0, field.find('\0'))) {
-        hash ^= upper[static_cast<unsigned char>(c)];
-        hash *= 1099511628211ull;
-    }
-    hash ^= 0xFF;  // ends the field
-    hash *= 1099511628211ull;
+    word = 0;
+    for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t(upper[bytes[k]]) << (8 * k);
+    return word;
 }
 
-// Mixed at the end, as FNV leaves the high bits of short texts poorly
-// stirred, and the table's slots are chosen by them.
-std::uint64_t hashOf(std::string_view key, std::string_view value) {
+// The key and value fields of an entry, padded as it holds them, eight
+// bytes at a time, each word stirred in by one multiplication and the whole
+// mixed at the end, as the table's slots are chosen by the high bits.
+std::uint64_t hashOf(std::string_view fields) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(fields.data());
     std::uint64_t hash = 14695981039346656037ull;
-    hashField(hash, key);
-    hashField(hash, value);
+    for (std::size_t at = 0; at < fields.size(); at += 8) {
+        hash = (hash ^ upperWord(bytes + at, std::min<std::size_t>(8, fields.size() - at))) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 32;
+    }
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 33;
@@ -62,6 +73,8 @@ void IndexEntries::bytesSet(std::string bytes) {
     bytes.resize(bytes.size() / entrySize() * entrySize());
     bytes_ = std::move(bytes);
     blanks_ = blanksIn(bytes_);
+    behind_ = false;
+    exactCount_ = count();
     slots_.clear();
     lookupBuilt_ = false;
     scanned_ = false;
@@ -76,8 +89,7 @@ void IndexEntries::bytesAppend(std::string_view bytes) {
 }
 
 std::uint64_t IndexEntries::entryHash(int entry) const {
-    std::string_view at = std::string_view(bytes_).substr(entry * entrySize());
-    return hashOf(at.substr(0, keyWidth_), at.substr(keyWidth_, valueWidth_));
+    return hashOf(std::string_view(bytes_).substr(entry * entrySize(), std::size_t(keyWidth_) + valueWidth_));
 }
 
 // Where a hash's search starts: its high half scaled to the table.
@@ -98,11 +110,22 @@ void IndexEntries::lookupBuild() const {
     while ((std::size_t(1) << entryBits_) <= size) ++entryBits_;
     slots_.assign(size, 0);
     lookupBuilt_ = true;
-    for (int entry = 0; entry < count(); ++entry) slotPut(entry);
+    // The slots of a batch are asked for before any is filled: a table of a
+    // large index lies beyond the nearest caches, and its slots are met in
+    // no order.
+    constexpr int kBatch = 16;
+    std::uint64_t hashes[kBatch];
+    for (int first = 0; first < count(); first += kBatch) {
+        const int batch = std::min(kBatch, count() - first);
+        for (int k = 0; k < batch; ++k) {
+            hashes[k] = entryHash(first + k);
+            __builtin_prefetch(&slots_[slotHome(hashes[k])], 1);
+        }
+        for (int k = 0; k < batch; ++k) slotPut(first + k, hashes[k]);
+    }
 }
 
-void IndexEntries::slotPut(int entry) const {
-    const std::uint64_t hash = entryHash(entry);
+void IndexEntries::slotPut(int entry, std::uint64_t hash) const {
     std::size_t at = slotHome(hash);
     while (slots_[at] != 0) at = at + 1 == slots_.size() ? 0 : at + 1;
     slots_[at] = slotTag(hash) | (std::uint32_t(entry) + 1);
@@ -112,7 +135,7 @@ void IndexEntries::slotPut(int entry) const {
 void IndexEntries::lookupAddFrom(int from) const {
     if (!lookupBuilt_) return;
     if (std::size_t(count()) * 5 > slots_.size() * 4) return lookupBuild();
-    for (int entry = from; entry < count(); ++entry) slotPut(entry);
+    for (int entry = from; entry < count(); ++entry) slotPut(entry, entryHash(entry));
 }
 
 void IndexEntries::add(std::string_view key, std::string_view value) {
@@ -143,6 +166,7 @@ void IndexEntries::compact() {
     }
     bytes_ = std::move(live);
     blanks_ = 0;
+    exactCount_ = count();
     slots_.clear();
     lookupBuilt_ = false;
 }
@@ -179,10 +203,19 @@ bool entryMatches(const char* entry, std::string_view wanted) {
     return i == wanted.size();
 }
 
-int scanFor(std::string_view bytes, std::size_t size, std::string_view wanted) {
+// An entry's first number, after its key and value.
+std::uint32_t numberOf(const char* entry, std::size_t size) {
+    return loadU32(entry + size - 4 * IndexEntries::kNumbers);
+}
+
+// With `number`, only an entry whose first number it is matches.
+int scanFor(std::string_view bytes, std::size_t size, std::string_view wanted, int from = 0,
+            const std::uint32_t* number = nullptr) {
     const int count = static_cast<int>(bytes.size() / size);
-    for (int entry = 0; entry < count; ++entry)
-        if (entryMatches(bytes.data() + entry * size, wanted)) return entry;
+    for (int entry = from; entry < count; ++entry) {
+        const char* at = bytes.data() + entry * size;
+        if (entryMatches(at, wanted) && (!number || numberOf(at, size) == *number)) return entry;
+    }
     return -1;
 }
 
@@ -195,26 +228,48 @@ int IndexEntries::scan(std::string_view bytes, int keyWidth, int valueWidth, std
                    wantedOf(key, value, keyWidth, valueWidth));
 }
 
-int IndexEntries::find(std::string_view key, std::string_view value) const {
-    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
-    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+int IndexEntries::scanNaming(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
+                             std::string_view value, std::uint32_t number) {
+    if (key.size() > std::size_t(keyWidth) || value.size() > std::size_t(valueWidth)) return -1;
+    return scanFor(bytes, std::size_t(keyWidth) + valueWidth + 4 * kNumbers,
+                   wantedOf(key, value, keyWidth, valueWidth), 0, &number);
+}
+
+// The first entry from `from` on, through the lookup, that matches and,
+// with `number`, names it.
+int IndexEntries::lookupFirst(std::string_view key, std::string_view value, std::string_view wanted, int from,
+                              const std::uint32_t* number) const {
     const std::size_t size = entrySize();
-    if (!lookupBuilt_ && !scanned_) {
-        scanned_ = true;
-        return scanFor(bytes_, size, wanted);
-    }
-    if (!lookupBuilt_) lookupBuild();
     int first = -1;
-    const std::uint64_t hash = hashOf(field(key, keyWidth_), field(value, valueWidth_));
+    const std::uint64_t hash = hashOf(field(key, keyWidth_) + field(value, valueWidth_));
     const std::uint32_t tag = slotTag(hash);
     const std::uint32_t numberBits = (std::uint32_t(1) << entryBits_) - 1;
     for (std::size_t at = slotHome(hash); slots_[at] != 0; at = at + 1 == slots_.size() ? 0 : at + 1) {
         if ((slots_[at] & ~numberBits) != tag) continue;
         const int entry = int((slots_[at] & numberBits) - 1);
-        if (first >= 0 && entry > first) continue;
-        if (entryMatches(bytes_.data() + entry * size, wanted)) first = entry;
+        if (entry < from || (first >= 0 && entry > first)) continue;
+        const char* bytes = bytes_.data() + entry * size;
+        if (entryMatches(bytes, wanted) && (!number || numberOf(bytes, size) == *number)) first = entry;
     }
     return first;
+}
+
+int IndexEntries::findNaming(std::string_view key, std::string_view value, std::uint32_t number, int from) const {
+    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
+    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+    if (!lookupBuilt_) return scanFor(bytes_, entrySize(), wanted, from, &number);
+    return lookupFirst(key, value, wanted, from, &number);
+}
+
+int IndexEntries::find(std::string_view key, std::string_view value) const {
+    if (key.size() > std::size_t(keyWidth_) || value.size() > std::size_t(valueWidth_)) return -1;
+    const std::string wanted = wantedOf(key, value, keyWidth_, valueWidth_);
+    if (!lookupBuilt_ && !scanned_) {
+        scanned_ = true;
+        return scanFor(bytes_, entrySize(), wanted);
+    }
+    if (!lookupBuilt_) lookupBuild();
+    return lookupFirst(key, value, wanted, 0, nullptr);
 }
 
 }  // namespace om::base

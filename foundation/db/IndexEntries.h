@@ -43,19 +43,37 @@ public:
     // The first entry whose key and value fields equal key and value padded
     // to the widths, letter case aside; -1 when none.
     int find(std::string_view key, std::string_view value) const;
-    // The same match over entries back to back in `bytes`, scanned: for
+    // The first entry from `from` on that matches as find does and whose
+    // first number is `number`: the entry of one record, whatever other
+    // entries of the code stand before it. Scans unless the lookup is built.
+    int findNaming(std::string_view key, std::string_view value, std::uint32_t number, int from = 0) const;
+    // The same matches over entries back to back in `bytes`, scanned: for
     // entries read a piece at a time and not kept.
     static int scan(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
                     std::string_view value);
+    static int scanNaming(std::string_view bytes, int keyWidth, int valueWidth, std::string_view key,
+                          std::string_view value, std::uint32_t number);
     // The entries were scanned once already, elsewhere: the next find builds
     // the lookup.
     void scannedSet() const { scanned_ = true; }
 
+    // Entries caught up from a file another writer changed: those after the
+    // ones held are the file's, but an entry held before may have been
+    // blanked in the file since. Cleared by a whole read (bytesSet).
+    bool behind() const { return behind_; }
+    void behindSet() { behind_ = true; }
+    // The count of entries when they were last read whole or rewritten: how
+    // far the file has grown since, by writers whose blanks may be missing
+    // here.
+    int exactCount() const { return exactCount_; }
+
 private:
     std::uint64_t entryHash(int entry) const;
     void lookupBuild() const;
+    int lookupFirst(std::string_view key, std::string_view value, std::string_view wanted, int from,
+                    const std::uint32_t* number) const;
     void lookupAddFrom(int from) const;
-    void slotPut(int entry) const;
+    void slotPut(int entry, std::uint64_t hash) const;
     std::size_t slotHome(std::uint64_t hash) const;
     std::uint32_t slotTag(std::uint64_t hash) const;
 
@@ -65,6 +83,8 @@ private:
     int valueWidth_;
     std::string bytes_;
     int blanks_ = 0;
+    bool behind_ = false;
+    int exactCount_ = 0;
     // Entry numbers by the hash of their key and value up to the first zero
     // byte of each, in an open table at most 80% full: a slot holds the entry
     // number plus one (0: empty) in its low entryBits_ bits and bits of the
@@ -79,6 +99,20 @@ private:
     // one code (another instance adding a card) would otherwise build the
     // whole table for it. The second find builds it.
     mutable bool scanned_ = false;
+};
+
+// Entries an open leaves in the file (the leading `bytes` of its entry
+// area), with those a scan found there, each kept with its bytes; `first`:
+// found as the first entry of its key and value.
+struct UnreadEntries {
+    struct Found {
+        int entry = 0;
+        std::string bytes;
+        bool first = false;
+    };
+    std::size_t bytes = 0;
+    bool scanned = false;  // a look-up has scanned them
+    std::vector<Found> found;
 };
 
 }  // namespace om::base

@@ -320,10 +320,13 @@ bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Nam
         if (Index.IndxEnsure() && Index.IndxOpen()) {
             bool found = false;
             if (Index.StampValid() && Index.IndxLoad()) {
+                auto holds = [&](int entry) {
+                    std::string values;
+                    return entry >= 0 && Base.BlockSeek(Index.Number(entry, 0)) &&
+                           Base.RecordValueRead(Name, values) && values == Code;
+                };
                 const int entry = Index.EntryFind(Name, Code);
-                std::string values;
-                found = entry >= 0 && Base.BlockSeek(Index.Number(entry, 0)) &&
-                        Base.RecordValueRead(Name, values) && values == Code;
+                found = holds(entry) || (entry >= 0 && holds(Index.EntryFindAgain(Name, Code)));
             }
             Index.IndxClose();
             if (found) return true;

@@ -570,6 +570,7 @@ void TOmBase::learnEnd(std::uint32_t at) {
     else
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
     learnt_ = {};
+    hints().lastRecordSet(FileName(), at);  // the next append starts there
 }
 
 bool TOmBase::RecordFirst() {
@@ -617,9 +618,12 @@ bool TOmBase::lastRecordFromHint() {
 // Without a hint (the first append of a process), the walk starts from a
 // record near the file's end, where appends put their blocks: the last
 // block there that is a record's first block and that its predecessor links
-// to, the same test an index's position passes. From any record of the
-// chain the walk still ends at the last one; only when none is near does it
-// start from the first record.
+// to, the same test an index's position passes. That a predecessor names a
+// record does not make it part of the chain: a cut link leaves the records
+// after it naming each other. So the record must also be one the process
+// learnt the chain reaches, or lead back to one in a few steps; otherwise,
+// and when none is near, the walk starts from the first record, and an
+// append goes where every listing finds it.
 bool TOmBase::lastRecordNearEnd() {
     constexpr std::uint64_t kNearEnd = 64 * 1024;  // bytes of blocks looked at
     const std::uint64_t blocks = areaEnd_ / blockSize_;
@@ -629,6 +633,11 @@ bool TOmBase::lastRecordNearEnd() {
         bool linked = false;  // not for a record's later block or a free one
         if (!isLinkedRecord(pos, linked)) return false;
         if (!linked) continue;
+        BlockHeader head;
+        std::uint32_t known = 0;
+        if (!readHeader(pos, head)) return false;
+        if (!(predecessors_.find(pos, known) && known == head.prevRecord) && !reachedFromKnown(pos, head.prevRecord))
+            return false;
         current_ = pos;
         walk_ = 0;
         return true;

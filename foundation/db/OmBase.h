@@ -155,6 +155,7 @@ private:
     bool predecessorsWalk();
     bool predecessorFromChain();
     bool newerThanKnown();
+    bool reachedFromKnown(std::uint32_t record, std::uint32_t before);
     void chainUnlinked();
     void predecessorsFollow(bool ok);
     bool loadRecordBlocks(std::uint32_t first);

@@ -204,14 +204,25 @@ bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
     return true;
 }
 
-// A block torn at the end of the file is in no chain and never read.
+// A block torn at the end of the file is in no chain and never read. Each
+// try of the cut starts afresh, and a cut that fails leaves no flag behind:
+// the torn block stays out of reach (new blocks go after it) and the rest
+// of the open goes on.
 bool TOmBase::cutTornEnd(int& mended) {
     const std::int64_t whole = base::kHeaderSize + std::int64_t(areaEnd_);
     if (Size() <= whole) return true;
-    Seek(whole);
-    Truncate();
+    const bool cut = triedThrice(*this, [&] {
+        Error().Mask(~(feSeek | feTruncate));
+        Seek(whole);
+        Truncate();
+        return Error().Ok();
+    });
     windows_.clear();
-    if (Error().Failed()) return false;
+    if (!cut) {
+        Error().Mask(~(feSeek | feTruncate));
+        LogWrite(20, "OmBase: BaseMend: the torn end stays in " + FileName());
+        return false;
+    }
     newBlockAt_ = areaEnd_;
     ++mended;
     return true;

@@ -55,6 +55,7 @@ void TOmBase::predecessorsTake() {
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
     predecessors_.fit(std::uint32_t(blockSize_));
+    predecessors_.expect(blockCount());
     BlockHeader head;
     if (!readHeader(0, head)) return false;
     std::uint32_t seen = 0;
@@ -89,15 +90,20 @@ bool TOmBase::predecessorFromChain() {
 // back link names, or to the system block: the chain reaches the record
 // along them. The records passed are learnt.
 bool TOmBase::newerThanKnown() {
+    return reachedFromKnown(current_, prevRecord_.pos);
+}
+
+// The same for the record at `record`, whose predecessor `before` names it.
+bool TOmBase::reachedFromKnown(std::uint32_t record, std::uint32_t before) {
     constexpr int kSteps = 64;
     if (predecessors_.empty()) return false;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> passed{{current_, prevRecord_.pos}};
-    std::uint32_t rec = prevRecord_.pos;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> passed{{record, before}};
+    std::uint32_t rec = before;
     for (int step = 0; rec != 0; ++step) {
-        BlockHeader head, before;
+        BlockHeader head, prior;
         if (step == kSteps || !readHeader(rec, head) || head.prevBlock != 0) return false;
         if (head.prevRecord != 0 && !blockWhole(head.prevRecord)) return false;
-        if (!readHeader(head.prevRecord, before) || before.nextRecord != rec) return false;
+        if (!readHeader(head.prevRecord, prior) || prior.nextRecord != rec) return false;
         std::uint32_t known = 0;
         if (predecessors_.find(rec, known)) {
             if (known != head.prevRecord) return false;
@@ -106,7 +112,7 @@ bool TOmBase::newerThanKnown() {
         passed.emplace_back(rec, head.prevRecord);
         rec = head.prevRecord;
     }
-    for (auto [record, before] : passed) predecessors_.set(record, before);
+    for (auto [at, from] : passed) predecessors_.set(at, from);
     return true;
 }
 

@@ -11,7 +11,7 @@ TOmIndUs::TOmIndUs() {
 
 bool TOmIndUs::IndxBuild(TOmBase* Database) {
     LogWrite(20, "OmIndUs: IndxBuild...");
-    bool ok = Database && !names_.empty() && (FileExists() || IndxCreate()) && IndxOpen();
+    bool ok = Database && !names_.empty() && IndxOpenAnew();
     if (ok) {
         Clear();
         std::string names;

@@ -8,7 +8,6 @@
 
 #include "BaseFormat.h"
 #include "os/files.h"
-#include "os/memory.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
 
@@ -71,24 +70,28 @@ std::string upToZero(std::string_view text) {
 }
 
 // The entries this process last loaded or saved, per index file, with the
-// stored stamp and the size the file had then.
+// stored stamp and the size the file had then: whole, or left in the file
+// with what scans found there (`entries` then holds only the widths).
 class ProcessCopies {
 public:
     struct Copy {
         std::string stamp;
         std::int64_t size = -1;
         std::shared_ptr<base::IndexEntries> entries;
+        base::UnreadEntries unread;
     };
 
-    std::shared_ptr<base::IndexEntries> held(const std::string& file, std::string_view stamp, std::int64_t size,
-                                             int keyWidth, int valueWidth) {
+    // Whether the copy holds for the file as it is; given to `copy` when asked.
+    bool held(const std::string& file, std::string_view stamp, std::int64_t size, int keyWidth, int valueWidth,
+              Copy* copy = nullptr) {
         std::lock_guard lock(mutex_);
         auto it = copies_.find(file);
-        if (it == copies_.end()) return nullptr;
+        if (it == copies_.end()) return false;
         const Copy& c = it->second;
         bool holds = c.size == size && c.stamp == stamp && c.entries->keyWidth() == keyWidth &&
                      c.entries->valueWidth() == valueWidth;
-        return holds ? c.entries : nullptr;
+        if (holds && copy) *copy = c;
+        return holds;
     }
     // The copy, whatever stamp and size it came with, taken away.
     bool take(const std::string& file, Copy& copy) {
@@ -180,11 +183,9 @@ void TOmIndx::takeHeader(const std::string& header) {
     unchanged_ = 0;
     entriesAreFiles_ = false;
     entriesWritten_ = false;
-    caughtUp_ = false;
     loadedBytes_ = 0;
     unreadForget();
-    processCopyHeld_ =
-        processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth()) != nullptr;
+    processCopyHeld_ = processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth());
 }
 
 bool TOmIndx::IndxCreate() {
@@ -209,9 +210,14 @@ bool TOmIndx::IndxEnsure() {
 // half written: once released, the index no longer claims to be valid and
 // is rebuilt.
 bool TOmIndx::IndxOpen() {
+    HeldOpen opened;
+    return open(false, opened);
+}
+
+bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
     LogWrite(kLogLevel, "OmIndx: IndxOpen...");
     std::string header;
-    const HeldOpen opened = held().open(header);
+    opened = held().open(header, quietRefusal);
     holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
     const bool ok = isOpen(opened);
     if (ok) {
@@ -221,6 +227,15 @@ bool TOmIndx::IndxOpen() {
     if (opened == HeldOpen::LeftHoldReleased) storedStamp_.Clear();
     LogWrite(kLogLevel, "OmIndx: IndxOpen Done");
     return ok;
+}
+
+// An index that piled up entries past its size check, or whose header is
+// not an index's, would otherwise be refused by every rebuild after it.
+bool TOmIndx::IndxOpenAnew() {
+    HeldOpen opened = HeldOpen::NotOurs;
+    if (FileExists() && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
+    LogWrite(kLogLevel, "OmIndx: the index is made anew: " + FileName());
+    return IndxCreate() && IndxOpen();
 }
 
 bool TOmIndx::IndxClose() {
@@ -233,14 +248,17 @@ bool TOmIndx::IndxClose() {
     return ok;
 }
 
-// Entries that are the file's stay with the process for the next open; when
-// this open changed only the stored stamp, a copy that held before holds
-// after.
+// Entries that are the file's stay with the process for the next open, and
+// so do entries left in the file with what scans found there, so that the
+// passes of one job find and blank their entry by one scan; when this open
+// changed only the stored stamp, a copy that held before holds after.
 void TOmIndx::processCopyLeave(bool closed, std::int64_t size) {
     if (!closed || size < 0)
         processCopies().forget(FileName());
     else if (entriesAreFiles_)
-        processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_});
+        processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_, {}});
+    else if (unread_.bytes > 0 && !unread_.found.empty() && entries_->count() == 0 && !unreadGivenUp_)
+        processCopies().put(FileName(), {storedStamp_.BytesGet(), size, entries_, unread_});
     else if (processCopyHeld_ && !entriesWritten_)
         processCopies().retag(FileName(), openStampBytes_, openSize_, storedStamp_.BytesGet(), size);
     else
@@ -298,16 +316,16 @@ bool TOmIndx::IndxStampUpdate(const TD_Class& Stamp) {
 
 // The whole entry area in one piece; the open checked that the file is not
 // larger than its database could need. Running out of memory fails the load
-// like a read.
+// like a read. The room is ordinary pages: large ones are made at the
+// advice by gathering memory, which costs a remove that needs the entries
+// many times what reading them does.
 bool TOmIndx::entriesRead(std::int64_t area) {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
     try {
         const std::int64_t held = std::max<std::int64_t>(size - kHeaderSize, 0);
         const auto length = static_cast<std::size_t>(area < 0 ? held : std::min(area, held));
-        std::string bytes;
-        os::largeReserve(bytes, length);
-        bytes.resize(length);
+        std::string bytes(length, '\0');
         bytes.resize(ReadAt(kHeaderSize, bytes.data(), bytes.size()));
         if (Error().Failed()) return false;
         auto entries = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
@@ -326,37 +344,43 @@ bool TOmIndx::entriesDeferred() {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
     const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
-    unreadBytes_ = area / entrySize() * entrySize();
+    unread_.bytes = area / entrySize() * entrySize();
     return true;
 }
 
-bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, int& found) {
+bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, const std::uint32_t* number, int from,
+                         int& found) {
     constexpr std::size_t kPiece = 64 * 1024;
     const std::size_t size = entrySize();
     std::string piece(std::max<std::size_t>(kPiece / size, 1) * size, '\0');
     found = -1;
-    for (std::size_t at = 0; at < unreadBytes_; at += piece.size()) {
-        const std::size_t length = std::min(piece.size(), unreadBytes_ - at);
+    for (std::size_t at = std::size_t(std::max(from, 0)) * size; at < unread_.bytes; at += piece.size()) {
+        const std::size_t length = std::min(piece.size(), unread_.bytes - at);
         if (ReadAt(kHeaderSize + std::int64_t(at), piece.data(), length) != length || Error().Failed()) {
             Error().Mask(~(feSeek | feRead));
             return false;
         }
-        const int entry =
-            base::IndexEntries::scan(std::string_view(piece).substr(0, length), KeyWidth(), ValueWidth(), Key, Value);
+        const std::string_view bytes = std::string_view(piece).substr(0, length);
+        const int entry = number ? base::IndexEntries::scanNaming(bytes, KeyWidth(), ValueWidth(), Key, Value, *number)
+                                 : base::IndexEntries::scan(bytes, KeyWidth(), ValueWidth(), Key, Value);
         if (entry >= 0) {
-            foundEntry_ = found = int(at / size) + entry;
-            foundBytes_ = piece.substr(entry * size, size);
+            found = int(at / size) + entry;
+            unread_.found.push_back({found, piece.substr(entry * size, size), number == nullptr});
             return true;
         }
     }
     return true;
 }
 
+base::UnreadEntries::Found* TOmIndx::unreadFound(int Entry) {
+    for (auto& f : unread_.found)
+        if (f.entry == Entry) return &f;
+    return nullptr;
+}
+
 void TOmIndx::unreadForget() {
-    unreadBytes_ = 0;
-    unreadScanned_ = false;
+    unread_ = {};
     unreadGivenUp_ = false;
-    foundEntry_ = -1;
 }
 
 // The file's entries up to `area` bytes of them (all when negative), a
@@ -378,10 +402,10 @@ bool TOmIndx::entriesReadAsking(std::int64_t area) {
 // The entries left in the file read, with the ones this open added after
 // them; a failed read is offered again, as at the load.
 bool TOmIndx::unreadRead() {
-    if (unreadBytes_ == 0) return true;
+    if (unread_.bytes == 0) return true;
     if (unreadGivenUp_) return false;
     const std::string added = entries_->bytes();
-    if (!entriesReadAsking(std::int64_t(unreadBytes_))) {
+    if (!entriesReadAsking(std::int64_t(unread_.bytes))) {
         // What this open added is kept; the file's entries stay unread, and
         // the look-ups after this one find none of them without asking again.
         unreadGivenUp_ = true;
@@ -391,7 +415,7 @@ bool TOmIndx::unreadRead() {
         return false;
     }
     entries_->bytesAppend(added);
-    if (unreadScanned_) entries_->scannedSet();
+    if (unread_.scanned) entries_->scannedSet();
     entriesAreFiles_ = added.empty();
     unreadForget();
     return true;
@@ -425,21 +449,20 @@ bool TOmIndx::entriesCaughtUp() {
     if (!firstHeld) entries_->blank(0);
     if (!lastHeld) entries_->blank(int(held / entry) - 1);
     entries_->bytesAppend(std::string_view(tail).substr(entry));
-    caughtUp_ = true;
+    entries_->behindSet();
     return true;
 }
 
-// Entries caught up are the file's as far as look-ups need; before this
-// open rewrites entries the file held, it reads them whole, keeping the
-// ones it added.
+// Entries caught up are the file's as far as look-ups need; before an open
+// rewrites entries the file held, it reads them whole, keeping the ones it
+// added.
 bool TOmIndx::entriesExact() {
-    if (!caughtUp_) return true;
+    if (!entries_->behind()) return true;
     const std::string added = entries_->bytes().substr(loadedBytes_);
     if (!entriesRead()) return false;
     entries_->bytesAppend(added);
     loadedBytes_ = entries_->bytes().size() - added.size();
     unchanged_ = std::min(unchanged_, loadedBytes_);
-    caughtUp_ = false;
     return true;
 }
 
@@ -448,18 +471,19 @@ bool TOmIndx::IndxLoad() {
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unreadForget();
     bool ok = false;
-    if (auto copy = processCopyHeld_ ? processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(),
-                                                            ValueWidth())
-                                     : nullptr) {
-        entries_ = std::move(copy);
+    ProcessCopies::Copy copy;
+    if (processCopyHeld_ &&
+        processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth(), &copy)) {
+        entries_ = std::move(copy.entries);
+        unread_ = std::move(copy.unread);
         ok = true;
     }
     ok = ok || entriesCaughtUp();
     if (!ok && processCopies().firstLoad(FileName())) ok = entriesDeferred();
     ok = ok || entriesReadAsking();
-    unchanged_ = ok ? unreadBytes_ + entries_->bytes().size() : 0;
+    unchanged_ = ok ? unread_.bytes + entries_->bytes().size() : 0;
     loadedBytes_ = unchanged_;
-    entriesAreFiles_ = ok && unreadBytes_ == 0;
+    entriesAreFiles_ = ok && unread_.bytes == 0;
     logResult("IndxLoad", ok);
     LogWrite(kLogLevel, "OmIndx: IndxLoad Done");
     return ok;
@@ -477,7 +501,7 @@ bool TOmIndx::entriesWrite() {
         return Error().Ok();
     }) && triedThrice(*this, [&] {
         Error().Mask(~(feSeek | feRead | feWrite | feTruncate));
-        const std::string_view bytes = std::string_view(entries_->bytes()).substr(unchanged_ - unreadBytes_);
+        const std::string_view bytes = std::string_view(entries_->bytes()).substr(unchanged_ - unread_.bytes);
         for (std::size_t at = 0; at < bytes.size(); at += kWriteRun) {
             WriteAt(kHeaderSize + std::int64_t(unchanged_ + at), bytes.substr(at, kWriteRun));
             if (Error().Failed()) return false;
@@ -499,13 +523,13 @@ bool TOmIndx::IndxSave() {
                                               "Повтор"_cp, "Отмена"_cp)))
             break;
     }
-    if (ok && unreadBytes_ > 0) {
+    if (ok && unread_.bytes > 0) {
         // What was written is the file's now, left there like the rest.
-        unreadBytes_ += entries_->bytes().size();
+        unread_.bytes += entries_->bytes().size();
         entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     }
-    if (ok) unchanged_ = loadedBytes_ = unreadBytes_ + entries_->bytes().size();
-    entriesAreFiles_ = ok && unreadBytes_ == 0;
+    if (ok) unchanged_ = loadedBytes_ = unread_.bytes + entries_->bytes().size();
+    entriesAreFiles_ = ok && unread_.bytes == 0;
     logResult("IndxSave", ok);
     LogWrite(kLogLevel, "OmIndx: IndxSave Done");
     return ok;
@@ -534,24 +558,61 @@ bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::u
     return ok;
 }
 
-// An index without an entry for the record, or whose entry for the code
-// names another record, has nothing to drop: entries are hints.
+// The entry that names the removed record goes, whatever entries of the
+// code stand before it: another writer may have removed a record of the
+// same code and added it again elsewhere. An entry this open's copy holds
+// that the file has blanked since is blanked in the copy too, and the
+// search goes on; a copy that may lack what the file holds, or that holds
+// an entry the file does not, looks again in the file's own entries. An
+// index without an entry for the record has nothing to drop: entries are
+// hints.
 bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position) {
     for (bool reloaded = false;; reloaded = true) {
-        const int entry = EntryFind(Key, Value);
-        if (entry < 0 || Number(entry, 0) != Position) return Error().Ok();
-        const Blanked blanked = entryBlank(entry);
-        if (blanked == Blanked::Written) return blanksLeftOut();
-        if (blanked == Blanked::Failed || reloaded || !entriesReload()) return false;
+        bool differs = false;
+        for (int entry = entryNaming(Key, Value, Position, 0); entry >= 0 && !differs;
+             entry = entryNaming(Key, Value, Position, entry + 1)) {
+            const Blanked blanked = entryBlank(entry);
+            if (blanked == Blanked::Written) return blanksLeftOut();
+            if (blanked == Blanked::Failed) return false;
+            differs = blanked == Blanked::Differs;
+        }
+        if (Error().Failed()) return false;
+        if (!differs && !entries_->behind()) return true;
+        if (reloaded || !entriesReload()) return false;
     }
+}
+
+// The first entry from `from` on that names the record at Position under
+// Key and Value: among the entries left in the file, one a scan found, else
+// a scan for it; then among the entries read.
+int TOmIndx::entryNaming(std::string_view Key, std::string_view Value, std::uint32_t Position, int from) {
+    const int unread = int(unreadCount());
+    if (from < unread) {
+        int named = -1;
+        for (const auto& f : unread_.found)
+            if (f.entry >= from && (named < 0 || f.entry < named) &&
+                base::IndexEntries::scanNaming(f.bytes, KeyWidth(), ValueWidth(), Key, Value, Position) == 0)
+                named = f.entry;
+        if (named < 0 && !unreadScan(Key, Value, &Position, from, named)) return -1;
+        if (named >= 0) return named;
+    }
+    const int read = entries_->findNaming(Key, Value, Position, std::max(from - unread, 0));
+    return read < 0 ? -1 : unread + read;
 }
 
 // Entries mostly blank are written again without the blanks: records
 // removed and added again on the same blocks would otherwise grow the index
 // past what its database could need. Rewriting all of it once the blanks
-// outnumber the entries keeps a remove's share of it small.
+// outnumber the entries keeps a remove's share of it small. Entries caught
+// up from other writers do not show the blanks those made among the entries
+// held before: once the file has grown by half since the entries were read
+// whole, they are read again and counted.
 bool TOmIndx::blanksLeftOut() {
-    if (unreadBytes_ > 0 || entries_->blanks() * 2 <= entries_->count()) return true;
+    constexpr int kRecountSlack = 32;
+    if (unread_.bytes > 0) return true;
+    const bool grown = entries_->count() >= entries_->exactCount() * 3 / 2 + kRecountSlack;
+    if (entries_->behind() && grown && !entriesExact()) return false;
+    if (entries_->blanks() * 2 <= entries_->count()) return true;
     if (!entriesExact()) return false;
     entriesOwn().compact();
     unchanged_ = 0;
@@ -561,7 +622,6 @@ bool TOmIndx::blanksLeftOut() {
 // The file's entries read whole in place of a copy that is out of date.
 bool TOmIndx::entriesReload() {
     unreadForget();
-    caughtUp_ = false;
     if (!entriesReadAsking()) return false;
     unchanged_ = loadedBytes_ = entries_->bytes().size();
     entriesAreFiles_ = true;
@@ -569,7 +629,8 @@ bool TOmIndx::entriesReload() {
 }
 
 // Zero bytes over the entry in the file, when the file holds it as this
-// open does, and in this open's entries, which stay the file's.
+// open does, and in this open's entries, which stay the file's. An entry
+// the file holds blank already is blanked here alone (Gone).
 TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
     const std::string expected(entryBytes(Entry));
     const std::int64_t at = kHeaderSize + std::int64_t(Entry) * std::int64_t(entrySize());
@@ -578,8 +639,12 @@ TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
         Error().Mask(~(feSeek | feRead));
         return Blanked::Failed;
     }
-    if (held != expected) return Blanked::Differs;
     const std::string zeros(entrySize(), '\0');
+    if (held != expected) {
+        if (held != zeros) return Blanked::Differs;
+        entryBlankKept(Entry, zeros);
+        return Blanked::Gone;
+    }
     for (;;) {
         entriesWritten_ = true;
         const bool ok = triedThrice(*this, [&] {
@@ -593,15 +658,20 @@ TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
                                         "Повтор"_cp, "Отмена"_cp)))
             return Blanked::Failed;
     }
+    entryBlankKept(Entry, zeros);
+    return Blanked::Written;
+}
+
+// The entry blank in this open's entries as in the file, which they stay.
+void TOmIndx::entryBlankKept(int Entry, const std::string& zeros) {
     const std::size_t unread = unreadCount();
     if (std::size_t(Entry) < unread) {
-        if (Entry == foundEntry_) foundBytes_ = zeros;
+        if (auto* found = unreadFound(Entry)) found->bytes = zeros;
     } else {
         const bool files = entriesAreFiles_;
         entriesOwn().blank(Entry - int(unread));
         entriesAreFiles_ = files;
     }
-    return Blanked::Written;
 }
 
 bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool Rebuild, TOmBase* Database) {
@@ -674,7 +744,6 @@ void TOmIndx::Clear() {
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unchanged_ = 0;
     loadedBytes_ = 0;
-    caughtUp_ = false;
     entriesAreFiles_ = false;
     unreadForget();
 }
@@ -705,17 +774,29 @@ int TOmIndx::EntryAdd(std::string_view Key, std::string_view Value) {
 
 int TOmIndx::EntryFind(std::string_view Key, std::string_view Value) const {
     if (Key.size() > std::size_t(KeyWidth()) || Value.size() > std::size_t(ValueWidth())) return -1;
-    // The first look-up scans what the file holds; the added ones are kept.
+    // The first look-up scans what the file holds, and a look-up of what it
+    // found answers from there; the added ones are kept.
     bool scanned = false;
-    if (unreadBytes_ > 0 && !unreadScanned_) {
-        self().unreadScanned_ = true;
+    if (unread_.bytes > 0) {
+        for (const auto& f : unread_.found)
+            if (f.first && base::IndexEntries::scan(f.bytes, KeyWidth(), ValueWidth(), Key, Value) == 0)
+                return f.entry;
+    }
+    if (unread_.bytes > 0 && !unread_.scanned) {
+        self().unread_.scanned = true;
         int found = -1;
-        scanned = self().unreadScan(Key, Value, found);
+        scanned = self().unreadScan(Key, Value, nullptr, 0, found);
         if (found >= 0) return found;
     }
     if (!scanned) self().unreadRead();
     const int added = entries_->find(Key, Value);
     return added < 0 ? -1 : int(unreadCount()) + added;
+}
+
+int TOmIndx::EntryFindAgain(std::string_view Key, std::string_view Value) {
+    const bool added = loadedBytes_ != unread_.bytes + entries_->bytes().size();
+    if (!entries_->behind() || unread_.bytes > 0 || added || !entriesReload()) return -1;
+    return EntryFind(Key, Value);
 }
 
 bool TOmIndx::entryExists(int Entry) const {
@@ -726,7 +807,7 @@ std::string_view TOmIndx::entryBytes(int Entry) const {
     if (!entryExists(Entry)) return {};
     std::size_t unread = unreadCount();
     if (std::size_t(Entry) < unread) {
-        if (Entry == foundEntry_) return foundBytes_;
+        if (const auto* found = self().unreadFound(Entry)) return found->bytes;
         if (!self().unreadRead()) return {};
         unread = 0;
     }
@@ -751,7 +832,7 @@ std::uint32_t TOmIndx::Number(int Entry, int Which) const {
 void TOmIndx::NumberSet(int Entry, int Which, std::uint32_t Value) {
     if (!entryExists(Entry) || Which < 0 || Which >= kNumbers) return;
     const std::size_t at = Entry * entrySize();  // in the file's entries
-    if (at < unreadBytes_ && !unreadRead()) return;
+    if (at < unread_.bytes && !unreadRead()) return;
     if (at < loadedBytes_ && !entriesExact()) return;
     entriesOwn().numberSet(Entry - int(unreadCount()), Which, Value);
     unchanged_ = std::min(unchanged_, at);

@@ -16,19 +16,28 @@
 // match no look-up) and rewrite the whole table otherwise, so a copy whose
 // first and last entries the file still holds in their places, or blanked,
 // takes the entries after them. An entry blanked between them stays in the
-// copy: entries are hints checked against their records all the same, and a
-// change that rewrites entries the file held reads them whole first, or
-// finds the one it blanks in the file as the copy has it.
+// copy (it is behind the file): entries are hints checked against their
+// records all the same, and a change that rewrites entries the file held
+// reads them whole first. A remove blanks the entry that names its record,
+// not merely the first of its code, checked against the file; a copy that
+// lacks it, or holds it otherwise than the file, reads the entries whole.
+// So the index keeps about one entry per record under any number of
+// writers: blanks are left out once they outnumber the entries, counted
+// anew from the file once it has grown by half past a copy's last whole
+// read.
 //
 // A process's first load of an index leaves the entries in the file: one
-// look-up scans them a piece at a time, and only a second look-up, or a look
-// at another of them, reads them whole. An instance that adds one card then
-// reads the table through a small buffer instead of copying all of it, and
-// leaves the memory caches of the instances beside it alone. A later load in
-// the same process reads the entries whole and keeps them, as above. Entries
-// left in the file are read through the open file, so an index is asked
-// before IndxClose. A file larger than its database could ever need is no
-// index of ours, and is rebuilt.
+// look-up scans them a piece at a time, and only a look-up of another code,
+// or a look at another entry, reads them whole. An instance that adds one
+// card then reads the table through a small buffer instead of copying all
+// of it, and leaves the memory caches of the instances beside it alone.
+// What the scan found stays with the process while the file does, so that
+// the passes of one delete find their entry and blank it by one scan. A
+// later load in the same process reads the entries whole and keeps them, as
+// above. Entries left in the file are read through the open file, so an
+// index is asked before IndxClose. A file larger than its database could
+// ever need is no index of ours: a look-up refuses it, a rebuild replaces
+// it.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +76,10 @@ public:
     bool IndxLoad();
     bool IndxSave();
     virtual bool IndxBuild(TOmBase* Database);
+    // IndxOpen for a rebuild, which writes every entry anew: a file missing,
+    // or one refused for its size or content, is made again first, without
+    // a box.
+    bool IndxOpenAnew();
     // After the record at Position, indexed under Key and Value, was
     // removed: a valid index blanks that entry in place and moves on to
     // Stamp, as IndxStampUpdate does (the database stamp set to the one
@@ -82,6 +95,12 @@ public:
     int EntryAdd(std::string_view Key, std::string_view Value);
     // The first entry with that key and value, letter case aside; -1 if none.
     int EntryFind(std::string_view Key, std::string_view Value) const;
+    // After the entry EntryFind gave named no record of the code: entries
+    // caught up from other writers, which may keep an entry the file has
+    // blanked since, are read anew from the file and asked again; -1 when
+    // nothing newer is to be had (reading the index costs less than the
+    // walk of the database its caller falls back to).
+    int EntryFindAgain(std::string_view Key, std::string_view Value);
     void WidthsEnsure(int KeyNeed, int ValueNeed);
 
     int KeyWidth() const { return entries_->keyWidth(); }
@@ -112,12 +131,15 @@ private:
     bool entriesRead(std::int64_t area = -1);
     bool entriesDeferred();
     bool entriesReadAsking(std::int64_t area = -1);
-    // Scans the entries left in the file for the first match, -1 when none;
-    // false when a read failed.
-    bool unreadScan(std::string_view Key, std::string_view Value, int& found);
+    // Scans the entries left in the file, from entry `from` on, for the
+    // first match (with `number`, the first that names it), -1 when none;
+    // false when a read failed. What it finds is kept.
+    bool unreadScan(std::string_view Key, std::string_view Value, const std::uint32_t* number, int from,
+                    int& found);
     bool unreadRead();
     void unreadForget();
-    std::size_t unreadCount() const { return unreadBytes_ / entrySize(); }
+    std::size_t unreadCount() const { return unread_.bytes / entrySize(); }
+    base::UnreadEntries::Found* unreadFound(int Entry);
     // An entry's bytes, read first when only the file holds them; empty when
     // that read failed.
     std::string_view entryBytes(int Entry) const;
@@ -125,35 +147,33 @@ private:
     bool entriesCaughtUp();
     bool entriesExact();
     bool entriesReload();
-    enum class Blanked { Written, Differs, Failed };
+    enum class Blanked { Written, Gone, Differs, Failed };
     Blanked entryBlank(int Entry);
+    void entryBlankKept(int Entry, const std::string& zeros);
+    int entryNaming(std::string_view Key, std::string_view Value, std::uint32_t Position, int from);
     bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
     bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;
     base::IndexEntries& entriesOwn();
     void processCopyLeave(bool closed, std::int64_t size);
+    bool open(bool quietRefusal, HeldOpen& opened);
 
     std::uint8_t openState_ = 0;
     std::string databaseName_;
     // The entries, shared with the process's copy until they change. While
     // entries are left in the file, only those after them.
     std::shared_ptr<base::IndexEntries> entries_;
-    // Leading bytes of the file's entries not read yet, the scan of them
-    // done, the read of them given up by the user (asked once an open), and
-    // the entry the scan found with its bytes.
-    std::size_t unreadBytes_ = 0;
-    bool unreadScanned_ = false;
+    // Leading entries of the file not read yet, with what scans found of
+    // them, and the read of them given up by the user (asked once an open).
+    base::UnreadEntries unread_;
     bool unreadGivenUp_ = false;
-    int foundEntry_ = -1;
-    std::string foundBytes_;
     // Leading bytes of the entries that the file already holds, so a save
     // writes only what changed.
     std::size_t unchanged_ = 0;
     bool entriesAreFiles_ = false;  // the entries are what the file holds
     bool entriesWritten_ = false;   // this open wrote entries
     bool processCopyHeld_ = false;  // at open, the process's copy held for the file
-    bool caughtUp_ = false;         // the entries are a copy caught up with the file
     std::size_t loadedBytes_ = 0;   // of the entries, those the file held at the load
     std::string openStampBytes_;
     std::int64_t openSize_ = -1;

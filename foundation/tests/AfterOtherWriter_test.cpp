@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "BaseCheck.h"
+#include "BoxScript.h"
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "db/OmBUseIt.h"
 #include "db/OmBase.h"
@@ -46,10 +49,12 @@ public:
 
     // Positions the open base on the record of the code, through the index
     // when it is valid and holds the code, else by a walk.
-    static bool locate(TOmBase& base, const std::string& code) {
+    // `throughIndex`, when given, tells whether the index led there.
+    static bool locate(TOmBase& base, const std::string& code, bool* throughIndex = nullptr) {
         TOmIndUs index;
         index.FileNameSet(base.FileName());
         index.DatabaseStamp().Assign(base.Stamp());
+        if (throughIndex) *throughIndex = false;
         if (index.FileExists() && index.IndxOpen()) {
             bool found = false;
             if (index.StampValid() && index.IndxLoad()) {
@@ -59,25 +64,30 @@ public:
                         base.RecordValueRead(kCode, values) && values == code;
             }
             index.IndxClose();
+            if (throughIndex) *throughIndex = found;
             if (found) return true;
         }
         return base.RecordGo(0) && base.RecordFind(kCode, code);
     }
 
     // The value V of the record of the code; "-" when there is none.
-    std::string find(const std::string& code) {
+    std::string find(const std::string& code, bool* throughIndex = nullptr) {
         TOmBase base;
         base.FileNameSet(path);
         if (!base.BaseOpen()) return "open failed";
-        std::string value = locate(base, code) && base.RecordRead() ? base.ValueGet(kValue, "") : "-";
+        std::string value = locate(base, code, throughIndex) && base.RecordRead() ? base.ValueGet(kValue, "") : "-";
         base.BaseClose();
         return value;
     }
 
-    bool append(const std::string& code, int length) {
+    // With onlyNew, nothing is appended when a record of the code is there:
+    // looked for in the same open, so that writers beside this one never
+    // give one code to two records.
+    bool append(const std::string& code, int length, bool onlyNew = false) {
         TOmBase base;
         base.FileNameSet(path);
         if (!base.BaseOpen()) return false;
+        if (onlyNew && locate(base, code)) return base.BaseClose();
         TOmIndUs index;
         index.FileNameSet(path);
         index.DatabaseStamp().Assign(base.Stamp());
@@ -144,17 +154,36 @@ public:
         return records;
     }
 
-    // Every code's entry in the index file names its record's first block.
-    void indexMatchesFile() {
-        basecheck::Layout l = basecheck::walk(path);
+    // The index file's entries, blank ones left out: code and position.
+    std::vector<std::pair<std::string, std::uint32_t>> indexEntries() {
         const std::string bytes = basecheck::fileBytes(dir.path() + "Main.Omi");
         const std::uint32_t keyWidth = basecheck::u32(bytes, 16), valueWidth = basecheck::u32(bytes, 20);
         const std::size_t entry = keyWidth + valueWidth + 16;
-        std::map<std::string, std::uint32_t> entries;
+        std::vector<std::pair<std::string, std::uint32_t>> entries;
         for (std::size_t at = 32; at + entry <= bytes.size(); at += entry) {
+            if (bytes[at] == '\0') continue;  // blank
             std::string value = bytes.substr(at + keyWidth, valueWidth);
-            entries.emplace(value.substr(0, value.find('\0')), basecheck::u32(bytes, at + keyWidth + valueWidth));
+            entries.emplace_back(value.substr(0, value.find('\0')), basecheck::u32(bytes, at + keyWidth + valueWidth));
         }
+        return entries;
+    }
+
+    // The entries of the index that name no record holding their code.
+    std::vector<std::string> entriesOfNoRecord() {
+        std::map<std::uint32_t, std::string> codeAt;
+        for (const auto& r : basecheck::walk(path).records)
+            if (!r.props.empty() && r.props[0].first == kCode) codeAt[r.first] = r.props[0].second;
+        std::vector<std::string> stale;
+        for (const auto& [code, at] : indexEntries())
+            if (codeAt.count(at) == 0 || codeAt[at] != code) stale.push_back(code + " -> " + std::to_string(at));
+        return stale;
+    }
+
+    // Every code's entry in the index file names its record's first block.
+    void indexMatchesFile() {
+        basecheck::Layout l = basecheck::walk(path);
+        std::map<std::string, std::uint32_t> entries;
+        for (const auto& [code, at] : indexEntries()) entries.emplace(code, at);
         for (const auto& r : l.records) {
             if (!r.props.empty() && r.props[0].first == kCode) {
                 EXPECT_EQ(entries[r.props[0].second], r.first) << r.props[0].second;
@@ -273,4 +302,133 @@ TEST_F(AfterOtherWriter, RemovesOfAnotherProcessLeaveFindAppendUpdateAndRemoveAs
         EXPECT_EQ(find(c.mine), "-");
         indexMatchesFile();
     }
+}
+
+namespace {
+
+// A file of the codes b0 ... b<count - 1>, each with a value of 60 bytes.
+void createWith(AfterOtherWriter& t, int count) {
+    TOmBase base;
+    base.FileNameSet(t.path);
+    ASSERT_TRUE(base.BaseCreate());
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(t.append("b" + std::to_string(i), 60));
+}
+
+}  // namespace
+
+// Another process removes a code whose entry this process holds and adds it
+// again on other blocks; this process's remove of the code then blanks the
+// entry that names the record it removed, not the first entry of the code
+// in its copy, and no entry is left naming a record that is gone.
+TEST_F(AfterOtherWriter, ARemoveBlanksTheEntryOfItsRecordWhateverItsCopyHolds) {
+    ASSERT_NO_FATAL_FAILURE(createWith(*this, 5));
+    ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return append("X", 60) && append("W", 60); }));
+    for (const char* code : {"b0", "X", "W"}) ASSERT_EQ(find(code), valueOf(code, 60));
+    ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return update("X", 0) && append("Z", 60) && append("X", 60); }));
+    ASSERT_TRUE(update("X", 0));
+    EXPECT_EQ(entriesOfNoRecord(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(otherProcess([&] { return append("Q", 60) && append("X", 70); }));
+    EXPECT_EQ(entriesOfNoRecord(), std::vector<std::string>{});
+    indexMatchesFile();  // X's first entry names its record
+
+    // This process's copy still holds the entry of X that the other process
+    // blanked: the item layer's find, led astray by it, reads the index
+    // anew rather than walking the file, and finds go through it again.
+    TOmBUseIt schema;
+    schema.FileNameSet(path);
+    schema.IndexUsed = true;
+    schema.SystemCount = 0;
+    std::string value;
+    EXPECT_TRUE(schema.ItemValueGet(0, "X", kValue, value));
+    EXPECT_EQ(value, valueOf("X", 70));
+    bool throughIndex = false;
+    EXPECT_EQ(find("X", &throughIndex), valueOf("X", 70));
+    EXPECT_TRUE(throughIndex);
+}
+
+// An index grown past what its database could need is refused at a look-up,
+// with its box once, and replaced by the rebuild after the next remove;
+// finds go through the index again.
+TEST_F(AfterOtherWriter, AnIndexRefusedForItsSizeIsReplacedByTheRebuildAfterARemove) {
+    ASSERT_NO_FATAL_FAILURE(createWith(*this, 12));
+    {
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(base.Stamp());
+        ASSERT_TRUE(index.IndxOpen() && index.IndxLoad());
+        for (int n = 0; n < 60; ++n) index.NumberSet(index.EntryAdd(kCode, "gone" + std::to_string(n)), 0, 128);
+        EXPECT_TRUE(index.IndxSave());
+        EXPECT_TRUE(index.IndxClose());
+        EXPECT_TRUE(base.BaseClose());
+    }
+    BoxScript boxes;
+    bool throughIndex = true;
+    EXPECT_EQ(find("b3", &throughIndex), valueOf("b3", 60));
+    EXPECT_FALSE(throughIndex);
+    ASSERT_TRUE(update("b3", 0));
+    for (int i = 0; i < 12; ++i) {
+        if (i == 3) continue;
+        const std::string code = "b" + std::to_string(i);
+        EXPECT_EQ(find(code, &throughIndex), valueOf(code, 60));
+        EXPECT_TRUE(throughIndex) << code;
+    }
+    EXPECT_EQ(indexEntries().size(), 11u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("не является индексным файлом формата OmIndx!"_cp), std::string::npos);
+}
+
+// Four processes add, remove and update records of one indexed file at
+// once, a code coming back after its remove, often on another process's
+// blocks. Afterwards every record is found through the index, and the index
+// holds a few entries per record, not one per remove.
+TEST_F(AfterOtherWriter, FourWritersWithCodesComingBackLeaveAnIndexToEveryRecord) {
+    constexpr int kWriters = 4, kSteps = 1000, kCodes = 24;
+    {
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseCreate());
+    }
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w)
+        children.push_back(startChild([&, w] {
+            BoxScript boxes;
+            int unexpected = 0;
+            boxes.answer = [&unexpected](const std::string& text) {
+                if (text.find("Ошибка открытия"_cp) != std::string::npos) return "Повтор"_cp;  // held by another
+                ++unexpected;
+                return "Отмена"_cp;
+            };
+            std::mt19937 random(w * 7919 + 1);
+            for (int step = 0; step < kSteps; ++step) {
+                const std::string code = "k" + std::to_string(random() % kCodes);
+                const int kind = int(random() % 10), length = 20 + int(random() % 300);
+                // A remove or an update of a code that is not there changes nothing.
+                if (kind < 4)
+                    append(code, length, true);
+                else if (kind < 7)
+                    update(code, 0);
+                else if (kind < 9)
+                    update(code, length);
+                else
+                    find(code);
+            }
+            return unexpected == 0 && !::testing::Test::HasFailure() ? 0 : 1;
+        }));
+    for (pid_t child : children) EXPECT_EQ(waitChild(child), 0);
+
+    const std::map<std::string, std::string> records = fileRecords();
+    ASSERT_FALSE(records.empty());
+    for (const auto& [code, value] : records) {
+        bool throughIndex = false;
+        EXPECT_EQ(find(code, &throughIndex), value);
+        EXPECT_TRUE(throughIndex) << code;
+    }
+    indexMatchesFile();
+    EXPECT_EQ(entriesOfNoRecord(), std::vector<std::string>{});
+    const std::size_t bytes = basecheck::fileBytes(dir.path() + "Main.Omi").size();
+    const std::size_t entry = basecheck::u32(basecheck::fileBytes(dir.path() + "Main.Omi"), 20) + 2 + 16;
+    EXPECT_LE((bytes - 32) / entry, 4 * records.size() + 8) << records.size() << " records";
 }

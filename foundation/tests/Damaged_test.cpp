@@ -9,6 +9,7 @@
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
+#include "ChildProcess.h"
 #include "db/OmBUse.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
@@ -425,4 +426,60 @@ TEST_F(SkippedLink, BaseCheckRecoversEveryRecordOfTheSkippedSegment) {
     base.FileNameSet(path);
     EXPECT_TRUE(removeAt(base, first[25]));
     EXPECT_EQ(reached(), numbers({{1, 17}, {26, 26}, {18, 24}}));
+}
+
+namespace {
+
+// b0 ... b29, one block each, written by another process so that this one
+// knows nothing of the file; then b9's forward link cut to 0: the chain ends
+// at b9, and b10 ... b29, reached by nothing, still name each other.
+class CutChain : public BaseTest {
+public:
+    void SetUp() override {
+        BaseTest::SetUp();
+        ASSERT_EQ(runInChild([this] {
+                      TOmBase b;
+                      b.FileNameSet(path);
+                      bool ok = b.BaseCreate() && b.BaseOpen();
+                      for (int n = 0; ok && n < 30; ++n) {
+                          b.PropClear();
+                          b.PropAdd("K", "b" + std::to_string(n));
+                          ok = b.RecordAppend();
+                      }
+                      return b.BaseClose() && ok ? 0 : 1;
+                  }),
+                  0);
+        b9 = basecheck::walk(path).records.at(9).first;
+        patch(48 + b9 + 8, u32bytes(0));
+    }
+    std::vector<std::string> reached() {
+        std::vector<std::string> out;
+        for (const auto& r : basecheck::walk(path).records) out.push_back(r.props.at(0).second);
+        return out;
+    }
+    std::uint32_t b9 = 0;
+};
+
+}  // namespace
+
+// A process that knows nothing of the chain appends where the chain ends,
+// not after the last of the records no chain reaches, which a record near
+// the file's end naming the one before it does not tell apart: every
+// listing shows the new record, and a remove of it goes through.
+TEST_F(CutChain, AppendOfAProcessThatKnowsNothingIsReachedByTheChain) {
+    std::vector<std::string> expected;
+    for (int n = 0; n <= 9; ++n) expected.push_back("b" + std::to_string(n));
+    ASSERT_EQ(reached(), expected);
+    TOmBase base;
+    base.FileNameSet(path);
+    ASSERT_TRUE(base.BaseOpen());
+    base.PropAdd("K", "z");
+    EXPECT_TRUE(base.RecordAppend());
+    const std::uint32_t z = base.blockPosition();
+    EXPECT_TRUE(base.BaseClose());
+    expected.push_back("z");
+    EXPECT_EQ(reached(), expected);
+    EXPECT_TRUE(removeAt(base, z));
+    expected.pop_back();
+    EXPECT_EQ(reached(), expected);
 }

@@ -380,11 +380,11 @@ TEST_F(IndexTest, IndexMostlyBlankIsWrittenWithoutTheBlanks) {
         EXPECT_EQ(lookUp("К"_cp, std::to_string(n)), "at " + std::to_string(l.records[n].first));
 }
 
-// What the drop finds no entry of its record in, or does not hold valid,
-// it leaves as it is: an index another writer left behind is rebuilt by the
-// remove's caller, and an entry that names another record is a hint of no
-// use to anyone.
-TEST_F(IndexTest, EntryDropTouchesNoEntryOfAnotherRecordNorAStaleIndex) {
+// A stale index the drop leaves as it is: another writer left it behind,
+// and the remove's caller rebuilds it. In a valid one it blanks the entry
+// that names the removed record, not the first entry of its code, which
+// names another record and stays.
+TEST_F(IndexTest, EntryDropBlanksTheEntryOfItsRecordAndLeavesAStaleIndex) {
     buildIndexed();
     append({{"К"_cp, "400"}});  // a writer that leaves the index behind
     std::string before = basecheck::fileBytes(indexPath);
@@ -395,10 +395,12 @@ TEST_F(IndexTest, EntryDropTouchesNoEntryOfAnotherRecordNorAStaleIndex) {
     append({{"К"_cp, "100"}});
     ASSERT_TRUE(indexControl());  // the first "100" keeps its entry first
     before = basecheck::fileBytes(indexPath);
+    ASSERT_EQ(before.size(), 32u + 4 * 32);
     EXPECT_TRUE(removeDropping("100", layout().records[4].first));
     const std::string after = basecheck::fileBytes(indexPath);
     EXPECT_EQ(after.substr(24, 6), baseStamp().BytesGet());
-    EXPECT_EQ(after.substr(32), before.substr(32));
+    EXPECT_EQ(after.substr(32, 3 * 32), before.substr(32, 3 * 32));
+    EXPECT_EQ(after.substr(32 + 3 * 32), std::string(32, '\0'));
     EXPECT_EQ(lookUp("К"_cp, "100"), "at " + std::to_string(layout().records[1].first));
 }
 
@@ -570,4 +572,53 @@ TEST(IndexFirstLoad, AReadGivenUpIsAskedOnceAnOpen) {
     EXPECT_EQ(seen, "-1 5000/5000 -1 0 5001");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("Ошибка загрузки индексного файла!"_cp), std::string::npos);
+}
+
+// What a first load's scan found stays with the process while the file
+// stays as it was, so that the next opens find the same code and blank its
+// entry without reading the rest; they answer and write what opens that
+// read the entries whole do, also when another writer changed the file
+// between them.
+TEST(IndexFirstLoad, WhatAScanFoundServesTheNextOpensAsAWholeReadWould) {
+    const std::string stamp("\x7E\x26\x9B\x85\x24\x2A", 6), other("\x7E\x26\x9B\x85\x24\x2B", 6),
+        dropped("\x7E\x26\x9B\x85\x24\x2C", 6);
+    const auto find = [](TOmIndx& i, const std::string& value) {
+        const int entry = i.EntryFind("k", value);
+        return value + "@" + std::to_string(entry) + "=" + std::to_string(i.Number(entry, 0)) + " ";
+    };
+    for (const bool otherWriter : {false, true}) {
+        SCOPED_TRACE(otherWriter ? "another writer between" : "alone");
+        TempFolder dir;
+        const std::string first = dir.path() + "first", twin = dir.path() + "twin";
+        for (const std::string& name : {first, twin}) indexWrite(name + ".Omi", 5000, stamp);
+        ASSERT_EQ(indexOpen(twin + ".OmB", stamp, [](TOmIndx& i) { return std::to_string(i.Count()); }), "5000");
+        const auto run = [&](const std::string& name) {
+            std::string seen = indexOpen(name + ".OmB", stamp, [&](TOmIndx& i) { return find(i, "c4000"); });
+            if (otherWriter) {  // it removed the record of entry 4001
+                std::fstream f(name + ".Omi", std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(24).write(other.data(), 6);
+                f.seekp(32 + 4001 * 32).write(std::string(32, '\0').data(), 32);
+            }
+            TOmIndx index;
+            index.FileNameSet(name + ".OmB");
+            TD_Class before, after;
+            before.BytesSet(otherWriter ? other : stamp);
+            after.BytesSet(dropped);
+            index.DatabaseStamp().Assign(before);
+            seen += index.IndxEntryDrop("K", "c4000", 4000, after) ? "dropped " : "not dropped ";
+            // (A copy caught up after the other writer may still hold the
+            // entry it blanked: entries are hints.)
+            return seen + indexOpen(name + ".OmB", dropped, [&](TOmIndx& i) {
+                       std::ostringstream out;
+                       out << find(i, "c4000") << find(i, "c10") << i.Count();
+                       return out.str();
+                   });
+        };
+        const std::string seen = run(first);
+        EXPECT_EQ(seen, run(twin));
+        EXPECT_NE(seen.find("dropped c4000@-1=0 "), std::string::npos) << seen;
+        const std::string bytes = fileBytes(first + ".Omi");
+        EXPECT_TRUE(bytes == fileBytes(twin + ".Omi"));
+        EXPECT_EQ(bytes.substr(32 + 4000 * 32, 32), std::string(32, '\0'));
+    }
 }

@@ -203,3 +203,35 @@ TEST_F(WriteFaultTest, AnOperationGivenUpMidwayIsMendedAtTheClose) {
         }
     }
 }
+
+// The mend after a hold left set cuts a block torn at the file's end; a cut
+// that fails (tried afresh each time) leaves no flag behind, so the open
+// reads and writes on as if the torn block were not there.
+TEST_F(WriteFaultTest, MendWhoseCutFailsLeavesTheOpenWhole) {
+    create();
+    append({{"K", "A"}});
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) + 50);
+    patch(47, "\xFF");  // the writer that tore the end stopped
+    BoxScript boxes;
+    boxes.answer = [](const std::string& text) {
+        return text == TOmBase::HoldLeftText() ? "Разрешить"_cp : "Отмена"_cp;
+    };
+    int cuts = 0;
+    WriteHookSet([&](const WriteAttempt& w) { return !(w.file == path && w.size == 0 && ++cuts > 0); });
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    EXPECT_EQ(cuts, 3);
+    EXPECT_EQ(b.Error().Flags(), 0);
+    EXPECT_TRUE(b.RecordGo(1) && b.RecordRead());
+    EXPECT_EQ(b.ValueGet("K", ""), "A");
+    b.PropClear();
+    b.PropAdd("K", "B");
+    EXPECT_TRUE(b.RecordAppend());
+    EXPECT_TRUE(b.BaseClose());
+    WriteHookSet(nullptr);
+    EXPECT_EQ(boxes.shown.size(), 1u);  // the release question alone
+    std::vector<std::string> reached;
+    for (const auto& r : basecheck::walk(path).records) reached.push_back(r.props.at(0).second);
+    EXPECT_EQ(reached, (std::vector<std::string>{"A", "B"}));
+}

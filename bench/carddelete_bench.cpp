@@ -1,0 +1,333 @@
+// The card index's delete job against SQLite's DELETE, on card bases of
+// 1,000, 10,000 and 100,000 cards (40 properties, about 600 bytes of text
+// each; the record database with its index, SQLite with the code as its
+// primary key, default journal, synchronous OFF, opened and closed per
+// operation).
+//
+// Each round runs in a process of its own, as an instance of the system
+// does: it lists the file first (untimed), as the card-index window fills
+// its list before a card is picked, then deletes kDeletes cards one by one
+// through the card job (TOmBJobIt::ItemDelete, the question answered "Да"),
+// its first delete after the listing included. "After" deletes each card
+// right after another running instance deleted one (the command sent and
+// its answer awaited untimed), as RemoveAfter of ombase_bench does. Rounds
+// take new cards; the median round stands. After the table: per delete, our
+// time, SQLite's, the ratio, the first delete alone, and the growth from
+// 10,000 to 100,000 cards.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CardFile.h"
+#include "SelfProcess.h"
+#include "Rost16a/CardSchema.h"
+#include "Rost16a/GardRob.h"
+#include "db/OmIndUs.h"
+#include "os/memory.h"
+#include "text/cp1251.h"
+#include "ui/testing.h"
+
+using namespace om;
+
+namespace {
+
+constexpr int kSizes[] = {1000, 10000, 100000};
+constexpr int kDeletes = 50;
+constexpr int kRounds = 5;
+constexpr int kYear = 2017;
+constexpr const char* kDeleterFlag = "--deleter";
+
+// The cards a round deletes, spread over the file; every side loses the
+// same ones. Round r of a mode takes the slice (2r + after) of the picks,
+// and the other instance of "After" the one of the next round, which no
+// round of "After" takes.
+int pick(int cards, int n) { return static_cast<int>((static_cast<long>(n) * 104729 + 17) % cards); }
+int firstPick(int round, bool after) { return (2 * round + (after ? 1 : 0)) * 2 * kDeletes; }
+
+struct Base {
+    int cards = 0;
+    std::string ours, sqlite;
+};
+
+bool oursBuild(const Base& b) {
+    auto schema = rost16a::CardSchemaNew(kYear, b.ours);
+    if (!schema->BaseControl(false, false, false)) return false;
+    TOmBase base;
+    base.FileNameSet(b.ours);
+    if (!base.BaseOpen()) return false;
+    bool ok = true;
+    for (int card = 0; ok && card < b.cards; ++card) {
+        bench::cardFill(base, card);
+        base.PropSort();
+        ok = base.RecordAppend();
+    }
+    TOmIndUs index;
+    index.FileNameSet(b.ours);
+    ok = ok && base.RecordGo(schema->SystemCount) && index.IndxBuild(&base);
+    return base.BaseClose() && ok;
+}
+
+sqlite3* sqliteOpen(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    return db;
+}
+
+bool sqliteBuild(const Base& b) {
+    sqlite3* db = sqliteOpen(b.sqlite);
+    if (!db) return false;
+    std::string columns = "code TEXT PRIMARY KEY", marks = "?";
+    for (int f = 1; f < bench::kCardFields; ++f) {
+        columns += ", c" + std::to_string(f) + " TEXT";
+        marks += ",?";
+    }
+    bool ok = sqlite3_exec(db, ("CREATE TABLE card(" + columns + ")").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, ("INSERT INTO card VALUES(" + marks + ")").c_str(), -1, &insert, nullptr) ==
+                   SQLITE_OK;
+    for (int card = 0; ok && card < b.cards; ++card) {
+        std::vector<std::string> texts{bench::codeOf(card)};
+        for (int f = 0; f < bench::kCardFields - 1; ++f) texts.push_back(bench::valueOf(card, f));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            sqlite3_bind_text(insert, int(i) + 1, texts[i].data(), int(texts[i].size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+    }
+    sqlite3_finalize(insert);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+bool sqliteDelete(const std::string& path, int card) {
+    sqlite3* db = sqliteOpen(path);
+    sqlite3_stmt* s = nullptr;
+    bool ok = db && sqlite3_prepare_v2(db, "DELETE FROM card WHERE code = ?", -1, &s, nullptr) == SQLITE_OK;
+    const std::string code = bench::codeOf(card);
+    ok = ok && sqlite3_bind_text(s, 1, code.data(), int(code.size()), SQLITE_STATIC) == SQLITE_OK &&
+         sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return ok;
+}
+
+// ------------------------------------------------------------ one instance
+
+// An instance of the system with the card index's schema and card job on
+// one card base; it answers the delete's question with "Да".
+class Instance {
+public:
+    explicit Instance(const std::string& path) : schema_(rost16a::CardSchemaNew(kYear, path)) {
+        rob_.Schema = schema_.get();
+        ui::testing::onEveryModal([](ui::Form& f) { return ui::testing::press(f, "Да"_cp) ? ui::mrNone : ui::mrCancel; });
+    }
+    ~Instance() { rob_.Schema = nullptr; }
+
+    // Every card's list columns read, as the window fills its list.
+    int list() {
+        TOmBase base;
+        base.FileNameSet(schema_->FileName());
+        if (!base.BaseOpen()) return -1;
+        const std::string names = nameList({kCodeField, bench::fieldNames()[0], bench::fieldNames()[1]});
+        int rows = 0;
+        for (bool more = base.RecordGo(schema_->SystemCount); more && base.RecordNext(); ++rows)
+            base.RecordReadPart(names, true);
+        base.BaseClose();
+        return rows;
+    }
+    bool remove(int card) {
+        int flags = 0;
+        return rob_.ItemDelete(0, bench::codeOf(card), flags) && flags == 0;
+    }
+
+private:
+    std::unique_ptr<fw::TGardUse> schema_;
+    rost16a::TGardRob rob_;
+};
+
+// The other running instance: it reads "<card>" a line and deletes that
+// card, answering 1 when done, 0 when not.
+class OtherInstance {
+public:
+    bool start(const std::string& side, const std::string& path) {
+        return process_.start({kDeleterFlag, "other", side, path});
+    }
+    bool remove(int card) {
+        std::string answer;
+        return process_.ask(std::to_string(card), answer) && answer[0] == '1';
+    }
+
+private:
+    bench::SelfProcess process_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// A round: "<mode> <side> <path> <cards> <first pick>"; prints the seconds
+// of all deletes and of the first, or nothing when one failed.
+int deleterMain(int argc, char** argv) {
+    os::freedMemoryKept();  // as the main program sets its process up
+    const std::string mode = argv[2], side = argv[3], path = argv[4];
+    if (mode == "other") {
+        Instance instance(path);
+        if (side == "ours") instance.list();
+        for (int card; std::scanf("%d", &card) == 1;) {
+            const bool ok = side == "ours" ? instance.remove(card) : sqliteDelete(path, card);
+            std::printf("%d\n", ok ? 1 : 0);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    if (argc < 7) return 1;
+    const int cards = std::stoi(argv[5]), first = std::stoi(argv[6]);
+    const bool after = mode == "after";
+    OtherInstance other;
+    if (after && !other.start(side, path)) return 1;
+    Instance instance(path);
+    if (side == "ours" && instance.list() < 0) return 1;
+    double total = 0, firstDelete = 0;
+    for (int n = 0; n < kDeletes; ++n) {
+        if (after && !other.remove(pick(cards, first + kDeletes + n))) return 1;
+        const auto started = Clock::now();
+        const int card = pick(cards, first + n);
+        if (!(side == "ours" ? instance.remove(card) : sqliteDelete(path, card))) return 1;
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        total += seconds;
+        if (n == 0) firstDelete = seconds;
+    }
+    std::printf("%.9f %.9f\n", total, firstDelete);
+    return 0;
+}
+
+// ------------------------------------------------------------- the rounds
+
+// One size at a time lies on the disk, made at its first round.
+const Base& baseOf(int cards) {
+    static Base made;
+    if (made.cards == cards) return made;
+    for (const std::string& name : {made.ours, made.sqlite})
+        if (!name.empty()) {
+            std::filesystem::remove(name);
+            std::filesystem::remove(name + "-journal");
+        }
+    if (!made.ours.empty()) std::filesystem::remove(made.ours.substr(0, made.ours.size() - 4) + ".Omi");
+    const std::string stem = bench::tempFolder() + "delete" + std::to_string(cards);
+    made = Base{cards, stem + ".OmB", stem + ".sqlite"};
+    if (!oursBuild(made) || !sqliteBuild(made)) std::fprintf(stderr, "building the files of %d cards failed\n", cards);
+    sync();  // on the disk before anything is timed
+    return made;
+}
+
+// Runs a round in a new process; false when it failed.
+bool roundRun(const std::string& mode, const std::string& side, const Base& b, int round, double& total,
+              double& first) {
+    bench::SelfProcess child;
+    if (!child.start({kDeleterFlag, mode, side, side == "ours" ? b.ours : b.sqlite, std::to_string(b.cards),
+                      std::to_string(firstPick(round, mode == "after"))}))
+        return false;
+    child.inputEnd();
+    const bool read = std::fscanf(child.from(), "%lf %lf", &total, &first) == 2;
+    return child.end() == 0 && read;
+}
+
+std::string nameOf(const std::string& side, const std::string& mode, int cards) {
+    return (side == "ours" ? "Ours/" : "SqliteJournal/") + std::string(mode == "after" ? "DeleteAfter/" : "Delete/") +
+           std::to_string(cards);
+}
+
+// Each round is a repetition of its benchmark: the rounds so far and their
+// first deletes, by name.
+std::map<std::string, int> roundsRun;
+std::map<std::string, std::vector<double>> firstDeletes;
+
+void deletes(benchmark::State& state, const std::string& mode, const std::string& side, int cards) {
+    const Base& b = baseOf(cards);
+    const std::string name = nameOf(side, mode, cards);
+    for (auto _ : state) {
+        double total = 0, first = 0;
+        if (!roundRun(mode, side, b, roundsRun[name]++, total, first)) {
+            state.SkipWithError("round");
+            break;
+        }
+        state.SetIterationTime(total);
+        firstDeletes[name].push_back(first);
+    }
+    state.counters["ops"] = kDeletes;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Per delete, the median round of each side and their ratio; the first
+// delete after the listing alone; our growth from 10,000 to 100,000 cards.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find("/iterations:"));
+            perDelete_[name] = run.real_accumulated_time / double(run.iterations) / kDeletes;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %10s %10s %8s %12s %12s %8s\n", "per delete", "ours us", "sqlite us", "ratio",
+                    "ours 1st us", "sqlite 1st", "growth");
+        for (const char* mode : {"alone", "after"})
+            for (int cards : kSizes) {
+                const std::string ours = nameOf("ours", mode, cards), sqlite = nameOf("sqlite", mode, cards);
+                const double o = perDelete_[ours], s = perDelete_[sqlite];
+                if (o <= 0 || s <= 0) continue;
+                const double o10 = perDelete_[nameOf("ours", mode, 10000)];
+                std::printf("%-22s %10.1f %10.1f %8.2f %12.1f %12.1f", ours.substr(5).c_str(), o * 1e6, s * 1e6, o / s,
+                            median(firstDeletes[ours]) * 1e6, median(firstDeletes[sqlite]) * 1e6);
+                if (cards == 100000 && o10 > 0)
+                    std::printf(" %8.2f\n", o / o10);
+                else
+                    std::printf("\n");
+            }
+    }
+
+private:
+    std::map<std::string, double> perDelete_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 5 && std::string(argv[1]) == kDeleterFlag) return deleterMain(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int cards : kSizes)
+        for (const char* mode : {"alone", "after"})
+            for (const char* side : {"ours", "sqlite"})
+                benchmark::RegisterBenchmark(nameOf(side, mode, cards).c_str(), deletes, std::string(mode),
+                                             std::string(side), cards)
+                    ->Iterations(1)
+                    ->Repetitions(kRounds)
+                    ->DisplayAggregatesOnly(true)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(bench::tempFolder());
+    return 0;
+}
