@@ -1,8 +1,14 @@
 # The files that compile alone, outside the unity batches (see OM_UNITY_BATCH
-# in the top CMakeLists.txt): each keeps a helper of its own (anonymous
-# namespace, static, a using-declaration) under a name that another file of
-# its target also uses for something else. A file's path from the top folder.
+# in the top CMakeLists.txt), each by its path from the top folder.
 set(OM_OWN_UNITS
+  # A file of a static library that defines what a module otherwise defines
+  # for itself (PluginModule, ThisDocument, DocumentJournal): a program that
+  # links the library for other files and defines its own (a benchmark) must
+  # not get this one with them.
+  modules/personalcard/core/CardModule.cpp
+  # Each keeps a helper of its own (anonymous namespace, static, a
+  # using-declaration) under a name that another file of its target also
+  # uses for something else.
   foundation/db/OmBCache.cpp
   foundation/db/OmBCnt.cpp
   foundation/db/OmBUse.cpp
