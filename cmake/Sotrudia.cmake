@@ -190,22 +190,6 @@ function(om_own_units dir)
   endforeach()
 endfunction()
 
-# The test framework's and the most used standard headers, precompiled once
-# for every test program (om_test_pch, a program of its own): each batch of a
-# test program reads it instead of parsing them again. g++ takes a
-# precompiled header only where it was made with the same code model, and
-# Qt's users compile with -fPIC: so every test program does.
-if(OM_BUILD_TESTS)
-  set(_pch_src ${CMAKE_BINARY_DIR}/om_test_pch.cpp)
-  file(CONFIGURE OUTPUT ${_pch_src} CONTENT "int main() { return 0; }\n")
-  add_executable(om_test_pch ${_pch_src})
-  set_target_properties(om_test_pch PROPERTIES UNITY_BUILD OFF)
-  target_compile_options(om_test_pch PRIVATE -Wno-subobject-linkage -fPIC)
-  target_link_libraries(om_test_pch PRIVATE GTest::gtest)
-  target_precompile_headers(om_test_pch PRIVATE <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional>
-    <map> <memory> <string> <vector>)
-endif()
-
 # om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
 # one test program per folder.
 function(om_tests target)
@@ -225,8 +209,7 @@ function(om_tests target)
   # their own within the program, and g++ takes a fixture there for a type of
   # an included file used by a test class (-Wsubobject-linkage).
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OM_TEST_BATCH})
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage -fPIC)
-  target_precompile_headers(${target} REUSE_FROM om_test_pch)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
