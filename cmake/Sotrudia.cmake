@@ -164,6 +164,32 @@ endfunction()
 
 set(OM_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit (0: all of a program)")
 
+# om_own_units(<dir>): the files of OwnUnits.cmake (beside this file) compile
+# alone in every target of dir and its sub-folders that has them. Called once,
+# at the end of the top folder.
+include(OwnUnits)
+function(om_own_units dir)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(_target ${_targets})
+    get_target_property(_src ${_target} SOURCES)
+    get_target_property(_dir ${_target} SOURCE_DIR)
+    foreach(_file ${_src})
+      if(_file MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(_abs ${_file} ABSOLUTE BASE_DIR ${_dir})
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_abs})
+      if(_rel IN_LIST OM_OWN_UNITS)
+        set_source_files_properties(${_file} TARGET_DIRECTORY ${_target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+  get_property(_subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_subs})
+    om_own_units(${_sub})
+  endforeach()
+endfunction()
+
 # om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
 # one test program per folder.
 function(om_tests target)
