@@ -547,6 +547,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
         learnt_.expect(blockCount());
+        learntCodes_.clear();
         learning_ = true;
     } else if (!learning_ || from != learntTo_) {
         learning_ = false;
@@ -570,7 +571,21 @@ void TOmBase::learnEnd(std::uint32_t at) {
     else
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
     learnt_ = {};
+    if (!learntCodes_.empty()) base::ChainHints::process().listedPut(FileName(), std::move(learntCodes_));
+    learntCodes_.clear();
     hints().lastRecordSet(FileName(), at);  // the next append starts there
+}
+
+// A record the walk reads, as a list is filled: its code under the first
+// property the standard index keys, as the index takes it.
+void TOmBase::learnCode() {
+    static constexpr std::string_view kItem = "К"_cpv, kGroup = "Г"_cpv;
+    if (!learning_ || current_ != learntTo_ || learntCodes_.last() == current_) return;
+    for (const Prop& p : props())
+        if (p.name == kItem || p.name == kGroup) {
+            learntCodes_.add(p.name, p.value, current_);
+            return;
+        }
 }
 
 bool TOmBase::RecordFirst() {
@@ -717,6 +732,7 @@ bool TOmBase::RecordRead() {
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
     parseText(*this, textBuffer_, nullptr, false);
+    if (ok) learnCode();
     return ok;
 }
 
@@ -749,6 +765,7 @@ bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
     parseText(*this, textBuffer_, partWanted_.get(), FirstOnly);
+    if (ok) learnCode();
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "BaseFormat.h"
+#include "ChainHints.h"
 #include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -546,7 +547,10 @@ bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::u
     LogWrite(kLogLevel, "OmIndx: IndxEntryDrop...");
     bool ok = false;
     if (FileExists() && IndxOpen()) {
-        if (StampValid() && IndxLoad()) ok = entryDrop(Key, Value, Position);
+        if (StampValid()) {
+            const Listed listed = entryDropListed(Key, Value, Position);
+            ok = listed == Listed::Blanked || (listed == Listed::NotNear && IndxLoad() && entryDrop(Key, Value, Position));
+        }
         if (ok) {
             storedStamp_.Assign(Stamp);
             LogWrite(kLogLevel, "OmIndx: IndxEntryDrop: Stamp:=" + Stamp.Text());
@@ -580,6 +584,42 @@ bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint3
         if (!differs && !entries_->behind()) return true;
         if (reloaded || !entriesReload()) return false;
     }
+}
+
+// A record this process listed has its entry where the listing puts it,
+// past the blanks before it: the few entries around there are read, and the
+// one that names the record, if among them, is blanked as entryDrop does,
+// the rest left in the file. An index with more blanks than a look there
+// covers, or than half its entries, goes the whole way, which leaves the
+// blanks out.
+TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position) {
+    constexpr int kSlack = 64;
+    constexpr int kMostBlanks = 4096;
+    int listed = 0, number = -1;
+    for (const auto& record : base::ChainHints::process().listedFind(databaseName_, Key, Value, listed))
+        if (record.position == Position) number = record.number;
+    if (number < 0) return Listed::NotNear;
+    const std::int64_t size = Size();
+    if (Error().Failed()) {
+        Error().Mask(~(feSeek | feRead));
+        return Listed::NotNear;
+    }
+    const std::int64_t count = std::max<std::int64_t>(size - kHeaderSize, 0) / std::int64_t(entrySize());
+    const std::int64_t blanks = std::max<std::int64_t>(count - listed, 0);
+    const std::int64_t from = std::max<std::int64_t>(number - kSlack, 0);
+    const std::int64_t to = std::min<std::int64_t>(number + blanks + kSlack, count);
+    if (blanks > kMostBlanks || blanks * 2 > count || from >= to) return Listed::NotNear;
+    std::string near(std::size_t(to - from) * entrySize(), '\0');
+    if (ReadAt(kHeaderSize + from * std::int64_t(entrySize()), near.data(), near.size()) != near.size() ||
+        Error().Failed()) {
+        Error().Mask(~(feSeek | feRead));
+        return Listed::NotNear;
+    }
+    const int found = base::IndexEntries::scanNaming(near, KeyWidth(), ValueWidth(), Key, Value, Position);
+    if (found < 0 || !entriesDeferred()) return Listed::NotNear;
+    const int entry = int(from) + found;
+    unread_.found.push_back({entry, near.substr(std::size_t(found) * entrySize(), entrySize()), false});
+    return entryBlank(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
 }
 
 // The first entry from `from` on that names the record at Position under

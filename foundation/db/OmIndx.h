@@ -152,6 +152,8 @@ private:
     void entryBlankKept(int Entry, const std::string& zeros);
     int entryNaming(std::string_view Key, std::string_view Value, std::uint32_t Position, int from);
     bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    enum class Listed { Blanked, NotNear, Failed };
+    Listed entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position);
     bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;
