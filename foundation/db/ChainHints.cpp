@@ -110,6 +110,7 @@ void ChainHints::predecessorsPut(const std::string& file, ChainPredecessors pred
 }
 
 void ChainHints::listedPut(const std::string& file, ListedCodes codes) {
+    codes.slotsBuild();
     std::lock_guard lock(mutex_);
     files_[file].listed = std::move(codes);
 }

@@ -53,6 +53,7 @@ public:
     std::uint32_t last() const { return positions_.empty() ? 0 : positions_.back(); }
     void clear() { *this = {}; }
     void add(std::string_view name, std::string_view code, std::uint32_t position);
+    void slotsBuild() const;
     struct Listed {
         int number;
         std::uint32_t position;
@@ -63,12 +64,12 @@ public:
 
 private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
-    void slotsBuild() const;
 
     std::vector<std::uint32_t> positions_;
     std::vector<std::uint64_t> hashes_;
-    // Record numbers plus one by hash, built at the first find: a walk adds
-    // to two arrays and nothing else.
+    // Record numbers plus one by hash, built once the walk has reached the
+    // chain's end (a walk adds to two arrays and nothing else), so that the
+    // first find after a listing costs no more than the next.
     mutable std::vector<std::uint32_t> slots_;
 };
 

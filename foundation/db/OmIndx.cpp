@@ -587,14 +587,14 @@ bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint3
 }
 
 // A record this process listed has its entry where the listing puts it,
-// past the blanks before it: the few entries around there are read, and the
-// one that names the record, if among them, is blanked as entryDrop does,
-// the rest left in the file. An index with more blanks than a look there
-// covers, or than half its entries, goes the whole way, which leaves the
-// blanks out.
+// past the blanks before it: the few entries around there are read, first
+// where the blanks spread evenly would put it, and the one that names the
+// record, if among them, is blanked as entryDrop does, the rest left in the
+// file. An index with more blanks than a look there covers, or than half
+// its entries, goes the whole way, which leaves the blanks out.
 TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position) {
-    constexpr int kSlack = 64;
-    constexpr int kMostBlanks = 4096;
+    constexpr std::int64_t kSlack = 64;
+    constexpr std::int64_t kMostBlanks = 4096;
     int listed = 0, number = -1;
     for (const auto& record : base::ChainHints::process().listedFind(databaseName_, Key, Value, listed))
         if (record.position == Position) number = record.number;
@@ -606,20 +606,36 @@ TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view 
     }
     const std::int64_t count = std::max<std::int64_t>(size - kHeaderSize, 0) / std::int64_t(entrySize());
     const std::int64_t blanks = std::max<std::int64_t>(count - listed, 0);
-    const std::int64_t from = std::max<std::int64_t>(number - kSlack, 0);
-    const std::int64_t to = std::min<std::int64_t>(number + blanks + kSlack, count);
-    if (blanks > kMostBlanks || blanks * 2 > count || from >= to) return Listed::NotNear;
+    if (blanks > kMostBlanks || blanks * 2 > count) return Listed::NotNear;
+    const std::int64_t even = number + blanks * number / std::max(listed, 1);
+    const std::pair<std::int64_t, std::int64_t> looks[] = {{even - kSlack, even + kSlack},
+                                                           {number - kSlack, number + blanks + kSlack}};
+    for (const auto& [from, to] : looks) {
+        const int entry = entryNear(Key, Value, Position, std::max<std::int64_t>(from, 0), std::min(to, count));
+        if (entry == -2) return Listed::NotNear;
+        if (entry >= 0) return entryBlank(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
+    }
+    return Listed::NotNear;
+}
+
+// The entry from `from` to `to` that names the record at Position under Key
+// and Value, kept as the entries left in the file are; -1 when none, -2
+// when the read failed.
+int TOmIndx::entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                       std::int64_t to) {
+    if (from >= to) return -1;
     std::string near(std::size_t(to - from) * entrySize(), '\0');
     if (ReadAt(kHeaderSize + from * std::int64_t(entrySize()), near.data(), near.size()) != near.size() ||
         Error().Failed()) {
         Error().Mask(~(feSeek | feRead));
-        return Listed::NotNear;
+        return -2;
     }
     const int found = base::IndexEntries::scanNaming(near, KeyWidth(), ValueWidth(), Key, Value, Position);
-    if (found < 0 || !entriesDeferred()) return Listed::NotNear;
+    if (found < 0) return -1;
+    if (!entriesDeferred()) return -2;
     const int entry = int(from) + found;
     unread_.found.push_back({entry, near.substr(std::size_t(found) * entrySize(), entrySize()), false});
-    return entryBlank(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
+    return entry;
 }
 
 // The first entry from `from` on that names the record at Position under

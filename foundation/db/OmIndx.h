@@ -154,6 +154,8 @@ private:
     bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
     enum class Listed { Blanked, NotNear, Failed };
     Listed entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    int entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                  std::int64_t to);
     bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;
