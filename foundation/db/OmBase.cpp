@@ -548,6 +548,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
         learnt_.fit(std::uint32_t(blockSize_));
         learnt_.expect(blockCount());
         learntCodes_.clear();
+        learntSteps_ = 0;
         learning_ = true;
     } else if (!learning_ || from != learntTo_) {
         learning_ = false;
@@ -560,6 +561,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     }
     learnt_.set(to, from);
     learntTo_ = to;
+    ++learntSteps_;
 }
 
 // The walk stands on the last record: what it learnt is the whole chain.
@@ -571,7 +573,11 @@ void TOmBase::learnEnd(std::uint32_t at) {
     else
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
     learnt_ = {};
-    if (!learntCodes_.empty()) base::ChainHints::process().listedPut(FileName(), std::move(learntCodes_));
+    // A walk that read only some records (a search) leaves the last
+    // listing's codes: the records before one here would be miscounted.
+    constexpr int kUncoded = 8;  // the system records, which hold no code
+    if (!learntCodes_.empty() && learntCodes_.count() + kUncoded >= learntSteps_)
+        base::ChainHints::process().listedPut(FileName(), std::move(learntCodes_));
     learntCodes_.clear();
     hints().lastRecordSet(FileName(), at);  // the next append starts there
 }

@@ -233,6 +233,7 @@ private:
     std::uint32_t learntTo_ = 0;  // the record the walk stands on
     base::ChainPredecessors learnt_;
     base::ListedCodes learntCodes_;  // the codes the walk's reads held
+    int learntSteps_ = 0;            // the records the walk reached
     void learnStep(std::uint32_t from, std::uint32_t to);
     void learnEnd(std::uint32_t at);
     void learnCode();

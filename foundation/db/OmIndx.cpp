@@ -115,6 +115,13 @@ public:
         it->second.stamp = stampAfter;
         it->second.size = sizeAfter;
     }
+    // Whether the process holds the file's entries read whole, as they were
+    // at some open: those are caught up and asked with no read of the rest.
+    bool whole(const std::string& file) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        return it != copies_.end() && it->second.unread.bytes == 0 && it->second.entries->count() > 0;
+    }
     // True the first time a file is asked about in the process's life.
     bool firstLoad(const std::string& file) {
         std::lock_guard lock(mutex_);
@@ -591,10 +598,13 @@ bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint3
 // where the blanks spread evenly would put it, and the one that names the
 // record, if among them, is blanked as entryDrop does, the rest left in the
 // file. An index with more blanks than a look there covers, or than half
-// its entries, goes the whole way, which leaves the blanks out.
+// its entries, goes the whole way, which leaves the blanks out; so does a
+// process that holds the entries read whole, which finds the entry in them
+// and keeps them the file's.
 TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position) {
     constexpr std::int64_t kSlack = 64;
     constexpr std::int64_t kMostBlanks = 4096;
+    if (processCopies().whole(FileName())) return Listed::NotNear;
     int listed = 0, number = -1;
     for (const auto& record : base::ChainHints::process().listedFind(databaseName_, Key, Value, listed))
         if (record.position == Position) number = record.number;

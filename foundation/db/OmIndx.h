@@ -38,6 +38,12 @@
 // index is asked before IndxClose. A file larger than its database could
 // ever need is no index of ours: a look-up refuses it, a rebuild replaces
 // it.
+//
+// A process that listed the database (a walk that read every record) knows
+// each record's code and place in the chain, which is the order of the
+// entries: its removes find their record without the index and blank its
+// entry by reading the few entries where the listing puts it, checked to
+// name that code and block; one not there is sought as above.
 #pragma once
 
 #include <cstdint>
