@@ -40,6 +40,48 @@ void ChainPredecessors::erase(std::uint32_t pos) {
     --known_;
 }
 
+std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::string_view part : {name, std::string_view("\0", 1), code})
+        for (unsigned char c : part) hash = (hash ^ c) * 1099511628211ull;
+    hash ^= hash >> 32;
+    return hash;
+}
+
+void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position) {
+    positions_.push_back(position);
+    hashes_.push_back(hashOf(name, code));
+    slots_.clear();
+}
+
+// Slots are met in no order, and a table of a large file lies beyond the
+// nearest caches: the slots of a batch are asked for before any is filled.
+void ListedCodes::slotsBuild() const {
+    std::size_t size = 16;
+    while (size < positions_.size() * 3 / 2) size *= 2;
+    slots_.assign(size, 0);
+    constexpr std::size_t kBatch = 16;
+    for (std::size_t first = 0; first < hashes_.size(); first += kBatch) {
+        const std::size_t end = std::min(first + kBatch, hashes_.size());
+        for (std::size_t n = first; n < end; ++n) __builtin_prefetch(&slots_[hashes_[n] & (size - 1)], 1);
+        for (std::size_t n = first; n < end; ++n) {
+            std::size_t at = hashes_[n] & (size - 1);
+            while (slots_[at] != 0) at = (at + 1) & (size - 1);
+            slots_[at] = std::uint32_t(n + 1);
+        }
+    }
+}
+
+std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::string_view code) const {
+    const std::uint64_t hash = hashOf(name, code);
+    if (slots_.empty()) slotsBuild();
+    std::vector<Listed> found;
+    for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
+        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) found.push_back({n, positions_[n]});
+    std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
+    return found;
+}
+
 ChainHints& ChainHints::process() {
     static ChainHints hints;
     return hints;
@@ -65,6 +107,20 @@ ChainPredecessors ChainHints::predecessorsTake(const std::string& file) {
 void ChainHints::predecessorsPut(const std::string& file, ChainPredecessors predecessors) {
     std::lock_guard lock(mutex_);
     files_[file].predecessors = std::move(predecessors);
+}
+
+void ChainHints::listedPut(const std::string& file, ListedCodes codes) {
+    codes.slotsBuild();
+    std::lock_guard lock(mutex_);
+    files_[file].listed = std::move(codes);
+}
+
+std::vector<ListedCodes::Listed> ChainHints::listedFind(const std::string& file, std::string_view name,
+                                                        std::string_view code, int& count) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(file);
+    count = it == files_.end() ? 0 : it->second.listed.count();
+    return count == 0 ? std::vector<ListedCodes::Listed>{} : it->second.listed.find(name, code);
 }
 
 bool ChainHints::damageNews(const std::string& file) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChainHints.h"
 #include "OmBCnt.h"
 #include "OmIndUs.h"
 #include "prompt/OmMsg.h"
@@ -314,7 +315,16 @@ int TOmBUseIt::ItemCount(int Kind) {
 
 // ------------------------------------------------------------------ writes
 
+// A record this process listed under the code is taken when its block is
+// still a linked record holding the code, as an index entry is: a listed
+// process finds it without reading the index.
 bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code) {
+    int listed = 0;
+    for (const auto& record : base::ChainHints::process().listedFind(Base.FileName(), Name, Code, listed)) {
+        std::string values;
+        if (Base.HintSeek(record.position) && Base.RecordValueRead(Name, values) && values == Code) return true;
+        if (Base.Error().Failed()) return false;
+    }
     if (IndexUsed) {
         Index.DatabaseStamp().Assign(Base.Stamp());
         if (Index.IndxEnsure() && Index.IndxOpen()) {

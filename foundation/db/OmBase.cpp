@@ -547,6 +547,8 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
         learnt_.expect(blockCount());
+        learntCodes_.clear();
+        learntSteps_ = 0;
         learning_ = true;
     } else if (!learning_ || from != learntTo_) {
         learning_ = false;
@@ -559,6 +561,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     }
     learnt_.set(to, from);
     learntTo_ = to;
+    ++learntSteps_;
 }
 
 // The walk stands on the last record: what it learnt is the whole chain.
@@ -570,7 +573,25 @@ void TOmBase::learnEnd(std::uint32_t at) {
     else
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
     learnt_ = {};
+    // A walk that read only some records (a search) leaves the last
+    // listing's codes: the records before one here would be miscounted.
+    constexpr int kUncoded = 8;  // the system records, which hold no code
+    if (!learntCodes_.empty() && learntCodes_.count() + kUncoded >= learntSteps_)
+        base::ChainHints::process().listedPut(FileName(), std::move(learntCodes_));
+    learntCodes_.clear();
     hints().lastRecordSet(FileName(), at);  // the next append starts there
+}
+
+// A record the walk reads, as a list is filled: its code under the first
+// property the standard index keys, as the index takes it.
+void TOmBase::learnCode() {
+    static constexpr std::string_view kItem = "К"_cpv, kGroup = "Г"_cpv;
+    if (!learning_ || current_ != learntTo_ || learntCodes_.last() == current_) return;
+    for (const Prop& p : props())
+        if (p.name == kItem || p.name == kGroup) {
+            learntCodes_.add(p.name, p.value, current_);
+            return;
+        }
 }
 
 bool TOmBase::RecordFirst() {
@@ -717,6 +738,7 @@ bool TOmBase::RecordRead() {
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
     parseText(*this, textBuffer_, nullptr, false);
+    if (ok) learnCode();
     return ok;
 }
 
@@ -749,6 +771,7 @@ bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
     Reader reader(*this, current_, textBuffer_);
     bool ok = reader.readAll(textBuffer_);
     parseText(*this, textBuffer_, partWanted_.get(), FirstOnly);
+    if (ok) learnCode();
     return ok;
 }
 

@@ -108,6 +108,9 @@ public:
 
     // The current block: 0 (the system block) or the first block of a record.
     std::uint32_t blockPosition() const { return current_; }
+    // BlockSeek to a position learnt earlier: false, without a box, when
+    // the file holds no whole block there.
+    bool HintSeek(std::uint32_t Position) { return blockWhole(Position) && BlockSeek(Position); }
     // For objects that only carry a record (cache entries); never opened.
     void blockPositionSet(std::uint32_t position) { current_ = position; }
 
@@ -229,8 +232,11 @@ private:
     bool learning_ = false;
     std::uint32_t learntTo_ = 0;  // the record the walk stands on
     base::ChainPredecessors learnt_;
+    base::ListedCodes learntCodes_;  // the codes the walk's reads held
+    int learntSteps_ = 0;            // the records the walk reached
     void learnStep(std::uint32_t from, std::uint32_t to);
     void learnEnd(std::uint32_t at);
+    void learnCode();
 
     // What a write does to the free chain: taken_ are the members it takes
     // from the near end, freed_ the blocks it puts there; freeHead_ the

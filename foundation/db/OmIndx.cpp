@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "BaseFormat.h"
+#include "ChainHints.h"
 #include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -113,6 +114,13 @@ public:
         if (it == copies_.end() || it->second.stamp != stampBefore || it->second.size != sizeBefore) return;
         it->second.stamp = stampAfter;
         it->second.size = sizeAfter;
+    }
+    // Whether the process holds the file's entries read whole, as they were
+    // at some open: those are caught up and asked with no read of the rest.
+    bool whole(const std::string& file) {
+        std::lock_guard lock(mutex_);
+        auto it = copies_.find(file);
+        return it != copies_.end() && it->second.unread.bytes == 0 && it->second.entries->count() > 0;
     }
     // True the first time a file is asked about in the process's life.
     bool firstLoad(const std::string& file) {
@@ -546,7 +554,10 @@ bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::u
     LogWrite(kLogLevel, "OmIndx: IndxEntryDrop...");
     bool ok = false;
     if (FileExists() && IndxOpen()) {
-        if (StampValid() && IndxLoad()) ok = entryDrop(Key, Value, Position);
+        if (StampValid()) {
+            const Listed listed = entryDropListed(Key, Value, Position);
+            ok = listed == Listed::Blanked || (listed == Listed::NotNear && IndxLoad() && entryDrop(Key, Value, Position));
+        }
         if (ok) {
             storedStamp_.Assign(Stamp);
             LogWrite(kLogLevel, "OmIndx: IndxEntryDrop: Stamp:=" + Stamp.Text());
@@ -580,6 +591,61 @@ bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint3
         if (!differs && !entries_->behind()) return true;
         if (reloaded || !entriesReload()) return false;
     }
+}
+
+// A record this process listed has its entry where the listing puts it,
+// past the blanks before it: the few entries around there are read, first
+// where the blanks spread evenly would put it, and the one that names the
+// record, if among them, is blanked as entryDrop does, the rest left in the
+// file. An index with more blanks than a look there covers, or than half
+// its entries, goes the whole way, which leaves the blanks out; so does a
+// process that holds the entries read whole, which finds the entry in them
+// and keeps them the file's.
+TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position) {
+    constexpr std::int64_t kSlack = 64;
+    constexpr std::int64_t kMostBlanks = 4096;
+    if (processCopies().whole(FileName())) return Listed::NotNear;
+    int listed = 0, number = -1;
+    for (const auto& record : base::ChainHints::process().listedFind(databaseName_, Key, Value, listed))
+        if (record.position == Position) number = record.number;
+    if (number < 0) return Listed::NotNear;
+    const std::int64_t size = Size();
+    if (Error().Failed()) {
+        Error().Mask(~(feSeek | feRead));
+        return Listed::NotNear;
+    }
+    const std::int64_t count = std::max<std::int64_t>(size - kHeaderSize, 0) / std::int64_t(entrySize());
+    const std::int64_t blanks = std::max<std::int64_t>(count - listed, 0);
+    if (blanks > kMostBlanks || blanks * 2 > count) return Listed::NotNear;
+    const std::int64_t even = number + blanks * number / std::max(listed, 1);
+    const std::pair<std::int64_t, std::int64_t> looks[] = {{even - kSlack, even + kSlack},
+                                                           {number - kSlack, number + blanks + kSlack}};
+    for (const auto& [from, to] : looks) {
+        const int entry = entryNear(Key, Value, Position, std::max<std::int64_t>(from, 0), std::min(to, count));
+        if (entry == -2) return Listed::NotNear;
+        if (entry >= 0) return entryBlank(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
+    }
+    return Listed::NotNear;
+}
+
+// The entry from `from` to `to` that names the record at Position under Key
+// and Value, kept as the entries left in the file are; -1 when none, -2
+// when the read failed.
+int TOmIndx::entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                       std::int64_t to) {
+    if (from >= to) return -1;
+    std::string near(std::size_t(to - from) * entrySize(), '\0');
+    if (ReadAt(kHeaderSize + from * std::int64_t(entrySize()), near.data(), near.size()) != near.size() ||
+        Error().Failed()) {
+        Error().Mask(~(feSeek | feRead));
+        return -2;
+    }
+    const int found = base::IndexEntries::scanNaming(near, KeyWidth(), ValueWidth(), Key, Value, Position);
+    if (found < 0) return -1;
+    if (!entriesDeferred()) return -2;
+    const int entry = int(from) + found;
+    unread_.found.push_back({entry, near.substr(std::size_t(found) * entrySize(), entrySize()), false});
+    return entry;
 }
 
 // The first entry from `from` on that names the record at Position under

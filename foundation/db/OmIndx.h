@@ -38,6 +38,12 @@
 // index is asked before IndxClose. A file larger than its database could
 // ever need is no index of ours: a look-up refuses it, a rebuild replaces
 // it.
+//
+// A process that listed the database (a walk that read every record) knows
+// each record's code and place in the chain, which is the order of the
+// entries: its removes find their record without the index and blank its
+// entry by reading the few entries where the listing puts it, checked to
+// name that code and block; one not there is sought as above.
 #pragma once
 
 #include <cstdint>
@@ -152,6 +158,10 @@ private:
     void entryBlankKept(int Entry, const std::string& zeros);
     int entryNaming(std::string_view Key, std::string_view Value, std::uint32_t Position, int from);
     bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    enum class Listed { Blanked, NotNear, Failed };
+    Listed entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    int entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                  std::int64_t to);
     bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "SchemaFixture.h"
 
@@ -375,3 +378,122 @@ TEST_F(GroupTest, DeleteWhoseRemovalFailedLowersNoClaim) {
     EXPECT_TRUE(removed);
     EXPECT_EQ(group("В"_cp), "2");
 }
+
+namespace {
+
+// Items "0" to "299" with an index, in a process that listed the file as
+// the window does: the walk read each record's code.
+class ListedTest : public JobTest {
+public:
+    void SetUp() override {
+        JobTest::SetUp();
+        for (User* user : {&a, &b}) user->schema.IndexUsed = true;
+        ASSERT_TRUE(a.schema.BaseControl(false, false, false));
+        std::vector<Props> items;
+        for (int i = 0; i < 300; ++i) items.push_back({{kCode, std::to_string(i)}, {kName, "Item "_cp}});
+        append(items);
+        indexBuild();
+        list();
+    }
+    void list() {
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        const std::string names = nameList({kCode, kName});
+        for (bool more = base.RecordGo(1); more && base.RecordNext();) base.RecordReadPart(names, false);
+        ASSERT_TRUE(base.BaseClose());
+    }
+    void removeAnswered(User& user, const std::string& code) {
+        answerBox("Да"_cp);
+        ASSERT_TRUE(user.remove(code));
+    }
+    // The index is valid, holds so many entries, each that is not blank
+    // naming a record holding its code, and each record after the first
+    // has one.
+    void expectIndexNamesTheRecords(int entries) {
+        std::map<std::uint32_t, std::string> live;
+        const auto all = records();
+        for (std::size_t r = 1; r < all.size(); ++r) live[all[r].first] = value(all[r].props, kCode);
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(base.Stamp());
+        ASSERT_TRUE(base.BaseClose());
+        ASSERT_TRUE(index.IndxOpen());
+        EXPECT_TRUE(index.StampValid());
+        ASSERT_TRUE(index.IndxLoad());
+        std::set<std::uint32_t> named;
+        for (int e = 0; e < index.Count(); ++e) {
+            if (index.Key(e).empty()) continue;
+            const auto it = live.find(index.Number(e, 0));
+            EXPECT_TRUE(it != live.end() && it->second == index.Value(e)) << "entry " << e << " " << index.Value(e);
+            named.insert(index.Number(e, 0));
+        }
+        EXPECT_EQ(named.size(), live.size());
+        EXPECT_EQ(index.Count(), entries);
+        index.IndxClose();
+    }
+};
+
+}  // namespace
+
+namespace {
+
+struct ListedCase {
+    const char* name;
+    std::function<void(ListedTest&)> meanwhile;
+    std::string code;
+    bool gone;
+    int entries;  // in the index after the delete: a removed record's entry is blanked in place
+};
+
+// What the listing learnt is a hint: a record removed, added again or moved
+// in the index since is found and its entry blanked all the same, and a
+// block that now holds another record is not taken for it.
+const ListedCase kListedCases[] = {
+    {"NothingSince", [](ListedTest&) {}, "150", false, 300},
+    {"RemovedByAnotherUser", [](ListedTest& t) { t.removeAnswered(t.b, "150"); }, "150", true, 300},
+    {"RemovedItsBlockGivenToAnotherCode",
+     [](ListedTest& t) {
+         t.removeAnswered(t.b, "150");
+         t.append({{{kCode, "9999"}, {kName, "Other"_cp}}});
+         t.indexBuild();
+     },
+     "150", true, 300},
+    {"RemovedAndAddedAgainAtTheEnd",
+     [](ListedTest& t) {
+         t.removeAnswered(t.b, "150");
+         t.append({{{kCode, "150"}, {kName, "Again"_cp}}});
+         t.indexBuild();
+     },
+     "150", false, 300},
+    {"IndexRebuiltWithoutAHundredEntriesBeforeIt",
+     [](ListedTest& t) {
+         for (int i = 0; i < 100; ++i) t.removeAnswered(t.b, std::to_string(i));
+         t.indexBuild();
+     },
+     "250", false, 200},
+};
+
+class ListedDelete : public ListedTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(ListedDelete, RemovesTheRecordOfItsCodeAndBlanksItsEntry) {
+    const ListedCase& c = kListedCases[GetParam()];
+    const std::size_t before = records().size();
+    c.meanwhile(*this);
+    const std::size_t meanwhile = records().size();
+    answerBox(c.gone ? "OK" : "Да"_cp);
+    EXPECT_TRUE(a.remove(c.code));
+    EXPECT_EQ(a.flags, 0);
+    EXPECT_TRUE(record(c.code).empty());
+    EXPECT_EQ(records().size(), meanwhile - (c.gone ? 0 : 1));
+    EXPECT_LE(records().size(), before);
+    expectIndexNamesTheRecords(c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListedDelete, ::testing::Range(0, int(std::size(kListedCases))),
+                         [](const auto& info) { return std::string(kListedCases[info.param].name); });
