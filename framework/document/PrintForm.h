@@ -187,6 +187,12 @@ struct PrintPage {
     int MarginBottom = 1134;
     int DefaultTab = 708;    // the distance of the default tab stops
     int HeaderFooter = 397;  // the header's and the footer's distance from the edge
+
+    // The paper as it is turned, and the width between its side margins,
+    // which a form's rows share.
+    constexpr int PaperWidth() const { return Landscape ? Height : Width; }
+    constexpr int PaperHeight() const { return Landscape ? Width : Height; }
+    constexpr int TextWidth() const { return PaperWidth() - MarginLeft - MarginRight; }
 };
 
 // The header of a form made in the word processor: its full font table

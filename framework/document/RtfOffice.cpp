@@ -129,8 +129,7 @@ std::string styleSheet(OfficeStyles styles) {
 }
 
 std::string settings(const PrintPage& page, const PrintOffice& office) {
-    std::string out = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
-                      n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) + "\\margr" +
+    std::string out = "\\paperw" + n(page.PaperWidth()) + "\\paperh" + n(page.PaperHeight()) + "\\margl" + n(page.MarginLeft) + "\\margr" +
                       n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" + n(page.MarginBottom);
     if (page.Landscape) out += "\\landscape";
     return out +

@@ -153,8 +153,8 @@ public:
         const std::string title =
             form.Office.Info ? "{\\title " + RtfFixedText(form.Office.Info->Title) + "}" : std::string();
         line("{\\info" + title + "{\\author }{\\operator }{\\company }}");
-        std::string settings = "\\paperw" + n(page.Landscape ? page.Height : page.Width) + "\\paperh" +
-                               n(page.Landscape ? page.Width : page.Height) + "\\margl" + n(page.MarginLeft) +
+        std::string settings = "\\paperw" + n(page.PaperWidth()) + "\\paperh" + n(page.PaperHeight()) +
+                               "\\margl" + n(page.MarginLeft) +
                                "\\margr" + n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" +
                                n(page.MarginBottom) + "\\deftab" + n(page.DefaultTab) + "\\widowctrl";
         if (page.Landscape) settings += "\\landscape";

@@ -43,6 +43,7 @@
 #include "RtfReader.h"
 #include "Sevi09a/RecordCard.h"
 #include "TempFolder.h"
+#include "WholeWords.h"
 #include "Tuvo09a/Award.h"
 #include "TypicalRecordCard.h"
 #include "Vami09a/PayrollRegister.h"
@@ -167,28 +168,6 @@ private:
     std::map<std::string, fw::LineCell> kinds_;
     mutable std::set<std::string> given_;
 };
-
-// The words of a value that must stand whole: split at blanks, and a
-// double surname after its hyphen.
-std::vector<std::string> wholeWords(const std::string& Value) {
-    std::vector<std::string> words;
-    std::string word;
-    auto letter = [](char c) { return static_cast<unsigned char>(c) >= 0xC0; };
-    for (std::size_t i = 0; i <= Value.size(); ++i) {
-        const char c = i < Value.size() ? Value[i] : ' ';
-        if (c == ' ') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-            continue;
-        }
-        word += c;
-        if (c == '-' && i > 0 && letter(Value[i - 1]) && i + 1 < Value.size() && letter(Value[i + 1])) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
 
 std::size_t occurrences(std::string_view text, std::string_view word) {
     std::size_t n = 0;
@@ -362,7 +341,7 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
         const std::string rtf = om::cp1251ToUtf8(rtfPlainText(p.Rtf));
         std::set<std::string> words;
         for (const std::string& value : p.Values)
-            for (const std::string& word : wholeWords(value)) words.insert(om::cp1251ToUtf8(word));
+            for (const auto& [word, count] : whole_words::WordCounts(value)) words.insert(om::cp1251ToUtf8(word));
         for (const std::string& word : words) {
             const std::size_t printed = occurrences(rtf, word);
             checked[p.Case.Name] += printed;

@@ -37,8 +37,9 @@ constexpr PrintAlign kRight = PrintAlign::Right;
 // the head keeps its words whole. The portrait page cannot give them this
 // (they need half as much again as its width), so the form is landscape.
 constexpr std::array<int, 10> kW{2100, 800, 2200, 900, 1300, 1300, 1300, 1300, 1500, 1900};
+constexpr PrintPage kPage{.Landscape = true};
 // The page's width within its margins, and the table's a cell margin beyond.
-constexpr int kPageWidth = 16838 - 2 * 1134;
+constexpr int kPageWidth = kPage.TextWidth();
 
 PrintCell caption(int Width, const std::string& Text, unsigned Borders = pbNone, PrintAlign Align = kCentre,
                   PrintMerge Merge = PrintMerge::None) {
@@ -144,7 +145,7 @@ PrintForm StaffingForm() {
     const std::vector<PrintBlock> own{gap, titleBlock(), gap, Heading(tableHead()), lineRows(), totalsRow(), gap};
     std::vector<PrintBlock> closing = Resized({signatures()}, kCaptionSize, kValueSize);
     closing.push_back(gap);
-    return {.Page = {.Landscape = true},
+    return {.Page = kPage,
             .Blocks = Joined(Joined(shared, own), closing),
             .HeadOnEveryPage = true};
 }

@@ -26,7 +26,8 @@ PrintCell gap(int Width, unsigned Borders = pbNone) { return Small(Width, {}, Bo
 // width (below), so the form is landscape: the blocks of the portrait
 // form's right edges (up to 9639) are stretched to the landscape width.
 constexpr int kPortraitWidth = 9639;
-constexpr int kPageWidth = 16838 - 2 * 1134;
+constexpr PrintPage kPage{.Landscape = true};
+constexpr int kPageWidth = kPage.TextWidth();
 
 std::vector<int> across(std::vector<int> Edges) {
     for (int& edge : Edges) edge = edge * kPageWidth / kPortraitWidth;
@@ -138,7 +139,7 @@ PrintForm RegisterForm() {
     const PrintTable head = Heading(tableHead(), 10, kTableMargin);
     const std::vector<PrintBlock> body{codeBlock(),   space, title(), space,      period(), space,
                                        responsible(), space, head,    lineRows(), space,    pageNumbers()};
-    return {.Page = {.Landscape = true},
+    return {.Page = kPage,
             .Office = {.Zoom = 75},
             .Blocks = Joined(SmallFormHeader("53а"_cp), body),
             .HeadOnEveryPage = true};
