@@ -58,9 +58,9 @@ om::WordForms DocumentWords() {
 
 std::vector<GardColumn> EmployeeColumns(const EmployeeColumnsLook& Look) {
     return {FieldColumn(tabNumberColumn(Look), "ФН"_fld),
-            FieldColumn(sortable(ColumnText("Фамилия"_cp, Look.SurnameWeight)), "ФФ"_fld),
-            FieldColumn(sortable(ColumnText("Имя"_cp, Look.NameWeight)), "ФИ"_fld),
-            FieldColumn(sortable(ColumnText("Отчество"_cp, Look.PatronymicWeight)), "ФО"_fld)};
+            FieldColumn(sortable(ColumnName("Фамилия"_cp, Look.SurnameWeight)), "ФФ"_fld),
+            FieldColumn(sortable(ColumnName("Имя"_cp, Look.NameWeight, NamePart::First)), "ФИ"_fld),
+            FieldColumn(sortable(ColumnName("Отчество"_cp, Look.PatronymicWeight, NamePart::Patronymic)), "ФО"_fld)};
 }
 
 }  // namespace fw

@@ -80,6 +80,11 @@ struct EditorPage {
     std::vector<EditorRow> Rows;
 };
 
+// The smallest screen an editor is made for: its least size, frame
+// included, fits it, so that the window can be moved and sized there (a
+// list narrower than its columns scrolls sideways).
+inline constexpr ui::Size kSmallestScreen{1024, 768};
+
 struct EditorLayout {
     int Width = 600;  // the editor's client size, made larger where a sheet's rows need it
     int Height = 460;

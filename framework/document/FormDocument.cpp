@@ -257,44 +257,51 @@ bool widensWithSheet(const ui::Control& Control) {
 
 }  // namespace
 
-int TFormDocument::ListsWidthLacking() const {
+int TFormDocument::ListsWidthLacking() const { return ListsWidthLacking(ui::application().screenSize().width); }
+
+int TFormDocument::ListsWidthLacking(int ScreenWidth) const {
     int lack = 0;
     for (const auto& list : lines_) {
         if (!widensWithSheet(*list->Master().list().hostPanel())) continue;
         // A table of more columns than the screen holds side by side is
         // scrolled sideways instead.
         const int needs = ColumnsWidthLacking(list->Master().list());
-        if (width() + needs <= ui::application().screenSize().width) lack = std::max(lack, needs);
+        if (width() + needs <= ScreenWidth) lack = std::max(lack, needs);
     }
     return lack;
 }
 
 void TFormDocument::listsWiden() {
     // A list whose captions and typical values do not fit side by side
-    // widens the window, as it opens and at its least width, by what the
-    // widest of them lacks; a list that does not widen with the window
+    // widens the window as it opens, as far as the screen holds, by what
+    // the widest of them lacks; a list that does not widen with the window
     // stays as laid out.
-    auto widen = [this](int Lack) {
+    for (int pass = 0; pass < 3; ++pass) {
+        const int lack = ListsWidthLacking();
+        if (lack <= 0) break;
         ui::Constraints limits = constraints();
-        if (limits.minWidth > 0) limits.minWidth += Lack;
-        if (limits.maxWidth > 0) limits.maxWidth += Lack;
-        const int width = clientWidth() + Lack;
+        if (limits.maxWidth > 0) limits.maxWidth += lack;
+        const int width = clientWidth() + lack;
         setConstraints(limits);
         setClientSize(width, clientHeight());
-    };
-    // A column that holds its sample takes no more of the free width, so
-    // what the others lack is measured again, a few times at most.
-    for (int pass = 0; pass < 3; ++pass)
-        if (const int lack = ListsWidthLacking(); lack > 0) widen(lack);
+    }
+    leastWidthWiden();
+}
+
+void TFormDocument::leastWidthWiden() {
+    // The least width grows the same way, but only as far as the smallest
+    // screen holds, whatever the screen: there the window can still be
+    // moved and sized, and a list needing more scrolls sideways.
+    const int screen = std::min(ui::application().screenSize().width, kSmallestScreen.width);
     const ui::Rect designed = boundsRect();
     for (int pass = 0; pass < 3; ++pass) {
         ui::Constraints limits = constraints();
         if (limits.minWidth <= 0 || limits.minWidth >= designed.width()) return;
         setBounds(designed.left, designed.top, limits.minWidth, designed.height());
-        const int lack = ListsWidthLacking();
+        const int lack = ListsWidthLacking(screen);
         setBounds(designed.left, designed.top, designed.width(), designed.height());
         if (lack <= 0) return;
-        limits.minWidth = std::min(limits.minWidth + lack, designed.width());
+        limits.minWidth = std::min({limits.minWidth + lack, designed.width(), screen});
         setConstraints(limits);
     }
 }

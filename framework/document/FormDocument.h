@@ -53,8 +53,11 @@ public:
     ui::Component* ControlOf(const FieldBinding& Binding) const;
     TLineList* LinesOf(std::string_view Table) const;
     // What the widest of the lists that widen with the window lacks to show
-    // its captions and typical values side by side; 0 when all do.
+    // its captions and typical values side by side; 0 when all do. A list
+    // that would make the window wider than the screen (ScreenWidth) is not
+    // counted: it scrolls sideways.
     int ListsWidthLacking() const;
+    int ListsWidthLacking(int ScreenWidth) const;
     // The year of the document's date (МД) against the journal's year
     // (unless the description switches it off), then the module's own check.
     bool EditorCheck() override;
@@ -94,6 +97,7 @@ private:
     // Lists too low for their least rows made higher, the window with them.
     void listsHeighten();
     void listsWiden();
+    void leastWidthWiden();
     void print(const PrintForm& Form, std::string_view FileSuffix);
     const FieldBinding* bindingOf(std::string_view Field) const;
 

@@ -58,6 +58,10 @@ TOmColLiColumn ColumnNumber(std::string Caption, std::string Sample) {
     return c;
 }
 
+TOmColLiColumn ColumnDocNumber(std::string Caption) {
+    return ColumnNumber(std::move(Caption), " " + std::string(kTypicalDocNumber) + " ");
+}
+
 TOmColLiColumn ColumnDate(std::string Caption) {
     TOmColLiColumn c = ColumnFitted(std::move(Caption), " 00.00.0000 ");
     c.DataKind = ColData::Date;

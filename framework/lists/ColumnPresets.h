@@ -6,10 +6,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "OmColLiColumn.h"
+#include "text/cp1251.h"
 
 namespace fw {
+
+using om::operator""_cpv;
+
+// Four digits, a slash and a suffix, as documents are numbered.
+inline constexpr std::string_view kTypicalDocNumber = "1245/ЗП-12"_cpv;
 
 // The image ids of the sort arrows in every list's image list.
 inline constexpr int kSortIconUp = 0;
@@ -35,6 +42,10 @@ TOmColLiColumn ColumnFitted(std::string Caption, std::string Sample);
 TOmColLiColumn ColumnChars(std::string Caption, int Count, char Fill);
 // Integers, right-aligned, as wide as Sample.
 TOmColLiColumn ColumnNumber(std::string Caption, std::string Sample = " 000 ");
+// A document's number as the clerk wrote it, right-aligned, sorting by its
+// leading integer: as wide as a typical one (kTypicalDocNumber), so that a
+// number with its suffix reads whole.
+TOmColLiColumn ColumnDocNumber(std::string Caption = "N");
 // Dates DD.MM.YYYY.
 TOmColLiColumn ColumnDate(std::string Caption);
 // Amounts, right-aligned, as wide as Sample, sorting by value.

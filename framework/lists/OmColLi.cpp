@@ -89,6 +89,9 @@ Drawing layOut(ui::Canvas& c, const om::TOmImageList& images, const ui::Rect& ar
 }
 
 void draw(ui::Canvas& c, const Drawing& d) {
+    // A hidden column's cell or section has no room: its "..." would show
+    // beside its neighbour's.
+    if (d.area.width() <= 0 || d.area.height() <= 0) return;
     for (std::size_t i = 0; i < d.icons.size(); ++i) {
         const PlacedIcon& p = d.icons[i];
         if (!p.bitmap) continue;

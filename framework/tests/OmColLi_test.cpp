@@ -185,15 +185,17 @@ TEST_F(ListTest, TooNarrowListKeepsItsColumnsAndScrolls) {
     EXPECT_GT(list->columnOf(1)->SectionTop->width(), list->columnOf(2)->SectionTop->width());
     EXPECT_GT(list->panelMain()->width(), list->scrollBox()->clientWidth());
     EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
-    // A section the person drags narrower reads cut.
+    // A section the person drags narrower reads cut, its caption too.
     list->headerTop()->userResize(1, 20);
     const std::vector<std::string> faults = ui::testing::readabilityFaults(form);
-    ASSERT_EQ(faults.size(), 1u);
+    ASSERT_EQ(faults.size(), 2u);
     EXPECT_NE(faults[0].find("column 1 \"A long caption of a column\" needs"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("PanelListOmColLiHeaderTop: it shows \""), std::string::npos) << faults[1];
 }
 
 // A hidden column takes no room, its caption and sample aside, and a drag
 // on its edge leaves it hidden; the others share the width as without it.
+// Neither its caption nor its values show, not even as "...".
 TEST_F(ListTest, HiddenColumnTakesNoWidth) {
     const fw::TOmColLiColumn hidden{.WidthKind = fw::ColWidth::Hidden, .Width = 50, .WidthText = "Sample",
                                     .Caption = "Hidden", .ValueKind = fw::ColValues::Stored};
@@ -209,6 +211,26 @@ TEST_F(ListTest, HiddenColumnTakesNoWidth) {
     list->headerTop()->userResize(1, 30);
     EXPECT_EQ(width(1), 0);
     EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 0);
+    addRow(*list, {"", "20170001", "Value", "20170001"});
+    list->RowsSort();
+    EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
+}
+
+// A value wider than its column of a fixed width is cut to "...", which
+// the readability check reports; the same list with a wider sample reads
+// whole.
+TEST_F(ListTest, ReadabilityCheckSeesAValueCut) {
+    struct Case {
+        const char* sample;
+        std::vector<std::string> faults;
+    } cases[] = {{" 000 ", {"PanelListOmColLiListBox: it shows \"12...\" cut"}}, {" 1245/00-12 ", {}}};
+    for (const Case& c : cases) {
+        defineColumns(*list, {{.WidthKind = fw::ColWidth::Sample, .WidthText = c.sample, .Caption = "N",
+                               .ValueKind = fw::ColValues::Stored}});
+        addRow(*list, {"1245/00-12"});
+        list->RowsSort();
+        EXPECT_EQ(ui::testing::readabilityFaults(form), c.faults) << c.sample;
+    }
 }
 
 // A fixed column opens as wide as its caption, with room for the sort mark

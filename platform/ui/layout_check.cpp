@@ -140,6 +140,18 @@ void columnsCut(const Control& c, std::vector<std::string>& out) {
     }
 }
 
+// A list or a header that its owner draws shows a text it had to shorten
+// ("12..."): a value or a caption cut, or the mark of a column with no room
+// drawn beside its neighbour.
+void drawnCut(Control& c, std::vector<std::string>& out) {
+    auto* list = dynamic_cast<const ListBox*>(&c);
+    if (!dynamic_cast<const HeaderControl*>(&c) && !(list && list->style() == lbOwnerDrawFixed)) return;
+    constexpr std::string_view kShortened = "...";
+    for (const DrawOp& op : paint(c))
+        if (op.kind == DrawOp::Text && op.text.ends_with(kShortened))
+            out.push_back(named(c) + ": it shows \"" + op.text + "\" cut");
+}
+
 // A shown label with a text that a layout squeezed to nothing.
 void labelLost(const Control& c, std::vector<std::string>& out) {
     auto* label = dynamic_cast<const Label*>(&c);
@@ -150,7 +162,7 @@ void labelLost(const Control& c, std::vector<std::string>& out) {
 }
 
 void readableOf(const WinControl& parent, std::vector<std::string>& out) {
-    for (const Control* c : parent.controls()) {
+    for (Control* c : parent.controls()) {
         if (!c->visible()) continue;
         if (c->width() <= 0 || c->height() <= 0) {
             labelLost(*c, out);
@@ -159,6 +171,7 @@ void readableOf(const WinControl& parent, std::vector<std::string>& out) {
         rowsCut(*c, out);
         textCut(*c, out);
         columnsCut(*c, out);
+        drawnCut(*c, out);
         if (auto* w = dynamic_cast<const WinControl*>(c)) readableOf(*w, out);
     }
 }

@@ -181,6 +181,8 @@ void QtCanvas::textDraw(int x, int y, const QString& s, const ResolvedFont& f) {
 // Most cells' texts fit: only one that does not needs the painter's state
 // saved for a clip.
 void QtCanvas::textRect(const Rect& clip, int x, int y, std::string_view text) {
+    // Qt would take an inverted rectangle the other way round.
+    if (clip.width() <= 0 || clip.height() <= 0) return;
     const ResolvedFont& f = resolvedFont(font);
     const QString s = qtext(text);
     const QRect box(x, y, f.metrics.horizontalAdvance(s), f.metrics.height());

@@ -139,8 +139,10 @@ std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deli
 // 5"), a memo of fewer than two whole lines, an edit narrower than the text
 // it holds, a label whose text a layout squeezed to nothing, a list's
 // column narrower than its header section's least width
-// ("PanelLinesOmColLiHeaderTop: column 3 needs 140 px, it has 37"). Empty
-// when every list and field reads whole.
+// ("PanelLinesOmColLiHeaderTop: column 3 needs 140 px, it has 37"), a text
+// that a list or header drawn by its owner shortens with "..."
+// ("PanelMainOmColLiListBox: it shows \"12...\" cut"). Empty when every
+// list and field reads whole.
 std::vector<std::string> readabilityFaults(Form& f);
 
 }  // namespace testing

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "host/DllDocum.h"
 #include "journal/Gard.h"
 #include "journal/GardUse.h"
+#include "lists/ColumnPresets.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 #include "ui/testing.h"
@@ -141,6 +143,62 @@ inline std::string widestOf(fw::LineCell Kind) {
         default:
             return {};
     }
+}
+
+// The long values a clerk meets in the fields named here: the longest
+// surname, name and patronymic, a document numbered with a suffix, a
+// personnel number of five digits, an address with a building and a flat
+// of four digits, the identity numbers and document.
+using LongValues = std::map<std::string, std::string, std::less<>>;
+inline const LongValues& longValues() {
+    static const LongValues values = {
+        {"ФФ"_cp, "КОНСТАНТИНОПОЛЬСКАЯ"_cp},
+        {"ФИ"_cp, "АЛЕКСАНДРА"_cp},
+        {"ФО"_cp, "ВЛАДИМИРОВНА"_cp},
+        {"МН"_cp, std::string(fw::kTypicalDocNumber)},
+        {"ФН"_cp, "12345"},
+        {"ФИНН"_cp, "772401234567"},
+        {"ФПФН"_cp, "123-456-789 01"},
+        {"ФМ"_cp, "21"},
+        {"ФМс"_cp, "45 06"},
+        {"ФМн"_cp, "123456"},
+        {"РСН"_cp, "Россия"_cp},
+        {"РИ"_cp, "119019"},
+        {"РГН"_cp, "Москва"_cp},
+        {"РГС"_cp, "г"_cp},
+        {"РУН"_cp, "Арбат"_cp},
+        {"РУС"_cp, "ул"_cp},
+        {"РД"_cp, "125А"_cp},
+        {"РО"_cp, "12"},
+        {"РК"_cp, "1234"},
+    };
+    return values;
+}
+
+inline std::string longValueOf(std::string_view Field) {
+    const auto found = longValues().find(Field);
+    return found == longValues().end() ? std::string() : found->second;
+}
+
+// Line n of a table: as lineSampleOf, a date of its own on each of up to
+// 28 lines.
+inline std::string lineOf(const fw::LineColumn& c, int n) {
+    if (c.Kind != fw::LineCell::Date) return lineSampleOf(c, n);
+    return "201701" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// A record the journal's columns show with long values: the fields of
+// longValueOf, dates and amounts as the editor binds them.
+inline Record journalRecordOf(const fw::DocumentModule& module) {
+    Record record = {{"К"_cp, "1"}};
+    for (const fw::GardColumn& column : module.Columns)
+        for (const std::string& field : column.Fields) {
+            std::string value = longValueOf(field);
+            for (const fw::FieldBinding& b : module.Bindings)
+                if (value.empty() && b.Code.text() == field) value = widestOf(b.Kind);
+            if (!value.empty()) record.push_back({field, value});
+        }
+    return record;
 }
 
 }  // namespace document_conformance
@@ -346,6 +404,57 @@ TEST_P(DocumentConformance, EditorReadsWholeOnEverySheet) {
         editor->setBounds(designed.left, designed.top, width, designed.height());
         EXPECT_EQ(editor->ListsWidthLacking(), 0) << "at " << width;
     }
+}
+
+// On a screen wider than the smallest one an editor is made for (1024 by
+// 768), it may open wider, within the screen, but its least size, frame
+// included, fits the smallest screen, and every sheet reads whole there. A
+// card's editor does so with the long values a clerk meets on a card (the
+// longest names, an address with a building and a flat of four digits,
+// numbers with a suffix) and ten lines in every table.
+TEST_P(DocumentConformance, EditorLeastSizeFitsTheSmallestScreen) {
+    const ui::Size screen{1280, 1024};
+    ui::testing::setScreenSize(screen);
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    EXPECT_LE(editor->width(), screen.width);
+    EXPECT_LE(editor->height(), 768);
+    const ui::Constraints least = editor->constraints();
+    EXPECT_LE(least.minWidth, 1024);
+    EXPECT_LE(least.minHeight, 768);
+    om::TOmBase record;
+    for (const fw::FieldBinding& b : module.Bindings)
+        if (const std::string widest = document_conformance::widestOf(b.Kind); !widest.empty())
+            record.ValueSet(b.Code, widest);
+    if (onCards()) {
+        for (const auto& [field, value] : document_conformance::longValues()) record.ValueSet(field, value);
+        for (const fw::LineTable& table : module.Tables)
+            for (int n = 1; n <= 10; ++n)
+                for (const fw::LineColumn& c : table.Columns) record.PropAdd(c.Code, document_conformance::lineOf(c, n));
+    }
+    editor->Load(record);
+    for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
+        editor->PageControl->setActivePageIndex(i);
+        EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{})
+            << editor->PageControl->page(i)->name();
+    }
+}
+
+// The journal's window (the card list of a card module) with a document or
+// card of long values, maximised as it opens and at its least size: every
+// caption and value of the list reads whole, the number with its suffix
+// too.
+TEST_P(DocumentConformance, JournalReadsWhole) {
+    ASSERT_TRUE(doc.Alarm());
+    journalMake();
+    append({document_conformance::journalRecordOf(module)});
+    std::vector<std::string> faults = {"the window did not open"};
+    ui::testing::onModal([&](ui::Form& window) {
+        faults = ui::testing::readabilityFaults(window);
+        return ui::mrCancel;
+    });
+    EXPECT_TRUE(doc.Execute("", "", 0));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    doc.Retreat();
 }
 
 // What a record holds comes back unchanged through the editor: every bound

@@ -29,7 +29,7 @@ CardPick headPick() {
 
 std::vector<GardColumn> columns(const OrderKind& kind) {
     std::vector<GardColumn> head{
-        FieldColumn(Sorted(ColumnNumber("N", " 000 "), ColSort::Toggle, ColSortState::Off), "МН"_fld),
+        FieldColumn(Sorted(ColumnDocNumber(), ColSort::Toggle, ColSortState::Off), "МН"_fld),
         DateColumn(Sorted(ColumnDate("Дата"_cp), ColSort::Toggle, ColSortState::Off), "МД"_fld)};
     return Joined(Joined(head, EmployeeColumns({.SurnameWeight = kind.SurnameWeight})), {kind.Column, FillerColumn()});
 }

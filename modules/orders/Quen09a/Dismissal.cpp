@@ -110,7 +110,9 @@ void loaded(TFormDocument& editor, om::TOmBase&) {
 }
 
 GardColumn contentColumn() {
-    TOmColLiColumn look = ColumnText("Содержание"_cp, 35);
+    // Never narrower than the content of a typical order.
+    TOmColLiColumn look = ColumnText("Содержание"_cp, 35,
+                                     " " + DismissalContent("0", std::string(kTypicalDocNumber), "20181102", {}) + " ");
     look.CellAlign = ColAlign::Left;
     return {look,
             [](om::TOmBase& base) {

@@ -57,6 +57,15 @@ EditorControl shownDate(const std::string& Name, bool Capitals = true) {
 
 EditorControl picker(const std::string& Name) { return {Button, Name, kPicker, "..."}; }
 
+// The registered address as one line after its picker: it widens with the
+// window, which is wider than designed at its least size, so a house,
+// building and flat of the usual length end it whole.
+EditorControl addressLine(const std::string& Name) {
+    EditorControl line = readOnly(Name, kValue - kPicker - 6);
+    line.Widens = true;
+    return line;
+}
+
 // A table's panel spans the page and widens with the window; the first of
 // a page also takes the height the window gains.
 EditorControl table(const std::string& Name, int Height = kTable, bool Fills = false) {
@@ -100,7 +109,7 @@ std::vector<EditorRow> basics() {
          caption("LabelStatusDoc", "документ"_cp, 60), readOnly("EditStatusDoc", 142)},
         {caption("LabelCitizen", "&4. Гражданство"_cp), picker("ButtonCitizen"),
          readOnly("EditCitizen", kValue - kPicker - 6)},
-        {caption("LabelARus", "&5. Адрес в России"_cp), picker("ButtonARus"), readOnly("EditARus", kValue - kPicker - 6)},
+        {caption("LabelARus", "&5. Адрес в России"_cp), picker("ButtonARus"), addressLine("EditARus")},
         {caption("LabelAOtherCountry", "&6. Страна прожив."_cp), picker("ButtonAOtherCountry"),
          readOnly("EditAOtherCountry", kValue - 2 * (kPicker + 6)),
          {Button, "BitBtnAOtherCountryClear", kPicker, "X", "Убрать значение страны проживания"_cp}},

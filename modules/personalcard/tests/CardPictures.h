@@ -55,11 +55,14 @@ inline void wholeCardFill(om::TOmBase& card, const PictureFields& More) {
     };
     for (const auto& [code, value] : fields) card.PropAdd(om::utf8ToCp1251(code), om::utf8ToCp1251(value));
     for (const auto& [code, value] : More) card.PropAdd(om::utf8ToCp1251(code), om::utf8ToCp1251(value));
+    // A disability group is a digit; its column is as wide as its caption.
+    auto value = [](const fw::LineColumn& column, int line) {
+        if (column.Kind == fw::LineCell::Date) return "2016050" + std::to_string(line);
+        return column.Code.text() == "иГ"_cp ? std::to_string(line) : "Значение "_cp + std::to_string(line);
+    };
     for (const fw::LineTable& table : module.Tables)
         for (const fw::LineColumn& column : table.Columns)
-            for (int line = 1; line <= 2; ++line)
-                card.PropAdd(column.Code.text(), column.Kind == fw::LineCell::Date ? "2016050" + std::to_string(line)
-                                                                                      : "Значение "_cp + std::to_string(line));
+            for (int line = 1; line <= 2; ++line) card.PropAdd(column.Code.text(), value(column, line));
 }
 
 // The editor captioned Caption, at the least size, page by page.

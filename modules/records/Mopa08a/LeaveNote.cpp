@@ -175,7 +175,7 @@ GardColumn daysColumn() {
 // "Дата" and "N" sorted when the journal opens, then "Таб.N" as integers.
 std::vector<GardColumn> columns() {
     const std::vector<GardColumn> head{DateColumn(Sorted(ColumnDate("Дата"_cp)), "МД"_fld),
-                                       FieldColumn(Sorted(ColumnNumber("N", " 000 ")), "МН"_fld)};
+                                       FieldColumn(Sorted(ColumnDocNumber()), "МН"_fld)};
     return Joined(Joined(head, EmployeeColumns({.TabNumberSorted = true})),
                   {leaveColumn(), daysColumn(), FillerColumn()});
 }

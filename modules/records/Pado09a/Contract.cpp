@@ -151,7 +151,7 @@ CardPick partyPick(const char* Button, Field Ref, const std::string& Stem, const
 std::vector<GardColumn> columns() {
     TOmColLiColumn term = ColumnText("Срок договора"_cp, 20, " 00.00.0000-00.00.0000 ");
     term.CellAlign = ColAlign::Centre;
-    const std::vector<GardColumn> head{FieldColumn(Sorted(ColumnNumber("N", " 000 ")), "МН"_fld),
+    const std::vector<GardColumn> head{FieldColumn(Sorted(ColumnDocNumber()), "МН"_fld),
                                        DateColumn(Sorted(ColumnDate("Дата"_cp)), "МД"_fld)};
     const std::vector<GardColumn> employee = EmployeeColumns(
         {.TabNumberSorted = true, .SurnameWeight = 20, .NameWeight = 15, .PatronymicWeight = 15});

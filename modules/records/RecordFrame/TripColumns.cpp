@@ -13,7 +13,7 @@ namespace {
 
 // The number, counting the rows in the bottom header row.
 GardColumn numberColumn() {
-    TOmColLiColumn look = Sorted(ColumnNumber("N", " 000 "));
+    TOmColLiColumn look = Sorted(ColumnDocNumber());
     look.TotalsKind = ColTotals::Count;
     look.TotalsAlign = ColAlign::Right;
     return FieldColumn(look, "МН"_fld);

@@ -167,7 +167,7 @@ GardColumn endedColumn() {
 // "N" and "Дата" sorted when the journal opens, in that order; "Таб.N" as
 // text.
 std::vector<GardColumn> columns() {
-    const std::vector<GardColumn> head{FieldColumn(Sorted(ColumnNumber("N", " 000 ")), "МН"_fld),
+    const std::vector<GardColumn> head{FieldColumn(Sorted(ColumnDocNumber()), "МН"_fld),
                                        DateColumn(Sorted(ColumnDate("Дата"_cp)), "МД"_fld)};
     const std::vector<GardColumn> employee =
         EmployeeColumns({.TabNumberAsText = true, .TabNumberSample = "  Таб.N  "_cp});

@@ -69,7 +69,7 @@ const LineTable& WorkLines() {
 }
 
 std::vector<GardColumn> ActColumns() {
-    TOmColLiColumn number = totalled(Sorted(ColumnNumber("N", " 000 ")), ColTotals::Count);
+    TOmColLiColumn number = totalled(Sorted(ColumnDocNumber()), ColTotals::Count);
     number.TotalsAlign = ColAlign::Right;
     const GardColumn works{Sorted(ColumnText("Работы"_cp, 50), ColSort::Toggle, ColSortState::Off), worksRead, nullptr,
                            {"ТР"_cp}};
