@@ -275,7 +275,9 @@ void TFormDocument::listsWiden() {
     // A list whose captions and typical values do not fit side by side
     // widens the window as it opens, as far as the screen holds, by what
     // the widest of them lacks; a list that does not widen with the window
-    // stays as laid out.
+    // stays as laid out. A column that holds its sample takes no more of
+    // the free width, so what the others lack is measured again, a few
+    // times at most.
     for (int pass = 0; pass < 3; ++pass) {
         const int lack = ListsWidthLacking();
         if (lack <= 0) break;

@@ -58,7 +58,7 @@ EditorControl shownDate(const std::string& Name, bool Capitals = true) {
 EditorControl picker(const std::string& Name) { return {Button, Name, kPicker, "..."}; }
 
 // The registered address as one line after its picker: it widens with the
-// window, which is wider than designed at its least size, so a house,
+// window (which its lists make wider than designed), so that a house,
 // building and flat of the usual length end it whole.
 EditorControl addressLine(const std::string& Name) {
     EditorControl line = readOnly(Name, kValue - kPicker - 6);
