@@ -118,21 +118,34 @@ function(om_plugin target outdir)
   target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${OM_PLUGIN_MAP})
 endfunction()
 
-# om_document_module(<Name> [SOURCES ...] [OUTPUT <dir>] [NO_TESTS]): a
-# document module in one line, in the layout of every module folder (the
-# module's .cpp files beside this call, its tests in tests/):
+# om_document_module(<Name> DOCUMENT <namespace>::<Unit> [HEADER <file>]
+# [SOURCES ...] [OUTPUT <dir>] [NO_TESTS]): a document module in one line, in
+# the layout of every module folder (the module's .cpp files beside this call,
+# its tests in tests/). DOCUMENT names the module's description, a function of
+# the module's own namespace declared in <Unit>.h (or HEADER) of its folder:
 #   <Name>_core   a static library of SOURCES, or of the folder's .cpp files:
-#                 the module's description (fw::ThisDocument) and its own code;
+#                 the module's description and its own code; anything may
+#                 link it, also beside other modules' cores;
+#   <Name>_entry  fw::ThisDocument() of the plug-in, made of DOCUMENT
+#                 (framework/document/module/ThisDocument.cpp.in);
 #   <Name>        the plug-in <Name>.so in OUTPUT (the base tree's Tamo/Dll by
-#                 default): the core, the generic and document exports and the
-#                 glue that makes the instance hooks and the journal from the
-#                 description;
-#   <Name>_tests  the tests/ folder, linked with the core, told the plug-in's
-#                 path (OM_MODULE_FILE) and the folder whose Tamo/ holds the
-#                 fixture card index (OM_FIXTURE_DIR), for DocumentCheck and
-#                 the conformance battery (framework/tests/support).
+#                 default): the core, the entry, the generic and document
+#                 exports and the glue that makes the instance hooks and the
+#                 journal of fw::ThisDocument();
+#   <Name>_tests  the tests/ folder, linked with the core, the entry and the
+#                 glue, told the plug-in's path (OM_MODULE_FILE) and the folder
+#                 whose Tamo/ holds the fixture card index (OM_FIXTURE_DIR),
+#                 for DocumentCheck and the conformance battery
+#                 (framework/tests/support).
+set(OM_DOCUMENT_GLUE ${CMAKE_SOURCE_DIR}/framework/document/module)
 function(om_document_module name)
-  cmake_parse_arguments(D "NO_TESTS" "OUTPUT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(D "NO_TESTS" "OUTPUT;DOCUMENT;HEADER" "SOURCES" ${ARGN})
+  if(NOT D_DOCUMENT MATCHES "::([A-Za-z_0-9]+)$")
+    message(FATAL_ERROR "om_document_module(${name}): DOCUMENT <namespace>::<Unit> names its description")
+  endif()
+  if(NOT D_HEADER)
+    set(D_HEADER ${CMAKE_MATCH_1}.h)
+  endif()
   if(D_SOURCES)
     set(_src ${D_SOURCES})
   else()
@@ -147,14 +160,21 @@ function(om_document_module name)
   list(GET _src 0 _first)
   get_filename_component(_dir ${_first} DIRECTORY)
   om_include_root(${name}_core PUBLIC ${_dir} ${name})
+  set(OM_MODULE ${name})
+  set(OM_DOCUMENT ${D_DOCUMENT})
+  set(OM_DOCUMENT_HEADER ${D_HEADER})
+  set(_entry ${CMAKE_CURRENT_BINARY_DIR}/${name}_entry/ThisDocument.cpp)
+  configure_file(${OM_DOCUMENT_GLUE}/ThisDocument.cpp.in ${_entry} @ONLY)
+  add_library(${name}_entry OBJECT ${_entry})
+  target_link_libraries(${name}_entry PRIVATE ${name}_core)
   om_plugin(${name} ${D_OUTPUT} GENERIC_EXPORTS DOCUMENT_EXPORTS
-    SOURCES ${CMAKE_SOURCE_DIR}/framework/document/module/ThisModule.cpp LIBS ${name}_core)
+    SOURCES ${OM_DOCUMENT_GLUE}/ThisModule.cpp $<TARGET_OBJECTS:${name}_entry> LIBS ${name}_core)
   if(D_NO_TESTS)
     return()
   endif()
-  om_tests(${name}_tests LIBS ${name}_core)
+  om_tests(${name}_tests LIBS ${name}_core ${name}_entry)
   if(TARGET ${name}_tests)
-    target_sources(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/document/module/ThisModule.cpp)
+    target_sources(${name}_tests PRIVATE ${OM_DOCUMENT_GLUE}/ThisModule.cpp)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support)
     target_compile_definitions(${name}_tests PRIVATE OM_MODULE_FILE="${D_OUTPUT}/${name}.so"
       OM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/framework/fixtures/")
@@ -163,32 +183,6 @@ function(om_document_module name)
 endfunction()
 
 set(OM_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit (0: all of a program)")
-
-# om_own_units(<dir>): the files of OwnUnits.cmake (beside this file) compile
-# alone in every target of dir and its sub-folders that has them. Called once,
-# at the end of the top folder.
-include(OwnUnits)
-function(om_own_units dir)
-  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(_target ${_targets})
-    get_target_property(_src ${_target} SOURCES)
-    get_target_property(_dir ${_target} SOURCE_DIR)
-    foreach(_file ${_src})
-      if(_file MATCHES "^\\$<")
-        continue()
-      endif()
-      get_filename_component(_abs ${_file} ABSOLUTE BASE_DIR ${_dir})
-      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_abs})
-      if(_rel IN_LIST OM_OWN_UNITS)
-        set_source_files_properties(${_file} TARGET_DIRECTORY ${_target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
-  endforeach()
-  get_property(_subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(_sub ${_subs})
-    om_own_units(${_sub})
-  endforeach()
-endfunction()
 
 # om_tests(<target> [LIBS ...]): the tests/ folder beside the current folder,
 # one test program per folder.
@@ -230,16 +224,17 @@ endfunction()
 # layout of its folder: the .cpp files beside this call hold its variant
 # (personalcard::ThisVariant), its tests sit in tests/.
 #   <Name>        the plug-in <Name>.so in the base tree's Tamo/Dll: the
-#                 variant, the personal-card core and its exports, the
-#                 generic exports;
-#   <Name>_tests  the tests/ folder, linked with the variant and the core,
-#                 told the plug-in's path (OM_MODULE_FILE) and the folder
-#                 whose Tamo/ holds the fixture card index (OM_FIXTURE_DIR).
+#                 variant, the personal-card core, its entry and its exports,
+#                 the generic exports;
+#   <Name>_tests  the tests/ folder, linked with the variant, the core and
+#                 its entry, told the plug-in's path (OM_MODULE_FILE) and the
+#                 folder whose Tamo/ holds the fixture card index
+#                 (OM_FIXTURE_DIR).
 function(om_card_module name)
   om_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
-  om_plugin(${name} ${OM_DLL_DIR} GENERIC_EXPORTS SOURCES ${_src} $<TARGET_OBJECTS:personalcard_exports>
-    LIBS personalcard)
-  om_tests(${name}_tests LIBS personalcard)
+  om_plugin(${name} ${OM_DLL_DIR} GENERIC_EXPORTS SOURCES ${_src} $<TARGET_OBJECTS:personalcard_entry>
+    $<TARGET_OBJECTS:personalcard_exports> LIBS personalcard)
+  om_tests(${name}_tests LIBS personalcard personalcard_entry)
   if(TARGET ${name}_tests)
     target_sources(${name}_tests PRIVATE ${_src})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests/support

@@ -80,10 +80,10 @@ constexpr TDocumRow kLists[] = {
      "Vami09a", "Работа с журналом регистраций платежных ведомостей (Vami09a)..."_cpv},
 };
 
-constexpr int kMargin = 8;
+constexpr int kDocumsMargin = 8;
 constexpr int kRadioTop = 6;
 constexpr int kButtonsTop = 30;
-constexpr int kButtonHeight = 24;
+constexpr int kDocumsButtonHeight = 24;
 constexpr int kCancelWidth = 120;
 constexpr int kCancelGap = 4;
 
@@ -99,12 +99,12 @@ TFormDocumsBase::TFormDocumsBase(ui::Component* Owner, std::span<const TDocumRow
     PanelMain->setBevelOuter(ui::bvNone);
 
     RadioButtonYear = PanelMain->add<ui::RadioButton>("RadioButtonYear");
-    RadioButtonYear->setBounds(kMargin, kRadioTop, 200, 17);
+    RadioButtonYear->setBounds(kDocumsMargin, kRadioTop, 200, 17);
     RadioButtonYear->setCaption("За текущий год"_cp);
     RadioButtonYear->setHint("Документы за текущий год"_cp);
     RadioButtonYear->setShowHint(true);
     RadioButtonAll = PanelMain->add<ui::RadioButton>("RadioButtonAll");
-    RadioButtonAll->setBounds(kMargin + 220, kRadioTop, 120, 17);
+    RadioButtonAll->setBounds(kDocumsMargin + 220, kRadioTop, 120, 17);
     RadioButtonAll->setCaption("Все"_cp);
     RadioButtonAll->setHint("Документы за все года"_cp);
     RadioButtonAll->setShowHint(true);
@@ -134,11 +134,11 @@ TFormDocumsBase::TFormDocumsBase(ui::Component* Owner, std::span<const TDocumRow
 void TFormDocumsBase::buttonsPlace() {
     const int room = BitBtnCancel->top() - kCancelGap - kButtonsTop;
     const int step = std::clamp(room / int(buttons_.size()), 1, buttonStep_);
-    const int height = std::min(kButtonHeight, step - 1);
-    const int width = PanelMain->clientWidth() - 2 * kMargin;
+    const int height = std::min(kDocumsButtonHeight, step - 1);
+    const int width = PanelMain->clientWidth() - 2 * kDocumsMargin;
     int top = kButtonsTop;
     for (ui::GlyphButton* b : buttons_) {
-        b->setBounds(kMargin, top, width, height);
+        b->setBounds(kDocumsMargin, top, width, height);
         b->setAnchors(ui::akLeft | ui::akTop | ui::akRight);
         top += step;
     }

@@ -34,8 +34,8 @@ constexpr std::string_view kTemplateYear = "2017";
 constexpr std::string_view kSettingsKey = "Настройки базы данных"_cpv;
 constexpr std::string_view kYearField = "Год"_cpv;
 
-constexpr int kMargin = 12;
-constexpr int kButtonHeight = 28;
+constexpr int kLordMargin = 12;
+constexpr int kLordButtonHeight = 28;
 constexpr int kRow = 32;
 constexpr int kStripHeight = 16;
 
@@ -67,10 +67,10 @@ void TFormLord::controlsMake() {
     setConstraints({.minWidth = 400, .minHeight = 400, .maxWidth = 400, .maxHeight = 400});
 
     LabelYear = add<ui::Label>("LabelYear");
-    LabelYear->setBounds(kMargin + 80, 15, 100, 16);
+    LabelYear->setBounds(kLordMargin + 80, 15, 100, 16);
     LabelYear->setCaption("Рабочий год"_cp);
     EditYear = add<ui::Edit>("EditYear");
-    EditYear->setBounds(kMargin + 190, 12, 60, 21);
+    EditYear->setBounds(kLordMargin + 190, 12, 60, 21);
     EditYear->setReadOnly(true);
     EditYear->setColor(ui::clBtnFace);
     // Only the year operations change it: the focus starts on the card
@@ -148,7 +148,7 @@ void TFormLord::controlsMake() {
 
 ui::GlyphButton* TFormLord::buttonAdd(std::string name, int top, std::string caption, std::string hint) {
     auto* b = add<ui::GlyphButton>(std::move(name));
-    b->setBounds(kMargin, top, clientWidth() - 2 * kMargin, kButtonHeight);
+    b->setBounds(kLordMargin, top, clientWidth() - 2 * kLordMargin, kLordButtonHeight);
     b->setCaption(std::move(caption));
     b->setHint(std::move(hint));
     b->setShowHint(!b->hint().empty());
@@ -158,7 +158,7 @@ ui::GlyphButton* TFormLord::buttonAdd(std::string name, int top, std::string cap
 void TFormLord::bevelAdd(std::string name, int top) {
     auto* bevel = add<ui::Bevel>(std::move(name));
     bevel->setShape(ui::bsTopLine);
-    bevel->setBounds(kMargin / 2, top, clientWidth() - kMargin, 2);
+    bevel->setBounds(kLordMargin / 2, top, clientWidth() - kLordMargin, 2);
 }
 
 int TFormLord::WorkingYear() const { return om::StrToIntLead(EditYear->text()); }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "DbLog.h"
 #include "files/OmFile.h"
 #include "text/cp1251.h"
 
 namespace om {
 
 namespace {
-
-constexpr int kLogLevel = 20;
 
 std::string sizesText(int headerSize, int recordSize) {
     return "HeaderSize:=" + std::to_string(headerSize) + "; RecordSize:=" + std::to_string(recordSize);

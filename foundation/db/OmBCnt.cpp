@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DbLog.h"
 #include "OmBase.h"
 #include "OmIndUs.h"
 #include "files/OmFile.h"
@@ -12,8 +13,6 @@
 namespace om {
 
 namespace {
-
-constexpr int kLogLevel = 20;
 
 void log(const std::string& text) { LogWrite(kLogLevel, "OmBCnt: " + text); }
 

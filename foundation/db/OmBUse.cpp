@@ -1,5 +1,6 @@
 #include "OmBUse.h"
 
+#include "DbLog.h"
 #include "OmIndUs.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -7,8 +8,6 @@
 namespace om {
 
 namespace {
-
-constexpr int kLogLevel = 20;
 
 // The fatal box of BaseControl, by the stage that failed.
 void baseControlBox(int stage) {

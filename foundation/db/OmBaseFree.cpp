@@ -19,7 +19,7 @@ using base::BlockHeader;
 
 namespace {
 
-base::ChainHints& hints() { return base::ChainHints::process(); }
+base::ChainHints& chainHints() { return base::ChainHints::process(); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool TOmBase::looksFree(std::uint32_t pos, const BlockHeader& head, std::uint32_
 void TOmBase::freeChainDamaged(std::uint32_t pos) {
     freeDamaged_ = true;
     taken_.clear();
-    if (hints().damageNews(FileName()))
+    if (chainHints().damageNews(FileName()))
         LogWrite(20, "OmBase: free chain of " + FileName() + " damaged at block " + IntToText(pos) +
                          "; new blocks go to the end of the file");
 }

@@ -8,6 +8,7 @@
 
 #include "BaseFormat.h"
 #include "ChainHints.h"
+#include "DbLog.h"
 #include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "text/cp1251.h"
@@ -21,7 +22,6 @@ constexpr int kHeaderSize = 32;
 constexpr int kWidthsOffset = 16;
 constexpr int kStampOffset = 24;
 constexpr int kHoldOffset = 31;
-constexpr int kLogLevel = 20;
 constexpr int kNewKeyWidth = 2;
 constexpr int kNewValueWidth = 14;
 // Entries go out in runs of this many bytes. A file written in one large

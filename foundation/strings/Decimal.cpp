@@ -7,7 +7,7 @@ namespace om {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string withoutLeadingZeros(std::string_view digits) {
     auto first = digits.find_first_not_of('0');
@@ -149,7 +149,7 @@ std::optional<Decimal> parseAmount(std::string_view text) {
     int scale = 0;
     bool point = false;
     for (; i < s.size(); ++i) {
-        if (isDigit(s[i])) {
+        if (isDecimalDigit(s[i])) {
             digits += s[i];
             scale += point;
         } else if ((s[i] == ',' || s[i] == '.') && !point) {

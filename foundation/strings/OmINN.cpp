@@ -13,7 +13,7 @@ namespace {
 // ten digits with the last ten weights, the twelfth over eleven with all.
 constexpr std::array<int, 11> kInnWeights = {3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
 
-bool isDigit(char c) {
+bool isIdentityDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -21,7 +21,7 @@ bool isDigit(char c) {
 bool snilsCharAllowed(std::size_t pos, char c) {
     if (pos == 4 || pos == 8) return c == '-';
     if (pos == 12) return c == ' ';
-    return isDigit(c);
+    return isIdentityDigit(c);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ int InnCheckSum(std::string_view digits) {
     std::size_t weight = kInnWeights.size();
     for (std::size_t pos = digits.size(); pos >= 1; --pos) {
         const char c = digits[pos - 1];
-        if (!isDigit(c)) return -static_cast<int>(pos);
+        if (!isIdentityDigit(c)) return -static_cast<int>(pos);
         // Characters before the first weight do not count.
         if (weight > 0) sum += (c - '0') * kInnWeights[--weight];
     }

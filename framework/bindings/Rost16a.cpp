@@ -5,7 +5,7 @@ namespace fw {
 namespace {
 
 constexpr int kCardCapacity = 1023;
-constexpr int kFieldCapacity = 1024;
+constexpr int kRostFieldCapacity = 1024;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ bool TDllRost16a::ExecuteCard(const std::string& Caption, std::string& G) const 
 std::string TDllRost16a::cardField(const Export<exports::BoolIdStrBuf>& e, const std::string& K,
                                    const std::string& Default) const {
     std::string result = Default;
-    CallBoolIdStrBuf(e, K, {result, kFieldCapacity});
+    CallBoolIdStrBuf(e, K, {result, kRostFieldCapacity});
     return result;
 }
 
@@ -55,7 +55,7 @@ std::string TDllRost16a::FindKOfTN(const std::string& TN, const std::string& Def
 std::string TDllRost16a::FindValueOfKField(const std::string& K, const std::string& Field,
                                            const std::string& Default) const {
     std::string result = Default;
-    CallBoolIdStr2Buf(exports::rost16a::FindValueOfKField, K, Field, {result, kFieldCapacity});
+    CallBoolIdStr2Buf(exports::rost16a::FindValueOfKField, K, Field, {result, kRostFieldCapacity});
     return result;
 }
 

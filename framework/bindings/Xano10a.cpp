@@ -12,7 +12,7 @@ namespace fw {
 
 namespace {
 
-constexpr int kCapacity = 1024;
+constexpr int kXanoCapacity = 1024;
 constexpr int kListCapacity = 4096;
 constexpr int kKindDates = 2;
 
@@ -128,25 +128,25 @@ struct Span {
 
 bool TDllXano10a::ExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                                  const std::string& Date) const {
-    return CallBoolIdStr3Buf(exports::xano10a::ExecutePeriodK, Caption, BookFile, Date, {K, kCapacity});
+    return CallBoolIdStr3Buf(exports::xano10a::ExecutePeriodK, Caption, BookFile, Date, {K, kXanoCapacity});
 }
 
 bool TDllXano10a::PFRExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                                     const std::string& Date) const {
     const auto& e = ProcExists(exports::xano10a::PFRExecutePeriodK.Name) ? exports::xano10a::PFRExecutePeriodK
                                                                           : exports::xano10a::ExecutePeriodK;
-    return CallBoolIdStr3Buf(e, Caption, BookFile, Date, {K, kCapacity});
+    return CallBoolIdStr3Buf(e, Caption, BookFile, Date, {K, kXanoCapacity});
 }
 
 bool TDllXano10a::NBFvExecutePeriodK(const std::string& Caption, const std::string& BookFile, std::string& K,
                                      const std::string& Date) const {
-    return CallBoolIdStr3Buf(exports::xano10a::NBFvExecutePeriodK, Caption, BookFile, Date, {K, kCapacity});
+    return CallBoolIdStr3Buf(exports::xano10a::NBFvExecutePeriodK, Caption, BookFile, Date, {K, kXanoCapacity});
 }
 
 std::string TDllXano10a::bookField(const Export<exports::BoolIdStr2Buf>& e, const std::string& BookFile,
                                    const std::string& K, const std::string& Default) const {
     std::string result = Default;
-    CallBoolIdStr2Buf(e, BookFile, K, {result, kCapacity});
+    CallBoolIdStr2Buf(e, BookFile, K, {result, kXanoCapacity});
     return result;
 }
 
@@ -174,7 +174,7 @@ bool TDllXano10a::bookEntry(const Export<exports::BoolIdStr3Buf>& e, const std::
                             const std::string& Date, const std::string& Value, const std::string& Default,
                             std::string& K) const {
     K = Default;
-    return CallBoolIdStr3Buf(e, BookFile, Date, Value, {K, kCapacity});
+    return CallBoolIdStr3Buf(e, BookFile, Date, Value, {K, kXanoCapacity});
 }
 
 bool TDllXano10a::FindKOfPeriodName(const std::string& BookFile, const std::string& Date, const std::string& Name,

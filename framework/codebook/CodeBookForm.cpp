@@ -13,7 +13,7 @@ namespace fw {
 
 namespace {
 
-constexpr int kButtonWidth = 120, kButtonHeight = 25;
+constexpr int kBookButtonWidth = 120, kBookButtonHeight = 25;
 
 // Caption, menu text, hint, design shortcut, picture and the names of a
 // command's controls.
@@ -125,12 +125,12 @@ void TCodeBookForm::buildResultPanel() {
     PanelResult->setBevelOuter(ui::bvNone);
     PanelResult->setAlign(ui::alBottom);
     PanelResult->setHint("Кнопки завершения"_cp);
-    int fromRight = 2 * (kButtonWidth + 8);
+    int fromRight = 2 * (kBookButtonWidth + 8);
     for (TCodeCommand c : {ccOK, ccCancel}) {
         ui::GlyphButton* b = panelButton(*PanelResult, c);
-        b->setBounds(PanelResult->clientWidth() - fromRight, 4, kButtonWidth, kButtonHeight);
+        b->setBounds(PanelResult->clientWidth() - fromRight, 4, kBookButtonWidth, kBookButtonHeight);
         b->setAnchors(ui::akTop | ui::akRight);
-        fromRight -= kButtonWidth + 8;
+        fromRight -= kBookButtonWidth + 8;
     }
     BitBtnOK = commands_[ccOK].Panel;
     BitBtnCancel = commands_[ccCancel].Panel;
@@ -153,15 +153,15 @@ void TCodeBookForm::buildToolBar(const TCodeBookLayout& layout) {
 
 void TCodeBookForm::buildEditPanel(const TCodeBookLayout& layout) {
     PanelEdit = add<ui::Panel>("PanelEdit");
-    PanelEdit->setBounds(clientWidth() - kButtonWidth - 16, 0, kButtonWidth + 16, 200);
+    PanelEdit->setBounds(clientWidth() - kBookButtonWidth - 16, 0, kBookButtonWidth + 16, 200);
     PanelEdit->setBevelOuter(ui::bvNone);
     PanelEdit->setAlign(ui::alRight);
     int top = 8;
     for (TCodeCommand c : {ccAdd, ccEdit, ccDelete, ccUnlock, ccImport}) {
         if (c == ccImport && !layout.Import) continue;
         ui::GlyphButton* b = panelButton(*PanelEdit, c);
-        b->setBounds(8, top, kButtonWidth, kButtonHeight);
-        top += kButtonHeight + 6;
+        b->setBounds(8, top, kBookButtonWidth, kBookButtonHeight);
+        top += kBookButtonHeight + 6;
     }
     BitBtnAdd = commands_[ccAdd].Panel;
     BitBtnEdit = commands_[ccEdit].Panel;

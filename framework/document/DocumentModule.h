@@ -6,10 +6,12 @@
 // printed form. The framework makes the rest from it: the instance hooks,
 // the journal, the record mapper, the editor's wiring and the print action.
 //
-// A module defines ThisDocument() and is declared in CMake with
-// om_document_module (cmake/Sotrudia.cmake), which links in the generic
-// and document exports and the plug-in glue; its tests run DocumentCheck
-// (DocumentCheck.h) and the conformance battery (DocumentConformance.h).
+// A module names its description in its own namespace (nuvi09a::Assignment())
+// and is declared in CMake with om_document_module(<Name> DOCUMENT ...)
+// (cmake/Sotrudia.cmake), which makes the plug-in's ThisDocument() of it and
+// links in the generic and document exports and the plug-in glue; its tests
+// run DocumentCheck (DocumentCheck.h) and the conformance battery
+// (DocumentConformance.h).
 #pragma once
 
 #include <cstdint>
@@ -136,7 +138,9 @@ struct DocumentModule {
     std::vector<GardRunModule> RunModules = {};
 };
 
-// Defined by each document module.
+// The description of the plug-in being built: defined by the entry that
+// om_document_module makes of the module's own description, linked into the
+// plug-in and its tests only.
 const DocumentModule& ThisDocument();
 
 // What the framework makes of a description.

@@ -10,7 +10,7 @@ namespace fw {
 
 namespace {
 
-constexpr int kMargin = 8;
+constexpr int kLayoutMargin = 8;
 constexpr int kGap = 6;
 constexpr int kWeekdayWidth = 90;
 
@@ -203,11 +203,11 @@ void EditorRowsAnchor(const std::vector<EditorRow>& Rows, const ui::Component& F
 }
 
 ui::Size EditorRowsMake(const std::vector<EditorRow>& Rows, ui::WinControl& Sheet) {
-    rowsMake(Rows, Sheet, kMargin, kMargin);
+    rowsMake(Rows, Sheet, kLayoutMargin, kLayoutMargin);
     ui::Size room;
     for (const ui::Control* c : Sheet.controls()) {
-        room.width = std::max(room.width, c->boundsRect().right + kMargin);
-        room.height = std::max(room.height, c->boundsRect().bottom + kMargin);
+        room.width = std::max(room.width, c->boundsRect().right + kLayoutMargin);
+        room.height = std::max(room.height, c->boundsRect().bottom + kLayoutMargin);
     }
     return room;
 }

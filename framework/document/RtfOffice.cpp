@@ -12,9 +12,9 @@ namespace fw {
 
 namespace {
 
-constexpr std::string_view kEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
-std::string n(int value) { return om::IntToText(value); }
+std::string num(int value) { return om::IntToText(value); }
 
 struct Face {
     std::string_view Family;
@@ -43,8 +43,8 @@ constexpr std::array<Charset, 8> kCharsets{{{238, " CE", 0},
                                             {163, " (Vietnamese)", 8}}};
 
 std::string font(int number, const Face& face, int charset, std::string_view suffix, bool panose) {
-    std::string out = "{\\f" + n(number) + "\\" + std::string(face.Family) + "\\fcharset" + n(charset) + "\\fprq" +
-                      n(face.Pitch);
+    std::string out = "{\\f" + num(number) + "\\" + std::string(face.Family) + "\\fcharset" + num(charset) + "\\fprq" +
+                      num(face.Pitch);
     out += panose ? "{\\*\\panose " + std::string(face.Panose) + "}" : std::string(" ");
     return out + std::string(face.Name) + std::string(suffix) + ";}";
 }
@@ -80,7 +80,7 @@ std::string RtfOfficeColourTable(std::size_t Count) {
                                                           {255, 255, 255}}};
     std::string out = "{\\colortbl;";
     for (const auto& c : std::span(colours).first(std::min(Count, colours.size())))
-        out += "\\red" + n(c[0]) + "\\green" + n(c[1]) + "\\blue" + n(c[2]) + ";";
+        out += "\\red" + num(c[0]) + "\\green" + num(c[1]) + "\\blue" + num(c[2]) + ";";
     return out + "}";
 }
 
@@ -103,10 +103,10 @@ std::string normalTable() {
 
 // The grid of single lines of a table style numbered Number.
 std::string tableGrid(int number) {
-    return "{\\*\\ts" + n(number) +
+    return "{\\*\\ts" + num(number) +
            "\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
            "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 " +
-           std::string(kTablePadding) + "\\sbasedon11 \\snext" + n(number) + " Table Grid;}";
+           std::string(kTablePadding) + "\\sbasedon11 \\snext" + num(number) + " Table Grid;}";
 }
 
 // Normal, a third-level heading in Arial 13 bold, and the tables.
@@ -129,21 +129,21 @@ std::string styleSheet(OfficeStyles styles) {
 }
 
 std::string settings(const PrintPage& page, const PrintOffice& office) {
-    std::string out = "\\paperw" + n(page.PaperWidth()) + "\\paperh" + n(page.PaperHeight()) + "\\margl" + n(page.MarginLeft) + "\\margr" +
-                      n(page.MarginRight) + "\\margt" + n(page.MarginTop) + "\\margb" + n(page.MarginBottom);
+    std::string out = "\\paperw" + num(page.PaperWidth()) + "\\paperh" + num(page.PaperHeight()) + "\\margl" + num(page.MarginLeft) + "\\margr" +
+                      num(page.MarginRight) + "\\margt" + num(page.MarginTop) + "\\margb" + num(page.MarginBottom);
     if (page.Landscape) out += "\\landscape";
     return out +
-           " \\gutter0 \\deftab" + n(page.DefaultTab) +
+           " \\gutter0 \\deftab" + num(page.DefaultTab) +
            "\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb\\nospaceforul\\lytprtmet"
            "\\hyphcaps0\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180"
            "\\dghorigin1134\\dgvorigin567\\dghshow1\\dgvshow2\\jexpand\\viewkind1\\viewscale" +
-           n(office.Zoom) + "\\viewzk2\\pgbrdrhead\\pgbrdrfoot\\bdrrlswsix\\nolnhtadjtbl\\oldas\\nojkernpunct\\fet0";
+           num(office.Zoom) + "\\viewzk2\\pgbrdrhead\\pgbrdrfoot\\bdrrlswsix\\nolnhtadjtbl\\oldas\\nojkernpunct\\fet0";
 }
 
 std::string section(const PrintPage& page) {
     std::string out = "\\sectd ";
     if (page.Landscape) out += "\\lndscpsxn";
-    out += "\\psz9\\linex0\\headery" + n(page.HeaderFooter) + "\\footery" + n(page.HeaderFooter) +
+    out += "\\psz9\\linex0\\headery" + num(page.HeaderFooter) + "\\footery" + num(page.HeaderFooter) +
            "\\colsx708\\endnhere\\sectlinegrid360\\sectdefaultcl ";
     return out + RtfOutlineLevels();
 }
@@ -169,19 +169,19 @@ std::string RtfOutlineLevels() {
 namespace {
 
 std::string time(std::string_view word, const PrintTime& t) {
-    return "{\\" + std::string(word) + "\\yr" + n(t.Year) + "\\mo" + n(t.Month) + "\\dy" + n(t.Day) + "\\hr" +
-           n(t.Hour) + "\\min" + n(t.Minute) + "}";
+    return "{\\" + std::string(word) + "\\yr" + num(t.Year) + "\\mo" + num(t.Month) + "\\dy" + num(t.Day) + "\\hr" +
+           num(t.Hour) + "\\min" + num(t.Minute) + "}";
 }
 
 std::string info(const PrintOffice& office) {
     std::string out = "{\\info";
     if (const auto& i = office.Info) {
         out += "{\\title " + RtfFixedText(i->Title) + "}{\\author }{\\operator }" + time("creatim", i->Created) +
-               time("revtim", i->Revised) + "{\\version" + n(i->Edits) + "}{\\edmins" + n(i->Minutes) +
-               "}{\\nofpages1}{\\nofwords" + n(i->Words) + "}{\\nofchars" + n(i->Characters) +
-               "}{\\*\\company }{\\nofcharsws" + n(i->CharactersWithSpaces) + "}";
+               time("revtim", i->Revised) + "{\\version" + num(i->Edits) + "}{\\edmins" + num(i->Minutes) +
+               "}{\\nofpages1}{\\nofwords" + num(i->Words) + "}{\\nofchars" + num(i->Characters) +
+               "}{\\*\\company }{\\nofcharsws" + num(i->CharactersWithSpaces) + "}";
     }
-    out += "{\\vern" + n(office.InfoVersion) + "}";
+    out += "{\\vern" + num(office.InfoVersion) + "}";
     if (office.Info) out += "{\\*\\password 00000000}";
     return out + "}";
 }
@@ -219,7 +219,7 @@ std::string RtfOfficeHead(const PrintPage& Page, const PrintOffice& Office) {
     std::string out;
     auto line = [&out](const std::string& text) {
         out += text;
-        out += kEnd;
+        out += kLineEnd;
     };
     line(std::string("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\stshfdbch0\\stshfloch0\\stshfhich0\\stshfbi0"
                      "\\deflang1049\\deflangfe1049") +

@@ -10,7 +10,7 @@ namespace fw {
 
 namespace {
 
-std::vector<std::unique_ptr<THeadVarItem>>& registry() {
+std::vector<std::unique_ptr<THeadVarItem>>& headVarRegistry() {
     static std::vector<std::unique_ptr<THeadVarItem>> items;
     return items;
 }
@@ -42,20 +42,20 @@ std::int32_t HeadVarItemNew() {
     std::unique_ptr<THeadVarItem> item = module.ItemNew ? module.ItemNew() : nullptr;
     if (!item) item = std::make_unique<THeadVarItem>();
     std::int32_t highest = -1;
-    for (const auto& other : registry()) highest = std::max(highest, other->Id);
+    for (const auto& other : headVarRegistry()) highest = std::max(highest, other->Id);
     item->Id = highest + 1;
     item->Year = module.Year;
     item->FileName = module.FileName;
-    registry().push_back(std::move(item));
-    return registry().back()->Id;
+    headVarRegistry().push_back(std::move(item));
+    return headVarRegistry().back()->Id;
 }
 
 void HeadVarItemFree(std::int32_t id) {
-    std::erase_if(registry(), [id](const auto& item) { return item->Id == id; });
+    std::erase_if(headVarRegistry(), [id](const auto& item) { return item->Id == id; });
 }
 
 THeadVarItem* HeadVarItemFind(std::int32_t id) {
-    for (const auto& item : registry())
+    for (const auto& item : headVarRegistry())
         if (item->Id == id) return item.get();
     return nullptr;
 }

@@ -6,7 +6,7 @@
 //
 //   INSTANTIATE_TEST_SUITE_P(Hule09a, DocumentConformance, ::testing::Values(OM_MODULE_FILE));
 //
-// The module's description (fw::ThisDocument, linked from its core) says
+// The module's description (fw::ThisDocument, its plug-in's entry) says
 // what to expect; the fixture card index in OM_FIXTURE_DIR "Tamo/" knows
 // card 12.
 #pragma once

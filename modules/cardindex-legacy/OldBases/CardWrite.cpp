@@ -16,14 +16,14 @@ using om::operator""_cp;
 
 namespace {
 
-const std::string kNumberField = "ФН"_cp;
+const std::string kWrittenNumberField = "ФН"_cp;
 
 std::string cardValue(const om::PropList& card, std::string_view field) {
     return field.empty() ? std::string() : card.ValueGet(field, "");
 }
 
 // The package's values are trimmed when read, so the card's number is too.
-std::string numberOf(const om::PropList& card) { return om::StrTrim(cardValue(card, kNumberField)); }
+std::string numberOf(const om::PropList& card) { return om::StrTrim(cardValue(card, kWrittenNumberField)); }
 
 // A date as the card editor shows it; a text kept as typed stays so.
 std::string shown(const std::string& stored) { return om::YMDToDMY(stored, stored); }

@@ -17,9 +17,9 @@ using om::operator""_cp;
 namespace {
 
 constexpr fw::Field kCodeField = "К"_fld;
-constexpr fw::Field kCitizenshipField = "ФГ"_fld;
+constexpr fw::Field kRecordCitizenship = "ФГ"_fld;
 constexpr fw::Field kForeignInnField = "ЖИНН"_fld;
-constexpr std::string_view kRussia = "643";
+constexpr std::string_view kRecordRussia = "643";
 
 // The 21 parts of an address, in their one order (card, settings, dialog).
 constexpr std::array<fw::Field, 21> kAddress = {
@@ -59,7 +59,7 @@ std::vector<fw::FieldBinding> bindingsMake() {
         BindText("ФМв"_fld, "EditDocGive"),
         BindComboNumber("ФС"_fld, "ComboBoxStatus"),
         BindText("ФСм"_fld, "EditStatusDoc"),
-        BindKept(kCitizenshipField),
+        BindKept(kRecordCitizenship),
     };
     keptAdd(b, kAddress);
     b.insert(b.end(), {
@@ -246,8 +246,8 @@ void CardRecordFill(const TCardData& Data, om::PropList& Record, bool Auto) {
     auto& notices = written.Lines[std::string(kNoticeList)];
     std::erase_if(notices, [](const fw::Line& line) { return !hasData(line); });
     fw::EditorDataFill(written, Record, Data.Shape->Bindings, Data.Shape->Tables);
-    const std::string citizenship = om::StrTrim(editor.KeptValue(kCitizenshipField));
-    if (Data.Shape->Binds(kForeignInnField.code()) && (citizenship.empty() || citizenship == kRussia))
+    const std::string citizenship = om::StrTrim(editor.KeptValue(kRecordCitizenship));
+    if (Data.Shape->Binds(kForeignInnField.code()) && (citizenship.empty() || citizenship == kRecordRussia))
         Record.ValueSet(kForeignInnField, "");
 }
 

@@ -14,7 +14,7 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kOrder = {"Liro09a", "Jiko09a", "Ravi09a", "Hapa09a", "Tuvo09a",
+constexpr std::array<std::string_view, 13> kNumberingModules = {"Liro09a", "Jiko09a", "Ravi09a", "Hapa09a", "Tuvo09a",
                                                      "Mira09a", "Hule09a", "Noca09a", "Fimo09a", "Kemo09a",
                                                      "Wela09a", "Lupe09a", "Quen09a"};
 
@@ -33,12 +33,12 @@ bool moduleAsk(const fw::TDllDocModule& dll, std::string_view module, std::int32
 
 }  // namespace
 
-std::span<const std::string_view> OrderNumberModules() { return kOrder; }
+std::span<const std::string_view> OrderNumberModules() { return kNumberingModules; }
 
 bool OrderNumMax(const THeadVarItem& Item, std::int32_t& Number) {
     om::LogWrite(0, "Поиск максимального номера приказа..."_cp);
     bool ok = true;
-    for (std::string_view module : kOrder)
+    for (std::string_view module : kNumberingModules)
         if (const fw::TDllDocModule* dll = DocLoaded(Item, module)) ok = moduleAsk(*dll, module, Number) && ok;
     om::LogWrite(0, "Поиск максимального номера приказа завершен: "_cp + (ok ? "Успешно"_cp : "Неудачно"_cp) +
                         " Результат="_cp + om::IntToText(Number));

@@ -114,5 +114,3 @@ const DocumentModule& Transfer() {
 }
 
 }  // namespace fimo09a
-
-const fw::DocumentModule& fw::ThisDocument() { return fimo09a::Transfer(); }

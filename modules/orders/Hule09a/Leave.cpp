@@ -133,5 +133,3 @@ const DocumentModule& Leave() {
 }
 
 }  // namespace hule09a
-
-const fw::DocumentModule& fw::ThisDocument() { return hule09a::Leave(); }

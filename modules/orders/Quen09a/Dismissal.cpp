@@ -150,5 +150,3 @@ const DocumentModule& Dismissal() {
 }
 
 }  // namespace quen09a
-
-const fw::DocumentModule& fw::ThisDocument() { return quen09a::Dismissal(); }

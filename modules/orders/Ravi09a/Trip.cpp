@@ -110,5 +110,3 @@ const DocumentModule& Trip() {
 }
 
 }  // namespace ravi09a
-
-const fw::DocumentModule& fw::ThisDocument() { return ravi09a::Trip(); }

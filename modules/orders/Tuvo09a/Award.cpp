@@ -71,5 +71,3 @@ const DocumentModule& Award() {
 }
 
 }  // namespace tuvo09a
-
-const fw::DocumentModule& fw::ThisDocument() { return tuvo09a::Award(); }

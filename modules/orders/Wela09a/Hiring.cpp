@@ -95,5 +95,3 @@ const DocumentModule& Hiring() {
 }
 
 }  // namespace wela09a
-
-const fw::DocumentModule& fw::ThisDocument() { return wela09a::Hiring(); }

@@ -1,5 +1,6 @@
 // What the framework asks of a module, made from the card module's variant:
-// its document description, its module record and its card list.
+// its document description, its module record and its card list. The entry
+// of one plug-in (personalcard_entry), so not in the core's library.
 #include "CardVar.h"
 #include "CardVariant.h"
 #include "journal/GardExecute.h"

@@ -132,5 +132,3 @@ const DocumentModule& Certificate() {
 }
 
 }  // namespace dalu09a
-
-const fw::DocumentModule& fw::ThisDocument() { return dalu09a::Certificate(); }

@@ -104,7 +104,7 @@ std::vector<EditorRow> headRows() {
 }
 
 // Section А: the main leave, the work period it is for, its days and dates.
-EditorControl sectionA() {
+EditorControl sectionRowsA() {
     return {Group, "PanelA", 526, {}, "Расчет ежегодного основного отпуска"_cp, {}, 0,
             {{{Label, "Label2", 520, "&А. Предоставляется ежегодный основной оплачиваемый отпуск."_cp}},
              {{Label, "Label9", 130, "За период работы: с"_cp},
@@ -121,7 +121,7 @@ EditorControl sectionA() {
 
 // Section Б: how it joins А, its days, and the list of its leaves.
 // Its lines list widens with the window, so that the kinds of leave read whole.
-EditorControl sectionB() {
+EditorControl sectionRowsB() {
     EditorControl table{Panel, "PanelBTable", 526, {}, {}, {}, 130};
     table.Widens = true;
     EditorControl group{Group, "PanelB", 526, {}, "Расчет дополнительныйх отпусков"_cp, {}, 0,
@@ -137,7 +137,7 @@ EditorControl sectionB() {
 }
 
 // Section В: the whole leave, its days and dates.
-EditorControl sectionC() {
+EditorControl sectionRowsC() {
     return {Group, "PanelC", 526, {}, "Итоговый расчет отпуска"_cp, {}, 0,
             {{{Label, "Label12", 100, "&В. Всего отпуск"_cp},
               {Button, "ButtonCDay", 30, "на"_cp, kCountHint},
@@ -151,7 +151,7 @@ EditorControl sectionC() {
 
 EditorLayout layout() {
     std::vector<EditorRow> rows = headRows();
-    for (EditorControl section : {sectionA(), sectionB(), sectionC()}) rows.push_back({std::move(section)});
+    for (EditorControl section : {sectionRowsA(), sectionRowsB(), sectionRowsC()}) rows.push_back({std::move(section)});
     // The dates of the sections show their weekdays once the window opens.
     return {.Width = 592, .Height = 500, .Minimum = true, .MinWidth = 560, .Rows = std::move(rows),
             .Weekdays = WeekdayRefresh::Opened, .Focused = kNumberEdit};
@@ -205,5 +205,3 @@ const DocumentModule& LeaveNote() {
 }
 
 }  // namespace mopa08a
-
-const fw::DocumentModule& fw::ThisDocument() { return mopa08a::LeaveNote(); }

@@ -171,5 +171,3 @@ const DocumentModule& Assignment() {
 }
 
 }  // namespace nuvi09a
-
-const fw::DocumentModule& fw::ThisDocument() { return nuvi09a::Assignment(); }

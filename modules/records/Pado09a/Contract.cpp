@@ -190,5 +190,3 @@ const DocumentModule& Contract() {
 }
 
 }  // namespace pado09a
-
-const fw::DocumentModule& fw::ThisDocument() { return pado09a::Contract(); }

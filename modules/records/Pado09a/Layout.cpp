@@ -18,7 +18,7 @@ constexpr int kLine = 13;     // a caption standing alone in its row
 constexpr int kField = 20;    // an edit, a combo box or a button
 constexpr int kFull = 448;    // a row's width
 constexpr int kCaption = 110;  // the captions' column
-constexpr int kValue = kFull - kCaption - 6;
+constexpr int kValueWidth = kFull - kCaption - 6;
 constexpr int kMemo = 42;     // a memo: two whole lines
 
 EditorControl alone(const std::string& Name, const std::string& Caption, int Width = kFull) {
@@ -27,7 +27,7 @@ EditorControl alone(const std::string& Name, const std::string& Caption, int Wid
 
 EditorRow captioned(const std::string& LabelName, const std::string& Caption, const std::string& EditName,
                     const std::string& Hint, bool Capitals = false) {
-    EditorControl edit{Edit, EditName, kValue, {}, Hint};
+    EditorControl edit{Edit, EditName, kValueWidth, {}, Hint};
     edit.Capitals = Capitals;
     return {{Label, LabelName, kCaption, Caption}, edit};
 }
@@ -46,7 +46,7 @@ EditorRow surname(const char* Picker, const std::string& Caption, const std::str
             {ReadOnlyEdit, TabNumberEdit, 84, {}, "Табельный номер "_cp + Who}};
 }
 
-std::vector<EditorRow> parties() {
+std::vector<EditorRow> partiesRows() {
     return {{{Label, "LabelNum", 60, "&2. Номер"_cp},
              {Edit, "EditNum", 60, {}, "Номер договора"_cp},
              {Button, "ButtonNum", 120, "Найти следующий"_cp, "Определить следующий номер договора"_cp},
@@ -59,7 +59,7 @@ std::vector<EditorRow> parties() {
                     "работодателя"_cp),
             names("LabelName", "EditOrgName", "работодателя"_cp),
             {{Label, "Label13", kCaption, "Должность"_cp},
-             {Edit, "EditOrgDep", kValue, {}, "Занимаемая должность работодателя"_cp}},
+             {Edit, "EditOrgDep", kValueWidth, {}, "Занимаемая должность работодателя"_cp}},
             {alone("Label8", ", именуемое в дальнейшем \"Предприятие\""_cp, 250), alone("Label21", "и гражданин"_cp, 120)},
             surname("BitBtnRab", "&4. Фамилия"_cp, "Выбрать работника"_cp, "EditRabName", "EditRabTN",
                     "работника"_cp),
@@ -68,17 +68,17 @@ std::vector<EditorRow> parties() {
             {alone("Label2", "заключили настоящий договор договор о нижеследующем:"_cp)}};
 }
 
-std::vector<EditorRow> hiring() {
+std::vector<EditorRow> hiringRows() {
     return {{{Label, "Label22", 70, "РАБОТНИК"_cp},
              {Label, "Label4", 130, "принимается на работу"_cp},
              {Edit, "EditDep", 236, {},
               "Наименование структурного подразделения предприятия: цех, отдел, лаборатория и т. д."_cp}},
             {{Label, "Label5", kCaption, "по профессии"_cp},
-             {Edit, "EditJob", kValue, {}, "Полное наименование профессии, должности"_cp}},
+             {Edit, "EditJob", kValueWidth, {}, "Полное наименование профессии, должности"_cp}},
             {{Label, "Label6", kCaption, "квалификации"_cp},
-             {Edit, "EditKvalific", kValue, {}, "Разряд, квалификация, категория"_cp}},
+             {Edit, "EditKvalific", kValueWidth, {}, "Разряд, квалификация, категория"_cp}},
             {{Label, "Label19", kCaption, "Договор является"_cp},
-             {Combo, "ComboBoxDogovor", kValue, {},
+             {Combo, "ComboBoxDogovor", kValueWidth, {},
               "Выбрать является договором по основной работе или договором по совместительству"_cp,
               {"Договор по основной работе"_cp, "Договор по совместительству"_cp}}},
             {{.Kind = Group,
@@ -164,12 +164,12 @@ EditorRow dated(const char* LabelName, const char* Edit, const std::string& Hint
     return {{Label, LabelName, kCaption, "Дата"_cp}, {DateEdit, Edit, 76, {}, Hint}};
 }
 
-std::vector<EditorRow> signatures() {
+std::vector<EditorRow> signatureRows() {
     const std::string dateHint = "Дата заключения трудового договора с работником "_cp;
     EditorControl docSeries{Edit, "EditDocSer", 80, {}, "Серия документа физического лица"_cp};
     EditorControl docNumber{Edit, "EditDocNum", 120, {}, "Номер документа физического лица"_cp};
     EditorControl docDate{DateEdit, "EditDocDate", 76, {}, "Дата выдачи документа физического лица"_cp};
-    EditorControl docKind{ReadOnlyEdit, "EditDoc", kValue, {}, "Документ физического лица"_cp};
+    EditorControl docKind{ReadOnlyEdit, "EditDoc", kValueWidth, {}, "Документ физического лица"_cp};
     for (EditorControl* upper : {&docSeries, &docNumber, &docDate, &docKind}) upper->Capitals = true;
     return {{alone("Label34", "Предприятие (работодатель)"_cp)},
             captioned("Label37", "Адрес"_cp, "EditPreAddress", "Адрес работодателя или организации"_cp),
@@ -204,8 +204,8 @@ std::vector<EditorRow> packed(std::vector<EditorRow> Rows) {
 }  // namespace
 
 EditorLayout ContractLayout() {
-    std::vector<EditorRow> first = parties();
-    for (EditorRow& row : hiring()) first.push_back(std::move(row));
+    std::vector<EditorRow> first = partiesRows();
+    for (EditorRow& row : hiringRows()) first.push_back(std::move(row));
     std::vector<EditorRow> second = conditions();
     for (EditorRow& row : payAndLeave()) second.push_back(std::move(row));
     return {.Width = 480,
@@ -214,7 +214,7 @@ EditorLayout ContractLayout() {
             .FixedHeight = true,
             .Rows = packed(std::move(first)),
             .Pages = {{"TabSheet2", "Документ2"_cp, packed(std::move(second))},
-                      {"TabSheet3", "Документ3"_cp, packed(signatures())}},
+                      {"TabSheet3", "Документ3"_cp, packed(signatureRows())}},
             .Weekdays = WeekdayRefresh::Loaded,
             .Focused = "EditNum"};
 }

@@ -204,5 +204,3 @@ const DocumentModule& DismissalNote() {
 }
 
 }  // namespace soda09a
-
-const fw::DocumentModule& fw::ThisDocument() { return soda09a::DismissalNote(); }

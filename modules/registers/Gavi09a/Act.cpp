@@ -160,5 +160,3 @@ const DocumentModule& Act() {
 }
 
 }  // namespace gavi09a
-
-const fw::DocumentModule& fw::ThisDocument() { return gavi09a::Act(); }

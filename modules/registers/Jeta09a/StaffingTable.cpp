@@ -129,5 +129,3 @@ const DocumentModule& StaffingTable() {
 }
 
 }  // namespace jeta09a
-
-const fw::DocumentModule& fw::ThisDocument() { return jeta09a::StaffingTable(); }

@@ -89,5 +89,3 @@ const DocumentModule& VacationSchedule() {
 }
 
 }  // namespace liro09a
-
-const fw::DocumentModule& fw::ThisDocument() { return liro09a::VacationSchedule(); }

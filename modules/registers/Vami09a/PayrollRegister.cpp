@@ -107,5 +107,3 @@ const DocumentModule& PayrollRegister() {
 }
 
 }  // namespace vami09a
-
-const fw::DocumentModule& fw::ThisDocument() { return vami09a::PayrollRegister(); }

@@ -16,9 +16,9 @@ namespace xano {
 
 namespace {
 
-std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
+std::string docpValueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
 
-constexpr int kLeft = 8, kLabel = 130, kStep = 26;
+constexpr int kDocpLeft = 8, kDocpLabel = 130, kDocpStep = 26;
 
 std::vector<fw::TFieldEdit> fieldsOf(const TFormDocpJob& f) {
     return {{kKod, f.EditKod},         {kName, f.EditName},       {kFullName, f.EditFull}, {kRem, f.EditMsg},
@@ -43,13 +43,13 @@ void TDocpView::ColumnsDefine() {
 }
 
 void TDocpView::RowFill(om::TOmBase& Base) {
-    const std::string code = valueOf(Base, om::kCodeField);
-    if (!fw::PeriodHolds(DateFilter, valueOf(Base, kStart), valueOf(Base, kEnd))) return;
+    const std::string code = docpValueOf(Base, om::kCodeField);
+    if (!fw::PeriodHolds(DateFilter, docpValueOf(Base, kStart), docpValueOf(Base, kEnd))) return;
     std::vector<std::string> values;
-    if (DateFilter.empty()) values = {valueOf(Base, kStart), valueOf(Base, kEnd)};
-    for (std::string_view field : {kSort, kKod, kName, kFullName}) values.push_back(valueOf(Base, field));
-    CardRowAdd(0, code, fw::EditStateMark(valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField)), values,
-               !valueOf(Base, kBlocked).empty(), {valueOf(Base, kFullName), valueOf(Base, kRem)});
+    if (DateFilter.empty()) values = {docpValueOf(Base, kStart), docpValueOf(Base, kEnd)};
+    for (std::string_view field : {kSort, kKod, kName, kFullName}) values.push_back(docpValueOf(Base, field));
+    CardRowAdd(0, code, fw::EditStateMark(docpValueOf(Base, om::kEditLockField), docpValueOf(Base, om::kBusyField)), values,
+               !docpValueOf(Base, kBlocked).empty(), {docpValueOf(Base, kFullName), docpValueOf(Base, kRem)});
 }
 
 om::TOmForm* TDocpView::EditorCreate() { return new TFormDocpJob(nullptr); }
@@ -60,20 +60,20 @@ om::TOmForm* TDocpView::EditorCreate() { return new TFormDocpJob(nullptr); }
 TFormDocpJob::TFormDocpJob(ui::Component* Owner) : fw::TCodeCardForm(Owner, 500, 300, 350) {
     setName("FormDocpJob");
     int top = 8;
-    EditKod = EditAdd("EditKod", "Код"_cp, top, kLeft, kLabel, 120);
-    EditName = EditAdd("EditName", "Наименование"_cp, top += kStep, kLeft, kLabel, 0);
-    EditFull = EditAdd("EditFull", "...полное"_cp, top += kStep, kLeft, kLabel, 0);
+    EditKod = EditAdd("EditKod", "Код"_cp, top, kDocpLeft, kDocpLabel, 120);
+    EditName = EditAdd("EditName", "Наименование"_cp, top += kDocpStep, kDocpLeft, kDocpLabel, 0);
+    EditFull = EditAdd("EditFull", "...полное"_cp, top += kDocpStep, kDocpLeft, kDocpLabel, 0);
     // "...полное" stands right-aligned under "Наименование", which it continues.
     if (auto* label = dynamic_cast<ui::Label*>(findComponent("LabelFull"))) {
         label->setAutoSize(false);
-        label->setBounds(kLeft, top + 3, kLabel - 12, 16);
+        label->setBounds(kDocpLeft, top + 3, kDocpLabel - 12, 16);
         label->setAlignment(ui::taRightJustify);
     }
-    EditMsg = EditAdd("EditMsg", "Комментарий"_cp, top += kStep, kLeft, kLabel, 0);
-    PeriodGroupAdd(*this, top += kStep, EditPeriod1, EditPeriod2);
-    EditSort = EditAdd("EditSort", "Группа сортировки"_cp, top += 56, kLeft, kLabel, 60);
+    EditMsg = EditAdd("EditMsg", "Комментарий"_cp, top += kDocpStep, kDocpLeft, kDocpLabel, 0);
+    PeriodGroupAdd(*this, top += kDocpStep, EditPeriod1, EditPeriod2);
+    EditSort = EditAdd("EditSort", "Группа сортировки"_cp, top += 56, kDocpLeft, kDocpLabel, 60);
     CheckBoxBlock = PanelMain->add<ui::CheckBox>("CheckBoxBlock");
-    CheckBoxBlock->setBounds(kLeft, top + kStep, PanelMain->clientWidth() - 2 * kLeft, 20);
+    CheckBoxBlock->setBounds(kDocpLeft, top + kDocpStep, PanelMain->clientWidth() - 2 * kDocpLeft, 20);
     CheckBoxBlock->setCaption("Запрет выбора карточки (информационная карточка)"_cp);
     CheckBoxBlock->setTabStop(true);
     FocusFirst = EditKod;

@@ -15,13 +15,13 @@ namespace xano {
 
 namespace {
 
-std::string valueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
+std::string nbfvValueOf(const om::TOmBase& Base, std::string_view Field) { return Base.ValueGet(Field, ""); }
 
 // Tariff fields outside the dictionary.
 constexpr std::string_view kPFRF = "PFRF", kFOMS = "FOMS", kFSS = "FSS";
 constexpr std::string_view kRSV = "РСВ"_cpv, kCategory = "КАТ"_cpv, kSVZ = "СВЗ"_cpv;
 
-constexpr int kLeft = 8, kLabel = 130, kStep = 26;
+constexpr int kNbfvLeft = 8, kNbfvLabel = 130, kNbfvStep = 26;
 
 std::vector<fw::TFieldEdit> fieldsOf(const TFormNBFvCard& f) {
     return {{kNBFvKod, f.EditK},  {kNBFvName, f.EditName}, {kNBFvStart, f.EditSt}, {kNBFvEnd, f.EditFn},
@@ -47,18 +47,18 @@ void TNBFvView::ColumnsDefine() {
 }
 
 void TNBFvView::RowFill(om::TOmBase& Base) {
-    const std::string code = valueOf(Base, om::kCodeField);
-    if (!fw::PeriodHolds(DateFilter, valueOf(Base, kNBFvStart), valueOf(Base, kNBFvEnd))) return;
+    const std::string code = nbfvValueOf(Base, om::kCodeField);
+    if (!fw::PeriodHolds(DateFilter, nbfvValueOf(Base, kNBFvStart), nbfvValueOf(Base, kNBFvEnd))) return;
     // A bound that is no day shows as stored, so the clerk sees what to mend.
     auto bound = [&](std::string_view field) {
-        const std::string ymd = valueOf(Base, field);
+        const std::string ymd = nbfvValueOf(Base, field);
         return om::YMDToDMY(ymd, ymd);
     };
-    std::vector<std::string> values{valueOf(Base, kNBFvKod), valueOf(Base, kNBFvName), bound(kNBFvStart),
-                                    bound(kNBFvEnd),         valueOf(Base, kRSV),      valueOf(Base, kCategory),
-                                    valueOf(Base, kSVZ)};
-    CardRowAdd(0, code, fw::EditStateMark(valueOf(Base, om::kEditLockField), valueOf(Base, om::kBusyField)), values,
-               false, {valueOf(Base, kNBFvFull)});
+    std::vector<std::string> values{nbfvValueOf(Base, kNBFvKod), nbfvValueOf(Base, kNBFvName), bound(kNBFvStart),
+                                    bound(kNBFvEnd),         nbfvValueOf(Base, kRSV),      nbfvValueOf(Base, kCategory),
+                                    nbfvValueOf(Base, kSVZ)};
+    CardRowAdd(0, code, fw::EditStateMark(nbfvValueOf(Base, om::kEditLockField), nbfvValueOf(Base, om::kBusyField)), values,
+               false, {nbfvValueOf(Base, kNBFvFull)});
 }
 
 om::TOmForm* TNBFvView::EditorCreate() { return new TFormNBFvCard(nullptr); }
@@ -73,18 +73,18 @@ TFormNBFvCard::TFormNBFvCard(ui::Component* Owner) : fw::TCodeCardForm(Owner, 52
     BitBtnSave->setHint("Завершить и сохранить все изменения"_cp);
     BitBtnCancel->setHint("Завершить с отменой всех изменений"_cp);
     int top = 8;
-    EditK = EditAdd("EditK", "Код"_cp, top, kLeft, kLabel, 120);
+    EditK = EditAdd("EditK", "Код"_cp, top, kNbfvLeft, kNbfvLabel, 120);
     EditK->setHint("Код начисления/удержания"_cp);
-    EditName = EditAdd("EditName", "Краткое название"_cp, top += kStep, kLeft, kLabel, 0);
-    EditSt = EditAdd("EditSt", "Начало действия"_cp, top += kStep, kLeft, kLabel, 90);
+    EditName = EditAdd("EditName", "Краткое название"_cp, top += kNbfvStep, kNbfvLeft, kNbfvLabel, 0);
+    EditSt = EditAdd("EditSt", "Начало действия"_cp, top += kNbfvStep, kNbfvLeft, kNbfvLabel, 90);
     EditFn = EditAdd("EditFn", "Окончание действия"_cp, top, 240, 130, 90);
     PeriodEditsSet(EditSt, EditFn);
-    EditP = EditAdd("EditP", "Полное название"_cp, top += kStep, kLeft, kLabel, 0);
+    EditP = EditAdd("EditP", "Полное название"_cp, top += kNbfvStep, kNbfvLeft, kNbfvLabel, 0);
     LabelRates = PanelMain->add<ui::Label>("LabelRates");
-    LabelRates->setBounds(kLeft, top += kStep + 4, 400, 16);
+    LabelRates->setBounds(kNbfvLeft, top += kNbfvStep + 4, 400, 16);
     LabelRates->setCaption("Ставки налога по данной категории плательщика"_cp);
     top += 20;
-    int left = kLeft;
+    int left = kNbfvLeft;
     for (auto [edit, name, caption] : {std::tuple{&EditPFRF, "PFRF", "ПФРФ"_cp}, std::tuple{&EditFOMS, "FOMS", "ФОМС"_cp},
                                        std::tuple{&EditFSS, "FSS", "ФСС"_cp}}) {
         auto* button = PanelMain->add<ui::Button>(std::string("BitBtn") + name);

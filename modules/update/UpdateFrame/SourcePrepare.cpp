@@ -16,10 +16,8 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 void deleteLogged(const std::string& file) {
-    if (!os::deleteFile(file)) om::LogWrite(0, " " + quoted(file) + " НЕ удален"_cp);
+    if (!os::deleteFile(file)) om::LogWrite(0, " " + om::StrQuoted(file) + " НЕ удален"_cp);
 }
 
 // The packages with a ._OK marker in Download; the name is the file's name
@@ -42,10 +40,10 @@ struct PackageMove {
     std::string Target = Folders.Source + Pkg + "/";
 
     bool file(const std::string& name) const {
-        Wait.TextSet(quoted(name) + " Перемещение..."_cp);
+        Wait.TextSet(om::StrQuoted(name) + " Перемещение..."_cp);
         if (os::fileExists(Target + name)) deleteLogged(Target + name);
         const bool moved = FileMove(From + name, Target + name);
-        Messages.Indented(!moved, quoted(name) + (moved ? " перемещен"_cp : " НЕ перемещен"_cp));
+        Messages.Indented(!moved, om::StrQuoted(name) + (moved ? " перемещен"_cp : " НЕ перемещен"_cp));
         return moved;
     }
 
@@ -66,7 +64,7 @@ struct PackageMove {
     bool downloadClear() const {
         deleteLogged(From + "Pelmora.lst");
         if (!FolderRemoveEmpty(From)) {
-            om::LogWrite(0, " " + quoted(From) + " НЕ удален"_cp);
+            om::LogWrite(0, " " + om::StrQuoted(From) + " НЕ удален"_cp);
             return false;
         }
         deleteLogged(Folders.Download + Pkg + std::string(kMarkerOk));
@@ -74,17 +72,17 @@ struct PackageMove {
     }
 
     bool run() const {
-        om::LogWrite(0, "Формирование "_cp + quoted(Target) + "...");
+        om::LogWrite(0, "Формирование "_cp + om::StrQuoted(Target) + "...");
         bool ok = false;
         if (!FolderExists(From)) {
-            Messages.Indented(true, "Папки "_cp + quoted(Pkg) + " нет в "_cp + quoted(Folders.Download));
+            Messages.Indented(true, "Папки "_cp + om::StrQuoted(Pkg) + " нет в "_cp + om::StrQuoted(Folders.Download));
         } else if (!FolderForce(Target)) {
-            Messages.Indented(true, "Создание "_cp + quoted(Folders.Source + Pkg) + " НЕ выполнено"_cp);
+            Messages.Indented(true, "Создание "_cp + om::StrQuoted(Folders.Source + Pkg) + " НЕ выполнено"_cp);
         } else {
-            om::LogWrite(0, " Создание "_cp + quoted(Target) + " выполнено"_cp);
+            om::LogWrite(0, " Создание "_cp + om::StrQuoted(Target) + " выполнено"_cp);
             ok = files() && file(Pkg + ".1st") && downloadClear();
         }
-        Messages.Message(!ok, "Формирование "_cp + quoted(Target) + DoneNeut(ok));
+        Messages.Message(!ok, "Формирование "_cp + om::StrQuoted(Target) + DoneNeut(ok));
         return ok;
     }
 };

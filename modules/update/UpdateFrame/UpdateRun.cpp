@@ -25,21 +25,19 @@ namespace {
 
 constexpr const char* kList = "Pelmora.lst";
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 void deleteLogged(const std::string& file, std::string_view prefix) {
-    if (!os::deleteFile(file)) om::LogWrite(0, std::string(prefix) + quoted(file) + " НЕ удален"_cp);
+    if (!os::deleteFile(file)) om::LogWrite(0, std::string(prefix) + om::StrQuoted(file) + " НЕ удален"_cp);
 }
 
 bool listUnpack(TRunContext& Run, const std::string& Archive) {
     const std::string& in = Run.Folders.In;
-    Run.Wait.TextSet(quoted(Archive) + " Распаковка..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(Archive) + " Распаковка..."_cp);
     const int code = RarExtract(in + Archive, in, nullptr, nullptr, nullptr);
     if (code != 0) {
-        Run.Messages.Message(true, "Распаковка "_cp + quoted(in + Archive) + ": " + RarProcessErrorText(code));
+        Run.Messages.Message(true, "Распаковка "_cp + om::StrQuoted(in + Archive) + ": " + RarProcessErrorText(code));
         return false;
     }
-    om::LogWrite(0, "Распаковка "_cp + quoted(in + Archive) + " выполнена"_cp);
+    om::LogWrite(0, "Распаковка "_cp + om::StrQuoted(in + Archive) + " выполнена"_cp);
     deleteLogged(in + Archive, "");
     return true;
 }
@@ -47,7 +45,7 @@ bool listUnpack(TRunContext& Run, const std::string& Archive) {
 void linesAdd(TRunContext& Run, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const bool repeated = std::ranges::find(Run.AllLines, line) != Run.AllLines.end();
-        om::LogWrite(1, (repeated ? " ДУБЛЬ: "_cp : std::string(" + ")) + quoted(line));
+        om::LogWrite(1, (repeated ? " ДУБЛЬ: "_cp : std::string(" + ")) + om::StrQuoted(line));
         if (!repeated) Run.AllLines.push_back(line);
         om::LetMessagesRun();
     }
@@ -55,16 +53,16 @@ void linesAdd(TRunContext& Run, const std::vector<std::string>& lines) {
 
 bool listRead(TRunContext& Run) {
     const std::string file = Run.Folders.In + kList;
-    Run.Wait.TextSet(quoted(kList) + " Поиск..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(kList) + " Поиск..."_cp);
     if (!os::fileExists(file)) {
-        Run.Messages.Message(true, "Поиск "_cp + quoted(file) + " НЕ выполнен"_cp);
+        Run.Messages.Message(true, "Поиск "_cp + om::StrQuoted(file) + " НЕ выполнен"_cp);
         return false;
     }
-    Run.Wait.TextSet(quoted(kList) + " Чтение..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(kList) + " Чтение..."_cp);
     std::vector<std::string> lines;
     const bool read = TextFileLines(file, lines);
     if (read) linesAdd(Run, lines);
-    Run.Messages.Message(!read, "Чтение "_cp + quoted(file) + DoneNeut(read));
+    Run.Messages.Message(!read, "Чтение "_cp + om::StrQuoted(file) + DoneNeut(read));
     if (read) deleteLogged(file, "");
     return read;
 }
@@ -72,7 +70,7 @@ bool listRead(TRunContext& Run) {
 void obsoleteProcess(TRunContext& Run) {
     const UpdateFolders& f = Run.Folders;
     for (const std::string& pkg : ListDeletesParse(Run.AllLines)) {
-        const std::string name = quoted(pkg);
+        const std::string name = om::StrQuoted(pkg);
         if (os::fileExists(f.Download + pkg + std::string(kMarkerObsolete)) &&
             os::fileExists(f.Data + pkg + std::string(kMarkerObsolete))) {
             om::LogWrite(1, "Устаревшее "_cp + name + " обработано ранее"_cp);
@@ -91,7 +89,7 @@ bool obsoleteAgain(TRunContext& Run, const std::string& pkg) {
     const bool inDownload = os::fileExists(f.Download + pkg + std::string(kMarkerObsolete));
     const bool inData = os::fileExists(f.Data + pkg + std::string(kMarkerObsolete));
     if (!inDownload && !inData) return false;
-    const std::string head = "УСТАРЕВШЕЕ "_cp + quoted(pkg);
+    const std::string head = "УСТАРЕВШЕЕ "_cp + om::StrQuoted(pkg);
     if (inDownload && inData) {
         om::LogWrite(0, head + " ОТКЛОНЕНО"_cp);
         return true;
@@ -109,11 +107,11 @@ bool sizeAbove0(const std::string& file) { return FileSizeOf(file).value_or(0) >
 bool preparedEarlier(const TRunContext& Run, const std::string& pkg) {
     const UpdateFolders& f = Run.Folders;
     if (sizeAbove0(f.Source + pkg + "/" + pkg + ".1st")) {
-        om::LogWrite(1, "Формирование "_cp + quoted(f.Source + pkg + "/") + " выполнено ранее"_cp);
+        om::LogWrite(1, "Формирование "_cp + om::StrQuoted(f.Source + pkg + "/") + " выполнено ранее"_cp);
         return true;
     }
     if (sizeAbove0(f.Download + pkg + "/" + kList)) {
-        om::LogWrite(1, "Подготовка "_cp + quoted(f.Download + pkg + "/") + " выполнена ранее"_cp);
+        om::LogWrite(1, "Подготовка "_cp + om::StrQuoted(f.Download + pkg + "/") + " выполнена ранее"_cp);
         return true;
     }
     return false;
@@ -122,7 +120,7 @@ bool preparedEarlier(const TRunContext& Run, const std::string& pkg) {
 bool descriptionLoad(TRunContext& Run, TRunSource& Source, const ListLine& line, const std::string& archive) {
     const std::string from = Source.DescriptionSourceOf(Run, line);
     if (SizeMatches(line.Size2In, FileSizeOf(archive))) {
-        om::LogWrite(1, " Загрузка "_cp + quoted(from) + " выполнена ранее"_cp);
+        om::LogWrite(1, " Загрузка "_cp + om::StrQuoted(from) + " выполнена ранее"_cp);
         return true;
     }
     const bool loaded = Source.DescriptionFetch(Run, line, archive);
@@ -132,29 +130,29 @@ bool descriptionLoad(TRunContext& Run, TRunSource& Source, const ListLine& line,
 
 bool descriptionUnpack(TRunContext& Run, const std::string& pkg, const std::string& archive) {
     const std::string target = Run.Folders.Download + pkg + "/";
-    Run.Wait.TextSet(quoted(pkg + "_Inf.rar") + " Распаковка..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(pkg + "_Inf.rar") + " Распаковка..."_cp);
     const int code = FolderForce(target) ? RarExtract(archive, target, nullptr, nullptr, nullptr) : -1;
     if (code != 0) {
-        Run.Messages.Indented(true, "Распаковка "_cp + quoted(archive) + ": " + RarProcessErrorText(code));
+        Run.Messages.Indented(true, "Распаковка "_cp + om::StrQuoted(archive) + ": " + RarProcessErrorText(code));
         Run.Success = false;
         return false;
     }
-    om::LogWrite(0, " Распаковка "_cp + quoted(archive) + " выполнена"_cp);
+    om::LogWrite(0, " Распаковка "_cp + om::StrQuoted(archive) + " выполнена"_cp);
     return true;
 }
 
 void descriptionPrepare(TRunContext& Run, TRunSource& Source, const ListLine& line) {
     const std::string& pkg = line.Name;
-    const std::string folder = quoted(Run.Folders.Download + pkg + "/");
+    const std::string folder = om::StrQuoted(Run.Folders.Download + pkg + "/");
     om::LogWrite(0, "Подготовка "_cp + folder + "...");
-    Run.Wait.TextSet(quoted(pkg + "_Inf.rar") + " Загрузка..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(pkg + "_Inf.rar") + " Загрузка..."_cp);
     const std::string archive = Run.Folders.In + pkg + "_Inf.rar";
     bool written = false;
     if (descriptionLoad(Run, Source, line, archive) && descriptionUnpack(Run, pkg, archive)) {
         const std::string own = Run.Folders.Download + pkg + "/" + kList;
         written = FileWriteNew(own, OwnListLine(line));
         Run.Success = Run.Success && written;
-        Run.Messages.Indented(!written, "Создание "_cp + quoted(own) + DoneNeut(written));
+        Run.Messages.Indented(!written, "Создание "_cp + om::StrQuoted(own) + DoneNeut(written));
         if (written) deleteLogged(archive, " ");
     }
     Run.Messages.Message(!written, "Подготовка "_cp + folder + DoneFem(written));

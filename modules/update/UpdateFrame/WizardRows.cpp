@@ -16,8 +16,6 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 TWizardRow rowOf(const std::string& Download, const std::string& name) {
     TWizardRow row;
     row.Pkg = name;
@@ -30,7 +28,7 @@ TWizardRow rowOf(const std::string& Download, const std::string& name) {
 
 void deleteLogged(const std::string& file, bool folder) {
     const bool done = folder ? FolderRemoveEmpty(file) : os::deleteFile(file);
-    om::LogWrite(0, " Удаление "_cp + quoted(file) + DoneNeut(done));
+    om::LogWrite(0, " Удаление "_cp + om::StrQuoted(file) + DoneNeut(done));
 }
 
 }  // namespace
@@ -57,10 +55,10 @@ void PackagesExecute(const std::vector<TWizardRow>& Rows, const std::string& Dow
         const std::string base = Download + row.Pkg;
         switch (row.State) {
             case PackageState::Postpone:
-                om::LogWrite(0, "Загрузка "_cp + quoted(base + "/") + " отложена"_cp);
+                om::LogWrite(0, "Загрузка "_cp + om::StrQuoted(base + "/") + " отложена"_cp);
                 break;
             case PackageState::RejectNow:
-                om::LogWrite(0, "Загрузка "_cp + quoted(base + "/") + " отклонена"_cp);
+                om::LogWrite(0, "Загрузка "_cp + om::StrQuoted(base + "/") + " отклонена"_cp);
                 static_cast<void>(MarkerWrite(base + std::string(kMarkerNo), kTextRejected));
                 break;
             case PackageState::ToDo:
@@ -88,14 +86,14 @@ void PackagesExecute(const std::vector<TWizardRow>& Rows, const std::string& Dow
 }
 
 void PackageDelete(const std::string& Download, const std::string& Pkg) {
-    om::LogWrite(0, "Удаление обновления "_cp + quoted(Pkg) + "...");
+    om::LogWrite(0, "Удаление обновления "_cp + om::StrQuoted(Pkg) + "...");
     const std::string base = Download + Pkg;
     for (std::string_view marker : {kMarkerNo, kMarkerOk, kMarkerLog})
         if (os::fileExists(base + std::string(marker))) deleteLogged(base + std::string(marker), false);
     for (const os::FolderEntry& entry : os::listFolder(base + "/"))
         if (!entry.isFolder) deleteLogged(base + "/" + entry.name, false);
     deleteLogged(base + "/", true);
-    om::LogWrite(0, "Удаление обновления "_cp + quoted(Pkg) + " завершено"_cp);
+    om::LogWrite(0, "Удаление обновления "_cp + om::StrQuoted(Pkg) + " завершено"_cp);
 }
 
 }  // namespace upd

@@ -20,7 +20,7 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr int kButtonWidth = 130, kButtonHeight = 27;
+constexpr int kBulkButtonWidth = 130, kButtonHeight = 27;
 // Where a sister's line keeps the code.
 constexpr std::size_t kCodeValue = 2;
 
@@ -63,7 +63,7 @@ TFormBulkSet::TFormBulkSet(ui::Component* Owner, const BulkMember& Member) : om:
     PanelDown->setAlign(ui::alBottom);
     PanelDown->setBounds(0, 0, clientWidth(), 37);
     BitBtnCancel = PanelDown->add<ui::GlyphButton>("BitBtnCancel");
-    BitBtnCancel->setBounds(clientWidth() - kButtonWidth - 8, 5, kButtonWidth, kButtonHeight);
+    BitBtnCancel->setBounds(clientWidth() - kBulkButtonWidth - 8, 5, kBulkButtonWidth, kButtonHeight);
     BitBtnCancel->setCaption("Выход"_cp);
     BitBtnCancel->setHint(member_.CancelHint);
     BitBtnCancel->setCancel(true);
@@ -96,22 +96,22 @@ void TFormBulkSet::topCreate() {
     PanelTop->setAlign(ui::alTop);
     PanelTop->setBounds(0, 0, clientWidth(), 96);
     BitBtnPeriod = PanelTop->add<ui::GlyphButton>(member_.ButtonName);
-    BitBtnPeriod->setBounds(8, 8, kButtonWidth, kButtonHeight);
+    BitBtnPeriod->setBounds(8, 8, kBulkButtonWidth, kButtonHeight);
     BitBtnPeriod->setCaption(member_.ButtonCaption);
     BitBtnPeriod->setHint(member_.ButtonHint);
     BitBtnPeriod->onClick = [this] { PeriodButtonClick(); };
     MemoPeriod = PanelTop->add<ui::Memo>(member_.MemoName);
-    MemoPeriod->setBounds(kButtonWidth + 16, 8, clientWidth() - kButtonWidth - 24, 80);
+    MemoPeriod->setBounds(kBulkButtonWidth + 16, 8, clientWidth() - kBulkButtonWidth - 24, 80);
     MemoPeriod->setReadOnly(true);
     MemoPeriod->setText(member_.Undefined);
     CheckBoxYear = PanelTop->add<ui::CheckBox>("CheckBoxYear");
-    CheckBoxYear->setBounds(8, 42, kButtonWidth, 20);
+    CheckBoxYear->setBounds(8, 42, kBulkButtonWidth, 20);
     CheckBoxYear->setCaption("Учитывать год"_cp);
     CheckBoxYear->setChecked(true);
     CheckBoxYear->onClick = [this] { CheckBoxYearClick(); };
     if (!member_.Sister) return;
     CheckBoxIntellect = PanelTop->add<ui::CheckBox>("CheckBoxIntellect");
-    CheckBoxIntellect->setBounds(8, 64, kButtonWidth, 28);
+    CheckBoxIntellect->setBounds(8, 64, kBulkButtonWidth, 28);
     CheckBoxIntellect->setCaption("Закрывать открытые периоды для предотвращения пересечений"_cp);
     CheckBoxIntellect->onClick = [this] { CheckBoxIntellectClick(); };
 }
@@ -133,9 +133,9 @@ void TFormBulkSet::filterCreate() {
 void TFormBulkSet::buttonsCreate() {
     PanelButtons = add<ui::Panel>("PanelButtons");
     PanelButtons->setAlign(ui::alRight);
-    PanelButtons->setBounds(0, 0, kButtonWidth + 16, 200);
+    PanelButtons->setBounds(0, 0, kBulkButtonWidth + 16, 200);
     int bottom = 0;
-    const fw::TMarkButtons marks = fw::MarkButtonsCreate(*PanelButtons, kButtonWidth, kButtonHeight, "Отметить"_cp, bottom);
+    const fw::TMarkButtons marks = fw::MarkButtonsCreate(*PanelButtons, kBulkButtonWidth, kButtonHeight, "Отметить"_cp, bottom);
     BitBtnSelect = marks.Select;
     BitBtnSelectAll = marks.SelectAll;
     BitBtnDeselectAll = marks.DeselectAll;
@@ -143,14 +143,14 @@ void TFormBulkSet::buttonsCreate() {
     BitBtnSelectAll->onClick = [this] { BitBtnSelectAllClick(); };
     BitBtnDeselectAll->onClick = [this] { BitBtnDeselectAllClick(); };
     BitBtnOK = PanelButtons->add<ui::GlyphButton>("BitBtnOK");
-    BitBtnOK->setBounds(8, bottom + 24, kButtonWidth, kButtonHeight);
+    BitBtnOK->setBounds(8, bottom + 24, kBulkButtonWidth, kButtonHeight);
     BitBtnOK->setCaption("Выполнить"_cp);
     BitBtnOK->setHint(member_.OKHint);
     BitBtnOK->onClick = [this] { BitBtnOKClick(); };
 }
 
 void TFormBulkSet::progressCreate() {
-    const TStopPanel progress = StopPanelCreate(*this, kButtonWidth, kButtonHeight);
+    const TStopPanel progress = StopPanelCreate(*this, kBulkButtonWidth, kButtonHeight);
     PanelProgress = progress.Panel;
     Gauge1 = progress.Gauge;
     Gauge1->setForeColor(ui::clBlue);

@@ -8,7 +8,7 @@ namespace rost16a {
 
 namespace {
 
-std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
+std::size_t passedHashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void PassedCards::Ahead(const PassedCard& Card) {
                {&PassedCards::doc_, docKind, end, doc}}};
     for (Look& l : looks_)
         if (l.asked) {
-            l.hash = std::uint32_t(hashOf(key(index, l.from, l.to)));
+            l.hash = std::uint32_t(passedHashOf(key(index, l.from, l.to)));
             (this->*l.firsts).Ready(l.hash);
         }
     allEmpty_ = !names && Card.Inn.empty() && Card.Snils.empty() && !doc;

@@ -15,18 +15,18 @@ using fw::LineControlKind;
 
 namespace {
 
-constexpr fw::Field kStart = "ПК1"_fld;
-constexpr fw::Field kCode = "ПКа"_fld;
+constexpr fw::Field kCtgrStart = "ПК1"_fld;
+constexpr fw::Field kCtgrCode = "ПКа"_fld;
 
 std::string book(const THeadVarItem& item) { return item.SystemFolder + "Category.OmB"; }
 
 void categoryShow(fw::TFormLine& Dialog) {
     const THeadVarItem* item = HeadVarItemGet(Dialog.InstanceId);
-    const std::string code = Dialog.Value(kCode);
+    const std::string code = Dialog.Value(kCtgrCode);
     std::string name;
     if (item && item->Xano10a && !code.empty()) {
         std::string entry;
-        const std::string date = item->BookDate(Dialog.Value(kStart));
+        const std::string date = item->BookDate(Dialog.Value(kCtgrStart));
         static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(*item), date, code, "", entry));
         name = item->Xano10a->FindNameOf(book(*item), entry, "");
     }
@@ -37,12 +37,12 @@ void categoryClick(fw::TFormLine& Dialog) {
     om::LogWrite(1, "- Выбор категории..."_cp);
     const THeadVarItem* item = HeadVarItemGet(Dialog.InstanceId);
     if (item && item->Xano10a) {
-        const std::string date = item->BookDate(Dialog.Value(kStart));
+        const std::string date = item->BookDate(Dialog.Value(kCtgrStart));
         std::string entry;
-        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(*item), date, Dialog.Value(kCode), "", entry));
+        static_cast<void>(item->Xano10a->FindKOfPeriodKod(book(*item), date, Dialog.Value(kCtgrCode), "", entry));
         if (item->Xano10a->ExecutePeriodK("ПФР Категория"_cp, book(*item), entry, date)) {
             const std::string code = item->Xano10a->FindKodOf(book(*item), entry, "");
-            Dialog.ValueSet(kCode, code);
+            Dialog.ValueSet(kCtgrCode, code);
             om::LogWrite(1, "- Категория выбрана. Код \""_cp + code + "\" (" + entry + ")");
             categoryShow(Dialog);
             Dialog.BitBtnOK->setFocus();
@@ -55,7 +55,7 @@ bool categoryCheck(fw::TFormLine& Dialog) {
     const fw::PeriodMessages messages = fw::PeriodMessagesOf(
         "Период действия категории:"_cp, Dialog.TextOf("EditInvDate1"), Dialog.TextOf("EditInvDate2"));
     if (!Dialog.PeriodCheck(messages, "EditInvDate1", "EditInvDate2")) return false;
-    if (Dialog.Value(kCode).empty())
+    if (Dialog.Value(kCtgrCode).empty())
         return Dialog.Refuse("Ошибка!"_cp, "\rКатегория НЕ указана!\r"_cp, "ButtonCategory");
     return true;
 }
@@ -68,7 +68,7 @@ std::shared_ptr<const fw::LineForm> CategoryForm() {
         .Caption = "Период действия категории..."_cp,
         .Width = 520,
         .Rows = 3,
-        .Controls = fw::PeriodRows("EditInvDate1", kStart, "EditInvDate2", "ПК2"_fld,
+        .Controls = fw::PeriodRows("EditInvDate1", kCtgrStart, "EditInvDate2", "ПК2"_fld,
                                    {{.Kind = LineControlKind::Button, .Name = "ButtonCategory",
                                      .Caption = "&2. Категория"_cp, .Row = 2, .Width = 136, .Run = categoryClick},
                                     {.Kind = LineControlKind::Display, .Name = "EditCategory", .Row = 2, .Left = 150}}),

@@ -16,7 +16,7 @@ using om::operator""_cp;
 
 namespace {
 
-constexpr const char* kOpenEnd = "99999999";
+constexpr const char* kPeriodOpenEnd = "99999999";
 
 std::string yearStart(int Year) { return om::IntToText(Year) + "0101"; }
 
@@ -40,7 +40,7 @@ std::string PeriodStartOrYearStart(const std::string& Start, int Year) {
     return Start.empty() ? yearStart(Year) : Start;
 }
 
-std::string PeriodEndOrOpen(const std::string& End) { return End.empty() ? kOpenEnd : End; }
+std::string PeriodEndOrOpen(const std::string& End) { return End.empty() ? kPeriodOpenEnd : End; }
 
 bool PeriodsOverlap(const PeriodBounds& New, const PeriodBounds& Existing, int Year) {
     const std::string ns = PeriodStartOrYearStart(New.Start, Year), ne = PeriodEndOrOpen(New.End);
@@ -101,7 +101,7 @@ PeriodShown shownOf(const PeriodListKind& Kind, const fw::Line& Line) {
     return {boundsOf(Line), Kind.Code ? Line[*Kind.Code] : std::string()};
 }
 
-bool asked(const std::string& Text, const std::string& Yes, const std::string& No) {
+bool periodAsked(const std::string& Text, const std::string& Yes, const std::string& No) {
     return om::MessageYesNo("Внимание!"_cp, Text, Yes, No) == ui::mrYes;
 }
 
@@ -124,11 +124,11 @@ bool periodAccepted(const PeriodListKind& Kind, int Year, fw::LineCheck& Check) 
         if (index == Check.Replacing) continue;
         PeriodShown existing = shownOf(Kind, Check.Lines[index]);
         if (PeriodsOverlap(fresh, existing.Bounds, Year) && PeriodClosable(existing.Bounds, closing)) {
-            if (!asked(PeriodOpenText(Kind.Words, existing, closing), "Выполнить"_cp, "Вернуться"_cp)) return false;
+            if (!periodAsked(PeriodOpenText(Kind.Words, existing, closing), "Выполнить"_cp, "Вернуться"_cp)) return false;
             existing.Bounds.End = Check.Lines[index][kPeriodEnd] = closing;
         }
         if (PeriodsOverlap(fresh, existing.Bounds, Year) &&
-            asked(PeriodOverlapText(Kind.Words, existing, shownOf(Kind, Check.Fresh)), "Вернуться"_cp,
+            periodAsked(PeriodOverlapText(Kind.Words, existing, shownOf(Kind, Check.Fresh)), "Вернуться"_cp,
                   "Оставить так"_cp))
             return false;
     }

@@ -18,9 +18,9 @@ using om::operator""_cp;
 
 namespace {
 
-class InstanceSources : public ListSources {
+class InstanceListSources : public ListSources {
 public:
-    explicit InstanceSources(const THeadVarItem* Item) : item_(Item) {}
+    explicit InstanceListSources(const THeadVarItem* Item) : item_(Item) {}
 
     std::string CategoryName(const std::string& Code) const override {
         return item_ && item_->Zami08a ? item_->Zami08a->FindNameOf(Code, "") : std::string();
@@ -122,7 +122,7 @@ const std::map<std::string, CellOf, std::less<>>& cells() {
 }  // namespace
 
 std::unique_ptr<ListSources> ListSourcesOf(const THeadVarItem* Item) {
-    return std::make_unique<InstanceSources>(Item);
+    return std::make_unique<InstanceListSources>(Item);
 }
 
 std::string ListCellText(std::string_view Key, const om::PropList& Card, int Number, const ListSources& Sources) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kClientWidth = 520;
 constexpr int kCodesHeight = 296;
 constexpr int kEditHeight = 21;
-constexpr int kButtonHeight = 25;
+constexpr int kMainButtonHeight = 25;
 // The clear buttons of all code rows stand in one column (in PanelCodes).
 constexpr int kClearLeft = 470;
 // A service group: two rows and, in the insurance group, "Прочие" under
@@ -75,7 +75,7 @@ ui::Edit* TFormMain::codeRow(ui::WinControl* parent, CodeButton which, const cha
                              int top, int buttonWidth, ui::Button*& button) {
     const std::string suffix = name;
     button = parent->add<ui::Button>("Button" + suffix);
-    button->setBounds(8, top + 4, buttonWidth, kButtonHeight);
+    button->setBounds(8, top + 4, buttonWidth, kMainButtonHeight);
     button->setCaption(om::utf8ToCp1251(caption));
     button->onClick = [this, which] { CodeButtonClick(which); };
     auto* edit = parent->add<ui::Edit>("Edit" + suffix);
@@ -85,7 +85,7 @@ ui::Edit* TFormMain::codeRow(ui::WinControl* parent, CodeButton which, const cha
     edit->setReadOnly(true);
     edit->setTabStop(false);
     auto* clear = parent->add<ui::Button>("ButtonClear" + suffix);
-    clear->setBounds(clearLeft, top + 4, kButtonHeight, kButtonHeight);
+    clear->setBounds(clearLeft, top + 4, kMainButtonHeight, kMainButtonHeight);
     clear->setCaption("X");
     clear->setHint("Стереть код"_cp);
     clear->setShowHint(true);

@@ -13,12 +13,6 @@ namespace upd {
 
 using om::operator""_cp;
 
-namespace {
-
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
-}  // namespace
-
 std::string UrlFolder(std::string_view Url) {
     std::string folder(Url);
     if (!folder.ends_with('/')) folder += '/';
@@ -32,20 +26,20 @@ std::string TDownloadSource::BaseOf(const TUpdateItem& Item) const {
 
 ListFetchResult TDownloadSource::ListFetch(TRunContext& Run, const std::string& Base, const std::string& Archive) {
     const std::string url = Base + Archive;
-    Run.Wait.TextSet(quoted(Archive) + " Поиск..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(Archive) + " Поиск..."_cp);
     om::LogWrite(0, "Поиск..."_cp);
     const bool found = UrlProbe(Transport, kUserAgent, url, Run.Wait.ProbeEvents());
-    Run.Messages.Message(!found, "Поиск "_cp + quoted(url) + Done(found));
+    Run.Messages.Message(!found, "Поиск "_cp + om::StrQuoted(url) + Done(found));
     if (!found) return ListFetchResult::Missing;
-    Run.Wait.TextSet(quoted(Archive) + " Загрузка..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(Archive) + " Загрузка..."_cp);
     om::LogWrite(0, "Прием..."_cp);
     // The body is written as it arrives: received is also loaded.
     const bool received =
         UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), Run.Folders.In + Archive, 0);
-    Run.Messages.Message(!received, "Прием "_cp + quoted(url) + Done(received));
+    Run.Messages.Message(!received, "Прием "_cp + om::StrQuoted(url) + Done(received));
     if (!received) return ListFetchResult::Missing;
     Run.Wait.ProgressHide();
-    Run.Messages.Message(false, "Загрузка "_cp + quoted(url) + DoneFem(true));
+    Run.Messages.Message(false, "Загрузка "_cp + om::StrQuoted(url) + DoneFem(true));
     return ListFetchResult::Loaded;
 }
 
@@ -60,15 +54,15 @@ bool TDownloadSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, c
     const bool received =
         UrlDownload(Transport, kUserAgent, url, Run.Wait.DownloadEvents(), Target, SizeOf(Line.Size2In));
     Run.Wait.LogPrefix = " ";
-    Run.Messages.Indented(!received, "Прием "_cp + quoted(url) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
+    Run.Messages.Indented(!received, "Прием "_cp + om::StrQuoted(url) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
     bool loaded = false;
     if (received) {
         loaded = SizeMatches(Line.Size2In, FileSizeOf(Target));
         Run.Wait.ProgressHide();
         if (!loaded && os::fileExists(Target) && !os::deleteFile(Target))
-            om::LogWrite(0, " Удаление "_cp + quoted(Target) + " НЕ выполнено"_cp);
+            om::LogWrite(0, " Удаление "_cp + om::StrQuoted(Target) + " НЕ выполнено"_cp);
     }
-    Run.Messages.Indented(!loaded, "Загрузка "_cp + quoted(url) + DoneFem(loaded));
+    Run.Messages.Indented(!loaded, "Загрузка "_cp + om::StrQuoted(url) + DoneFem(loaded));
     return loaded;
 }
 

@@ -16,8 +16,6 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 // A package archive may be large: when its list leaves its size out it is
 // held to the limit of an archive, and to no deadline, not to a list's.
 http::Options archiveTransport(const http::Options& Transport) {
@@ -30,20 +28,20 @@ http::Options archiveTransport(const http::Options& Transport) {
 // One attempt: Name from the server into the package's folder.
 bool attempt(const TPackageFetch& f, TPackageLog& log, const std::string& url, const std::string& pkg,
              const std::string& name, const std::string& sizeRar) {
-    f.Wait.TextSet(quoted(name) + " Загрузка..."_cp);
+    f.Wait.TextSet(om::StrQuoted(name) + " Загрузка..."_cp);
     om::LogWrite(0, "Прием..."_cp);
     const std::string file = f.Download + pkg + "/" + name;
     const bool received = UrlDownload(archiveTransport(f.Transport), kUserAgent, url + name, f.Wait.DownloadEvents(),
                                       file, SizeOf(sizeRar));
-    log.RunLine(f.Messages, !received, "Прием "_cp + quoted(url + name) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
+    log.RunLine(f.Messages, !received, "Прием "_cp + om::StrQuoted(url + name) + " " + (received ? "" : "НЕ "_cp) + "выполнен"_cp);
     bool loaded = false;
     if (received) {
         loaded = SizeMatches(sizeRar, FileSizeOf(file));
         if (!loaded && os::fileExists(file) && !os::deleteFile(file))
-            om::LogWrite(0, " Удаление "_cp + quoted(file) + " НЕ выполнено"_cp);
+            om::LogWrite(0, " Удаление "_cp + om::StrQuoted(file) + " НЕ выполнено"_cp);
     }
     f.Wait.ProgressHide();
-    log.RunLine(f.Messages, !loaded, "Загрузка "_cp + quoted(url + name) + DoneFem(loaded));
+    log.RunLine(f.Messages, !loaded, "Загрузка "_cp + om::StrQuoted(url + name) + DoneFem(loaded));
     return loaded;
 }
 

@@ -15,8 +15,6 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 std::string folderOfText(std::string_view text) {
     std::string folder = om::StrReplaceChar(text, '\\', '/');
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';
@@ -34,7 +32,7 @@ std::string TDiskSource::BaseOf(const TUpdateItem& Item) const { return folderOf
 
 ListFetchResult TDiskSource::ListFetch(TRunContext& Run, const std::string& Base, const std::string& Archive) {
     const std::string file = Base + Archive;
-    Run.Wait.TextSet(quoted(Archive) + " Поиск..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(Archive) + " Поиск..."_cp);
     om::LogWrite(1, "Поиск..."_cp);
     const FileProbe probe = FileProbeOf(file);
     if (!probe.Error.empty()) {
@@ -42,12 +40,12 @@ ListFetchResult TDiskSource::ListFetch(TRunContext& Run, const std::string& Base
                                   "\rОшибка доступа к устройству:\r\""_cp + probe.Error + "\"\r");
         return ListFetchResult::Abandoned;
     }
-    Run.Messages.Message(!probe.Exists, "Поиск "_cp + quoted(file) + Done(probe.Exists));
+    Run.Messages.Message(!probe.Exists, "Поиск "_cp + om::StrQuoted(file) + Done(probe.Exists));
     if (!probe.Exists) return ListFetchResult::Missing;
-    Run.Wait.TextSet(quoted(Archive) + " Загрузка..."_cp);
+    Run.Wait.TextSet(om::StrQuoted(Archive) + " Загрузка..."_cp);
     const bool loaded = CopyShown(Run.Wait, file, Run.Folders.In + Archive);
     Run.Wait.ProgressHide();
-    Run.Messages.Message(!loaded, "Загрузка "_cp + quoted(file) + DoneFem(loaded));
+    Run.Messages.Message(!loaded, "Загрузка "_cp + om::StrQuoted(file) + DoneFem(loaded));
     return loaded ? ListFetchResult::Loaded : ListFetchResult::Missing;
 }
 
@@ -57,7 +55,7 @@ std::string TDiskSource::folderOf(const TRunContext& Run, const ListLine& Line) 
 
 bool TDiskSource::placeFound(TRunContext& Run, const ListLine& Line) const {
     if (FolderAccept("FROM", Line.From) && FolderExists(folderOf(Run, Line))) return true;
-    Run.Messages.Message(true, "Папки "_cp + quoted(Line.From) + " нет в "_cp + quoted(BaseOf(Run.Item)));
+    Run.Messages.Message(true, "Папки "_cp + om::StrQuoted(Line.From) + " нет в "_cp + om::StrQuoted(BaseOf(Run.Item)));
     return false;
 }
 
@@ -75,7 +73,7 @@ bool TDiskSource::DescriptionFetch(TRunContext& Run, const ListLine& Line, const
     const std::string source = DescriptionSourceOf(Run, Line);
     const bool loaded = CopyShown(Run.Wait, source, Target) && SizeMatches(Line.Size2In, FileSizeOf(Target));
     Run.Wait.ProgressHide();
-    Run.Messages.Indented(!loaded, "Загрузка "_cp + quoted(source) + DoneFem(loaded));
+    Run.Messages.Indented(!loaded, "Загрузка "_cp + om::StrQuoted(source) + DoneFem(loaded));
     return loaded;
 }
 

@@ -14,8 +14,6 @@ using om::operator""_cp;
 
 namespace {
 
-std::string quoted(std::string_view text) { return om::StrQuoted(text); }
-
 std::string searched(bool found) { return found ? " выполнен"_cp : " НЕ выполнен"_cp; }
 
 }  // namespace
@@ -23,27 +21,27 @@ std::string searched(bool found) { return found ? " выполнен"_cp : " Н�
 bool PackageCopy(TUpdateWait& Wait, TRunMessages& Messages, const std::string& Download, const std::string& From,
                  const std::string& Pkg, const std::string& SizeRar) {
     TPackageLog log(Download, Pkg);
-    log.Line("Исходная папка="_cp + quoted(From));
-    log.Line("Целевая папка="_cp + quoted(Download + Pkg + "/"));
+    log.Line("Исходная папка="_cp + om::StrQuoted(From));
+    log.Line("Целевая папка="_cp + om::StrQuoted(Download + Pkg + "/"));
     std::string name = Pkg + ".rar";
     if (!os::fileExists(From + name)) {
-        om::LogWrite(0, "Поиск "_cp + quoted(From + name) + searched(false));
-        log.Line("Поиск "_cp + quoted(name) + searched(false));
+        om::LogWrite(0, "Поиск "_cp + om::StrQuoted(From + name) + searched(false));
+        log.Line("Поиск "_cp + om::StrQuoted(name) + searched(false));
         name = Pkg + ".exe";
     }
     bool loaded = false;
     if (os::fileExists(From + name)) {
-        om::LogWrite(0, "Поиск "_cp + quoted(From + name) + searched(true));
-        log.Line("Поиск "_cp + quoted(name) + searched(true));
-        Wait.TextSet(quoted(name) + " Загрузка..."_cp);
+        om::LogWrite(0, "Поиск "_cp + om::StrQuoted(From + name) + searched(true));
+        log.Line("Поиск "_cp + om::StrQuoted(name) + searched(true));
+        Wait.TextSet(om::StrQuoted(name) + " Загрузка..."_cp);
         const std::string target = Download + Pkg + "/" + name;
         loaded = CopyShown(Wait, From + name, target) && SizeMatches(SizeRar, FileSizeOf(target));
         Wait.ProgressHide();
-        Messages.Message(!loaded, "Загрузка "_cp + quoted(From + name) + DoneFem(loaded));
-        log.Line("Загрузка "_cp + quoted(name) + DoneFem(loaded));
+        Messages.Message(!loaded, "Загрузка "_cp + om::StrQuoted(From + name) + DoneFem(loaded));
+        log.Line("Загрузка "_cp + om::StrQuoted(name) + DoneFem(loaded));
     } else {
-        Messages.Message(true, "Поиск "_cp + quoted(From + name) + searched(false));
-        log.Line("Поиск "_cp + quoted(name) + searched(false));
+        Messages.Message(true, "Поиск "_cp + om::StrQuoted(From + name) + searched(false));
+        log.Line("Поиск "_cp + om::StrQuoted(name) + searched(false));
     }
     log.Finish(loaded);
     return loaded;

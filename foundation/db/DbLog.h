@@ -1,0 +1,9 @@
+// The level of the record database's trace lines in the log: its files, index,
+// cache, counters and schemas write them alike.
+#pragma once
+
+namespace om {
+
+inline constexpr int kLogLevel = 20;
+
+}  // namespace om
