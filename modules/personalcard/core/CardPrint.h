@@ -5,8 +5,10 @@
 // Arial 6 pt, titles Arial 10 pt, values bold Arial 10 pt (9 pt in the
 // qualification table, whose eight columns have no room for more); every
 // table row starts 57 twips left of the margin, and a cell is given by its
-// right edge from the margin. The columns share the width by what their
-// typical values need, each longest word on one line.
+// right edge from the margin; the tables of the education blocks and of
+// the later sections are declared by their columns (PrintColumns.h). The
+// columns share the width by what their typical values need, each longest
+// word on one line; a longer word sets its cell's text smaller.
 #pragma once
 
 #include <string>
