@@ -293,7 +293,9 @@ private:
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                           "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
-            const int room = cell.Width - 2 * margin - cell.Indent.Left - cell.Indent.Right - borderWidth;
+            // The word processor sets the text within the cell's padding; its
+            // borders take none of it.
+            const int room = cell.Width - 2 * margin - cell.Indent.Left - cell.Indent.Right;
             text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent, keep.WithNext) +
                                           std::string(kEnd),
                                       runTexts(cell.Runs, room), room});

@@ -347,7 +347,8 @@ void attestation(std::vector<PrintBlock>& out, Numbering& number) {
 // Eight columns cannot give each value its longest typical word at 10 pt
 // (three dates, "Краткосрочное", "квалификации", "Удостоверение", a
 // diploma's twelve digits and an order's number): the values are 9 pt, in
-// the narrow cell margin.
+// the narrow cell margin. The kind's column holds "профессиональной" at the
+// least size, 7 pt.
 void qualification(std::vector<PrintBlock>& out, Numbering& number) {
     headed(out, headingParagraph(number.next("Повышение квалификации"_cp)));
     append(out, sectionTable(
@@ -359,11 +360,11 @@ void qualification(std::vector<PrintBlock>& out, Numbering& number) {
                       head("серия, номер"_cp), head("дата"_cp)}},
                     {{918, line("КДНо"_fld), Ctr},
                      {1893, line("КДОо"_fld), Ctr},
-                     {3318, line("КВП"_fld), Ctr},
-                     {4790, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
-                     {6235, line("КДН"_fld), Ctr},
-                     {7510, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
-                     {8485, line("КД"_fld), Ctr},
+                     {3418, line("КВП"_fld), Ctr},
+                     {4830, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
+                     {6275, line("КДН"_fld), Ctr},
+                     {7550, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
+                     {8525, line("КД"_fld), Ctr},
                      {9603, line("КО"_fld), Ctr}},
                     kSmallValueSize, kNarrowMargin));
     out.push_back(CardSmallGap());
