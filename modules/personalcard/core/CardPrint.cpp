@@ -484,6 +484,12 @@ PrintRow CardRow(const std::vector<CardCell>& Cells, int Height, PrintVAlign VAl
     return row;
 }
 
+PrintColumns CardColumns(const std::vector<int>& Edges) { return PrintColumns::Edges(Edges, kRowStart); }
+
+ColumnCell CardColumnCell(std::vector<PrintRun> Runs, unsigned Borders, PrintAlign Align) {
+    return {std::move(Runs), 1, 1, Borders, Align};
+}
+
 PrintParagraph CardGap() { return {}; }
 
 PrintParagraph CardSmallGap() { return {{CaptionRun({})}}; }
@@ -545,14 +551,11 @@ std::vector<PrintBlock> ServiceLength() {
 }
 
 PrintRow ServiceLengthRow(const std::string& Kind, Field Days, Field Months, Field Years, unsigned Rule) {
-    return CardRow({{1543, cap(Kind)},
-                    {2280, {}, 0, Jst},
-                    {4039, val(Days), Rule},
-                    {4548, cap("дней"_cp)},
-                    {6540, val(Months), Rule},
-                    {7345, cap("месяцев"_cp)},
-                    {9171, val(Years), Rule},
-                    {9578, cap("лет"_cp)}});
+    static const PrintColumns columns = CardColumns({1543, 2280, 4039, 4548, 6540, 7345, 9171, 9578});
+    return columns.Row({CardColumnCell(cap(Kind)), CardColumnCell({}, pbNone, Jst), CardColumnCell(val(Days), Rule),
+                        CardColumnCell(cap("дней"_cp)), CardColumnCell(val(Months), Rule),
+                        CardColumnCell(cap("месяцев"_cp)), CardColumnCell(val(Years), Rule),
+                        CardColumnCell(cap("лет"_cp))});
 }
 
 std::vector<PrintBlock> FamilyToSignature() {
@@ -569,16 +572,17 @@ std::vector<PrintBlock> FamilyToSignature() {
 
     // Item 10: the family, one row for each member, under the heading rows
     // that head every page the table goes on to.
-    out.push_back(Heading({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst},
-                                    {9553, {}, B, Jst}}),
-                           CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
-                                    {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
-                                    {9553, cap("Год рождения"_cp), TLBR}}),
-                           CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
+    const PrintColumns family = CardColumns({2778, 7994, 9553});
+    out.push_back(Heading({family.Row({CardColumnCell(cap("10. Состав семьи:"_cp), B, Lft), CardColumnCell({}, B, Jst),
+                                       CardColumnCell({}, B, Jst)}),
+                           family.Row({CardColumnCell(cap("Степень родства (ближайшие родственники)"_cp), TLBR),
+                                       CardColumnCell(cap("Фамилия, имя, отчество"_cp), TLBR),
+                                       CardColumnCell(cap("Год рождения"_cp), TLBR)}),
+                           family.NumbersRow(kCaptionFont)}));
     add(PrintLines{"PanelFamily",
-                   {CardRow({{2778, line("СЕР"_fld), TLBR, Lft},
-                             {7994, {{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR},
-                             {9553, line("СЕД"_fld), TLBR}})}});
+                   {family.Row({CardColumnCell(line("СЕР"_fld), TLBR, Lft),
+                                CardColumnCell({{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR),
+                                CardColumnCell(line("СЕД"_fld), TLBR)})}});
 
     add(table({CardRow({{1496, cap("11. Паспорт: №"_cp), 0, Lft},
                         {3366, {{ValuesJoined({"ФМс"_fld, "ФМн"_fld}), kBold}}, B},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "document/PrintColumns.h"
 #include "document/PrintForm.h"
 
 namespace personalcard {
@@ -35,6 +36,13 @@ struct CardCell {
     fw::PrintAlign Align = fw::PrintAlign::Centre;
     fw::PrintMerge Merge = fw::PrintMerge::None;
 };
+
+// A table's columns by their right edges from the margin: its rows start
+// 57 twips left of it.
+fw::PrintColumns CardColumns(const std::vector<int>& Edges);
+// A cell on such columns, one column wide, unframed unless said.
+fw::ColumnCell CardColumnCell(std::vector<fw::PrintRun> Runs = {}, unsigned Borders = fw::pbNone,
+                              fw::PrintAlign Align = fw::PrintAlign::Centre);
 
 // A row of cells by their right edges; Height its least height.
 fw::PrintRow CardRow(const std::vector<CardCell>& Cells, int Height = 0,
