@@ -506,38 +506,32 @@ std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber, const Educ
 }
 
 std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintText OksoCode) {
-    PrintTable heading = table({
-        CardRow({{2992, cap("Послевузовское профессиональное\nобразование"_cp), T | B, Jst, Down},
-                 {8041, {{std::move(Name), kBold}}, T | B},
-                 {kOkinCaptionRight, cap("Код по ОКИН"_cp), T | B | R, Rgt, Down},
-                 {9542, {{std::move(OkinCode), kBold}}, TLBR, Ctr, Down}}),
-        CardRow({{2992, {}, T, Jst, Above},
-                 {8041, cap("аспирантура, адъюнктура, докторантура"_cp), T},
-                 {kOkinCaptionRight, {}, T | R, Jst, Above},
-                 {9542, {}, TLBR, Jst, Above}}),
-    });
+    const PrintColumns head = CardColumns({2992, 8041, kOkinCaptionRight, 9542});
+    PrintTable heading = table(head.Rows({
+        {{{cap("Послевузовское профессиональное\nобразование"_cp), 1, 2, T | B, Jst},
+          CardColumnCell({{std::move(Name), kBold}}, T | B),
+          {cap("Код по ОКИН"_cp), 1, 2, T | B | R, Rgt},
+          {{{std::move(OkinCode), kBold}}, 1, 2, TLBR}}},
+        {{CardColumnCell(cap("аспирантура, адъюнктура, докторантура"_cp), T)}},
+    }));
+    // The lines' institution, document and year; the direction under the
+    // last two; the OKSO code after the lines.
+    const PrintColumns columns = CardColumns({3345, 5613, 7881, 9554});
+    const ColumnCell framed{{}, 1, 1, TLBR, Lft};
+    const ColumnCell open{{}, 1, 1, L, Lft};
     PrintLines lines{"PanelObrazov2",
-                     {
-                         CardRow({{3345, cap("Наименование образовательного,\nнаучного учреждения"_cp), TLBR},
-                                  {5613, cap("Документ об образовании, номер, дата выдачи"_cp), TLBR},
-                                  {7881, cap("Год окончания"_cp), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, line("ОПУ"_fld), TLBR, Lft},
-                                  {5613, line("ОПД"_fld), TLBR, Lft},
-                                  {7881, line("ОПДд"_fld), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft},
-                                  {5613, line("ОПДн"_fld), TLBR, Lft},
-                                  {7881, {}, TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft},
-                                  {7881, cap("Направление или специальность по документу"_cp), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft}, {7881, line("ОПДна"_fld), TLBR}, {9554, {}, L, Lft}}),
-                     }};
-    PrintTable code = table({CardRow({{3345, {}, TLBR, Lft},
-                                      {7881, cap("Код по ОКСО"_cp), TLBR, Rgt},
-                                      {9554, {{std::move(OksoCode), kBold}}, TLBR, Lft}})});
+                     columns.Rows({
+                         {{{cap("Наименование образовательного,\nнаучного учреждения"_cp)},
+                           {cap("Документ об образовании, номер, дата выдачи"_cp)},
+                           {cap("Год окончания"_cp)},
+                           open}},
+                         {{{line("ОПУ"_fld), 1, 1, TLBR, Lft}, {line("ОПД"_fld), 1, 1, TLBR, Lft}, {line("ОПДд"_fld)}, open}},
+                         {{framed, {line("ОПДн"_fld), 1, 1, TLBR, Lft}, {}, open}},
+                         {{framed, {cap("Направление или специальность по документу"_cp), 2}, open}},
+                         {{framed, {line("ОПДна"_fld), 2}, open}},
+                     })};
+    PrintTable code = table({columns.Row({framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt},
+                                          {{{std::move(OksoCode), kBold}}, 1, 1, TLBR, Lft}})});
     heading.Rows.back().KeepNext = true;
     return {std::move(heading), KeptWithNext(CardGap()), std::move(lines), std::move(code)};
 }
