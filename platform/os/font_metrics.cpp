@@ -1,9 +1,9 @@
 #include "os/font_metrics.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,24 +21,28 @@ double FontAdvances::Width(std::string_view Text, double Size) const {
 
 namespace {
 
-// The file of the face the font configuration matches to Family, as a word
-// processor asks for it; empty when none.
-std::string matchedFile(const std::string& family, bool bold) {
-    if (!FcInit()) return {};
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return file;
+// The faces with the metrics of the documents' fonts, as a word processor
+// on Linux sets the fonts in them: their files' names before "-Regular.ttf"
+// or "-Bold.ttf".
+std::string_view metricTwin(std::string_view family) {
+    if (family == "Arial") return "LiberationSans";
+    if (family == "Times New Roman") return "LiberationSerif";
+    if (family == "Courier New") return "LiberationMono";
+    return {};
+}
+
+// The face's file in the system's font folders; empty when none.
+std::string faceFile(std::string_view family, bool bold) {
+    const std::string_view twin = metricTwin(family);
+    if (twin.empty()) return {};
+    const std::string name = std::string(twin) + (bold ? "-Bold.ttf" : "-Regular.ttf");
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->path().filename() == name) return it->path().string();
+    }
+    return {};
 }
 
 std::shared_ptr<const FontAdvances> load(const std::string& file) {
@@ -70,7 +74,7 @@ std::shared_ptr<const FontAdvances> fontAdvances(std::string_view Family, bool B
     auto key = std::make_pair(std::string(Family), Bold);
     auto found = faces.find(key);
     if (found != faces.end()) return found->second;
-    auto advances = load(matchedFile(key.first, Bold));
+    auto advances = load(faceFile(key.first, Bold));
     faces.emplace(std::move(key), advances);
     return advances;
 }

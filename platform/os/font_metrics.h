@@ -1,7 +1,7 @@
-// The widths of text as a word processor sets it: the installed face that
-// the system's font configuration puts in place of a named one (Liberation
-// Sans for "Arial", Liberation Serif for "Times New Roman"), its glyphs'
-// advances unhinted, without kerning.
+// The widths of text as a word processor sets it: the installed face with
+// the metrics of a named one, which it sets in its place (Liberation Sans
+// for "Arial", Liberation Serif for "Times New Roman", Liberation Mono for
+// "Courier New"), its glyphs' advances unhinted, without kerning.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ struct FontAdvances {
 };
 
 // The advances of the face that stands for Family (bold or regular); null
-// when the system has no face for it.
+// when the system has none for it, or for a family of none of these.
 std::shared_ptr<const FontAdvances> fontAdvances(std::string_view Family, bool Bold);
 
 }  // namespace os

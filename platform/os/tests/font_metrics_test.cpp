@@ -10,8 +10,8 @@ namespace {
 
 // The faces that stand for the documents' fonts have their metrics: an
 // "a" of Arial is 0.556 of its size wide, of Times New Roman 0.444, and
-// bold Arial's "Ш" wider than its regular one; a face the system does not
-// know is matched to one it has.
+// bold Arial's "Ш" wider than its regular one; a family of none of the
+// documents' fonts has none.
 TEST(FontMetrics, TheDocumentsFontsHaveTheirOriginalsWidths) {
     const auto arial = os::fontAdvances("Arial", false);
     const auto arialBold = os::fontAdvances("Arial", true);
@@ -23,6 +23,7 @@ TEST(FontMetrics, TheDocumentsFontsHaveTheirOriginalsWidths) {
     EXPECT_GT(arialBold->Width("Ш"_cp, 10), arial->Width("Ш"_cp, 10));
     EXPECT_GT(arial->Width("государственный"_cp, 10), arial->Width("государство"_cp, 10));
     EXPECT_EQ(os::fontAdvances("Arial", false), arial) << "a face is read once";
+    EXPECT_FALSE(os::fontAdvances("Wingdings", false));
 }
 
 }  // namespace
