@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "CellFit.h"
 #include "RtfOffice.h"
 #include "rtf/OmRtf.h"
 #include "strings/OmSys.h"
@@ -108,12 +109,14 @@ void valueAppend(std::string& out, std::string_view value) {
 struct RunText {
     std::string Open;  // "{" and the font's words, on a line of their own
     const PrintText& What;
+    PrintFont Font;
     std::string Fixed = {};  // a fixed text as it is written
 };
 
 struct CellText {
     std::string Paragraph;
     std::vector<RunText> Runs;
+    int Room = 0;  // the width of its lines: its words fit in it
 };
 
 struct RowText {
@@ -190,7 +193,7 @@ public:
             if (!p->When.empty() && om::StrTrim(values_.Value(p->When)).empty()) return;
             endParagraph();
             line(paragraph(p->Align, false, Closing ? kClosingMark : markOf(p->Runs), {}, p->KeepNext));
-            for (const RunText& run : runTexts(p->Runs)) runWrite(run, -1);
+            for (const RunText& run : runTexts(p->Runs)) runWrite(run, -1, 0);
             paragraphOpen_ = true;
             return;
         }
@@ -255,10 +258,16 @@ private:
         out += kEnd;
     }
 
-    std::vector<RunText> runTexts(const std::vector<PrintRun>& rs) const {
+    static std::string openWords(const PrintFont& font) { return "{" + fontWords(font) + std::string(kEnd); }
+
+    // Room: the width a cell gives its runs' words; a fixed text is set at
+    // the size at which its words fit once for all lines.
+    std::vector<RunText> runTexts(const std::vector<PrintRun>& rs, int room = 0) const {
         std::vector<RunText> texts;
         for (const PrintRun& run : rs) {
-            RunText t{"{" + fontWords(run.Font) + std::string(kEnd), run.What};
+            PrintFont font = run.Font;
+            if (run.What.From == PrintText::Source::Fixed) font.Size = FittedSize(run.What.Text, font, room);
+            RunText t{openWords(font), run.What, font};
             if (run.What.From == PrintText::Source::Fixed) t.Fixed = RtfFixedText(run.What.Text);
             texts.push_back(std::move(t));
         }
@@ -284,9 +293,12 @@ private:
             text.Cells += std::string(vertical) + std::string(mergeWord(cell.Merge)) +
                           om::RtfCellBorders(width(pbTop), width(pbLeft), width(pbBottom), width(pbRight)) +
                           "\\clftsWidth3\\clwWidth" + n(cell.Width) + "\\cellx" + n(right);
+            // The word processor sets the text within the cell's padding; its
+            // borders take none of it.
+            const int room = cell.Width - 2 * margin - cell.Indent.Left - cell.Indent.Right;
             text.CellTexts.push_back({paragraph(cell.Align, true, markOf(cell.Runs), cell.Indent, keep.WithNext) +
                                           std::string(kEnd),
-                                      runTexts(cell.Runs)});
+                                      runTexts(cell.Runs, room), room});
         }
         text.Cells += kEnd;
         return text;
@@ -298,7 +310,7 @@ private:
         out += r.Cells;
         for (const CellText& cell : r.CellTexts) {
             out += cell.Paragraph;
-            for (const RunText& run : cell.Runs) runWrite(run, lineNo);
+            for (const RunText& run : cell.Runs) runWrite(run, lineNo, cell.Room);
             line("\\cell");
         }
         line("\\row");
@@ -306,45 +318,46 @@ private:
 
     // The value on a line of its own, as the word processor's own documents
     // have them; the line break means nothing in RTF.
-    void runWrite(const RunText& run, int lineNo) {
+    // A value is set at the size at which its words fit the cell's Room.
+    void runWrite(const RunText& run, int lineNo, int room) {
         if (run.What.From == PrintText::Source::ParagraphBreak) return line("\\par");
-        out += run.Open;
-        textWrite(run, lineNo);
+        if (run.What.From == PrintText::Source::Fixed) {
+            out += run.Open;
+            out += run.Fixed;
+        } else {
+            const std::string value = valueText(run.What, lineNo);
+            PrintFont font = run.Font;
+            font.Size = FittedSize(value, font, room);
+            out += font.Size == run.Font.Size ? run.Open : openWords(font);
+            valueAppend(out, value);
+        }
         out += kEnd;
         line("}");
     }
 
-    void textWrite(const RunText& run, int lineNo) {
-        const PrintText& what = run.What;
+    std::string valueText(const PrintText& what, int lineNo) const {
         switch (what.From) {
-            case PrintText::Source::Fixed:
-                out += run.Fixed;
-                return;
             case PrintText::Source::Field:
-                return joinedWrite(what, [&](std::string_view code) { return values_.Value(code); });
+                return joined(what, [&](std::string_view code) { return values_.Value(code); });
             case PrintText::Source::Computed:
-                if (what.Compute) valueWrite(what.Compute(values_));
-                return;
+                return what.Compute ? what.Compute(values_) : std::string();
             case PrintText::Source::LineField:
-                if (lineNo >= 0)
-                    joinedWrite(what, [&](std::string_view code) { return values_.LineValue(table_, lineNo, code); });
-                return;
+                if (lineNo < 0) return {};
+                return joined(what, [&](std::string_view code) { return values_.LineValue(table_, lineNo, code); });
             case PrintText::Source::LineNumber:
-                if (lineNo >= 0) out += n(lineNo + 1);
-                return;
+                return lineNo >= 0 ? n(lineNo + 1) : std::string();
             case PrintText::Source::Display:
-                return valueWrite(om::StrTrimmed(values_.Display(what.Text)));
-            case PrintText::Source::ParagraphBreak:
-                return;
+                return std::string(om::StrTrimmed(values_.Display(what.Text)));
+            default:
+                return {};
         }
     }
 
     // The value of the field, and of those sharing its place, trimmed: the
     // non-empty ones with one blank between each two.
     template <class ValueOf>
-    void joinedWrite(const PrintText& what, ValueOf valueOf) {
+    static std::string joined(const PrintText& what, ValueOf valueOf) {
         const std::string first = valueOf(what.Text);
-        if (what.More.empty()) return valueWrite(om::StrTrimmed(first));
         std::string text(om::StrTrimmed(first));
         for (const std::string& code : what.More) {
             const std::string value = valueOf(code);
@@ -353,10 +366,8 @@ private:
             if (!text.empty()) text += ' ';
             text += part;
         }
-        valueWrite(text);
+        return text;
     }
-
-    void valueWrite(std::string_view value) { valueAppend(out, value); }
 
     const PrintValues& values_;
     const bool office_;

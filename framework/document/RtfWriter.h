@@ -4,7 +4,9 @@
 // a line break (CR LF, CR or LF) is written as \line and a tab as \tab.
 // Every line of the file ends in CR LF. Fonts: 0 Times New Roman, 1 Arial,
 // 2 Courier New. A row's height is its least height (\trrh with a
-// positive value): a longer text makes the row taller. A cell's paragraph
+// positive value): a longer text makes the row taller. A run of a cell
+// whose longest word the cell's lines cannot hold is set smaller, down to
+// the least size (FittedSize, CellFit.h): no word breaks inside a cell. A cell's paragraph
 // takes the cell's indents. A paragraph's mark
 // has its last run's font (an empty paragraph or cell the plain 10 pt); the
 // document ends with its last paragraph, or with an empty one after a

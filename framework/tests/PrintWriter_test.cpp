@@ -348,14 +348,15 @@ TEST(PrintWriter, CellMarginKeepsTheEdges) {
 }
 
 // The fit check of the tests: a bold value wider than its cell's room is
-// reported, a caption of that width or a value that fits is not.
+// reported, a caption of that width or a value that fits is not. At 7 pt,
+// the least size, the writer sets nothing smaller.
 TEST(PrintWriter, BrokenValuesAreFound) {
-    const fw::PrintRow row{{fw::ValueCell(1065, "С"_fld), fw::ValueCell(1064, "С"_fld),
-                            fw::TextCell(600, "9999999.99", fw::pbNone, fw::PrintAlign::Left, {.Size = 18})}};
-    const fw::PrintForm form{.Blocks = {fw::PrintTable{{fw::Resized(row, 18)}}}};
+    const fw::PrintRow row{{fw::ValueCell(854, "С"_fld), fw::ValueCell(853, "С"_fld),
+                            fw::TextCell(600, "9999999.99", fw::pbNone, fw::PrintAlign::Left, {.Size = 14})}};
+    const fw::PrintForm form{.Blocks = {fw::PrintTable{{fw::Resized(row, 14)}}}};
     LineValues values;
     values.values["С"_cp] = "9999999.99";
-    EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, values)), std::vector<std::string>{"9999999.99 needs 951 of 950"});
+    EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, values)), std::vector<std::string>{"9999999.99 needs 739 of 739"});
 }
 
 }  // namespace

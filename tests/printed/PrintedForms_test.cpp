@@ -40,6 +40,7 @@
 #include "Quen09a/Dismissal.h"
 #include "Ravi09a/Trip.h"
 #include "Soda09a/DismissalNote.h"
+#include "RtfGrid.h"
 #include "RtfReader.h"
 #include "Sevi09a/RecordCard.h"
 #include "TempFolder.h"
@@ -210,11 +211,75 @@ private:
     mutable std::set<std::string> given_;
 };
 
-// A personal card with a surname of nineteen letters, and with a double
-// one.
-std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>> typicalCards(const fw::PrintForm& Form) {
+// Of every line of the card's table Table, the fields given these values.
+void linesSet(card_test::ShownCardValues& Card, const std::string& Table, const card_test::ShownTexts& Values) {
+    for (card_test::ShownTexts& line : Card.Tables[Table])
+        for (const auto& [field, value] : Values) line[field] = value;
+}
+
+// Values of kinds the typical cards do not hold, each of the longest words
+// its column's values have as a clerk types them: a long institution's name
+// with "государственный", "Удостоверение" wherever a document's name
+// stands, "профессиональной переподготовки" as a kind of training.
+const std::string kInstitution = "Московский государственный технический университет имени Н.Э. Баумана";
+const std::string kDocument = "Удостоверение";
+const std::string kOrder = "Распоряжение № 1245/ЗП-12 от 01.03.2017";
+
+card_test::ShownCardValues unusualCard() {
+    card_test::ShownCardValues card = card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА");
+    card.Fields["ОУ"] = kInstitution;
+    card.Fields["ОД"] = kDocument;
+    card.Fields["ОДк"] = "Инженер-исследователь";
+    card.Fields["ОДна"] = "Информационно-измерительная техника и технологии";
+    card.Fields["ЯЗ"] = "Владеет свободно";
+    card.Fields["ОГУ"] = "Послевузовское профессиональное";
+    card.Fields["РХ"] = "Непостоянная";
+    card.Fields["СБ"] = "Разведена";
+    card.Fields["УЗ"] = "Старший прапорщик";
+    card.Fields["УП"] = "Медицинский";
+    card.Fields["УС"] = "Специальный";
+    card.Fields["КАР"] = "Начальник отдела государственной службы и кадров";
+    linesSet(card, "PanelObrazov1",
+             {{"ОВУ", kInstitution}, {"ОВД", kDocument}, {"ОВДк", "Инженер-исследователь"},
+              {"ОВДна", "Информационно-измерительная техника и технологии"}});
+    linesSet(card, "PanelObrazov2", {{"ОПУ", kInstitution}, {"ОПД", kDocument}});
+    linesSet(card, "PanelFamily", {{"СЕР", "Несовершеннолетняя дочь"}});
+    linesSet(card, "PanelPriPere",
+             {{"ИСП", "Административно-хозяйственный отдел"}, {"ИДЛ", "Заместитель руководителя"}, {"ИОС", kOrder}});
+    linesSet(card, "PanelZvanie", {{"ЗО", kOrder}});
+    linesSet(card, "PanelAttestat",
+             {{"АК", "Соответствует замещаемой должности государственной гражданской службы"}, {"АО", kOrder}});
+    linesSet(card, "PanelKvalifik",
+             {{"КВП", "профессиональной переподготовки"}, {"КНУ", kInstitution}, {"КМН", "г. Санкт-Петербург"},
+              {"КДН", kDocument}, {"КО", kOrder}});
+    linesSet(card, "PanelPrPerepodg",
+             {{"ПС", "Государственное и муниципальное управление"}, {"ПДД", kDocument}, {"ПО", kOrder}});
+    linesSet(card, "PanelNagr", {{"НН", "Почетная грамота Министерства здравоохранения"}, {"НД", kDocument}});
+    linesSet(card, "PanelOtp", {{"ОТВ", "Ежегодный дополнительный оплачиваемый"}, {"ОТОС", kOrder}});
+    linesSet(card, "PanelSocLg", {{"ЛН", "Предоставление ежемесячной денежной компенсации"}, {"ЛО", kOrder}});
+    return card;
+}
+
+// The record card T-4 with such values: its education's documents named
+// in full, a long institution's name.
+card_test::ShownCardValues unusualRecordCard() {
+    card_test::ShownCardValues card = card_test::TypicalRecordCard();
+    card.Fields["ПНУ"] = kInstitution + ", 2007";
+    card.Fields["ФСП"] = "Административно-хозяйственный отдел";
+    card.Fields["ФД"] = "Заместитель руководителя";
+    linesSet(card, "PanelObrazov",
+             {{"ОНУ", kInstitution}, {"ОДм", "Диплом о профессиональной переподготовке"},
+              {"ОС", "Информационно-измерительная техника и технологии"}});
+    linesSet(card, "PanelUchStep", {{"УТО", kInstitution}, {"УТС", "Доктор технических наук"}});
+    return card;
+}
+
+// A personal card with a surname of nineteen letters, with a double one,
+// and with values of unusual kinds.
+std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>> cards(const fw::PrintForm& Form) {
     return {{Form, card_test::TypicalCard("КОНСТАНТИНОПОЛЬСКАЯ")},
-            {Form, card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА")}};
+            {Form, card_test::TypicalCard("ВЕРХОВСКАЯ-БЕЛЯЕВА")},
+            {Form, unusualCard()}};
 }
 
 const std::vector<FormCase>& formCases() {
@@ -233,12 +298,12 @@ const std::vector<FormCase>& formCases() {
         {"T-10a", nuvi09a::Assignment},
         {"T-60", mopa08a::LeaveNote},
         {"T-61", soda09a::DismissalNote},
-        {"T-2", nullptr, 0, {}, [] { return typicalCards(bena09a::CardPrint()); }},
-        {"T-2GS(MS)", nullptr, 0, {}, [] { return typicalCards(belo09a::CardPrint()); }},
+        {"T-2", nullptr, 0, {}, [] { return cards(bena09a::CardPrint()); }},
+        {"T-2GS(MS)", nullptr, 0, {}, [] { return cards(belo09a::CardPrint()); }},
         {"T-4", nullptr, 0, {},
          [] {
              return std::vector<std::pair<fw::PrintForm, card_test::ShownCardValues>>{
-                 {sevi09a::CardPrint(), card_test::TypicalRecordCard()}};
+                 {sevi09a::CardPrint(), card_test::TypicalRecordCard()}, {sevi09a::CardPrint(), unusualRecordCard()}};
          }},
         // The worker's identity document: its series and number.
         {"Contract", pado09a::Contract, 2, {{"ФМс"_cp, "45 08"}, {"ФМн"_cp, "123456"}}},
@@ -297,6 +362,38 @@ bool numbersRow(const std::string& Page, int Columns) {
     return false;
 }
 
+// Every table of every printed form stands on its columns: a cell merged
+// down between the edges of the cell it continues, a heading cell between
+// edges of its table's other rows.
+TEST(PrintedFormsColumns, EveryTableStandsOnItsColumns) {
+    std::size_t merged = 0;
+    for (const FormCase& c : formCases())
+        for (const Printed& p : printCase(c)) {
+            const std::vector<RtfGridTable> tables = rtfGrid(p.Rtf);
+            for (const RtfGridTable& t : tables)
+                for (const RtfGridRow& r : t)
+                    for (const RtfGridCell& cell : r.Cells) merged += cell.Merge == 'C';
+            std::string faults;
+            for (const std::string& fault : rtfGridFaults(tables)) faults += fault + "\n";
+            EXPECT_EQ(faults, "") << p.File;
+        }
+    EXPECT_GT(merged, 50u) << "the forms' merged cells were not read";
+}
+
+// The reader finds a merged cell out of line with the cell it continues,
+// and a heading cell out of line with its table's columns.
+TEST(PrintedFormsColumns, TheCheckFindsCellsOutOfLine) {
+    const std::string rtf =
+        "{\\rtf1 \\trowd\\trhdr\\trleft-57\\clvmgf\\cellx1000\\cellx3000\\pard\\intbl a\\cell b\\cell\\row "
+        "\\trowd\\trhdr\\trleft-57\\clvmrg\\cellx1100\\cellx3000\\pard\\intbl \\cell c\\cell\\row "
+        "\\trowd\\trleft-57\\cellx1000\\cellx3000\\pard\\intbl d\\cell e\\cell\\row \\pard\\par}";
+    const std::vector<std::string> faults = rtfGridFaults(rtfGrid(rtf));
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0], "table 1 row 2 cell -57..1100 continues no cell above it");
+    EXPECT_EQ(faults[1], "table 1 row 2 cell -57..1100 heads no columns");
+    EXPECT_EQ(faults[2], "table 1 row 2 cell 1100..3000 heads no columns");
+}
+
 class PrintedFormsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -323,8 +420,8 @@ protected:
     TempFolder dir;
 };
 
-// Each word of each typical value stands whole in the laid-out form as
-// many times as the form prints it.
+// Each word of each typical value, and of the form's captions, stands whole
+// in the laid-out form as many times as the form prints it.
 TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
     std::vector<Printed> files;
     for (const FormCase& c : formCases())
@@ -342,6 +439,9 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
         std::set<std::string> words;
         for (const std::string& value : p.Values)
             for (const auto& [word, count] : whole_words::WordCounts(value)) words.insert(om::cp1251ToUtf8(word));
+        // The form's own captions too.
+        for (const auto& [word, count] : whole_words::WordCounts(rtfPlainText(p.Rtf)))
+            words.insert(om::cp1251ToUtf8(word));
         for (const std::string& word : words) {
             const std::size_t printed = occurrences(rtf, word);
             checked[p.Case.Name] += printed;

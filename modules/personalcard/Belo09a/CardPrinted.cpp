@@ -15,32 +15,30 @@ const std::string kFormNumber = "2ГС(МС)"_cp;
 
 // Item 7, the scientific degree and its code.
 PrintTable degree() {
-    return Together({{CardRow({{1077, {CaptionRun("7. Ученая степень"_cp)}, pbNone, PrintAlign::Left},
-                      {7541, {ValueRun("ОП"_fld)}, pbBottom},
-                      {8448, {CaptionRun("Код по ОКИН"_cp)}, pbRight},
-                      {9582, {ValueRun("ОПК2"_fld)}, pbAll}}),
-             CardRow({{1077, {}, pbNone, PrintAlign::Justified},
-                      {7541, {CaptionRun("кандидат наук, доктор наук"_cp)}, pbTop},
-                      {8448},
-                      {9582, {}, pbTop}})}});
+    const PrintColumns columns = CardColumns({1077, 7541, 8448, 9582});
+    return Together({{columns.Row({CardColumnCell({CaptionRun("7. Ученая степень"_cp)}, pbNone, PrintAlign::Left),
+                                   CardColumnCell({ValueRun("ОП"_fld)}, pbBottom),
+                                   CardColumnCell({CaptionRun("Код по ОКИН"_cp)}, pbRight),
+                                   CardColumnCell({ValueRun("ОПК2"_fld)}, pbAll)}),
+                      columns.Row({CardColumnCell({}, pbNone, PrintAlign::Justified),
+                                   CardColumnCell({CaptionRun("кандидат наук, доктор наук"_cp)}, pbTop), CardColumnCell(),
+                                   CardColumnCell({}, pbTop)})}});
 }
 
 // The length of state (municipal) service, for the long-service allowance
 // and for the pension supplement.
 PrintTable civilService() {
-    auto row = [](const std::string& Purpose, Field Days, Field Months, Field Years) {
-        return CardRow({{1416, {CaptionRun(Purpose)}, pbNone, PrintAlign::Left},
-                        {3684, {ValueRun(Days)}, pbBottom},
-                        {4069, {CaptionRun("дней"_cp)}},
-                        {6339, {ValueRun(Months)}, pbBottom},
-                        {6927, {CaptionRun("месяцев"_cp)}},
-                        {9195, {ValueRun(Years)}, pbBottom},
-                        {9584, {CaptionRun("лет"_cp)}}});
+    const PrintColumns columns = CardColumns({1416, 3684, 4069, 6339, 6927, 9195, 9584});
+    auto row = [&](const std::string& Purpose, Field Days, Field Months, Field Years) {
+        return columns.Row({CardColumnCell({CaptionRun(Purpose)}, pbNone, PrintAlign::Left),
+                            CardColumnCell({ValueRun(Days)}, pbBottom), CardColumnCell({CaptionRun("дней"_cp)}),
+                            CardColumnCell({ValueRun(Months)}, pbBottom), CardColumnCell({CaptionRun("месяцев"_cp)}),
+                            CardColumnCell({ValueRun(Years)}, pbBottom), CardColumnCell({CaptionRun("лет"_cp)})});
     };
-    return Together({{CardRow({{9584, {CaptionRun("Стаж государственной (муниципальной) службы:"_cp)}, pbNone,
-                       PrintAlign::Left}}),
-             row("для надбавки за выслугу лет"_cp, "НАДД"_fld, "НАДМ"_fld, "НАДГ"_fld),
-             row("для доплаты к пенсии"_cp, "ДОПД"_fld, "ДОПМ"_fld, "ДОПГ"_fld)}});
+    return Together({{columns.Row({{{CaptionRun("Стаж государственной (муниципальной) службы:"_cp)}, 7, 1, pbNone,
+                                    PrintAlign::Left}}),
+                      row("для надбавки за выслугу лет"_cp, "НАДД"_fld, "НАДМ"_fld, "НАДГ"_fld),
+                      row("для доплаты к пенсии"_cp, "ДОПД"_fld, "ДОПМ"_fld, "ДОПГ"_fld)}});
 }
 
 std::vector<PrintBlock> partOne() {

@@ -16,19 +16,17 @@ namespace {
 // continues the post-graduate table.
 PrintTable professions() {
     const std::string okpdtr = "по ОКПДТР"_cp;
-    return Together({{CardRow({{1644, {CaptionRun("7. Профессия"_cp)}, pbNone, PrintAlign::Left},
-                      {5613, {ValueRun("ПФО"_fld)}, pbBottom},
-                      {7881},
-                      {9554, {CaptionRun("Код"_cp)}, pbAll}}),
-             CardRow({{1644},
-                      {5613, {CaptionRun("основная"_cp)}, pbTop},
-                      {7881, {CaptionRun(okpdtr)}, pbRight, PrintAlign::Right},
-                      {9554, {ValueRun("ПФК1"_fld)}, pbAll}}),
-             CardRow({{1644},
-                      {5613, {ValueRun("ПФД"_fld)}, pbBottom},
-                      {7881, {CaptionRun(okpdtr)}, pbRight, PrintAlign::Right},
-                      {9554, {ValueRun("ПФК2"_fld)}, pbAll}}),
-             CardRow({{1644}, {5613, {CaptionRun("другая"_cp)}, pbTop}, {7881}, {9554}})}});
+    const PrintColumns columns = CardColumns({1644, 5613, 7881, 9554});
+    const ColumnCell none = CardColumnCell();
+    auto code = [&](std::vector<PrintRun> Runs) { return CardColumnCell(std::move(Runs), pbAll); };
+    const ColumnCell okpdtrCaption = CardColumnCell({CaptionRun(okpdtr)}, pbRight, PrintAlign::Right);
+    return Together({{columns.Row({CardColumnCell({CaptionRun("7. Профессия"_cp)}, pbNone, PrintAlign::Left),
+                                   CardColumnCell({ValueRun("ПФО"_fld)}, pbBottom), none, code({CaptionRun("Код"_cp)})}),
+                      columns.Row({none, CardColumnCell({CaptionRun("основная"_cp)}, pbTop), okpdtrCaption,
+                                   code({ValueRun("ПФК1"_fld)})}),
+                      columns.Row({none, CardColumnCell({ValueRun("ПФД"_fld)}, pbBottom), okpdtrCaption,
+                                   code({ValueRun("ПФК2"_fld)})}),
+                      columns.Row({none, CardColumnCell({CaptionRun("другая"_cp)}, pbTop), none, none})}});
 }
 
 const std::string kFormNumber = "2"_cp;

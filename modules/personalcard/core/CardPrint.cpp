@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "document/DocumentHead.h"
+#include "document/PrintColumns.h"
 #include "document/UnifiedForm.h"
 #include "text/cp1251.h"
 
@@ -31,17 +32,6 @@ Runs title(const std::string& Text) { return {TitleRun(Text)}; }
 // The form's own tables are small blocks of captions and values: each
 // stays on one page.
 PrintTable table(std::vector<PrintRow> Rows) { return Together({std::move(Rows)}); }
-
-// Where the caption "Код по ОКСО" ends and an education's code begins: the
-// code's box holds a code with its qualification ("080109.65") on one
-// line, the width taken from the caption beside it.
-constexpr int kOksoCaptionRight = 8335;
-
-// Where an education document's series ends and its number begins: the
-// number's cell holds a diploma's twelve digits on one line, the series'
-// six.
-constexpr int kSeriesRight = 6500;
-constexpr int kLineSeriesRight = 6200;
 
 // Where "Код по ОКИН" of the post-graduate education ends and its box
 // begins: the caption on one line, the box a code of four digits.
@@ -156,72 +146,76 @@ PrintTable itemsOneToSix() {
     });
 }
 
-// The education block from the editor's single values.
+// An education block on its seven columns: the institution beside the
+// document's name, series and number and the year; the qualification and
+// the direction; the OKSO code. The last column is one empty cell down to
+// the qualification's row, or (WholeRight) to the direction's.
+struct EducationBlock {
+    std::vector<int> Edges;
+    std::string DocumentCaption;
+    Runs Institution, Name, Series, Number, Year, Qualification, Direction, Okso;
+    PrintAlign OksoAlign;
+    bool WholeRight;
+};
+
+std::vector<PrintRow> educationRows(const EducationBlock& b) {
+    const PrintColumns columns = PrintColumns::Edges(b.Edges, kRowStart);
+    const ColumnCell empty{{}, 1, 1, TLBR, Lft};
+    auto caption = [](const std::string& Text, int Across = 1) { return ColumnCell{cap(Text), Across}; };
+    auto value = [](const Runs& Value, int Across = 1, int Rows = 1, PrintAlign Align = Ctr) {
+        return ColumnCell{Value, Across, Rows, TLBR, Align};
+    };
+    std::vector<ColumnRow> rows{
+        {{caption("Наименование образовательного учреждения"_cp), caption(b.DocumentCaption, 3),
+          caption("Год окончания"_cp, 2), {{}, 1, b.WholeRight ? 5 : 4, L | B, Jst}}},
+        {{value(b.Institution, 1, 1, Lft), caption("Наименование"_cp), caption("Серия"_cp), caption("Номер"_cp),
+          value(b.Year, 2, 2)}},
+        {{empty, value(b.Name), value(b.Series), value(b.Number)}},
+        {{caption("Квалификация по документу об образовании"_cp),
+          caption("Направление или специальность по документу"_cp, 5)}},
+        {{value(b.Qualification, 1, 1, Lft), value(b.Direction, 5)}},
+        {{empty, {cap("Код по ОКСО"_cp), 4, 2, TLBR, b.OksoAlign}, value(b.Okso, 2, 2)}},
+        {{empty}},
+    };
+    if (!b.WholeRight) rows[4].Cells.push_back({{}, 1, 1, T | L | B, Jst});
+    return columns.Rows(rows);
+}
+
+// The education block from the editor's single values. The number's cell
+// holds a diploma's twelve digits on one line, the series' six; the code's
+// box a code with its qualification ("080109.65"), its width taken from
+// the caption beside it.
 PrintTable firstEducation(const EducationDocument& Document) {
-    const unsigned TLB = T | L | B;
-    return table({
-        CardRow({{2992, cap("Наименование образовательного учреждения"_cp), TLBR},
-                 {8038, cap("Документ об образовании, о квалификации или\nналичии специальных знаний"_cp), TLBR},
-                 {9160, cap("Год окончания"_cp), TLBR},
-                 {9529, {}, L | B, Jst, Down}}),
-        CardRow({{2992, val("ОУ"_fld), TLBR, Lft},
-                 {5544, cap("Наименование"_cp), TLBR},
-                 {kSeriesRight, cap("Серия"_cp), TLBR},
-                 {8038, cap("Номер"_cp), TLBR},
-                 {9160, val("ОДд"_fld), TLBR, Ctr, Down},
-                 {9529, {}, TLB, Jst, Above}}),
-        CardRow({{2992, {}, TLBR, Lft},
-                 {5544, val("ОД"_fld), TLBR},
-                 {kSeriesRight, val(Document.Series), TLBR},
-                 {8038, val(Document.Number), TLBR},
-                 {9160, {}, TLBR, Jst, Above},
-                 {9529, {}, TLB, Jst, Above}}),
-        CardRow({{2992, cap("Квалификация по документу об образовании"_cp), TLBR},
-                 {9160, cap("Направление или специальность по документу"_cp), TLBR},
-                 {9529, {}, TLB, Jst, Above}}),
-        CardRow({{2992, val("ОДк"_fld), TLBR, Lft}, {9160, val("ОДна"_fld), TLBR}, {9529, {}, TLB, Jst}}),
-        CardRow({{2992, {}, TLBR, Lft},
-                 {kOksoCaptionRight, cap("Код по ОКСО"_cp), TLBR, Jst, Down},
-                 {9529, val("ОК"_fld), TLBR, Ctr, Down}}),
-        CardRow({{2992, {}, TLBR, Lft}, {kOksoCaptionRight, {}, TLBR, Jst, Above}, {9529, {}, TLBR, Jst, Above}}),
-    });
+    return table(educationRows({{2992, 5544, 6500, 8038, 8335, 9160, 9529},
+                                "Документ об образовании, о квалификации или\nналичии специальных знаний"_cp,
+                                val("ОУ"_fld),
+                                val("ОД"_fld),
+                                val(Document.Series),
+                                val(Document.Number),
+                                val("ОДд"_fld),
+                                val("ОДк"_fld),
+                                val("ОДна"_fld),
+                                val("ОК"_fld),
+                                Jst,
+                                false}));
 }
 
 // Seven rows for each line of the higher-education table, each with its
 // own captions.
 PrintLines higherEducation() {
-    const unsigned TLB = T | L | B;
     return {"PanelObrazov1",
-            {
-                CardRow({{2992, cap("Наименование образовательного учреждения"_cp), TLBR},
-                         {7869, cap("Документ об образовании, о квалификации или наличии специальных знаний"_cp), TLBR},
-                         {9173, cap("Год окончания"_cp), TLBR},
-                         {9542, {}, L | B, Jst, Down}}),
-                CardRow({{2992, line("ОВУ"_fld), TLBR, Lft},
-                         {4977, cap("Наименование"_cp), TLBR},
-                         {kLineSeriesRight, cap("Серия"_cp), TLBR},
-                         {7869, cap("Номер"_cp), TLBR},
-                         {9173, line("ОВДд"_fld), TLBR, Ctr, Down},
-                         {9542, {}, TLB, Jst, Above}}),
-                CardRow({{2992, {}, TLBR, Lft},
-                         {4977, line("ОВД"_fld), TLBR},
-                         {kLineSeriesRight, line("ОВДс"_fld), TLBR},
-                         {7869, line("ОВДн"_fld), TLBR},
-                         {9173, {}, TLBR, Jst, Above},
-                         {9542, {}, TLB, Jst, Above}}),
-                CardRow({{2992, cap("Квалификация по документу об образовании"_cp), TLBR},
-                         {9173, cap("Направление или специальность по документу"_cp), TLBR},
-                         {9542, {}, TLB, Jst, Above}}),
-                CardRow({{2992, line("ОВДк"_fld), TLBR, Lft},
-                         {9173, line("ОВДна"_fld), TLBR},
-                         {9542, {}, TLB, Jst, Above}}),
-                CardRow({{2992, {}, TLBR, Lft},
-                         {kOksoCaptionRight, cap("Код по ОКСО"_cp), TLBR, Rgt, Down},
-                         {9542, line("ОВК1"_fld), TLBR, Ctr, Down}}),
-                CardRow({{2992, {}, TLBR, Lft},
-                         {kOksoCaptionRight, {}, TLBR, Jst, Above},
-                         {9542, {}, TLBR, Ctr, Above}}),
-            }};
+            educationRows({{2992, 4977, 6200, 7869, 8335, 9173, 9542},
+                           "Документ об образовании, о квалификации или наличии специальных знаний"_cp,
+                           line("ОВУ"_fld),
+                           line("ОВД"_fld),
+                           line("ОВДс"_fld),
+                           line("ОВДн"_fld),
+                           line("ОВДд"_fld),
+                           line("ОВДк"_fld),
+                           line("ОВДна"_fld),
+                           line("ОВК1"_fld),
+                           Rgt,
+                           true})};
 }
 
 // The later sections: a heading, then one table of column headings, the
@@ -253,46 +247,44 @@ void headed(std::vector<PrintBlock>& out, PrintParagraph Heading) {
 }
 
 // A column of a section table: its right edge, its value and the value's
-// alignment.
+// alignment. The columns are the table's: its headings span them.
 struct Column {
     int Right;
     Runs Value;
     PrintAlign Align = Lft;
 };
 
-// A heading cell: a caption over one column or several (Right the last's
-// edge), or spanning both heading rows (Down, continued Above).
-CardCell head(int Right, const std::string& Text, PrintMerge Merge = PrintMerge::None) {
-    return {Right, cap(Text), TLBR, Ctr, Merge};
-}
+// A heading cell: a caption over Across columns and Down heading rows.
+ColumnCell head(const std::string& Text, int Across = 1, int Rows = 1) { return {cap(Text), Across, Rows}; }
 
 // Two captions, one paragraph each.
-CardCell head2(int Right, const std::string& First, const std::string& Second, PrintMerge Merge) {
-    return {Right, {CaptionRun(First), {ParagraphBreak()}, CaptionRun(Second)}, TLBR, Ctr, Merge};
+ColumnCell head2(const std::string& First, const std::string& Second, int Across, int Rows) {
+    return {{CaptionRun(First), {ParagraphBreak()}, CaptionRun(Second)}, Across, Rows};
 }
-
-CardCell spanned(int Right) { return {Right, {}, TLBR, Ctr, Above}; }
-
-PrintRow headRow(std::vector<CardCell> Cells) { return CardRow(Cells, 0, PrintVAlign::Centre); }
 
 // The table's values at ValueSize (half points) where its columns cannot
 // give every value its longest typical word at the values' 10 pt, with the
 // cell margin Margin.
-std::vector<PrintBlock> sectionTable(const std::string& Table, std::vector<PrintRow> Heads,
+std::vector<PrintBlock> sectionTable(const std::string& Table, const std::vector<std::vector<ColumnCell>>& Heads,
                                      const std::vector<Column>& Columns, int ValueSize = kBold.Size,
                                      int Margin = kCellMargin) {
-    std::vector<CardCell> numbers, values;
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        numbers.push_back({Columns[i].Right, cap(std::to_string(i + 1)), TLBR, Lft});
-        values.push_back({Columns[i].Right, Columns[i].Value, TLBR, Columns[i].Align});
+    std::vector<int> edges;
+    std::vector<ColumnCell> values;
+    for (const Column& c : Columns) {
+        edges.push_back(c.Right);
+        values.push_back({c.Value, 1, 1, TLBR, c.Align});
     }
-    Heads.push_back(CardRow(numbers));
+    const PrintColumns columns = PrintColumns::Edges(edges, kRowStart);
+    std::vector<ColumnRow> headRows;
+    for (const std::vector<ColumnCell>& cells : Heads) headRows.push_back({cells, 0, PrintVAlign::Centre});
+    std::vector<PrintRow> heads = columns.Rows(headRows);
+    heads.push_back(columns.NumbersRow(kCaptionFont, Lft));
     // The column headings and their numbers head every page the table
     // goes on to.
-    PrintTable heads = Heading(std::move(Heads), 10, Margin);
-    PrintLines lines{Table, {Resized(CardRow(values, 0, PrintVAlign::Centre), ValueSize)}};
+    PrintTable heading = Heading(std::move(heads), 10, Margin);
+    PrintLines lines{Table, {Resized(columns.Row(values, 0, PrintVAlign::Centre), ValueSize)}};
     lines.CellMargin = Margin;
-    return {std::move(heads), std::move(lines)};
+    return {std::move(heading), std::move(lines)};
 }
 
 void append(std::vector<PrintBlock>& Into, const std::vector<PrintBlock>& Blocks) {
@@ -307,13 +299,10 @@ void transfers(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks)
     // an amount of 999 999.99, an order's number.
     const Runs rate = {LineRun("ИОК"_fld), {ParagraphBreak()}, LineRun("ИНД"_fld)};
     append(out, sectionTable("PanelPriPere",
-                             {headRow({head(1193, "Дата"_cp), head(3443, "Структурное подразделение"_cp),
-                                       head(5693,
-                                            "Должность (специальность, профессия), разряд, класс (категория) "
-                                            "квалификации"_cp),
-                                       head(7043, "Тарифная ставка (оклад), надбавка, руб."_cp),
-                                       head(8706, "Основание"_cp),
-                                       head(9606, "Личная подпись владельца трудовой книжки"_cp)})},
+                             {{head("Дата"_cp), head("Структурное подразделение"_cp),
+                               head("Должность (специальность, профессия), разряд, класс (категория) квалификации"_cp),
+                               head("Тарифная ставка (оклад), надбавка, руб."_cp), head("Основание"_cp),
+                               head("Личная подпись владельца трудовой книжки"_cp)}},
                              {{1193, line("ИДД"_fld), Ctr},
                               {3443, line("ИСП"_fld), Jst},
                               {5693, line("ИДЛ"_fld), Jst},
@@ -328,12 +317,10 @@ void classRanks(std::vector<PrintBlock>& out, Numbering& number) {
     out.push_back(headingParagraph(number.next(
         "Присвоение квалификационного разряда, классного чина, дипломатического ранга, воинского звания"_cp)));
     append(out, sectionTable("PanelZvanie",
-                             {headRow({head(1190, "Дата"_cp),
-                                       head(4025,
-                                            "Квалификационный разряд, классный чин, дипломатический ранг, воинское "
-                                            "звание"_cp),
-                                       head(5443, "Размер надбавки, руб"_cp), head(8278, "Основание"_cp),
-                                       head(9639, "Личная подпись владельца трудовой книжки"_cp)})},
+                             {{head("Дата"_cp),
+                               head("Квалификационный разряд, классный чин, дипломатический ранг, воинское звание"_cp),
+                               head("Размер надбавки, руб"_cp), head("Основание"_cp),
+                               head("Личная подпись владельца трудовой книжки"_cp)}},
                              {{1190, line("ЗД"_fld), Ctr},
                               {4025, line("ЗН"_fld), Jst},
                               {5443, line("ЗР"_fld), Rgt},
@@ -344,11 +331,11 @@ void classRanks(std::vector<PrintBlock>& out, Numbering& number) {
 
 void attestation(std::vector<PrintBlock>& out, Numbering& number) {
     headed(out, headingParagraph(number.next("Аттестация"_cp)));
+    // "Основание" heads its column in the first row only, an empty cell under it.
     append(out, sectionTable("PanelAttestat",
-                             {headRow({head(1644, "Дата аттестации"_cp, Down), head(4592, "Решение комиссии"_cp, Down),
-                                       head(7428, "Документ (протокол)"_cp), head(9611, "Основание"_cp)}),
-                              headRow({spanned(1644), spanned(4592), head(6010, "номер"_cp), head(7428, "дата"_cp),
-                                       head(9611, {})})},
+                             {{head("Дата аттестации"_cp, 1, 2), head("Решение комиссии"_cp, 1, 2),
+                               head("Документ (протокол)"_cp, 2), head("Основание"_cp)},
+                              {head("номер"_cp), head("дата"_cp), head({})}},
                              {{1644, line("АД"_fld), Ctr},
                               {4592, line("АК"_fld)},
                               {6010, line("АДН"_fld)},
@@ -360,25 +347,24 @@ void attestation(std::vector<PrintBlock>& out, Numbering& number) {
 // Eight columns cannot give each value its longest typical word at 10 pt
 // (three dates, "Краткосрочное", "квалификации", "Удостоверение", a
 // diploma's twelve digits and an order's number): the values are 9 pt, in
-// the narrow cell margin.
+// the narrow cell margin. The kind's column holds "профессиональной" at the
+// least size, 7 pt.
 void qualification(std::vector<PrintBlock>& out, Numbering& number) {
     headed(out, headingParagraph(number.next("Повышение квалификации"_cp)));
     append(out, sectionTable(
                     "PanelKvalifik",
-                    {headRow({head(1893, "Дата"_cp), head2(3318, "Вид"_cp, "повышения квалификации"_cp, Down),
-                              head2(4790, "Наименование"_cp, "образовательного учреждения, место его нахождения"_cp,
-                                    Down),
-                              head(8485, "Документ (диплом, свидетельство)"_cp), head(9603, "Основание"_cp, Down)}),
-                     headRow({head(918, "начала обучения"_cp), head(1893, "окончания обучения"_cp), spanned(3318),
-                              spanned(4790), head(6235, "наименование"_cp), head(7510, "серия, номер"_cp),
-                              head(8485, "дата"_cp), spanned(9603)})},
+                    {{head("Дата"_cp, 2), head2("Вид"_cp, "повышения квалификации"_cp, 1, 2),
+                      head2("Наименование"_cp, "образовательного учреждения, место его нахождения"_cp, 1, 2),
+                      head("Документ (диплом, свидетельство)"_cp, 3), head("Основание"_cp, 1, 2)},
+                     {head("начала обучения"_cp), head("окончания обучения"_cp), head("наименование"_cp),
+                      head("серия, номер"_cp), head("дата"_cp)}},
                     {{918, line("КДНо"_fld), Ctr},
                      {1893, line("КДОо"_fld), Ctr},
-                     {3318, line("КВП"_fld), Ctr},
-                     {4790, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
-                     {6235, line("КДН"_fld), Ctr},
-                     {7510, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
-                     {8485, line("КД"_fld), Ctr},
+                     {3418, line("КВП"_fld), Ctr},
+                     {4830, {{LineValuesJoined({"КНУ"_fld, "КМН"_fld}), kBold}}, Ctr},
+                     {6275, line("КДН"_fld), Ctr},
+                     {7550, {{LineValuesJoined({"КСД"_fld, "КНД"_fld}), kBold}}, Ctr},
+                     {8525, line("КД"_fld), Ctr},
                      {9603, line("КО"_fld), Ctr}},
                     kSmallValueSize, kNarrowMargin));
     out.push_back(CardSmallGap());
@@ -389,15 +375,13 @@ void qualification(std::vector<PrintBlock>& out, Numbering& number) {
 // series, an order's number.
 void retraining(std::vector<PrintBlock>& out, Numbering& number) {
     headed(out, headingParagraph(number.next("Профессиональная переподготовка"_cp)));
+    const ColumnCell start{cap("начала переподготовки "_cp), 1, 1, TLBR, Jst};
+    const ColumnCell end{cap("окончания переподготовки"_cp), 1, 1, TLBR, Jst};
     append(out,
            sectionTable("PanelPrPerepodg",
-                        {headRow({head(2233, "Дата"_cp),
-                                  head2(4294, "Специальность"_cp, "(направление, профессия)"_cp, Down),
-                                  head(8144, "Документ (диплом, свидетельство)"_cp), head(9582, "Основание"_cp, Down)}),
-                         headRow({{1088, cap("начала переподготовки "_cp), TLBR, Jst},
-                                  {2233, cap("окончания переподготовки"_cp), TLBR, Jst}, spanned(4422),
-                                  head(5521, "наименование"_cp), head(6999, "серия, номер"_cp), head(8144, "дата"_cp),
-                                  spanned(9582)})},
+                        {{head("Дата"_cp, 2), head2("Специальность"_cp, "(направление, профессия)"_cp, 1, 2),
+                          head("Документ (диплом, свидетельство)"_cp, 3), head("Основание"_cp, 1, 2)},
+                         {start, end, head("наименование"_cp), head("серия, номер"_cp), head("дата"_cp)}},
                         {{1088, line("ПДНо"_fld), Ctr},
                          {2233, line("ПДОо"_fld), Ctr},
                          {4294, line("ПС"_fld)},
@@ -412,10 +396,8 @@ void awards(std::vector<PrintBlock>& out, Numbering& number, bool ClassRanks) {
     headed(out, headingParagraph(number.next(ClassRanks ? "Государственные и ведомственные награды, почетные звания"_cp
                                                         : "Награды (поощрения), почетные звания"_cp)));
     append(out, sectionTable("PanelNagr",
-                             {headRow({head(3601, "Наименование награды (поощрения)"_cp, Down),
-                                       head(9625, "Документ"_cp)}),
-                              headRow({spanned(3601), head(6006, "наименование"_cp), head(8009, "номер"_cp),
-                                       head(9625, "дата"_cp)})},
+                             {{head("Наименование награды (поощрения)"_cp, 1, 2), head("Документ"_cp, 3)},
+                              {head("наименование"_cp), head("номер"_cp), head("дата"_cp)}},
                              {{3601, line("НН"_fld)}, {6006, line("НД"_fld)}, {8009, line("НДН"_fld)},
                               {9625, line("НДД"_fld), Ctr}}));
     out.push_back(CardSmallGap());
@@ -427,13 +409,10 @@ void leave(std::vector<PrintBlock>& out, Numbering& number) {
     headed(out, headingParagraph(number.next("Отпуск"_cp)));
     append(out,
            sectionTable("PanelOtp",
-                        {headRow({head2(1843, "Вид отпуска"_cp,
-                                        "(ежегодный, учебный, без сохранения заработной платы и др.)"_cp, Down),
-                                  head(4143, "Период работы"_cp),
-                                  head2(5143, "Количество"_cp, "календарных дней отпуска"_cp, Down),
-                                  head(7443, "Дата"_cp), head(9624, "Основание"_cp, Down)}),
-                         headRow({spanned(1644), head(2993, "с"_cp), head(4143, "по"_cp), spanned(4989),
-                                  head(6293, "начала"_cp), head(7443, "окончания"_cp), spanned(9624)})},
+                        {{head2("Вид отпуска"_cp, "(ежегодный, учебный, без сохранения заработной платы и др.)"_cp, 1, 2),
+                          head("Период работы"_cp, 2), head2("Количество"_cp, "календарных дней отпуска"_cp, 1, 2),
+                          head("Дата"_cp, 2), head("Основание"_cp, 1, 2)},
+                         {head("с"_cp), head("по"_cp), head("начала"_cp), head("окончания"_cp)}},
                         {{1843, line("ОТВ"_fld)},
                          {2993, line("ОТПН"_fld)},
                          {4143, line("ОТПО"_fld)},
@@ -449,10 +428,8 @@ void benefits(std::vector<PrintBlock>& out, Numbering& number) {
     out.push_back(headingParagraph(number.next("Социальные льготы,"_cp)));
     headed(out, headingParagraph("на которые работник имеет право в соответствии с законодательством "_cp));
     append(out, sectionTable("PanelSocLg",
-                             {headRow({head(3100, "Наименование льготы"_cp, Down), head(5750, "Документ"_cp),
-                                       head(9639, "Основание"_cp, Down)}),
-                              headRow({spanned(3345), head(4500, "номер"_cp), head(5750, "дата выдачи"_cp),
-                                       spanned(9639)})},
+                             {{head("Наименование льготы"_cp, 1, 2), head("Документ"_cp, 2), head("Основание"_cp, 1, 2)},
+                              {head("номер"_cp), head("дата выдачи"_cp)}},
                              {{3100, line("ЛН"_fld)}, {4500, line("ЛДН"_fld)}, {5750, line("ЛДД"_fld), Ctr},
                               {9639, line("ЛО"_fld)}}));
     out.push_back(CardSmallGap());
@@ -507,6 +484,12 @@ PrintRow CardRow(const std::vector<CardCell>& Cells, int Height, PrintVAlign VAl
     return row;
 }
 
+PrintColumns CardColumns(const std::vector<int>& Edges) { return PrintColumns::Edges(Edges, kRowStart); }
+
+ColumnCell CardColumnCell(std::vector<PrintRun> Runs, unsigned Borders, PrintAlign Align) {
+    return {std::move(Runs), 1, 1, Borders, Align};
+}
+
 PrintParagraph CardGap() { return {}; }
 
 PrintParagraph CardSmallGap() { return {{CaptionRun({})}}; }
@@ -523,38 +506,32 @@ std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber, const Educ
 }
 
 std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintText OksoCode) {
-    PrintTable heading = table({
-        CardRow({{2992, cap("Послевузовское профессиональное\nобразование"_cp), T | B, Jst, Down},
-                 {8041, {{std::move(Name), kBold}}, T | B},
-                 {kOkinCaptionRight, cap("Код по ОКИН"_cp), T | B | R, Rgt, Down},
-                 {9542, {{std::move(OkinCode), kBold}}, TLBR, Ctr, Down}}),
-        CardRow({{2992, {}, T, Jst, Above},
-                 {8041, cap("аспирантура, адъюнктура, докторантура"_cp), T},
-                 {kOkinCaptionRight, {}, T | R, Jst, Above},
-                 {9542, {}, TLBR, Jst, Above}}),
-    });
+    const PrintColumns head = CardColumns({2992, 8041, kOkinCaptionRight, 9542});
+    PrintTable heading = table(head.Rows({
+        {{{cap("Послевузовское профессиональное\nобразование"_cp), 1, 2, T | B, Jst},
+          CardColumnCell({{std::move(Name), kBold}}, T | B),
+          {cap("Код по ОКИН"_cp), 1, 2, T | B | R, Rgt},
+          {{{std::move(OkinCode), kBold}}, 1, 2, TLBR}}},
+        {{CardColumnCell(cap("аспирантура, адъюнктура, докторантура"_cp), T)}},
+    }));
+    // The lines' institution, document and year; the direction under the
+    // last two; the OKSO code after the lines.
+    const PrintColumns columns = CardColumns({3345, 5613, 7881, 9554});
+    const ColumnCell framed{{}, 1, 1, TLBR, Lft};
+    const ColumnCell open{{}, 1, 1, L, Lft};
     PrintLines lines{"PanelObrazov2",
-                     {
-                         CardRow({{3345, cap("Наименование образовательного,\nнаучного учреждения"_cp), TLBR},
-                                  {5613, cap("Документ об образовании, номер, дата выдачи"_cp), TLBR},
-                                  {7881, cap("Год окончания"_cp), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, line("ОПУ"_fld), TLBR, Lft},
-                                  {5613, line("ОПД"_fld), TLBR, Lft},
-                                  {7881, line("ОПДд"_fld), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft},
-                                  {5613, line("ОПДн"_fld), TLBR, Lft},
-                                  {7881, {}, TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft},
-                                  {7881, cap("Направление или специальность по документу"_cp), TLBR},
-                                  {9554, {}, L, Lft}}),
-                         CardRow({{3345, {}, TLBR, Lft}, {7881, line("ОПДна"_fld), TLBR}, {9554, {}, L, Lft}}),
-                     }};
-    PrintTable code = table({CardRow({{3345, {}, TLBR, Lft},
-                                      {7881, cap("Код по ОКСО"_cp), TLBR, Rgt},
-                                      {9554, {{std::move(OksoCode), kBold}}, TLBR, Lft}})});
+                     columns.Rows({
+                         {{{cap("Наименование образовательного,\nнаучного учреждения"_cp)},
+                           {cap("Документ об образовании, номер, дата выдачи"_cp)},
+                           {cap("Год окончания"_cp)},
+                           open}},
+                         {{{line("ОПУ"_fld), 1, 1, TLBR, Lft}, {line("ОПД"_fld), 1, 1, TLBR, Lft}, {line("ОПДд"_fld)}, open}},
+                         {{framed, {line("ОПДн"_fld), 1, 1, TLBR, Lft}, {}, open}},
+                         {{framed, {cap("Направление или специальность по документу"_cp), 2}, open}},
+                         {{framed, {line("ОПДна"_fld), 2}, open}},
+                     })};
+    PrintTable code = table({columns.Row({framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt},
+                                          {{{std::move(OksoCode), kBold}}, 1, 1, TLBR, Lft}})});
     heading.Rows.back().KeepNext = true;
     return {std::move(heading), KeptWithNext(CardGap()), std::move(lines), std::move(code)};
 }
@@ -568,14 +545,11 @@ std::vector<PrintBlock> ServiceLength() {
 }
 
 PrintRow ServiceLengthRow(const std::string& Kind, Field Days, Field Months, Field Years, unsigned Rule) {
-    return CardRow({{1543, cap(Kind)},
-                    {2280, {}, 0, Jst},
-                    {4039, val(Days), Rule},
-                    {4548, cap("дней"_cp)},
-                    {6540, val(Months), Rule},
-                    {7345, cap("месяцев"_cp)},
-                    {9171, val(Years), Rule},
-                    {9578, cap("лет"_cp)}});
+    static const PrintColumns columns = CardColumns({1543, 2280, 4039, 4548, 6540, 7345, 9171, 9578});
+    return columns.Row({CardColumnCell(cap(Kind)), CardColumnCell({}, pbNone, Jst), CardColumnCell(val(Days), Rule),
+                        CardColumnCell(cap("дней"_cp)), CardColumnCell(val(Months), Rule),
+                        CardColumnCell(cap("месяцев"_cp)), CardColumnCell(val(Years), Rule),
+                        CardColumnCell(cap("лет"_cp))});
 }
 
 std::vector<PrintBlock> FamilyToSignature() {
@@ -592,16 +566,17 @@ std::vector<PrintBlock> FamilyToSignature() {
 
     // Item 10: the family, one row for each member, under the heading rows
     // that head every page the table goes on to.
-    out.push_back(Heading({CardRow({{2778, cap("10. Состав семьи:"_cp), B, Lft}, {7994, {}, B, Jst},
-                                    {9553, {}, B, Jst}}),
-                           CardRow({{2778, cap("Степень родства (ближайшие родственники)"_cp), TLBR},
-                                    {7994, cap("Фамилия, имя, отчество"_cp), TLBR},
-                                    {9553, cap("Год рождения"_cp), TLBR}}),
-                           CardRow({{2778, cap("1"), TLBR}, {7994, cap("2"), TLBR}, {9553, cap("3"), TLBR}})}));
+    const PrintColumns family = CardColumns({2778, 7994, 9553});
+    out.push_back(Heading({family.Row({CardColumnCell(cap("10. Состав семьи:"_cp), B, Lft), CardColumnCell({}, B, Jst),
+                                       CardColumnCell({}, B, Jst)}),
+                           family.Row({CardColumnCell(cap("Степень родства (ближайшие родственники)"_cp), TLBR),
+                                       CardColumnCell(cap("Фамилия, имя, отчество"_cp), TLBR),
+                                       CardColumnCell(cap("Год рождения"_cp), TLBR)}),
+                           family.NumbersRow(kCaptionFont)}));
     add(PrintLines{"PanelFamily",
-                   {CardRow({{2778, line("СЕР"_fld), TLBR, Lft},
-                             {7994, {{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR},
-                             {9553, line("СЕД"_fld), TLBR}})}});
+                   {family.Row({CardColumnCell(line("СЕР"_fld), TLBR, Lft),
+                                CardColumnCell({{LineValuesJoined({"СЕФ"_fld, "СЕИ"_fld, "СЕО"_fld}), kBold}}, TLBR),
+                                CardColumnCell(line("СЕД"_fld), TLBR)})}});
 
     add(table({CardRow({{1496, cap("11. Паспорт: №"_cp), 0, Lft},
                         {3366, {{ValuesJoined({"ФМс"_fld, "ФМн"_fld}), kBold}}, B},

@@ -5,13 +5,16 @@
 // Arial 6 pt, titles Arial 10 pt, values bold Arial 10 pt (9 pt in the
 // qualification table, whose eight columns have no room for more); every
 // table row starts 57 twips left of the margin, and a cell is given by its
-// right edge from the margin. The columns share the width by what their
-// typical values need, each longest word on one line.
+// right edge from the margin; the tables of the education blocks and of
+// the later sections are declared by their columns (PrintColumns.h). The
+// columns share the width by what their typical values need, each longest
+// word on one line; a longer word sets its cell's text smaller.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "document/PrintColumns.h"
 #include "document/PrintForm.h"
 
 namespace personalcard {
@@ -33,6 +36,13 @@ struct CardCell {
     fw::PrintAlign Align = fw::PrintAlign::Centre;
     fw::PrintMerge Merge = fw::PrintMerge::None;
 };
+
+// A table's columns by their right edges from the margin: its rows start
+// 57 twips left of it.
+fw::PrintColumns CardColumns(const std::vector<int>& Edges);
+// A cell on such columns, one column wide, unframed unless said.
+fw::ColumnCell CardColumnCell(std::vector<fw::PrintRun> Runs = {}, unsigned Borders = fw::pbNone,
+                              fw::PrintAlign Align = fw::PrintAlign::Centre);
 
 // A row of cells by their right edges; Height its least height.
 fw::PrintRow CardRow(const std::vector<CardCell>& Cells, int Height = 0,

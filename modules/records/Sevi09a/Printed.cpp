@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "document/PrintColumns.h"
 #include "document/UnifiedForm.h"
 #include "text/cp1251.h"
 
@@ -79,7 +80,8 @@ PrintTable titleBlock() {
               0,
               PrintVAlign::Centre},
              {{TextCell(w[0], {}, pbNone, kCentre, small), TextCell(w[1], "УЧЕТНАЯ КАРТОЧКА"_cp, pbNone, kRight, title),
-               ValueCell(w[2], "ФН"_fld, pbAll, kCentre, kBold), TextCell(w[3], {}, pbAll, kCentre, small),
+               ValueCell(w[2], "ФН"_fld, pbAll, kCentre, kBold),
+               PrintCell{w[3], {{DisplayOf("EditDateSostav"), kBold}}, pbAll, kCentre},
                TextCell(w[4], {}, pbNone, kCentre, small)},
               0,
               PrintVAlign::Centre},
@@ -130,42 +132,39 @@ PrintTable postgraduate() {
              {{empty(w[0]), under(w[1], "аспирантура, адъюантура, докторантура"_cp), empty(w[2]), empty(w[3])}}}};
 }
 
+// A framed caption on a table's columns, over Across columns and Rows rows.
+ColumnCell boxed(const std::string& Text, int Across = 1, int Rows = 1) { return {{{Fixed(Text)}}, Across, Rows}; }
+
+ColumnCell lineCell(PrintText What, PrintAlign Align = kCentre, unsigned Borders = pbAll) {
+    return {{{std::move(What), kBold}}, 1, 1, Borders, Align};
+}
+
 // Four printed rows per line: the institution and the document, the
 // speciality under its caption, the OKSO code. The document's name holds
 // "Удостоверение", its number a diploma's twelve digits.
 std::vector<PrintBlock> educationTable() {
-    const std::vector<int> h = WidthsOf({2778, 6917, 8618, 9667});
-    const std::vector<int> w = WidthsOf({2778, 4500, 5400, 6917, 8618, 9667});
-    const std::vector<int> s = WidthsOf({2778, 8618, 9667});
-    auto merged = [](PrintCell cell, PrintMerge merge) {
-        cell.Merge = merge;
-        return cell;
-    };
-    PrintTable head{{{{merged(BoxedText(h[0], "Наименование\nобразовательного,\nнаучного\nучреждения"_cp), PrintMerge::First),
-                       BoxedText(h[1], "Документ об образовании, квалификации\nили наличии специальных знаний"_cp),
-                       merged(BoxedText(h[2], "Дата окончания"_cp), PrintMerge::First),
-                       merged(empty(h[3], pbAll), PrintMerge::First)},
-                      0,
-                      PrintVAlign::Centre},
-                     {{merged(empty(w[0], pbAll), PrintMerge::Continued), BoxedText(w[1], "наименование"_cp),
-                       BoxedText(w[2], "серия"_cp), BoxedText(w[3], "номер"_cp),
-                       merged(empty(w[4], pbAll), PrintMerge::Continued),
-                       merged(empty(w[5], pbAll), PrintMerge::Continued)},
-                      0,
-                      PrintVAlign::Centre}}};
+    const PrintColumns columns(WidthsOf({2778, 4500, 5400, 6917, 8618, 9667}));
+    const ColumnCell framed{};
+    const unsigned sides = pbLeft | pbRight;
+    PrintTable head{columns.Rows(
+        {{{boxed("Наименование\nобразовательного,\nнаучного\nучреждения"_cp, 1, 2),
+           boxed("Документ об образовании, квалификации\nили наличии специальных знаний"_cp, 3),
+           boxed("Дата окончания"_cp, 1, 2), {.Down = 2}},
+          0,
+          PrintVAlign::Centre},
+         {{boxed("наименование"_cp), boxed("серия"_cp), boxed("номер"_cp)}, 0, PrintVAlign::Centre}})};
     // The heads go with the first line and head every page the table goes on to.
     head.HeadingRows = int(head.Rows.size());
+    const ColumnCell specialityCaption{{{Fixed("Специальность"_cp)}}, 4, 1, sides};
+    const ColumnCell speciality{{{LineValueOf("ОС"_fld), kBold}}, 4, 1, sides};
+    const ColumnCell oksoCaption{{{Fixed("Код по ОКСО"_cp)}}, 4, 1, sides | pbBottom, kRight};
     PrintLines lines{"PanelObrazov",
-                     {{{lineValue(w[0], LineValueOf("ОНУ"_fld), kLeft), lineValue(w[1], LineValueOf("ОДм"_fld)),
-                        lineValue(w[2], LineValueOf("ОДС"_fld)), lineValue(w[3], LineValueOf("ОДН"_fld)),
-                        lineValue(w[4], LineValueOf("ОДО"_fld)), empty(w[5], pbAll)}},
-                      {{empty(s[0], pbLeft | pbRight), caption(s[1], "Специальность"_cp, kCentre, pbLeft | pbRight),
-                        empty(s[2], pbLeft | pbRight)}},
-                      {{empty(s[0], pbLeft | pbRight), lineValue(s[1], LineValueOf("ОС"_fld), kCentre, pbLeft | pbRight),
-                        empty(s[2], pbLeft | pbRight)}},
-                      {{empty(s[0], pbLeft | pbRight | pbBottom),
-                        caption(s[1], "Код по ОКСО"_cp, kRight, pbLeft | pbRight | pbBottom),
-                        lineValue(s[2], LineValueOf("ОК3"_fld))}}}};
+                     {columns.Row({lineCell(LineValueOf("ОНУ"_fld), kLeft), lineCell(LineValueOf("ОДм"_fld)),
+                                   lineCell(LineValueOf("ОДС"_fld)), lineCell(LineValueOf("ОДН"_fld)),
+                                   lineCell(LineValueOf("ОДО"_fld)), framed}),
+                      columns.Row({{.Borders = sides}, specialityCaption, {.Borders = sides}}),
+                      columns.Row({{.Borders = sides}, speciality, {.Borders = sides}}),
+                      columns.Row({{.Borders = sides | pbBottom}, oksoCaption, lineCell(LineValueOf("ОК3"_fld))})}};
     return {head, lines};
 }
 
@@ -236,31 +235,21 @@ PrintTable officer() {
 // One printed row per line: the date, the series and the number with a
 // blank between them, the organisation, the degree.
 std::vector<PrintBlock> degreeTable() {
-    const std::vector<int> h = WidthsOf({1333, 5610, 9696});
-    const std::vector<int> w = WidthsOf({1333, 2921, 5610, 9696});
-    auto merged = [](PrintCell cell, PrintMerge merge) {
-        cell.Merge = merge;
-        return cell;
-    };
-    PrintTable head{
-        {{{caption(9696,
-                   "Присуждение ученой степени, присвоение ученого звания и изменение научной специальности после\n"
-                   "заполнения учетной карточки"_cp)}},
-         {{merged(BoxedText(h[0], "дата"_cp), PrintMerge::First), BoxedText(h[1], "документ"_cp),
-           merged(BoxedText(h[2], "ученая степень, ученое звание, научная специальность"_cp), PrintMerge::First)},
+    const PrintColumns columns(WidthsOf({1333, 2921, 5610, 9696}));
+    PrintTable head{columns.Rows(
+        {{{{{{Fixed("Присуждение ученой степени, присвоение ученого звания и изменение научной специальности после\n"
+                    "заполнения учетной карточки"_cp)}},
+            4, 1, pbNone}}},
+         {{boxed("дата"_cp, 1, 2), boxed("документ"_cp, 2),
+           boxed("ученая степень, ученое звание, научная специальность"_cp, 1, 2)},
           0,
           PrintVAlign::Centre},
-         {{merged(empty(w[0], pbAll), PrintMerge::Continued), BoxedText(w[1], "серия, номер"_cp),
-           BoxedText(w[2], "наименование организации, выдавшей документ"_cp),
-           merged(empty(w[3], pbAll), PrintMerge::Continued)},
-          0,
-          PrintVAlign::Centre},
-         {{BoxedText(w[0], "1"), BoxedText(w[1], "2"), BoxedText(w[2], "3"), BoxedText(w[3], "4")}}}};
+         {{boxed("серия, номер"_cp), boxed("наименование организации, выдавшей документ"_cp)}, 0, PrintVAlign::Centre}})};
+    head.Rows.push_back(columns.NumbersRow(kPlain));
     head.HeadingRows = int(head.Rows.size());
-    const PrintCell document = lineValue(w[1], LineValuesJoined({"УТСД"_fld, "УТНД"_fld}));
     PrintLines lines{"PanelUchStep",
-                     {{{lineValue(w[0], LineValueOf("УТД"_fld)), document,
-                        lineValue(w[2], LineValueOf("УТО"_fld), kLeft), lineValue(w[3], LineValueOf("УТС"_fld))}}}};
+                     {columns.Row({lineCell(LineValueOf("УТД"_fld)), lineCell(LineValuesJoined({"УТСД"_fld, "УТНД"_fld})),
+                                   lineCell(LineValueOf("УТО"_fld), kLeft), lineCell(LineValueOf("УТС"_fld))})}};
     return {head, lines};
 }
 

@@ -6,6 +6,7 @@
 #include "Act.h"
 #include "Money.h"
 #include "document/DocumentHead.h"
+#include "document/PrintColumns.h"
 #include "document/UnifiedForm.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -115,16 +116,19 @@ PrintTable employee() {
              {{empty(1360), text(8364, "фамилия, имя, отчество"_cp, kSmall), empty(4820)}}}};
 }
 
-// The works with their total, the advance and the amount payable.
+// The works with their total, the advance and the amount payable, on the
+// table's three columns.
 std::vector<PrintBlock> works() {
-    const int w[] = {1161, 10943, 2438};
+    const PrintColumns columns({1161, 10943, 2438});
+    auto framed = [](PrintText What, PrintFont Font, PrintAlign Align = kCentre) {
+        return ColumnCell{{{std::move(What), Font}}, 1, 1, pbAll, Align};
+    };
     auto heading = [&](const std::string& First, const std::string& Second, const std::string& Third) {
-        return PrintRow{{text(w[0], First, kSmall, pbAll), text(w[1], Second, kSmall, pbAll),
-                         text(w[2], Third, kSmall, pbAll)}};
+        return columns.Row({framed(Fixed(First), kSmall), framed(Fixed(Second), kSmall), framed(Fixed(Third), kSmall)});
     };
     auto sumRow = [&](const std::string& Label, PrintText Value) {
-        return PrintRow{{empty(w[0], pbTop | pbRight), text(w[1], Label, kValue, pbAll, kRight),
-                         cell(w[2], std::move(Value), kValue, pbAll, kRight)}};
+        return columns.Row({{{{Fixed({}), kSmall}}, 1, 1, pbTop | pbRight}, framed(Fixed(Label), kValue, kRight),
+                            framed(std::move(Value), kValue, kRight)});
     };
     const PrintText total = Computed([](const PrintValues& v) { return WorksTotal(sumsOf(v)); });
     const PrintText payable =
@@ -132,9 +136,8 @@ std::vector<PrintBlock> works() {
     return {PrintTable{{heading("Номер по порядку"_cp, "Наименование работы"_cp, "Сумма, руб"_cp),
                         heading("1", "2", "3")}},
             PrintLines{kWorks,
-                       {{{cell(w[0], LineValueOf("ТН"_fld), kLabel, pbAll),
-                          cell(w[1], LineValueOf("ТР"_fld), kLabel, pbAll, kLeft),
-                          cell(w[2], LineValueOf("ТС"_fld), kLabel, pbAll, kRight)}}}},
+                       {columns.Row({framed(LineValueOf("ТН"_fld), kLabel), framed(LineValueOf("ТР"_fld), kLabel, kLeft),
+                                     framed(LineValueOf("ТС"_fld), kLabel, kRight)})}},
             PrintTable{{sumRow("Итого"_cp, total), sumRow("Сумма аванса, предоплаты"_cp, ValueOf("АС"_fld)),
                         sumRow("Всего к выплате (с учетом аванса, предоплаты)"_cp, payable)}}};
 }

@@ -6,6 +6,7 @@
 
 #include "StaffingTable.h"
 #include "document/DocumentHead.h"
+#include "document/PrintColumns.h"
 #include "document/UnifiedForm.h"
 #include "text/cp1251.h"
 
@@ -79,24 +80,28 @@ PrintTable titleBlock() {
                  {Fixed(" единиц"_cp), kCaption}}}}}}};
 }
 
+// The table's columns: its head, lines and totals stand on them.
+const PrintColumns& columns() {
+    static const PrintColumns c(std::vector<int>(kW.begin(), kW.end()));
+    return c;
+}
+
+// A framed caption of the head over Across columns and Rows rows.
+ColumnCell head(const std::string& Text, int Across = 1, int Rows = 1) {
+    return {{{Fixed(Text), kCaption}}, Across, Rows};
+}
+
 std::vector<PrintRow> tableHead() {
-    using enum PrintMerge;
-    PrintRow first{{caption(kW[0] + kW[1], "Структурное\nподразделение"_cp, pbAll),
-                    caption(kW[2], "Должность\n(специальность, профессия), разряд, класс (категория) квалификации"_cp,
-                            pbAll, kCentre, First),
-                    caption(kW[3], "Кол-во\nштатных\nединиц"_cp, pbAll, kCentre, First),
-                    caption(kW[4], "Тарифная\nставка\n(оклад) и пр., руб"_cp, pbAll, kCentre, First),
-                    caption(kW[5] + kW[6] + kW[7], "Надбавки, руб"_cp, pbAll),
-                    caption(kW[8], "Всего в месяц, руб. (гр. 5 + гр. 6 + гр. 7 + гр. 8) * гр. 4"_cp, pbAll, kCentre,
-                            First),
-                    caption(kW[9], "Примечание"_cp, pbAll)}};
-    PrintRow second{{caption(kW[0], "наименование"_cp, pbAll), caption(kW[1], "код"_cp, pbAll),
-                     caption(kW[2], {}, pbAll, kCentre, Continued), caption(kW[3], {}, pbAll, kCentre, Continued),
-                     caption(kW[4], {}, pbAll, kCentre, Continued), empty(kW[5], pbAll), empty(kW[6], pbAll),
-                     empty(kW[7], pbAll), caption(kW[8], {}, pbAll, kCentre, Continued), empty(kW[9], pbAll)}};
-    PrintRow numbers;
-    for (std::size_t c = 0; c < kW.size(); ++c) numbers.Cells.push_back(caption(kW[c], std::to_string(c + 1), pbAll));
-    return {first, second, numbers};
+    const ColumnCell framed{};
+    std::vector<PrintRow> rows = columns().Rows(
+        {{{head("Структурное\nподразделение"_cp, 2),
+           head("Должность\n(специальность, профессия), разряд, класс (категория) квалификации"_cp, 1, 2),
+           head("Кол-во\nштатных\nединиц"_cp, 1, 2), head("Тарифная\nставка\n(оклад) и пр., руб"_cp, 1, 2),
+           head("Надбавки, руб"_cp, 3), head("Всего в месяц, руб. (гр. 5 + гр. 6 + гр. 7 + гр. 8) * гр. 4"_cp, 1, 2),
+           head("Примечание"_cp)}},
+         {{head("наименование"_cp), head("код"_cp), framed, framed, framed, framed}}});
+    rows.push_back(columns().NumbersRow(kCaption));
+    return rows;
 }
 
 // The columns of a line row, their fields and alignment.
@@ -112,20 +117,20 @@ constexpr LineCellLook kLineCells[] = {
 };
 
 PrintLines lineRows() {
-    PrintRow row;
-    for (std::size_t c = 0; c < kW.size(); ++c)
-        row.Cells.push_back({kW[c], {{LineValueOf(kLineCells[c].Code), kValue}}, pbAll, kLineCells[c].Align});
-    return {StaffLines().Name, {row}};
+    std::vector<ColumnCell> cells;
+    for (const LineCellLook& look : kLineCells) cells.push_back({{{LineValueOf(look.Code), kValue}}, 1, 1, pbAll, look.Align});
+    return {StaffLines().Name, {columns().Row(cells)}};
 }
 
 // "Итого" and, under columns 4 to 9, what the list shows under them.
 PrintTable totalsRow() {
-    PrintRow row{{empty(kW[0]), empty(kW[1]), caption(kW[2], "Итого"_cp, pbRight, kRight)}};
+    std::vector<ColumnCell> cells{{.Borders = pbNone},
+                                  {.Borders = pbNone},
+                                  {{{Fixed("Итого"_cp), kCaption}}, 1, 1, pbRight, kRight}};
     for (std::size_t c = 3; c < 9; ++c)
-        row.Cells.push_back({kW[c], {{LineTotalOf(StaffLines(), kLineCells[c].Code), kValue}}, pbAll,
-                             kLineCells[c].Align});
-    row.Cells.push_back(empty(kW[9], pbLeft));
-    return {{row}};
+        cells.push_back({{{LineTotalOf(StaffLines(), kLineCells[c].Code), kValue}}, 1, 1, pbAll, kLineCells[c].Align});
+    cells.push_back({.Borders = pbLeft});
+    return {{columns().Row(cells)}};
 }
 
 PrintTable signatures() {

@@ -65,33 +65,28 @@ PrintTable titleBlock() {
 // ("Централизованная", "Электромонтажник") whole; a surname of nineteen
 // capitals on its line; a four-digit personnel number; the days; the dates;
 // a one-word note ("Делопроизводство") whole.
-const std::vector<int> kTable = WidthsOf({1950, 3900, 6662, 7229, 8079, 9213, 10347, 11481, 12615, 14515});
+const PrintColumns kTable(WidthsOf({1950, 3900, 6662, 7229, 8079, 9213, 10347, 11481, 12615, 14515}));
 
 std::vector<PrintRow> tableHead() {
-    using enum PrintMerge;
-    const std::vector<int>& w = kTable;
-    PrintRow first{{Head(w[0], "Структурное подразделение"_cp, First),
-                    Head(w[1], "Должность\n(специальность,\nпрофессия)\nпо штатному рассписанию"_cp, First),
-                    Head(w[2], "Фамилия,\nимя,\nотчество"_cp, First), Head(w[3], "Табель-ный номер"_cp, First),
-                    Head(w[4] + w[5] + w[6] + w[7] + w[8], "ОТПУСК"_cp), Head(w[9], "Примечание"_cp, First)}};
-    PrintRow second{{Head(w[0], {}, Continued), Head(w[1], {}, Continued), Head(w[2], {}, Continued),
-                     Head(w[3], {}, Continued), Head(w[4], "Количество календарных дней"_cp, First),
-                     Head(w[5] + w[6], "дата"_cp), Head(w[7] + w[8], "Перенесение отпуска"_cp),
-                     Head(w[9], {}, Continued)}};
-    PrintRow third{{Head(w[0], {}, Continued), Head(w[1], {}, Continued), Head(w[2], {}, Continued),
-                    Head(w[3], {}, Continued), Head(w[4], {}, Continued), Head(w[5], "запланированная"_cp),
-                    Head(w[6], "фактическая"_cp), Head(w[7], "основание (документ)"_cp),
-                    Head(w[8], "дата предполагаемого отпуска"_cp), Head(w[9], {}, Continued)}};
-    return {first, second, third, NumbersRow(w)};
+    std::vector<PrintRow> rows = kTable.Rows(
+        {{{HeadCell("Структурное подразделение"_cp, 1, 3),
+           HeadCell("Должность\n(специальность,\nпрофессия)\nпо штатному рассписанию"_cp, 1, 3),
+           HeadCell("Фамилия,\nимя,\nотчество"_cp, 1, 3), HeadCell("Табель-ный номер"_cp, 1, 3),
+           HeadCell("ОТПУСК"_cp, 5), HeadCell("Примечание"_cp, 1, 3)}},
+         {{HeadCell("Количество календарных дней"_cp, 1, 2), HeadCell("дата"_cp, 2),
+           HeadCell("Перенесение отпуска"_cp, 2)}},
+         {{HeadCell("запланированная"_cp), HeadCell("фактическая"_cp), HeadCell("основание (документ)"_cp),
+           HeadCell("дата предполагаемого отпуска"_cp)}}});
+    rows.push_back(kTable.NumbersRow(kSmall));
+    return rows;
 }
 
 PrintLines lineRows() {
-    const std::vector<int>& w = kTable;
-    auto cell = [&](std::size_t c, Field Code) { return Bold(w[c], LineValueOf(Code), pbAll); };
-    PrintCell names{w[2], LineNames("ФФ"_fld, "ФИ"_fld, "ФО"_fld), pbAll, PrintAlign::Centre};
+    auto cell = [](Field Code) { return LineValueCell(LineValueOf(Code)); };
+    const ColumnCell names{LineNames("ФФ"_fld, "ФИ"_fld, "ФО"_fld), 1, 1, pbAll, PrintAlign::Centre};
     return {ScheduleLines().Name,
-            {{{cell(0, "СП"_fld), cell(1, "ДН"_fld), names, cell(3, "ФН"_fld), cell(4, "ТД"_fld), cell(5, "ЗД"_fld),
-               cell(6, "ФД"_fld), cell(7, "ОП"_fld), cell(8, "ПД"_fld), cell(9, "ПР"_fld)}}}};
+            {kTable.Row({cell("СП"_fld), cell("ДН"_fld), names, cell("ФН"_fld), cell("ТД"_fld), cell("ЗД"_fld),
+                         cell("ФД"_fld), cell("ОП"_fld), cell("ПД"_fld), cell("ПР"_fld)})}};
 }
 
 PrintTable signature() {

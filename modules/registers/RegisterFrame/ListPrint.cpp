@@ -19,6 +19,12 @@ PrintCell Head(int Width, const std::string& Text, PrintMerge Merge) {
     return Small(Width, Text, pbAll, PrintAlign::Centre, Merge);
 }
 
+ColumnCell HeadCell(const std::string& Text, int Across, int Rows) {
+    return {Text.empty() ? std::vector<PrintRun>{} : std::vector<PrintRun>{{Fixed(Text), kSmall}}, Across, Rows};
+}
+
+ColumnCell LineValueCell(PrintText What, PrintAlign Align) { return {{{std::move(What), kValue}}, 1, 1, pbAll, Align}; }
+
 PrintRow NumbersRow(const std::vector<int>& Widths) {
     PrintRow row;
     for (std::size_t c = 0; c < Widths.size(); ++c) row.Cells.push_back(Head(Widths[c], std::to_string(c + 1)));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/PrintColumns.h"
 #include "document/PrintForm.h"
 
 namespace registers {
@@ -25,6 +26,12 @@ fw::PrintCell Bold(int Width, fw::PrintText What, unsigned Borders = fw::pbNone,
 // A framed 6-point head cell spanning rows: Merge First with its text, or
 // Continued under it.
 fw::PrintCell Head(int Width, const std::string& Text, fw::PrintMerge Merge = fw::PrintMerge::None);
+
+// A framed 6-point head cell over Across of a table's columns and Rows of
+// its head's rows.
+fw::ColumnCell HeadCell(const std::string& Text, int Across = 1, int Rows = 1);
+// A bold 9-point value of a line, framed.
+fw::ColumnCell LineValueCell(fw::PrintText What, fw::PrintAlign Align = fw::PrintAlign::Centre);
 
 // "1", "2" ... framed, one a column.
 fw::PrintRow NumbersRow(const std::vector<int>& Widths);

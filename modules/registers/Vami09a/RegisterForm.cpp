@@ -18,7 +18,6 @@ namespace {
 
 constexpr PrintAlign kLeft = PrintAlign::Left;
 constexpr PrintAlign kRight = PrintAlign::Right;
-constexpr PrintMerge kNoMerge = PrintMerge::None;
 
 PrintCell gap(int Width, unsigned Borders = pbNone) { return Small(Width, {}, Borders); }
 
@@ -73,52 +72,57 @@ PrintTable responsible() {
 // their words, each word ("неиспользованный", "Централизованная") whole; a
 // surname of nineteen capitals on its line; and the head's captions keep
 // theirs. Together they need some 14 500 twips: the landscape page's width.
-const std::vector<int> kTable = WidthsOf({600, 1650, 2750, 4750, 6550, 7600, 8450, 11050, 11900, 14500});
+const PrintColumns kTable(WidthsOf({600, 1650, 2750, 4750, 6550, 7600, 8450, 11050, 11900, 14500}));
 constexpr int kTableMargin = kCellMargin / 2;
 
+// A 6-point caption on the table's columns.
+ColumnCell small(const std::string& Text, unsigned Borders, PrintAlign Align = PrintAlign::Centre) {
+    return {Text.empty() ? std::vector<PrintRun>{} : std::vector<PrintRun>{{Fixed(Text), kSmall}}, 1, 1, Borders,
+            Align};
+}
+
 // A word of a head cell in one of three rows with no rule between them.
-PrintCell stacked(int Width, const std::string& Text, int Row, unsigned Sides = pbLeft | pbRight,
-                  PrintAlign Align = PrintAlign::Centre) {
+ColumnCell stacked(const std::string& Text, int Row) {
     const unsigned edge = Row == 0 ? pbTop : Row == 2 ? pbBottom : pbNone;
-    return Small(Width, Text, Sides | edge, Align, kNoMerge);
+    return small(Text, pbLeft | pbRight | edge);
 }
 
 std::vector<PrintRow> tableHead() {
-    const std::vector<int>& w = kTable;
     const std::string words[3][4] = {{"Номер"_cp, "Наимено"_cp, "Структурное"_cp, "Сумма по"_cp},
                                      {"по"_cp, "вание"_cp, "подразделе"_cp, "ведомости,"_cp},
                                      {"порядку"_cp, "платежа"_cp, "ние"_cp, "руб."_cp}};
-    std::vector<PrintRow> rows(3);
+    std::vector<ColumnRow> rows(3);
     for (int r = 0; r < 3; ++r) {
-        std::vector<PrintCell>& cells = rows[std::size_t(r)].Cells;
-        cells.push_back(stacked(w[0], words[r][0], r));
+        std::vector<ColumnCell>& cells = rows[std::size_t(r)].Cells;
+        cells.push_back(stacked(words[r][0], r));
         if (r == 0) {
             // "Ведо" and "мость" read as one word over the date and the number.
-            cells.push_back(Small(w[1], "Ведо"_cp, pbTop | pbLeft | pbBottom, kRight));
-            cells.push_back(Small(w[2], "мость"_cp, pbTop | pbRight | pbBottom, kLeft));
+            cells.push_back(small("Ведо"_cp, pbTop | pbLeft | pbBottom, kRight));
+            cells.push_back(small("мость"_cp, pbTop | pbRight | pbBottom, kLeft));
         } else {
-            cells.push_back(stacked(w[1], r == 1 ? "дата"_cp : std::string(), r == 1 ? 0 : 2));
-            cells.push_back(stacked(w[2], r == 1 ? "номер"_cp : std::string(), r == 1 ? 0 : 2));
+            cells.push_back(stacked(r == 1 ? "дата"_cp : std::string(), r == 1 ? 0 : 2));
+            cells.push_back(stacked(r == 1 ? "номер"_cp : std::string(), r == 1 ? 0 : 2));
         }
-        for (int c = 1; c < 4; ++c) cells.push_back(stacked(w[std::size_t(c) + 2], words[r][c], r));
+        for (std::size_t c = 1; c < 4; ++c) cells.push_back(stacked(words[r][c], r));
     }
-    rows[0].Cells.push_back(Head(w[6] + w[7] + w[8] + w[9], "Ведомость"_cp));
-    rows[1].Cells.push_back(Head(w[6] + w[7], "сдал"_cp));
-    rows[1].Cells.push_back(Head(w[8] + w[9], "принял"_cp));
-    for (std::size_t c = 6; c < 10; ++c)
-        rows[2].Cells.push_back(Head(w[c], c % 2 == 0 ? "личная подпись"_cp : "фамилия, имя, отчество"_cp));
-    rows.push_back(NumbersRow(w));
-    return rows;
+    rows[0].Cells.push_back(HeadCell("Ведомость"_cp, 4));
+    rows[1].Cells.push_back(HeadCell("сдал"_cp, 2));
+    rows[1].Cells.push_back(HeadCell("принял"_cp, 2));
+    for (int c = 6; c < 10; ++c)
+        rows[2].Cells.push_back(HeadCell(c % 2 == 0 ? "личная подпись"_cp : "фамилия, имя, отчество"_cp));
+    std::vector<PrintRow> head = kTable.Rows(rows);
+    head.push_back(kTable.NumbersRow(kSmall));
+    return head;
 }
 
 PrintLines lineRows() {
-    const std::vector<int>& w = kTable;
     const PrintAlign justified = PrintAlign::Justified;
-    auto cell = [&](std::size_t c, Field Code) { return Bold(w[c], LineValueOf(Code), pbAll, justified); };
+    auto cell = [&](Field Code) { return LineValueCell(LineValueOf(Code), justified); };
+    const ColumnCell framed{};
     return {SheetLines().Name,
-            {{{cell(0, "Пп"_fld), cell(1, "ДВ"_fld), cell(2, "НВ"_fld), cell(3, "НП"_fld), cell(4, "СПв"_fld),
-               cell(5, "СВ"_fld), gap(w[6], pbAll), {w[7], LineNames("ФС"_fld, "ИС"_fld, "ОС"_fld), pbAll, justified},
-               gap(w[8], pbAll), {w[9], LineNames("ФП"_fld, "ИП"_fld, "ОП"_fld), pbAll, justified}}}},
+            {kTable.Row({cell("Пп"_fld), cell("ДВ"_fld), cell("НВ"_fld), cell("НП"_fld), cell("СПв"_fld),
+                         cell("СВ"_fld), framed, {LineNames("ФС"_fld, "ИС"_fld, "ОС"_fld), 1, 1, pbAll, justified},
+                         framed, {LineNames("ФП"_fld, "ИП"_fld, "ОП"_fld), 1, 1, pbAll, justified}})},
             10,
             kTableMargin};
 }

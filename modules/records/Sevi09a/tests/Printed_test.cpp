@@ -84,6 +84,16 @@ TEST_F(CardPrintTest, ValuesStandBoldInTheirCells) {
     EXPECT_TRUE(printedTables.Balanced);
 }
 
+// The date of drawing up prints as the editor shows it, under its caption
+// beside the card's number; it is not stored.
+TEST_F(CardPrintTest, DateOfDrawingUpPrintsAsShown) {
+    load(kCard);
+    set("EditDateSostav", "02.11.2018");
+    const std::vector<std::string> printedRows = rows();
+    EXPECT_GE(rowOf(printedRows, "||Номер документа|Дата составления||"), 0);
+    EXPECT_GE(rowOf(printedRows, "|УЧЕТНАЯ КАРТОЧКА|12|02.11.2018||"), 0);
+}
+
 // Unsaved changes print; "{", "}" and "\" as typed.
 TEST_F(CardPrintTest, PrintsWhatStandsInTheEditor) {
     load(kCard);

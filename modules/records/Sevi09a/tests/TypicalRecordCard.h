@@ -48,6 +48,9 @@ inline ShownCardValues TypicalRecordCard() {
         {"КАР", "Специалист по кадрам"},
         {"КАИ", "ВЕРХОВСКАЯ-БЕЛЯЕВА Н.П."},
     };
+    card.Displays = {
+        {"EditDateSostav", "02.11.2018"},
+    };
     card.Tables = {
         {"PanelObrazov",
          {{{"ОНУ", "Российская академия народного хозяйства и государственной службы"},
