@@ -11,33 +11,60 @@ void ChainPredecessors::fit(std::uint32_t blockSize) {
     blockSize_ = blockSize;
 }
 
+// Block numbers of a file lie close together: multiplied, their high bits
+// spread them over the table.
+std::size_t ChainPredecessors::home(std::uint32_t block) const {
+    return std::size_t((std::uint64_t(block) * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+std::size_t ChainPredecessors::slotOf(std::uint32_t block) const {
+    std::size_t at = home(block);
+    while (slots_[at].block != 0 && slots_[at].block != block) at = (at + 1) & (slots_.size() - 1);
+    return at;
+}
+
+void ChainPredecessors::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+    for (const Slot& slot : old)
+        if (slot.block != 0) slots_[slotOf(slot.block)] = slot;
+}
+
 bool ChainPredecessors::find(std::uint32_t pos, std::uint32_t& before) const {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return false;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size() || before_[at] == 0) return false;
-    before = before_[at] - 1;
+    if (known_ == 0 || blockSize_ == 0 || pos % blockSize_ != 0) return false;
+    const Slot& slot = slots_[slotOf(pos / blockSize_ + 1)];
+    if (slot.block == 0) return false;
+    before = slot.before;
     return true;
 }
 
-// Walks go forward through the file: the table grows by half again, not a
-// block at a time.
 void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
     if (blockSize_ == 0 || pos % blockSize_ != 0) return;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size()) {
-        if (at >= before_.capacity()) before_.reserve(std::max<std::size_t>(at + 1, before_.capacity() * 3 / 2));
-        before_.resize(at + 1, 0);
-    }
-    known_ += before_[at] == 0;
-    before_[at] = before + 1;
+    if ((known_ + 1) * 4 > slots_.size() * 3) grow();
+    const std::uint32_t block = pos / blockSize_ + 1;
+    Slot& slot = slots_[slotOf(block)];
+    known_ += slot.block == 0;
+    slot = {block, before};
 }
 
+// The slots after the one emptied move back where a search would stop
+// short of them.
 void ChainPredecessors::erase(std::uint32_t pos) {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size() || before_[at] == 0) return;
-    before_[at] = 0;
+    if (known_ == 0 || blockSize_ == 0 || pos % blockSize_ != 0) return;
+    std::size_t gap = slotOf(pos / blockSize_ + 1);
+    if (slots_[gap].block == 0) return;
+    slots_[gap] = Slot{};
     --known_;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = (gap + 1) & mask; slots_[at].block != 0; at = (at + 1) & mask) {
+        const std::size_t want = home(slots_[at].block);
+        // Whether `want` lies cyclically in (gap, at]: then the slot stays.
+        const bool stays = gap <= at ? (gap < want && want <= at) : (gap < want || want <= at);
+        if (stays) continue;
+        slots_[gap] = slots_[at];
+        slots_[at] = Slot{};
+        gap = at;
+    }
 }
 
 std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) {
@@ -48,8 +75,9 @@ std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) 
     return hash;
 }
 
-void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position) {
+void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber) {
     positions_.push_back(position);
+    chainNumbers_.push_back(std::uint32_t(chainNumber));
     hashes_.push_back(hashOf(name, code));
     slots_.clear();
 }
@@ -77,7 +105,7 @@ std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::s
     if (slots_.empty()) slotsBuild();
     std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
-        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) found.push_back({n, positions_[n]});
+        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) found.push_back({n, positions_[n], int(chainNumbers_[n])});
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
 }
@@ -113,6 +141,9 @@ void ChainHints::listedPut(const std::string& file, ListedCodes codes) {
     codes.slotsBuild();
     std::lock_guard lock(mutex_);
     files_[file].listed = std::move(codes);
+    std::erase(listedFiles_, file);
+    listedFiles_.push_back(file);
+    for (; listedFiles_.size() > kListedFiles; listedFiles_.pop_front()) files_[listedFiles_.front()].listed.clear();
 }
 
 std::vector<ListedCodes::Listed> ChainHints::listedFind(const std::string& file, std::string_view name,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,24 +19,31 @@ namespace om::base {
 // names it (0: the system block). A hint, whatever wrote the file since:
 // writers keep the links whole, so a record whose back link agrees with it
 // is still reached from there; a disagreement is decided by a walk.
-// Kept by block number, four bytes a block: a walk of a large file fills it
-// without a node per record.
+// Kept in an open table of as many slots as the records met need, eight
+// bytes a slot: a walk costs about its reads, whatever the file's size.
+// Walks learn only positions that name a whole block of the file.
 class ChainPredecessors {
 public:
     bool empty() const { return known_ == 0; }
+    std::size_t size() const { return known_; }
     // Kept for files of this block size only; a table of another is dropped.
     void fit(std::uint32_t blockSize);
     // False when nothing is known of the record starting at pos.
     bool find(std::uint32_t pos, std::uint32_t& before) const;
     void set(std::uint32_t pos, std::uint32_t before);
     void erase(std::uint32_t pos);
-    // Room for the positions of a file of so many blocks, taken before a
-    // walk fills it: no copying as it grows, no memory touched before use.
-    void expect(std::size_t blocks) { before_.reserve(blocks); }
 
 private:
+    struct Slot {
+        std::uint32_t block = 0;  // the block's number plus one; 0: empty
+        std::uint32_t before = 0;
+    };
+    std::size_t home(std::uint32_t block) const;
+    std::size_t slotOf(std::uint32_t block) const;  // where it is or would go
+    void grow();
+
     std::uint32_t blockSize_ = 0;
-    std::vector<std::uint32_t> before_;  // the position plus one; 0: not known
+    std::vector<Slot> slots_;  // a power of two, at most three quarters full
     std::size_t known_ = 0;
 };
 
@@ -52,11 +60,13 @@ public:
     int count() const { return int(positions_.size()); }
     std::uint32_t last() const { return positions_.empty() ? 0 : positions_.back(); }
     void clear() { *this = {}; }
-    void add(std::string_view name, std::string_view code, std::uint32_t position);
+    // The record at position, the chainNumber-th after the system block.
+    void add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber);
     void slotsBuild() const;
     struct Listed {
-        int number;
+        int number;  // among the records listed
         std::uint32_t position;
+        int chainNumber;  // among the records of the chain
     };
     // The records listed under name and code (or a code of the same hash),
     // in chain order.
@@ -66,6 +76,7 @@ private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
 
     std::vector<std::uint32_t> positions_;
+    std::vector<std::uint32_t> chainNumbers_;
     std::vector<std::uint64_t> hashes_;
     // Record numbers plus one by hash, built once the walk has reached the
     // chain's end (a walk adds to two arrays and nothing else), so that the
@@ -85,7 +96,10 @@ public:
     ChainPredecessors predecessorsTake(const std::string& file);
     void predecessorsPut(const std::string& file, ChainPredecessors predecessors);
 
-    // What the last whole walk of the file read of its codes.
+    // What the last whole walk of the file read of its codes. Kept for the
+    // files listed last only: an instance lists few, and the codes of a
+    // large file take megabytes.
+    static constexpr std::size_t kListedFiles = 4;
     void listedPut(const std::string& file, ListedCodes codes);
     // The listed records of name and code, and how many were listed.
     std::vector<ListedCodes::Listed> listedFind(const std::string& file, std::string_view name, std::string_view code,
@@ -105,6 +119,7 @@ private:
     };
     std::mutex mutex_;
     std::unordered_map<std::string, FileHints> files_;
+    std::deque<std::string> listedFiles_;  // the files whose codes are kept, the latest last
 };
 
 }  // namespace om::base

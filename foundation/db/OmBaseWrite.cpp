@@ -55,7 +55,6 @@ void TOmBase::predecessorsTake() {
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
     predecessors_.fit(std::uint32_t(blockSize_));
-    predecessors_.expect(blockCount());
     BlockHeader head;
     if (!readHeader(0, head)) return false;
     std::uint32_t seen = 0;
