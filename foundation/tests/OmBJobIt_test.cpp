@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "ChildProcess.h"
 #include "SchemaFixture.h"
 #include "files/ReadSeen.h"
 
@@ -648,3 +649,101 @@ TEST_P(IndexDeleted, ComesBackHoldingEveryRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndexDeleted, ::testing::Range(0, int(std::size(kIndexGone))),
                          [](const auto& info) { return std::string(kIndexGone[info.param].name); });
+
+namespace {
+
+constexpr int kInstanceItems = 1000;
+
+// Items "0" to "999" with their index, written by another process, in a
+// process that then listed the file as the card-index window does and never
+// read the index whole: the deletes of such a process find their record
+// where the listing put it and blank its entry by reading the few entries
+// around where the listing puts that. Item 140 was added as "150" and had
+// its code set right since, which left its entry under "150": an entry is a
+// hint, and the first of its code need not name the record removed.
+class ListedInstance : public JobTest {
+public:
+    std::string index = dir.path() + "Main.Omi";
+
+    void SetUp() override {
+        JobTest::SetUp();
+        for (User* user : {&a, &b}) user->schema.IndexUsed = true;
+        ASSERT_EQ(runInChild([this] {
+                      if (!a.schema.BaseControl(false, false, false)) return 1;
+                      std::vector<Props> items;
+                      for (int i = 0; i < kInstanceItems; ++i)
+                          items.push_back({{kCode, i == 140 ? "150" : std::to_string(i)}, {kName, "Item "_cp}});
+                      append(items);
+                      indexBuild();
+                      return a.schema.ItemValueSet(0, "150", kCode, "140") && !HasFailure() ? 0 : 1;
+                  }),
+                  0);
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        const std::string names = nameList({kCode, kName});
+        for (bool more = base.RecordGo(1); more && base.RecordNext();) base.RecordReadPart(names, false);
+        ASSERT_TRUE(base.BaseClose());
+    }
+    // The first block of the record whose code is `code`.
+    std::uint32_t blockOf(const std::string& code) {
+        for (const auto& r : records())
+            if (value(r.props, kCode) == code) return r.first;
+        return 0;
+    }
+    // Entries of the index that name the block, blank ones aside.
+    int entriesNaming(std::uint32_t block) {
+        TOmIndUs reader;
+        reader.FileNameSet(path);
+        EXPECT_TRUE(reader.IndxOpen());
+        EXPECT_TRUE(reader.IndxLoad());
+        int naming = 0;
+        for (int e = 0; e < reader.Count(); ++e) naming += !reader.Key(e).empty() && reader.Number(e, 0) == block;
+        reader.IndxClose();
+        return naming;
+    }
+};
+
+}  // namespace
+
+// The delete reads a window of the index's entries, not the index: a
+// process that stopped finding its record where it listed it, or that
+// looked for the entry elsewhere, would read all of them.
+TEST_F(ListedInstance, DeleteReadsAWindowOfTheIndex) {
+    const std::uint32_t block = blockOf("500");
+    const std::int64_t whole = std::int64_t(std::filesystem::file_size(index)) - 32;
+    ReadCount entries(index, 32);
+    answerBox("Да"_cp);
+    EXPECT_TRUE(a.remove("500"));
+    EXPECT_GT(entries.bytes(), 0);
+    EXPECT_LT(entries.bytes(), whole / 4) << "of " << whole;
+    EXPECT_TRUE(record("500").empty());
+    EXPECT_EQ(entriesNaming(block), 0);
+    EXPECT_TRUE(indexValid(path));
+}
+
+// The entry blanked is the one that names the record removed, not the first
+// entry of its code, which names another record.
+TEST_F(ListedInstance, DeleteBlanksTheEntryOfItsRecordNotTheFirstOfItsCode) {
+    const std::uint32_t removed = blockOf("150"), other = blockOf("140");
+    answerBox("Да"_cp);
+    EXPECT_TRUE(a.remove("150"));
+    EXPECT_TRUE(record("150").empty());
+    EXPECT_FALSE(record("140").empty());
+    EXPECT_EQ(entriesNaming(removed), 0);
+    EXPECT_EQ(entriesNaming(other), 1);
+    EXPECT_TRUE(indexValid(path));
+}
+
+// A listing that read the system records too leaves them out of the items:
+// the field dictionary's code "Код" names no item to write.
+TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
+    TOmBase base;
+    base.FileNameSet(path);
+    ASSERT_TRUE(base.BaseOpen());
+    for (bool more = base.RecordGo(0); more && base.RecordNext();) base.RecordRead();
+    ASSERT_TRUE(base.BaseClose());
+    const Props dictionary = records().at(0).props;
+    EXPECT_FALSE(a.schema.ItemValueSet(0, "Код"_cp, kName, "Changed"_cp));
+    EXPECT_EQ(records().at(0).props, dictionary);
+}
