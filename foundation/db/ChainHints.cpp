@@ -11,6 +11,85 @@ void ChainPredecessors::fit(std::uint32_t blockSize) {
     blockSize_ = blockSize;
 }
 
+void ChainPredecessors::walkStart() {
+    const std::uint32_t blockSize = blockSize_;
+    *this = {};
+    blockSize_ = blockSize;
+}
+
+void ChainPredecessors::walkAdd(std::uint32_t pos) {
+    if (!blockStart(pos)) return;
+    if (built_)
+        put(pos, lastWalked_);
+    else
+        walked_.push_back(pos);
+    lastWalked_ = pos;
+}
+
+// The changes since the walk, the latest first; then the walk, where a
+// record met twice (a cycle) counts as first met.
+bool ChainPredecessors::scan(std::uint32_t pos, std::uint32_t& before) const {
+    for (auto it = changed_.rbegin(); it != changed_.rend(); ++it)
+        if (it->first == pos) {
+            before = it->second;
+            return before != kErased;
+        }
+    const auto it = std::find(walked_.begin(), walked_.end(), pos);
+    if (it == walked_.end()) return false;
+    before = it == walked_.begin() ? 0 : *(it - 1);
+    return true;
+}
+
+bool ChainPredecessors::find(std::uint32_t pos, std::uint32_t& before) const {
+    if (!blockStart(pos) || empty()) return false;
+    if (!built_ && !scanned_) {
+        scanned_ = true;
+        return scan(pos, before);
+    }
+    lookupBuild();
+    if (known_ == 0) return false;
+    const Slot& slot = slots_[slotOf(pos / blockSize_ + 1)];
+    if (slot.block == 0) return false;
+    before = slot.before;
+    return true;
+}
+
+void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
+    if (!blockStart(pos)) return;
+    if (built_)
+        put(pos, before);
+    else
+        changed_.emplace_back(pos, before);
+}
+
+void ChainPredecessors::erase(std::uint32_t pos) {
+    if (!blockStart(pos)) return;
+    if (built_)
+        remove(pos);
+    else
+        changed_.emplace_back(pos, kErased);
+}
+
+// The walk's records, each the first time it was met, then the changes in
+// their order; the walk and the changes go.
+void ChainPredecessors::lookupBuild() const {
+    if (built_) return;
+    built_ = true;
+    std::uint32_t before = 0;
+    for (std::uint32_t pos : walked_) {
+        if (known_ == 0 || slots_[slotOf(pos / blockSize_ + 1)].block == 0) put(pos, before);
+        before = pos;
+    }
+    for (const auto& [pos, was] : changed_)
+        if (was == kErased)
+            remove(pos);
+        else
+            put(pos, was);
+    auto& self = const_cast<ChainPredecessors&>(*this);
+    self.walked_ = {};
+    self.changed_ = {};
+}
+
 // Block numbers of a file lie close together: multiplied, their high bits
 // spread them over the table.
 std::size_t ChainPredecessors::home(std::uint32_t block) const {
@@ -23,24 +102,15 @@ std::size_t ChainPredecessors::slotOf(std::uint32_t block) const {
     return at;
 }
 
-void ChainPredecessors::grow() {
+void ChainPredecessors::grow() const {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
     for (const Slot& slot : old)
         if (slot.block != 0) slots_[slotOf(slot.block)] = slot;
 }
 
-bool ChainPredecessors::find(std::uint32_t pos, std::uint32_t& before) const {
-    if (known_ == 0 || blockSize_ == 0 || pos % blockSize_ != 0) return false;
-    const Slot& slot = slots_[slotOf(pos / blockSize_ + 1)];
-    if (slot.block == 0) return false;
-    before = slot.before;
-    return true;
-}
-
-void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return;
-    if ((known_ + 1) * 4 > slots_.size() * 3) grow();
+void ChainPredecessors::put(std::uint32_t pos, std::uint32_t before) const {
+    if ((known_ + 1) * 5 > slots_.size() * 4) grow();
     const std::uint32_t block = pos / blockSize_ + 1;
     Slot& slot = slots_[slotOf(block)];
     known_ += slot.block == 0;
@@ -49,8 +119,8 @@ void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
 
 // The slots after the one emptied move back where a search would stop
 // short of them.
-void ChainPredecessors::erase(std::uint32_t pos) {
-    if (known_ == 0 || blockSize_ == 0 || pos % blockSize_ != 0) return;
+void ChainPredecessors::remove(std::uint32_t pos) const {
+    if (known_ == 0) return;
     std::size_t gap = slotOf(pos / blockSize_ + 1);
     if (slots_[gap].block == 0) return;
     slots_[gap] = Slot{};

@@ -19,32 +19,52 @@ namespace om::base {
 // names it (0: the system block). A hint, whatever wrote the file since:
 // writers keep the links whole, so a record whose back link agrees with it
 // is still reached from there; a disagreement is decided by a walk.
-// Kept in an open table of as many slots as the records met need, eight
-// bytes a slot: a walk costs about its reads, whatever the file's size.
-// Walks learn only positions that name a whole block of the file.
+//
+// A walk from the system block adds its records in chain order, four bytes
+// a record and nothing to look them up by, so that it costs about its reads
+// whatever the file's size: a process's first remove walks the chain and
+// asks it once. The first find scans them; the second builds an open table
+// of as many slots as the records need (lookupBuild), which a listing,
+// whose removes ask many times, builds at its end. Changes before the table
+// stands are kept beside the walk.
 class ChainPredecessors {
 public:
-    bool empty() const { return known_ == 0; }
-    std::size_t size() const { return known_; }
+    bool empty() const { return walked_.empty() && changed_.empty() && known_ == 0; }
     // Kept for files of this block size only; a table of another is dropped.
     void fit(std::uint32_t blockSize);
+    // A walk from the system block starts afresh; walkAdd gives its records
+    // in chain order. Positions that name no block start are not taken.
+    void walkStart();
+    void walkAdd(std::uint32_t pos);
+    std::size_t walked() const { return walked_.size(); }
     // False when nothing is known of the record starting at pos.
     bool find(std::uint32_t pos, std::uint32_t& before) const;
     void set(std::uint32_t pos, std::uint32_t before);
     void erase(std::uint32_t pos);
+    void lookupBuild() const;
 
 private:
+    static constexpr std::uint32_t kErased = ~std::uint32_t(0);
     struct Slot {
         std::uint32_t block = 0;  // the block's number plus one; 0: empty
         std::uint32_t before = 0;
     };
+    bool blockStart(std::uint32_t pos) const { return blockSize_ != 0 && pos % blockSize_ == 0; }
+    bool scan(std::uint32_t pos, std::uint32_t& before) const;
     std::size_t home(std::uint32_t block) const;
     std::size_t slotOf(std::uint32_t block) const;  // where it is or would go
-    void grow();
+    void grow() const;
+    void put(std::uint32_t pos, std::uint32_t before) const;
+    void remove(std::uint32_t pos) const;
 
     std::uint32_t blockSize_ = 0;
-    std::vector<Slot> slots_;  // a power of two, at most three quarters full
-    std::size_t known_ = 0;
+    std::vector<std::uint32_t> walked_;  // a walk's records, until the table stands
+    std::uint32_t lastWalked_ = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> changed_;  // since the walk: before, or kErased
+    mutable bool scanned_ = false;
+    mutable bool built_ = false;
+    mutable std::vector<Slot> slots_;  // a power of two, at most four fifths full
+    mutable std::size_t known_ = 0;
 };
 
 // The codes a walk forward from the system block read, as a list is

@@ -541,9 +541,9 @@ bool TOmBase::BlockSeek(std::uint32_t Position) {
 }
 
 // Steps of a walk that started at the system block and has not left the
-// chain since; a record met twice is a loop, and a link that names no whole
-// block of the file is damage the next read reports: the walk learns
-// nothing.
+// chain since. A walk longer than the file has blocks is a loop, and a link
+// that names no whole block of the file is damage the next read reports:
+// the walk learns nothing.
 void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     if (!blockWhole(to)) {
         learning_ = false;
@@ -552,19 +552,15 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     if (from == 0) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
+        learnt_.walkStart();
         learntCodes_.clear();
         learntSteps_ = 0;
         learning_ = true;
-    } else if (!learning_ || from != learntTo_) {
+    } else if (!learning_ || from != learntTo_ || learntSteps_ >= std::int64_t(blockCount())) {
         learning_ = false;
         return;
     }
-    std::uint32_t seen = 0;
-    if (!learning_ || learnt_.find(to, seen)) {
-        learning_ = false;
-        return;
-    }
-    learnt_.set(to, from);
+    learnt_.walkAdd(to);
     learntTo_ = to;
     ++learntSteps_;
 }
@@ -573,10 +569,12 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
 void TOmBase::learnEnd(std::uint32_t at) {
     if (!learning_ || at != learntTo_) return;
     learning_ = false;
-    if (predecessorsTaken_)  // a write's own walk: the write puts them back
+    if (predecessorsTaken_) {  // a write's own walk: the write puts them back
         predecessors_ = std::move(learnt_);
-    else
+    } else {
+        learnt_.lookupBuild();  // a listing's removes ask many times
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
+    }
     learnt_ = {};
     // A walk that read only some records (a search) leaves the last
     // listing's codes: the records before one here would be miscounted.

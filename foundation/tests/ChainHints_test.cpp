@@ -9,14 +9,28 @@ using om::base::ChainHints;
 using om::base::ChainPredecessors;
 using om::base::ListedCodes;
 
-// Sets, overwrites and erases in no order answer as a plain map does: an
-// erase leaves no record unfound that a search passed on its way.
-TEST(ChainPredecessorsTable, AnswersAsAMapThroughSetsAndErases) {
+// A walk's records, then sets, overwrites and erases in no order, answer
+// as a plain map does, first by the scan, then by the table: an erase leaves
+// no record unfound that a search passed on its way.
+TEST(ChainPredecessorsTable, AnswersAsAMapThroughAWalkSetsAndErases) {
     constexpr std::uint32_t kBlock = 128;
     ChainPredecessors table;
     table.fit(kBlock);
+    table.walkStart();
     std::map<std::uint32_t, std::uint32_t> expected;
     std::mt19937 random(97);
+    for (std::uint32_t before = 0, n = 0; n < 1500; ++n) {
+        const std::uint32_t pos = (random() % 3000 + 1) * kBlock;
+        if (expected.count(pos)) break;  // a walk meets a record once
+        table.walkAdd(pos);
+        expected[pos] = before;
+        before = pos;
+    }
+    ASSERT_GT(expected.size(), 10u);
+    const auto [firstPos, firstBefore] = *expected.begin();
+    std::uint32_t scanned = 1;
+    EXPECT_TRUE(table.find(firstPos, scanned));
+    EXPECT_EQ(scanned, firstBefore);
     for (int step = 0; step < 20000; ++step) {
         const std::uint32_t pos = (random() % 3000 + 1) * kBlock;
         if (random() % 3 == 0) {
@@ -28,7 +42,6 @@ TEST(ChainPredecessorsTable, AnswersAsAMapThroughSetsAndErases) {
             expected[pos] = before;
         }
     }
-    EXPECT_EQ(table.size(), expected.size());
     for (std::uint32_t block = 0; block <= 3001; ++block) {
         std::uint32_t before = 0;
         const auto it = expected.find(block * kBlock);
