@@ -128,10 +128,11 @@ bool sqliteBuild(const Base& b) {
     return ok;
 }
 
-bool sqliteDelete(const std::string& path, int card) {
+// One statement on the card of that code, which must change one row.
+bool sqliteOnCard(const std::string& path, const char* sql, int card) {
     sqlite3* db = sqliteOpen(path);
     sqlite3_stmt* s = nullptr;
-    bool ok = db && sqlite3_prepare_v2(db, "DELETE FROM card WHERE code = ?", -1, &s, nullptr) == SQLITE_OK;
+    bool ok = db && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK;
     const std::string code = bench::codeOf(card);
     ok = ok && sqlite3_bind_text(s, 1, code.data(), int(code.size()), SQLITE_STATIC) == SQLITE_OK &&
          sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db) == 1;
@@ -140,16 +141,12 @@ bool sqliteDelete(const std::string& path, int card) {
     return ok;
 }
 
+bool sqliteDelete(const std::string& path, int card) {
+    return sqliteOnCard(path, "DELETE FROM card WHERE code = ?", card);
+}
+
 bool sqliteUpdate(const std::string& path, int card) {
-    sqlite3* db = sqliteOpen(path);
-    sqlite3_stmt* s = nullptr;
-    bool ok = db && sqlite3_prepare_v2(db, "UPDATE card SET c1 = 'Edited' WHERE code = ?", -1, &s, nullptr) == SQLITE_OK;
-    const std::string code = bench::codeOf(card);
-    ok = ok && sqlite3_bind_text(s, 1, code.data(), int(code.size()), SQLITE_STATIC) == SQLITE_OK &&
-         sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db) == 1;
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return ok;
+    return sqliteOnCard(path, "UPDATE card SET c1 = 'Edited' WHERE code = ?", card);
 }
 
 // ------------------------------------------------------------ one instance
@@ -366,7 +363,8 @@ public:
         std::printf("\n%-22s %10s %10s %8s\n", "fresh delete", "ours us", "walk us", "ratio");
         for (int cards : kSizes) {
             const double o = perDelete_[nameOf("ours", "fresh", cards)], w = perDelete_[nameOf("walk", "fresh", cards)];
-            if (o > 0 && w > 0) std::printf("%-22s %10.1f %10.1f %8.2f\n", std::to_string(cards).c_str(), o * 1e6, w * 1e6, o / w);
+            if (o > 0 && w > 0)
+                std::printf("%-22s %10.1f %10.1f %8.2f\n", std::to_string(cards).c_str(), o * 1e6, w * 1e6, o / w);
         }
     }
 

@@ -175,7 +175,8 @@ std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::s
     if (slots_.empty()) slotsBuild();
     std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
-        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) found.push_back({n, positions_[n], int(chainNumbers_[n])});
+        if (const int n = int(slots_[at] - 1); hashes_[n] == hash)
+            found.push_back({n, positions_[n], int(chainNumbers_[n])});
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
 }

@@ -606,6 +606,7 @@ TEST_F(DamagedFile, FirstLinkFarOutsideTheFileCostsNoMemory) {
     const std::int64_t grown = residentBytes() - before;
     base.BaseClose();
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_NE(boxes.shown[0].find("Ошибка позиционирования!"_cp), std::string::npos) << cp1251ToUtf8(boxes.shown[0]);
+    EXPECT_NE(boxes.shown[0].find("Ошибка позиционирования!"_cp), std::string::npos)
+        << cp1251ToUtf8(boxes.shown[0]);
     EXPECT_LT(grown, 8 << 20);
 }
