@@ -147,7 +147,7 @@ std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) 
 
 void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber) {
     positions_.push_back(position);
-    chainNumbers_.push_back(std::uint32_t(chainNumber));
+    if (chainNumbers_.size() < kChainNumbersKept) chainNumbers_.push_back(std::uint32_t(chainNumber));
     hashes_.push_back(hashOf(name, code));
     slots_.clear();
 }
@@ -176,7 +176,8 @@ std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::s
     std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
         if (const int n = int(slots_[at] - 1); hashes_[n] == hash)
-            found.push_back({n, positions_[n], int(chainNumbers_[n])});
+            found.push_back({n, positions_[n],
+                             std::size_t(n) < chainNumbers_.size() ? int(chainNumbers_[n]) : n + 1});
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
 }

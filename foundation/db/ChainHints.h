@@ -86,7 +86,10 @@ public:
     struct Listed {
         int number;  // among the records listed
         std::uint32_t position;
-        int chainNumber;  // among the records of the chain
+        // Among the records of the chain; past the first few listed, a
+        // number it is at least (the system records, which hold no code
+        // that a look-up wants, come first).
+        int chainNumber;
     };
     // The records listed under name and code (or a code of the same hash),
     // in chain order.
@@ -95,8 +98,9 @@ public:
 private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
 
+    static constexpr std::size_t kChainNumbersKept = 16;
     std::vector<std::uint32_t> positions_;
-    std::vector<std::uint32_t> chainNumbers_;
+    std::vector<std::uint32_t> chainNumbers_;  // of the first records listed
     std::vector<std::uint64_t> hashes_;
     // Record numbers plus one by hash, built once the walk has reached the
     // chain's end (a walk adds to two arrays and nothing else), so that the
