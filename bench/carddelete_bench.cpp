@@ -10,13 +10,19 @@
 // through the card job (TOmBJobIt::ItemDelete, the question answered "Да"),
 // its first delete after the listing included. "After" deletes each card
 // right after another running instance deleted one (the command sent and
-// its answer awaited untimed), as RemoveAfter of ombase_bench does. Rounds
-// take new cards; the median round stands. After the table: per delete, our
-// time, SQLite's, the ratio, the first delete alone, and the growth from
-// 10,000 to 100,000 cards.
+// its answer awaited untimed), as RemoveAfter of ombase_bench does.
+// "Edited" lists, then edits one card's field (TOmBUseIt::ItemValueSet, an
+// UPDATE for SQLite; untimed), as a clerk does before deleting, then
+// deletes as "Delete" does. "Fresh" is one delete by a process that has read
+// nothing of the file, as an instance started for it; beside it, "Walk"
+// reads the record chain's headers once in such a process (a read of each),
+// what that delete may cost at most. Rounds take new cards; the median round stands.
+// After the table: per delete, our time, SQLite's, the ratio, the first
+// delete alone, and the growth from 10,000 to 100,000 cards.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,7 +47,7 @@ using namespace om;
 namespace {
 
 constexpr int kSizes[] = {1000, 10000, 100000};
-constexpr int kDeletes = 50;
+constexpr int kDeletes = 50;  // a round's deletes; "Fresh" makes one
 constexpr int kRounds = 5;
 constexpr int kYear = 2017;
 constexpr const char* kDeleterFlag = "--deleter";
@@ -51,10 +57,20 @@ constexpr const char* kDeleterFlag = "--deleter";
 // and the other instance of "After" the one of the next round, which no
 // round of "After" takes.
 int pick(int cards, int n) { return static_cast<int>((static_cast<long>(n) * 104729 + 17) % cards); }
-int firstPick(int round, bool after) { return (2 * round + (after ? 1 : 0)) * 2 * kDeletes; }
+// The modes of a round. "Edited" and "Fresh" run on a file made anew, whose
+// slices they take as "Delete" and "After" do: the smallest file has a
+// pick for every card.
+constexpr const char* kModes[] = {"alone", "after", "edited", "fresh"};
+int firstPick(int round, int mode) { return (2 * round + mode % 2) * 2 * kDeletes; }
+int fileOf(int mode) { return mode / 2; }
+int modeNumber(const std::string& mode) {
+    return int(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
+}
+int deletesOf(const std::string& mode) { return mode == "fresh" ? 1 : kDeletes; }
 
 struct Base {
     int cards = 0;
+    int file = 0;
     std::string ours, sqlite;
 };
 
@@ -112,16 +128,25 @@ bool sqliteBuild(const Base& b) {
     return ok;
 }
 
-bool sqliteDelete(const std::string& path, int card) {
+// One statement on the card of that code, which must change one row.
+bool sqliteOnCard(const std::string& path, const char* sql, int card) {
     sqlite3* db = sqliteOpen(path);
     sqlite3_stmt* s = nullptr;
-    bool ok = db && sqlite3_prepare_v2(db, "DELETE FROM card WHERE code = ?", -1, &s, nullptr) == SQLITE_OK;
+    bool ok = db && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK;
     const std::string code = bench::codeOf(card);
     ok = ok && sqlite3_bind_text(s, 1, code.data(), int(code.size()), SQLITE_STATIC) == SQLITE_OK &&
          sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db) == 1;
     sqlite3_finalize(s);
     sqlite3_close(db);
     return ok;
+}
+
+bool sqliteDelete(const std::string& path, int card) {
+    return sqliteOnCard(path, "DELETE FROM card WHERE code = ?", card);
+}
+
+bool sqliteUpdate(const std::string& path, int card) {
+    return sqliteOnCard(path, "UPDATE card SET c1 = 'Edited' WHERE code = ?", card);
 }
 
 // ------------------------------------------------------------ one instance
@@ -151,6 +176,23 @@ public:
     bool remove(int card) {
         int flags = 0;
         return rob_.ItemDelete(0, bench::codeOf(card), flags) && flags == 0;
+    }
+    bool edit(int card) { return schema_->ItemValueSet(0, bench::codeOf(card), bench::fieldNames()[1], "Edited"_cp); }
+    // The record chain from the system block to its end, one read of each
+    // record's header, as the bytes lie in the file.
+    bool walk() {
+        const int fd = open(schema_->FileName().c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        unsigned char head[16];
+        std::uint32_t at = 0;
+        int records = -1;
+        for (; pread(fd, head, sizeof head, 48 + off_t(at)) == sizeof head; ++records) {
+            at = std::uint32_t(head[8]) | std::uint32_t(head[9]) << 8 | std::uint32_t(head[10]) << 16 |
+                 std::uint32_t(head[11]) << 24;
+            if (at == 0) break;
+        }
+        close(fd);
+        return records > 0;
     }
 
 private:
@@ -197,9 +239,19 @@ int deleterMain(int argc, char** argv) {
     OtherInstance other;
     if (after && !other.start(side, path)) return 1;
     Instance instance(path);
-    if (side == "ours" && instance.list() < 0) return 1;
+    if (side == "walk") {
+        const auto started = Clock::now();
+        if (!instance.walk()) return 1;
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        std::printf("%.9f %.9f\n", seconds, seconds);
+        return 0;
+    }
+    if (side == "ours" && mode != "fresh" && instance.list() < 0) return 1;
+    // The card edited is one the round does not delete.
+    const int edited = pick(cards, first + kDeletes);
+    if (mode == "edited" && !(side == "ours" ? instance.edit(edited) : sqliteUpdate(path, edited))) return 1;
     double total = 0, firstDelete = 0;
-    for (int n = 0; n < kDeletes; ++n) {
+    for (int n = 0; n < deletesOf(mode); ++n) {
         if (after && !other.remove(pick(cards, first + kDeletes + n))) return 1;
         const auto started = Clock::now();
         const int card = pick(cards, first + n);
@@ -214,10 +266,10 @@ int deleterMain(int argc, char** argv) {
 
 // ------------------------------------------------------------- the rounds
 
-// One size at a time lies on the disk, made at its first round.
-const Base& baseOf(int cards) {
+// One file of one size at a time lies on the disk, made at its first round.
+const Base& baseOf(int cards, int file) {
     static Base made;
-    if (made.cards == cards) return made;
+    if (made.cards == cards && made.file == file) return made;
     for (const std::string& name : {made.ours, made.sqlite})
         if (!name.empty()) {
             std::filesystem::remove(name);
@@ -225,7 +277,7 @@ const Base& baseOf(int cards) {
         }
     if (!made.ours.empty()) std::filesystem::remove(made.ours.substr(0, made.ours.size() - 4) + ".Omi");
     const std::string stem = bench::tempFolder() + "delete" + std::to_string(cards);
-    made = Base{cards, stem + ".OmB", stem + ".sqlite"};
+    made = Base{cards, file, stem + ".OmB", stem + ".sqlite"};
     if (!oursBuild(made) || !sqliteBuild(made)) std::fprintf(stderr, "building the files of %d cards failed\n", cards);
     sync();  // on the disk before anything is timed
     return made;
@@ -235,8 +287,8 @@ const Base& baseOf(int cards) {
 bool roundRun(const std::string& mode, const std::string& side, const Base& b, int round, double& total,
               double& first) {
     bench::SelfProcess child;
-    if (!child.start({kDeleterFlag, mode, side, side == "ours" ? b.ours : b.sqlite, std::to_string(b.cards),
-                      std::to_string(firstPick(round, mode == "after"))}))
+    if (!child.start({kDeleterFlag, mode, side, side == "sqlite" ? b.sqlite : b.ours, std::to_string(b.cards),
+                      std::to_string(firstPick(round, modeNumber(mode)))}))
         return false;
     child.inputEnd();
     const bool read = std::fscanf(child.from(), "%lf %lf", &total, &first) == 2;
@@ -244,8 +296,11 @@ bool roundRun(const std::string& mode, const std::string& side, const Base& b, i
 }
 
 std::string nameOf(const std::string& side, const std::string& mode, int cards) {
-    return (side == "ours" ? "Ours/" : "SqliteJournal/") + std::string(mode == "after" ? "DeleteAfter/" : "Delete/") +
-           std::to_string(cards);
+    static const std::map<std::string, std::string> kSides{{"ours", "Ours/"}, {"sqlite", "SqliteJournal/"},
+                                                           {"walk", "Walk/"}};
+    static const std::map<std::string, std::string> kNames{
+        {"alone", "Delete/"}, {"after", "DeleteAfter/"}, {"edited", "DeleteEdited/"}, {"fresh", "DeleteFresh/"}};
+    return kSides.at(side) + kNames.at(mode) + std::to_string(cards);
 }
 
 // Each round is a repetition of its benchmark: the rounds so far and their
@@ -254,7 +309,7 @@ std::map<std::string, int> roundsRun;
 std::map<std::string, std::vector<double>> firstDeletes;
 
 void deletes(benchmark::State& state, const std::string& mode, const std::string& side, int cards) {
-    const Base& b = baseOf(cards);
+    const Base& b = baseOf(cards, fileOf(modeNumber(mode)));
     const std::string name = nameOf(side, mode, cards);
     for (auto _ : state) {
         double total = 0, first = 0;
@@ -265,7 +320,7 @@ void deletes(benchmark::State& state, const std::string& mode, const std::string
         state.SetIterationTime(total);
         firstDeletes[name].push_back(first);
     }
-    state.counters["ops"] = kDeletes;
+    state.counters["ops"] = deletesOf(mode);
 }
 
 double median(std::vector<double> values) {
@@ -284,14 +339,14 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             std::string name = run.benchmark_name();
             name = name.substr(0, name.find("/iterations:"));
-            perDelete_[name] = run.real_accumulated_time / double(run.iterations) / kDeletes;
+            perDelete_[name] = run.real_accumulated_time / double(run.iterations) / run.counters.at("ops").value;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-22s %10s %10s %8s %12s %12s %8s\n", "per delete", "ours us", "sqlite us", "ratio",
                     "ours 1st us", "sqlite 1st", "growth");
-        for (const char* mode : {"alone", "after"})
+        for (const char* mode : kModes)
             for (int cards : kSizes) {
                 const std::string ours = nameOf("ours", mode, cards), sqlite = nameOf("sqlite", mode, cards);
                 const double o = perDelete_[ours], s = perDelete_[sqlite];
@@ -304,6 +359,13 @@ public:
                 else
                     std::printf("\n");
             }
+        // The fresh delete against one read of the chain's headers.
+        std::printf("\n%-22s %10s %10s %8s\n", "fresh delete", "ours us", "walk us", "ratio");
+        for (int cards : kSizes) {
+            const double o = perDelete_[nameOf("ours", "fresh", cards)], w = perDelete_[nameOf("walk", "fresh", cards)];
+            if (o > 0 && w > 0)
+                std::printf("%-22s %10.1f %10.1f %8.2f\n", std::to_string(cards).c_str(), o * 1e6, w * 1e6, o / w);
+        }
     }
 
 private:
@@ -316,8 +378,9 @@ int main(int argc, char** argv) {
     if (argc >= 5 && std::string(argv[1]) == kDeleterFlag) return deleterMain(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (int cards : kSizes)
-        for (const char* mode : {"alone", "after"})
-            for (const char* side : {"ours", "sqlite"})
+        for (const char* mode : kModes)
+            for (const char* side : {"ours", "sqlite", "walk"}) {
+                if (std::string(side) == "walk" && std::string(mode) != "fresh") continue;
                 benchmark::RegisterBenchmark(nameOf(side, mode, cards).c_str(), deletes, std::string(mode),
                                              std::string(side), cards)
                     ->Iterations(1)
@@ -325,6 +388,7 @@ int main(int argc, char** argv) {
                     ->DisplayAggregatesOnly(true)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
+            }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

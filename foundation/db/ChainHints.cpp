@@ -11,33 +11,130 @@ void ChainPredecessors::fit(std::uint32_t blockSize) {
     blockSize_ = blockSize;
 }
 
-bool ChainPredecessors::find(std::uint32_t pos, std::uint32_t& before) const {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return false;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size() || before_[at] == 0) return false;
-    before = before_[at] - 1;
+void ChainPredecessors::walkStart() {
+    const std::uint32_t blockSize = blockSize_;
+    *this = {};
+    blockSize_ = blockSize;
+}
+
+void ChainPredecessors::walkAdd(std::uint32_t pos) {
+    if (!blockStart(pos)) return;
+    if (built_)
+        put(pos, lastWalked_);
+    else
+        walked_.push_back(pos);
+    lastWalked_ = pos;
+}
+
+// The changes since the walk, the latest first; then the walk, where a
+// record met twice (a cycle) counts as first met.
+bool ChainPredecessors::scan(std::uint32_t pos, std::uint32_t& before) const {
+    for (auto it = changed_.rbegin(); it != changed_.rend(); ++it)
+        if (it->first == pos) {
+            before = it->second;
+            return before != kErased;
+        }
+    const auto it = std::find(walked_.begin(), walked_.end(), pos);
+    if (it == walked_.end()) return false;
+    before = it == walked_.begin() ? 0 : *(it - 1);
     return true;
 }
 
-// Walks go forward through the file: the table grows by half again, not a
-// block at a time.
-void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size()) {
-        if (at >= before_.capacity()) before_.reserve(std::max<std::size_t>(at + 1, before_.capacity() * 3 / 2));
-        before_.resize(at + 1, 0);
+bool ChainPredecessors::find(std::uint32_t pos, std::uint32_t& before) const {
+    if (!blockStart(pos) || empty()) return false;
+    if (!built_ && !scanned_) {
+        scanned_ = true;
+        return scan(pos, before);
     }
-    known_ += before_[at] == 0;
-    before_[at] = before + 1;
+    lookupBuild();
+    if (known_ == 0) return false;
+    const Slot& slot = slots_[slotOf(pos / blockSize_ + 1)];
+    if (slot.block == 0) return false;
+    before = slot.before;
+    return true;
+}
+
+void ChainPredecessors::set(std::uint32_t pos, std::uint32_t before) {
+    if (!blockStart(pos)) return;
+    if (built_)
+        put(pos, before);
+    else
+        changed_.emplace_back(pos, before);
 }
 
 void ChainPredecessors::erase(std::uint32_t pos) {
-    if (blockSize_ == 0 || pos % blockSize_ != 0) return;
-    const std::size_t at = pos / blockSize_;
-    if (at >= before_.size() || before_[at] == 0) return;
-    before_[at] = 0;
+    if (!blockStart(pos)) return;
+    if (built_)
+        remove(pos);
+    else
+        changed_.emplace_back(pos, kErased);
+}
+
+// The walk's records, each the first time it was met, then the changes in
+// their order; the walk and the changes go.
+void ChainPredecessors::lookupBuild() const {
+    if (built_) return;
+    built_ = true;
+    std::uint32_t before = 0;
+    for (std::uint32_t pos : walked_) {
+        if (known_ == 0 || slots_[slotOf(pos / blockSize_ + 1)].block == 0) put(pos, before);
+        before = pos;
+    }
+    for (const auto& [pos, was] : changed_)
+        if (was == kErased)
+            remove(pos);
+        else
+            put(pos, was);
+    auto& self = const_cast<ChainPredecessors&>(*this);
+    self.walked_ = {};
+    self.changed_ = {};
+}
+
+// Block numbers of a file lie close together: multiplied, their high bits
+// spread them over the table.
+std::size_t ChainPredecessors::home(std::uint32_t block) const {
+    return std::size_t((std::uint64_t(block) * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+std::size_t ChainPredecessors::slotOf(std::uint32_t block) const {
+    std::size_t at = home(block);
+    while (slots_[at].block != 0 && slots_[at].block != block) at = (at + 1) & (slots_.size() - 1);
+    return at;
+}
+
+void ChainPredecessors::grow() const {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+    for (const Slot& slot : old)
+        if (slot.block != 0) slots_[slotOf(slot.block)] = slot;
+}
+
+void ChainPredecessors::put(std::uint32_t pos, std::uint32_t before) const {
+    if ((known_ + 1) * 5 > slots_.size() * 4) grow();
+    const std::uint32_t block = pos / blockSize_ + 1;
+    Slot& slot = slots_[slotOf(block)];
+    known_ += slot.block == 0;
+    slot = {block, before};
+}
+
+// The slots after the one emptied move back where a search would stop
+// short of them.
+void ChainPredecessors::remove(std::uint32_t pos) const {
+    if (known_ == 0) return;
+    std::size_t gap = slotOf(pos / blockSize_ + 1);
+    if (slots_[gap].block == 0) return;
+    slots_[gap] = Slot{};
     --known_;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = (gap + 1) & mask; slots_[at].block != 0; at = (at + 1) & mask) {
+        const std::size_t want = home(slots_[at].block);
+        // Whether `want` lies cyclically in (gap, at]: then the slot stays.
+        const bool stays = gap <= at ? (gap < want && want <= at) : (gap < want || want <= at);
+        if (stays) continue;
+        slots_[gap] = slots_[at];
+        slots_[at] = Slot{};
+        gap = at;
+    }
 }
 
 std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) {
@@ -48,8 +145,9 @@ std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) 
     return hash;
 }
 
-void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position) {
+void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber) {
     positions_.push_back(position);
+    if (chainNumbers_.size() < kChainNumbersKept) chainNumbers_.push_back(std::uint32_t(chainNumber));
     hashes_.push_back(hashOf(name, code));
     slots_.clear();
 }
@@ -77,7 +175,9 @@ std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::s
     if (slots_.empty()) slotsBuild();
     std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
-        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) found.push_back({n, positions_[n]});
+        if (const int n = int(slots_[at] - 1); hashes_[n] == hash)
+            found.push_back({n, positions_[n],
+                             std::size_t(n) < chainNumbers_.size() ? int(chainNumbers_[n]) : n + 1});
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
 }
@@ -113,6 +213,9 @@ void ChainHints::listedPut(const std::string& file, ListedCodes codes) {
     codes.slotsBuild();
     std::lock_guard lock(mutex_);
     files_[file].listed = std::move(codes);
+    std::erase(listedFiles_, file);
+    listedFiles_.push_back(file);
+    for (; listedFiles_.size() > kListedFiles; listedFiles_.pop_front()) files_[listedFiles_.front()].listed.clear();
 }
 
 std::vector<ListedCodes::Listed> ChainHints::listedFind(const std::string& file, std::string_view name,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,25 +19,52 @@ namespace om::base {
 // names it (0: the system block). A hint, whatever wrote the file since:
 // writers keep the links whole, so a record whose back link agrees with it
 // is still reached from there; a disagreement is decided by a walk.
-// Kept by block number, four bytes a block: a walk of a large file fills it
-// without a node per record.
+//
+// A walk from the system block adds its records in chain order, four bytes
+// a record and nothing to look them up by, so that it costs about its reads
+// whatever the file's size: a process's first remove walks the chain and
+// asks it once. The first find scans them; the second builds an open table
+// of as many slots as the records need (lookupBuild), which a listing,
+// whose removes ask many times, builds at its end. Changes before the table
+// stands are kept beside the walk.
 class ChainPredecessors {
 public:
-    bool empty() const { return known_ == 0; }
+    bool empty() const { return walked_.empty() && changed_.empty() && known_ == 0; }
     // Kept for files of this block size only; a table of another is dropped.
     void fit(std::uint32_t blockSize);
+    // A walk from the system block starts afresh; walkAdd gives its records
+    // in chain order. Positions that name no block start are not taken.
+    void walkStart();
+    void walkAdd(std::uint32_t pos);
+    std::size_t walked() const { return walked_.size(); }
     // False when nothing is known of the record starting at pos.
     bool find(std::uint32_t pos, std::uint32_t& before) const;
     void set(std::uint32_t pos, std::uint32_t before);
     void erase(std::uint32_t pos);
-    // Room for the positions of a file of so many blocks, taken before a
-    // walk fills it: no copying as it grows, no memory touched before use.
-    void expect(std::size_t blocks) { before_.reserve(blocks); }
+    void lookupBuild() const;
 
 private:
+    static constexpr std::uint32_t kErased = ~std::uint32_t(0);
+    struct Slot {
+        std::uint32_t block = 0;  // the block's number plus one; 0: empty
+        std::uint32_t before = 0;
+    };
+    bool blockStart(std::uint32_t pos) const { return blockSize_ != 0 && pos % blockSize_ == 0; }
+    bool scan(std::uint32_t pos, std::uint32_t& before) const;
+    std::size_t home(std::uint32_t block) const;
+    std::size_t slotOf(std::uint32_t block) const;  // where it is or would go
+    void grow() const;
+    void put(std::uint32_t pos, std::uint32_t before) const;
+    void remove(std::uint32_t pos) const;
+
     std::uint32_t blockSize_ = 0;
-    std::vector<std::uint32_t> before_;  // the position plus one; 0: not known
-    std::size_t known_ = 0;
+    std::vector<std::uint32_t> walked_;  // a walk's records, until the table stands
+    std::uint32_t lastWalked_ = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> changed_;  // since the walk: before, or kErased
+    mutable bool scanned_ = false;
+    mutable bool built_ = false;
+    mutable std::vector<Slot> slots_;  // a power of two, at most four fifths full
+    mutable std::size_t known_ = 0;
 };
 
 // The codes a walk forward from the system block read, as a list is
@@ -52,11 +80,16 @@ public:
     int count() const { return int(positions_.size()); }
     std::uint32_t last() const { return positions_.empty() ? 0 : positions_.back(); }
     void clear() { *this = {}; }
-    void add(std::string_view name, std::string_view code, std::uint32_t position);
+    // The record at position, the chainNumber-th after the system block.
+    void add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber);
     void slotsBuild() const;
     struct Listed {
-        int number;
+        int number;  // among the records listed
         std::uint32_t position;
+        // Among the records of the chain; past the first few listed, a
+        // number it is at least (the system records, which hold no code
+        // that a look-up wants, come first).
+        int chainNumber;
     };
     // The records listed under name and code (or a code of the same hash),
     // in chain order.
@@ -65,7 +98,9 @@ public:
 private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
 
+    static constexpr std::size_t kChainNumbersKept = 16;
     std::vector<std::uint32_t> positions_;
+    std::vector<std::uint32_t> chainNumbers_;  // of the first records listed
     std::vector<std::uint64_t> hashes_;
     // Record numbers plus one by hash, built once the walk has reached the
     // chain's end (a walk adds to two arrays and nothing else), so that the
@@ -85,7 +120,10 @@ public:
     ChainPredecessors predecessorsTake(const std::string& file);
     void predecessorsPut(const std::string& file, ChainPredecessors predecessors);
 
-    // What the last whole walk of the file read of its codes.
+    // What the last whole walk of the file read of its codes. Kept for the
+    // files listed last only: an instance lists few, and the codes of a
+    // large file take megabytes.
+    static constexpr std::size_t kListedFiles = 4;
     void listedPut(const std::string& file, ListedCodes codes);
     // The listed records of name and code, and how many were listed.
     std::vector<ListedCodes::Listed> listedFind(const std::string& file, std::string_view name, std::string_view code,
@@ -105,6 +143,7 @@ private:
     };
     std::mutex mutex_;
     std::unordered_map<std::string, FileHints> files_;
+    std::deque<std::string> listedFiles_;  // the files whose codes are kept, the latest last
 };
 
 }  // namespace om::base

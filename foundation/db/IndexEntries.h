@@ -85,8 +85,9 @@ private:
     int blanks_ = 0;
     bool behind_ = false;
     int exactCount_ = 0;
-    // Entry numbers by the hash of their key and value up to the first zero
-    // byte of each, in an open table at most 80% full: a slot holds the entry
+    // Entry numbers by the hash of their key and value fields as the entry
+    // holds them (padded to the widths with zero bytes) and as they compare
+    // (upper case), in an open table at most 80% full: a slot holds the entry
     // number plus one (0: empty) in its low entryBits_ bits and bits of the
     // hash above them, so that a probe seldom reads an entry that cannot
     // match. Four bytes a slot in one array: the first look-up of a large

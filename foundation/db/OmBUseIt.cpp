@@ -315,33 +315,49 @@ int TOmBUseIt::ItemCount(int Kind) {
 
 // ------------------------------------------------------------------ writes
 
-// A record this process listed under the code is taken when its block is
-// still a linked record holding the code, as an index entry is: a listed
-// process finds it without reading the index.
-bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code) {
+// A record this process listed under the code, after the system records,
+// is taken when its block is still a linked record holding the code, as an
+// index entry is: a listed process finds it without reading the index.
+bool TOmBUseIt::listedLocate(TOmBase& Base, std::string_view Name, std::string_view Code) {
     int listed = 0;
     for (const auto& record : base::ChainHints::process().listedFind(Base.FileName(), Name, Code, listed)) {
+        if (record.chainNumber <= SystemCount) continue;
         std::string values;
         if (Base.HintSeek(record.position) && Base.RecordValueRead(Name, values) && values == Code) return true;
         if (Base.Error().Failed()) return false;
     }
-    if (IndexUsed) {
-        Index.DatabaseStamp().Assign(Base.Stamp());
-        if (Index.IndxEnsure() && Index.IndxOpen()) {
-            bool found = false;
-            if (Index.StampValid() && Index.IndxLoad()) {
-                auto holds = [&](int entry) {
-                    std::string values;
-                    return entry >= 0 && Base.BlockSeek(Index.Number(entry, 0)) &&
-                           Base.RecordValueRead(Name, values) && values == Code;
-                };
-                const int entry = Index.EntryFind(Name, Code);
-                found = holds(entry) || (entry >= 0 && holds(Index.EntryFindAgain(Name, Code)));
-            }
-            Index.IndxClose();
-            if (found) return true;
-        }
+    return false;
+}
+
+// Through a valid index.
+bool TOmBUseIt::indexLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code) {
+    if (!Index.FileExists() || !Index.IndxOpen()) return false;
+    bool found = false;
+    if (Index.StampValid() && Index.IndxLoad()) {
+        auto holds = [&](int entry) {
+            std::string values;
+            return entry >= 0 && Base.BlockSeek(Index.Number(entry, 0)) && Base.RecordValueRead(Name, values) &&
+                   values == Code;
+        };
+        const int entry = Index.EntryFind(Name, Code);
+        found = holds(entry) || (entry >= 0 && holds(Index.EntryFindAgain(Name, Code)));
     }
+    Index.IndxClose();
+    return found;
+}
+
+// The index follows the file's stamp whichever way the record is found, so
+// that the write after the locate moves a valid index on with the file. An
+// index missing is made from the file first, so that it holds every record:
+// one made empty would pass for valid and find nothing, in this process and
+// every later one.
+bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code) {
+    Index.DatabaseStamp().Assign(Base.Stamp());
+    if (IndexUsed && !Index.FileExists() && Base.RecordGo(SystemCount)) Index.IndxBuild(&Base);
+    if (Base.Error().Failed()) return false;
+    if (listedLocate(Base, Name, Code)) return true;
+    if (Base.Error().Failed()) return false;
+    if (IndexUsed && indexLocate(Base, Index, Name, Code)) return true;
     return Base.RecordGo(SystemCount) && Base.RecordFind(Name, Code);
 }
 

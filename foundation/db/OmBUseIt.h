@@ -105,9 +105,10 @@ public:
     // when there is no file name or the file does not open.
     int ItemCount(int Kind);
 
-    // Positions the open Base on the record whose Name is Code: through the
-    // index when the schema keeps a valid one (its entry is only a hint,
-    // checked against the record), else by walking the file.
+    // Positions the open Base on the record whose Name is Code: where this
+    // process listed it, else through the index when the schema keeps a
+    // valid one (its entry is only a hint, checked against the record; a
+    // missing one is built from the file), else by walking the file.
     [[nodiscard]] bool RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code);
 
     // Rules for new codes.
@@ -123,6 +124,8 @@ private:
     using ValueTest = std::function<bool(std::string_view Stored)>;
 
     [[nodiscard]] bool codeLocate(TOmBase& Base, std::string_view Name, std::string_view Code);
+    [[nodiscard]] bool listedLocate(TOmBase& Base, std::string_view Name, std::string_view Code);
+    [[nodiscard]] bool indexLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code);
     [[nodiscard]] bool findByCode(int Kind, const std::string& Code, const Take& take, bool foundIsEnough = false);
     [[nodiscard]] bool findByMatch(int Kind, const Match& preTest, const Match& match, std::string& Code);
     [[nodiscard]] bool codeByValue(int Kind, const std::string& FieldName, const std::string& Value,

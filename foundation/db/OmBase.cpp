@@ -541,25 +541,26 @@ bool TOmBase::BlockSeek(std::uint32_t Position) {
 }
 
 // Steps of a walk that started at the system block and has not left the
-// chain since; a record met twice is a loop, and the walk learns nothing.
+// chain since. A walk longer than the file has blocks is a loop, and a link
+// that names no whole block of the file is damage the next read reports:
+// the walk learns nothing.
 void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
+    if (!blockWhole(to)) {
+        learning_ = false;
+        return;
+    }
     if (from == 0) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
-        learnt_.expect(blockCount());
+        learnt_.walkStart();
         learntCodes_.clear();
         learntSteps_ = 0;
         learning_ = true;
-    } else if (!learning_ || from != learntTo_) {
+    } else if (!learning_ || from != learntTo_ || learntSteps_ >= std::int64_t(blockCount())) {
         learning_ = false;
         return;
     }
-    std::uint32_t seen = 0;
-    if (!learning_ || learnt_.find(to, seen)) {
-        learning_ = false;
-        return;
-    }
-    learnt_.set(to, from);
+    learnt_.walkAdd(to);
     learntTo_ = to;
     ++learntSteps_;
 }
@@ -568,10 +569,12 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
 void TOmBase::learnEnd(std::uint32_t at) {
     if (!learning_ || at != learntTo_) return;
     learning_ = false;
-    if (predecessorsTaken_)  // a write's own walk: the write puts them back
+    if (predecessorsTaken_) {  // a write's own walk: the write puts them back
         predecessors_ = std::move(learnt_);
-    else
+    } else {
+        learnt_.lookupBuild();  // a listing's removes ask many times
         base::ChainHints::process().predecessorsPut(FileName(), std::move(learnt_));
+    }
     learnt_ = {};
     // A walk that read only some records (a search) leaves the last
     // listing's codes: the records before one here would be miscounted.
@@ -589,7 +592,7 @@ void TOmBase::learnCode() {
     if (!learning_ || current_ != learntTo_ || learntCodes_.last() == current_) return;
     for (const Prop& p : props())
         if (p.name == kItem || p.name == kGroup) {
-            learntCodes_.add(p.name, p.value, current_);
+            learntCodes_.add(p.name, p.value, current_, learntSteps_);
             return;
         }
 }
@@ -666,12 +669,18 @@ bool TOmBase::lastRecordNearEnd() {
     return false;
 }
 
-// A walk that stopped at a failure has not found the last record.
+// A walk that stopped at a failure has not found the last record. Nor has
+// one that ends on a block whose back link does not lead to the record
+// before it, such as the head of the free chain that a damaged forward link
+// names: a record appended after it would be linked to itself.
 bool TOmBase::RecordLast() {
     if (!lastRecordFromHint() && !lastRecordNearEnd() && !RecordFirst()) return false;
     while (RecordNext()) {
     }
     if (Error().Failed()) return false;
+    bool linked = false;
+    if (!isLinkedRecord(current_, linked)) return false;
+    if (!linked) return damaged(Step::ReadHeader);
     hints().lastRecordSet(FileName(), current_);
     return true;
 }

@@ -55,15 +55,13 @@ void TOmBase::predecessorsTake() {
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
     predecessors_.fit(std::uint32_t(blockSize_));
-    predecessors_.expect(blockCount());
+    predecessors_.walkStart();
     BlockHeader head;
     if (!readHeader(0, head)) return false;
-    std::uint32_t seen = 0;
-    for (std::uint32_t before = 0, rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
-        if (predecessors_.find(rec, seen)) break;  // a cycle
-        predecessors_.set(rec, before);
+    for (std::uint32_t rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
+        if (predecessors_.walked() >= blockCount()) break;  // a cycle
+        predecessors_.walkAdd(rec);
         if (!readHeader(rec, head)) return false;
-        before = rec;
     }
     chainKnown_ = true;
     return true;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "LogAttempts.h"
+#include "ReadSeen.h"
 #include "WriteFaults.h"
 #include "strings/OmSys.h"
 
@@ -109,6 +110,7 @@ std::size_t TOmFile::ReadAt(std::int64_t position, char* buffer, std::size_t cou
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
+    readSeen({name_, position, got});
     return got;
 }
 
@@ -129,6 +131,7 @@ std::string TOmFile::StrRead(int count) {
         got += static_cast<std::size_t>(n);
     }
     text.resize(got);
+    readSeen({name_, before, got});
     return text;
 }
 

@@ -235,9 +235,15 @@ bool TOmBJobIt::appendNew(int Kind, Files& files, std::string& Code, TOmForm* Fo
     return codeMade;
 }
 
+// An index missing is made from the file, which holds the new record now:
+// one made with this entry alone would pass for valid and miss the rest.
 void TOmBJobIt::indexAdd(Files& files, const std::string& Code) {
     TOmIndx& index = files.index;
-    if (!index.IndxEnsure() || !index.IndxOpen()) return;
+    if (!index.FileExists()) {
+        if (files.base.RecordGo(Schema->SystemCount)) index.IndxBuild(&files.base);
+        return;
+    }
+    if (!index.IndxOpen()) return;
     if (index.StampValid() && index.IndxLoad()) {
         const int entry = index.EntryAdd(files.field, Code);
         if (entry >= 0) {

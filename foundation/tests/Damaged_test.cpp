@@ -483,3 +483,130 @@ TEST_F(CutChain, AppendOfAProcessThatKnowsNothingIsReachedByTheChain) {
     expected.pop_back();
     EXPECT_EQ(reached(), expected);
 }
+
+namespace {
+
+// b0 ... b29, one block each, written by another process; b29 removed, so
+// that its block heads the free chain.
+class FreeHeadNamed : public BaseTest {
+public:
+    void SetUp() override {
+        BaseTest::SetUp();
+        ASSERT_EQ(runInChild([this] {
+                      TOmBase b;
+                      b.FileNameSet(path);
+                      bool ok = b.BaseCreate() && b.BaseOpen();
+                      for (int n = 0; ok && n < 30; ++n) {
+                          b.PropClear();
+                          b.PropAdd("K", "b" + std::to_string(n));
+                          ok = b.RecordAppend();
+                      }
+                      return b.BaseClose() && ok ? 0 : 1;
+                  }),
+                  0);
+        const basecheck::Layout l = layout();
+        b9 = l.records.at(9).first;
+        b29 = l.records.at(29).first;
+    }
+    // b9's forward link names b29's block, skipping b10 ... b29.
+    void b9Damaged() { patch(48 + b9 + 8, u32bytes(b29)); }
+    // A block whose forward link or next block names itself.
+    static std::vector<std::uint32_t> selfLinked(const std::string& file) {
+        const std::string bytes = basecheck::fileBytes(file);
+        std::vector<std::uint32_t> out;
+        for (std::size_t at = 48 + 128; at + 128 <= bytes.size(); at += 128) {
+            const auto pos = std::uint32_t(at - 48);
+            if (basecheck::u32(bytes, at + 8) == pos || basecheck::u32(bytes, at + 12) == pos) out.push_back(pos);
+        }
+        return out;
+    }
+    // An append by a process that knows nothing of the file (to a copy under
+    // a name this one never used) is refused with the read box and writes
+    // nothing but the stamp; no block links to itself.
+    void appendRefusedInFreshProcess() {
+        const std::string fresh = dir.path() + "Fresh.OmB";
+        std::filesystem::copy_file(path, fresh);
+        const std::string before = basecheck::fileBytes(fresh);
+        BoxScript boxes;
+        TOmBase base;
+        base.FileNameSet(fresh);
+        EXPECT_FALSE(appendOne(base));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
+        std::string after = basecheck::fileBytes(fresh);
+        after.replace(40, 6, before.substr(40, 6));
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(selfLinked(fresh).empty());
+    }
+    std::uint32_t b9 = 0, b29 = 0;
+};
+
+}  // namespace
+
+// The chain's last record is a block whose back link leads to the record
+// before it: an append after a forward link that names the free chain's
+// head is refused, which would take that block for the new record and link
+// it to itself, leaving every later listing at the walk's limit.
+TEST_F(FreeHeadNamed, AppendAfterALinkToTheFreeChainsHeadIsRefused) {
+    ASSERT_EQ(runInChild([this] {
+                  remove("b29");
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    b9Damaged();
+    appendRefusedInFreshProcess();
+}
+
+// The same state reached by the system's writers: a process that listed the
+// sound file removes b29 along what it learnt after b9's link was damaged
+// (a change outside every writer, which it may not notice); the next
+// process's append is refused all the same.
+TEST_F(FreeHeadNamed, AppendAfterAListedProcessRemovedTheRecordADamagedLinkNamesIsRefused) {
+    TOmBase lister;
+    lister.FileNameSet(path);
+    ASSERT_TRUE(lister.BaseOpen());
+    int listed = 0;
+    for (bool more = lister.RecordGo(0); more && lister.RecordNext(); ++listed) {
+    }
+    ASSERT_TRUE(lister.BaseClose());
+    ASSERT_EQ(listed, 30);
+    b9Damaged();
+    TOmBase base;
+    base.FileNameSet(path);
+    ASSERT_TRUE(removeAt(base, b29));
+    appendRefusedInFreshProcess();
+}
+
+namespace {
+
+// What the process holds in memory now, from the system's view of it.
+std::int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+// A first link that names a block far outside a small file is damage the
+// first read reports: what the walk learns on the way costs memory by what
+// it meets, not by the position named.
+TEST_F(DamagedFile, FirstLinkFarOutsideTheFileCostsNoMemory) {
+    patch(48 + 8, u32bytes(4294967168u));
+    const std::string fresh = dir.path() + "Fresh.OmB";  // a file this process knows nothing of
+    std::filesystem::copy_file(path, fresh);
+    const std::int64_t before = residentBytes();
+    BoxScript boxes;
+    TOmBase base;
+    base.FileNameSet(fresh);
+    ASSERT_TRUE(base.BaseOpen());
+    base.PropAdd("K", "E");
+    EXPECT_FALSE(base.RecordAppend());
+    const std::int64_t grown = residentBytes() - before;
+    base.BaseClose();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_NE(boxes.shown[0].find("Ошибка позиционирования!"_cp), std::string::npos)
+        << cp1251ToUtf8(boxes.shown[0]);
+    EXPECT_LT(grown, 8 << 20);
+}

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 
+#include "ChildProcess.h"
 #include "SchemaFixture.h"
+#include "files/ReadSeen.h"
 
 using namespace om;
 
@@ -403,6 +406,21 @@ public:
         for (bool more = base.RecordGo(1); more && base.RecordNext();) base.RecordReadPart(names, false);
         ASSERT_TRUE(base.BaseClose());
     }
+    // И raised by a writer that keeps the index in step, as an editor open
+    // in another instance leaves it.
+    void lockRaised(const std::string& code) {
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(base.Stamp());
+        ASSERT_TRUE(base.RecordGo(1) && base.RecordFind(kCode, code) && base.RecordEdit());
+        base.ValueSet("И"_cp, "1");
+        ASSERT_TRUE(base.RecordUpdate());
+        index.IndxStampUpdate(base.Stamp());
+        ASSERT_TRUE(base.BaseClose());
+    }
     void removeAnswered(User& user, const std::string& code) {
         answerBox("Да"_cp);
         ASSERT_TRUE(user.remove(code));
@@ -497,3 +515,235 @@ TEST_P(ListedDelete, RemovesTheRecordOfItsCodeAndBlanksItsEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListedDelete, ::testing::Range(0, int(std::size(kListedCases))),
                          [](const auto& info) { return std::string(kListedCases[info.param].name); });
+
+namespace {
+
+// Whether the index's stored stamp is the database's.
+bool indexValid(const std::string& path) {
+    TOmBase base;
+    base.FileNameSet(path);
+    if (!base.BaseStampRead()) return false;
+    TOmIndUs index;
+    index.FileNameSet(path);
+    index.DatabaseStamp().Assign(base.Stamp());
+    return index.IndxStampRead() && index.StampValid();
+}
+
+// Bytes of a file's entries or records (past its first `header` bytes)
+// that reads took while a counter lives.
+class ReadCount {
+public:
+    ReadCount(std::string file, std::int64_t header) : file_(std::move(file)) {
+        ReadHookSet([this, header](const ReadDone& read) {
+            if (read.file == file_ && read.offset + std::int64_t(read.size) > header)
+                bytes_ += read.offset + std::int64_t(read.size) - std::max(read.offset, header);
+        });
+    }
+    ~ReadCount() { ReadHookSet(nullptr); }
+    std::int64_t bytes() const { return bytes_; }
+
+private:
+    std::string file_;
+    std::int64_t bytes_ = 0;
+};
+
+// A process that never saw the file (a copy of it and its index under a
+// name this one never used) finds the item by reading the index's entries,
+// not by walking the file.
+void expectFreshFindThroughIndex(const std::string& path, const std::string& code) {
+    const std::string dir = path.substr(0, path.rfind('/') + 1);
+    std::filesystem::copy_file(path, dir + "Fresh.OmB");
+    std::filesystem::copy_file(dir + "Main.Omi", dir + "Fresh.Omi");
+    TOmBUseIt fresh;
+    fresh.FileNameSet(dir + "Fresh.OmB");
+    fresh.IndexUsed = true;
+    ReadCount entries(dir + "Fresh.Omi", 32);
+    EXPECT_TRUE(fresh.ItemExists(0, code));
+    EXPECT_GT(entries.bytes(), 0);
+    std::filesystem::remove(dir + "Fresh.OmB");
+    std::filesystem::remove(dir + "Fresh.Omi");
+}
+
+struct ListedEdit {
+    const char* name;
+    std::function<void(ListedTest&)> edit;
+};
+
+const ListedEdit kListedEdits[] = {
+    {"ItemValueSet", [](ListedTest& t) { ASSERT_TRUE(t.a.schema.ItemValueSet(0, "10", kName, "Changed"_cp)); }},
+    {"JobEdit",
+     [](ListedTest& t) {
+         answerEditor(ui::mrOk);
+         ASSERT_TRUE(t.a.edit("10"));
+     }},
+    {"JobUnlock",
+     [](ListedTest& t) {
+         t.lockRaised("10");
+         answerBox("OK");
+         answerBox("Разрешить"_cp);
+         ASSERT_TRUE(t.a.unlock("10"));
+     }},
+};
+
+class ListedEditKeepsIndex : public ListedTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// A process that listed the file finds the record where the listing put it;
+// its write moves a valid index on with the file all the same, so that the
+// index stays in use for every process and the next remove.
+TEST_P(ListedEditKeepsIndex, IndexFollowsTheEdit) {
+    ASSERT_TRUE(indexValid(path));
+    kListedEdits[GetParam()].edit(*this);
+    EXPECT_TRUE(indexValid(path));
+    expectFreshFindThroughIndex(path, "200");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListedEditKeepsIndex, ::testing::Range(0, int(std::size(kListedEdits))),
+                         [](const auto& info) { return std::string(kListedEdits[info.param].name); });
+
+namespace {
+
+struct IndexGoneCase {
+    const char* name;
+    std::function<void(ListedTest&)> write;
+    int entries;
+};
+
+const IndexGoneCase kIndexGone[] = {
+    {"Remove",
+     [](ListedTest& t) {
+         answerBox("Да"_cp);
+         ASSERT_TRUE(t.a.remove("5"));
+     },
+     300},
+    {"JobEdit",
+     [](ListedTest& t) {
+         answerEditor(ui::mrOk);
+         ASSERT_TRUE(t.a.edit("5"));
+     },
+     300},
+    {"ItemValueSet", [](ListedTest& t) { ASSERT_TRUE(t.a.schema.ItemValueSet(0, "5", kName, "Changed"_cp)); }, 300},
+    {"Add",
+     [](ListedTest& t) {
+         answerEditor(ui::mrOk);
+         std::string code;
+         ASSERT_TRUE(t.a.add(code));
+     },
+     301},
+};
+
+class IndexDeleted : public ListedTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// An index deleted from the folder comes back with the next write, built
+// from the file: it holds every live record, and later processes find
+// through it.
+TEST_P(IndexDeleted, ComesBackHoldingEveryRecord) {
+    std::filesystem::remove(dir.path() + "Main.Omi");
+    kIndexGone[GetParam()].write(*this);
+    expectIndexNamesTheRecords(kIndexGone[GetParam()].entries);
+    expectFreshFindThroughIndex(path, "250");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IndexDeleted, ::testing::Range(0, int(std::size(kIndexGone))),
+                         [](const auto& info) { return std::string(kIndexGone[info.param].name); });
+
+namespace {
+
+constexpr int kInstanceItems = 1000;
+
+// Items "0" to "999" with their index, written by another process, in a
+// process that then listed the file as the card-index window does and never
+// read the index whole: the deletes of such a process find their record
+// where the listing put it and blank its entry by reading the few entries
+// around where the listing puts that. Item 140 was added as "150" and had
+// its code set right since, which left its entry under "150": an entry is a
+// hint, and the first of its code need not name the record removed.
+class ListedInstance : public JobTest {
+public:
+    std::string index = dir.path() + "Main.Omi";
+
+    void SetUp() override {
+        JobTest::SetUp();
+        for (User* user : {&a, &b}) user->schema.IndexUsed = true;
+        ASSERT_EQ(runInChild([this] {
+                      if (!a.schema.BaseControl(false, false, false)) return 1;
+                      std::vector<Props> items;
+                      for (int i = 0; i < kInstanceItems; ++i)
+                          items.push_back({{kCode, i == 140 ? "150" : std::to_string(i)}, {kName, "Item "_cp}});
+                      append(items);
+                      indexBuild();
+                      return a.schema.ItemValueSet(0, "150", kCode, "140") && !HasFailure() ? 0 : 1;
+                  }),
+                  0);
+        TOmBase base;
+        base.FileNameSet(path);
+        ASSERT_TRUE(base.BaseOpen());
+        const std::string names = nameList({kCode, kName});
+        for (bool more = base.RecordGo(1); more && base.RecordNext();) base.RecordReadPart(names, false);
+        ASSERT_TRUE(base.BaseClose());
+    }
+    // The first block of the record whose code is `code`.
+    std::uint32_t blockOf(const std::string& code) {
+        for (const auto& r : records())
+            if (value(r.props, kCode) == code) return r.first;
+        return 0;
+    }
+    // Entries of the index that name the block, blank ones aside.
+    int entriesNaming(std::uint32_t block) {
+        TOmIndUs reader;
+        reader.FileNameSet(path);
+        EXPECT_TRUE(reader.IndxOpen());
+        EXPECT_TRUE(reader.IndxLoad());
+        int naming = 0;
+        for (int e = 0; e < reader.Count(); ++e) naming += !reader.Key(e).empty() && reader.Number(e, 0) == block;
+        reader.IndxClose();
+        return naming;
+    }
+};
+
+}  // namespace
+
+// The delete reads a window of the index's entries, not the index: a
+// process that stopped finding its record where it listed it, or that
+// looked for the entry elsewhere, would read all of them.
+TEST_F(ListedInstance, DeleteReadsAWindowOfTheIndex) {
+    const std::uint32_t block = blockOf("500");
+    const std::int64_t whole = std::int64_t(std::filesystem::file_size(index)) - 32;
+    ReadCount entries(index, 32);
+    answerBox("Да"_cp);
+    EXPECT_TRUE(a.remove("500"));
+    EXPECT_GT(entries.bytes(), 0);
+    EXPECT_LT(entries.bytes(), whole / 4) << "of " << whole;
+    EXPECT_TRUE(record("500").empty());
+    EXPECT_EQ(entriesNaming(block), 0);
+    EXPECT_TRUE(indexValid(path));
+}
+
+// The entry blanked is the one that names the record removed, not the first
+// entry of its code, which names another record.
+TEST_F(ListedInstance, DeleteBlanksTheEntryOfItsRecordNotTheFirstOfItsCode) {
+    const std::uint32_t removed = blockOf("150"), other = blockOf("140");
+    answerBox("Да"_cp);
+    EXPECT_TRUE(a.remove("150"));
+    EXPECT_TRUE(record("150").empty());
+    EXPECT_FALSE(record("140").empty());
+    EXPECT_EQ(entriesNaming(removed), 0);
+    EXPECT_EQ(entriesNaming(other), 1);
+    EXPECT_TRUE(indexValid(path));
+}
+
+// A listing that read the system records too leaves them out of the items:
+// the field dictionary's code "Код" names no item to write.
+TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
+    TOmBase base;
+    base.FileNameSet(path);
+    ASSERT_TRUE(base.BaseOpen());
+    for (bool more = base.RecordGo(0); more && base.RecordNext();) base.RecordRead();
+    ASSERT_TRUE(base.BaseClose());
+    const Props dictionary = records().at(0).props;
+    EXPECT_FALSE(a.schema.ItemValueSet(0, "Код"_cp, kName, "Changed"_cp));
+    EXPECT_EQ(records().at(0).props, dictionary);
+}
