@@ -430,6 +430,22 @@ TEST_F(SkippedLink, BaseCheckRecoversEveryRecordOfTheSkippedSegment) {
 
 namespace {
 
+// b0 ... b29, one block each, written by another process so that the test's
+// process knows nothing of the file; 0 when written.
+int thirtyWrittenByAnotherProcess(const std::string& path) {
+    return runInChild([&path] {
+        TOmBase b;
+        b.FileNameSet(path);
+        bool ok = b.BaseCreate() && b.BaseOpen();
+        for (int n = 0; ok && n < 30; ++n) {
+            b.PropClear();
+            b.PropAdd("K", "b" + std::to_string(n));
+            ok = b.RecordAppend();
+        }
+        return b.BaseClose() && ok ? 0 : 1;
+    });
+}
+
 // b0 ... b29, one block each, written by another process so that this one
 // knows nothing of the file; then b9's forward link cut to 0: the chain ends
 // at b9, and b10 ... b29, reached by nothing, still name each other.
@@ -437,18 +453,7 @@ class CutChain : public BaseTest {
 public:
     void SetUp() override {
         BaseTest::SetUp();
-        ASSERT_EQ(runInChild([this] {
-                      TOmBase b;
-                      b.FileNameSet(path);
-                      bool ok = b.BaseCreate() && b.BaseOpen();
-                      for (int n = 0; ok && n < 30; ++n) {
-                          b.PropClear();
-                          b.PropAdd("K", "b" + std::to_string(n));
-                          ok = b.RecordAppend();
-                      }
-                      return b.BaseClose() && ok ? 0 : 1;
-                  }),
-                  0);
+        ASSERT_EQ(thirtyWrittenByAnotherProcess(path), 0);
         b9 = basecheck::walk(path).records.at(9).first;
         patch(48 + b9 + 8, u32bytes(0));
     }
@@ -492,18 +497,7 @@ class FreeHeadNamed : public BaseTest {
 public:
     void SetUp() override {
         BaseTest::SetUp();
-        ASSERT_EQ(runInChild([this] {
-                      TOmBase b;
-                      b.FileNameSet(path);
-                      bool ok = b.BaseCreate() && b.BaseOpen();
-                      for (int n = 0; ok && n < 30; ++n) {
-                          b.PropClear();
-                          b.PropAdd("K", "b" + std::to_string(n));
-                          ok = b.RecordAppend();
-                      }
-                      return b.BaseClose() && ok ? 0 : 1;
-                  }),
-                  0);
+        ASSERT_EQ(thirtyWrittenByAnotherProcess(path), 0);
         const basecheck::Layout l = layout();
         b9 = l.records.at(9).first;
         b29 = l.records.at(29).first;
