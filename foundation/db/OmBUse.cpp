@@ -1,5 +1,6 @@
 #include "OmBUse.h"
 
+#include "BaseFormat.h"
 #include "DbLog.h"
 #include "OmIndUs.h"
 #include "prompt/OmMsg.h"
@@ -65,9 +66,32 @@ void TOmBUse::cacheFollow() {
     if (CacheActive() && !cache_.empty() && BaseChanged() && !FindCacheUpdate()) CacheClear();
 }
 
+// While an operation holds the file no other writer can change it, so the
+// cache follows the file from that open, before the close, instead of
+// through one more open after every write. What the cache's reads meet is
+// no fault of the operation, and its caller may still use the record it
+// stood on: both are left as they were. False when the cache has to follow
+// the file after the close.
+bool TOmBUse::cacheFollowHeld(TOmBase& Base) {
+    if (Base.OpenState() != base::kHoldOpen || Base.Error().Failed() || Base.WriteFailed() || !CacheActive() ||
+        cache_.empty())
+        return false;
+    if (Base.Stamp().Compare(LastStamp) == 0) return true;
+    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate...");
+    const std::uint32_t at = Base.blockPosition();
+    PropList record;
+    record.PropListTake(Base);
+    if (!cache_.refreshFrom(Base)) CacheClear();
+    Base.Error().Clear();
+    Base.PropListTake(record);
+    Base.blockPositionSet(at);
+    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate Done");
+    return true;
+}
+
 void TOmBUse::BaseFinish(TOmBase& Base) {
-    Base.BaseClose();
-    cacheFollow();
+    const bool followed = cacheFollowHeld(Base);
+    if (!Base.BaseClose() || !followed) cacheFollow();
     LastStamp.Assign(Base.Stamp());
 }
 

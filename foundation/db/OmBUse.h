@@ -88,6 +88,7 @@ public:
     TD_Class LastStamp;
 
 private:
+    [[nodiscard]] bool cacheFollowHeld(TOmBase& Base);
     void systemRecordFill(TOmBase& Base, int N);
     void systemRecordPlace(TOmBase& Base, int N, bool& moved);
 

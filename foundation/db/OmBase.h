@@ -103,6 +103,8 @@ public:
     int BlockSize() const { return blockSize_; }
     int DataSize() const { return blockSize_ - base::kBlockHeaderSize; }
     std::uint8_t OpenState() const { return openState_; }
+    // A write failed: the close mends the file before it lets it go.
+    bool WriteFailed() const { return writeFailed_; }
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
 

@@ -747,3 +747,53 @@ TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
     EXPECT_FALSE(a.schema.ItemValueSet(0, "Код"_cp, kName, "Changed"_cp));
     EXPECT_EQ(records().at(0).props, dictionary);
 }
+
+namespace {
+
+// Reads of a file while a counter lives.
+class ReadCalls {
+public:
+    explicit ReadCalls(std::string file) : file_(std::move(file)) {
+        ReadHookSet([this](const ReadDone& read) { calls_ += read.file == file_; });
+    }
+    ~ReadCalls() { ReadHookSet(nullptr); }
+    int calls() const { return calls_; }
+
+private:
+    std::string file_;
+    int calls_ = 0;
+};
+
+}  // namespace
+
+// A record in the cache (the one edited) follows each delete from the
+// delete's own open: beside a delete with nothing cached, it costs the two
+// looks at the file's stamp, before the search and after the batch, and no
+// open of its own after each write. The record cached still holds what the
+// file holds, also after another process changed it.
+TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
+    const auto removeAnswered = [this](const std::string& code) {
+        answerBox("Да"_cp);
+        EXPECT_TRUE(a.remove(code)) << code;
+    };
+    removeAnswered("400");  // the first delete reads what the listing did not
+    int plain = 0;
+    {
+        ReadCalls reads(path);
+        removeAnswered("500");
+        plain = reads.calls();
+    }
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "10", kName, "Changed"_cp));
+    for (const char* code : {"600", "700"}) {
+        ReadCalls reads(path);
+        removeAnswered(code);
+        EXPECT_LE(reads.calls(), plain + 2) << code;
+    }
+    ASSERT_EQ(runInChild([this] { return b.schema.ItemValueSet(0, "10", kName, "By b"_cp) ? 0 : 1; }), 0);
+    removeAnswered("800");
+    std::string name;
+    EXPECT_TRUE(a.schema.ItemValueGet(0, "10", kName, name));
+    EXPECT_EQ(name, "By b");
+    for (const char* code : {"400", "500", "600", "700", "800"}) EXPECT_TRUE(record(code).empty()) << code;
+    EXPECT_TRUE(indexValid(path));
+}
