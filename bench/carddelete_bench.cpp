@@ -16,9 +16,15 @@
 // deletes as "Delete" does. "Fresh" is one delete by a process that has read
 // nothing of the file, as an instance started for it; beside it, "Walk"
 // reads the record chain's headers once in such a process (a read of each),
-// what that delete may cost at most. Rounds take new cards; the median round stands.
+// what that delete may cost at most. "Editing" (10,000 and 100,000 cards)
+// lists, then kPairs times edits one card and deletes another, SQLite doing
+// an UPDATE then a DELETE: each card edited joins the record cache, and a
+// delete must cost the same however many the process holds there. Rounds
+// take new cards; the median round stands.
 // After the table: per delete, our time, SQLite's, the ratio, the first
-// delete alone, and the growth from 10,000 to 100,000 cards.
+// delete alone, and the growth from 10,000 to 100,000 cards; then, for
+// "Editing", per block of kBlock deletes, the delete and the edit-and-delete
+// pair of each side, and the last block against the first.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -48,6 +54,9 @@ namespace {
 
 constexpr int kSizes[] = {1000, 10000, 100000};
 constexpr int kDeletes = 50;  // a round's deletes; "Fresh" makes one
+constexpr int kPairs = 400;   // the edits and deletes of an "Editing" round
+constexpr int kBlock = 50;    // deletes reported together
+constexpr int kBlocks = kPairs / kBlock;
 constexpr int kRounds = 5;
 constexpr int kYear = 2017;
 constexpr const char* kDeleterFlag = "--deleter";
@@ -59,14 +68,21 @@ constexpr const char* kDeleterFlag = "--deleter";
 int pick(int cards, int n) { return static_cast<int>((static_cast<long>(n) * 104729 + 17) % cards); }
 // The modes of a round. "Edited" and "Fresh" run on a file made anew, whose
 // slices they take as "Delete" and "After" do: the smallest file has a
-// pick for every card.
-constexpr const char* kModes[] = {"alone", "after", "edited", "fresh"};
-int firstPick(int round, int mode) { return (2 * round + mode % 2) * 2 * kDeletes; }
+// pick for every card. "Editing" has a file of its own, each round a slice
+// of 2 kPairs picks: the cards it deletes, then the cards it edits.
+constexpr const char* kModes[] = {"alone", "after", "edited", "fresh", "editing"};
+constexpr int kEditing = 4;
+int firstPick(int round, int mode) {
+    return mode == kEditing ? round * 2 * kPairs : (2 * round + mode % 2) * 2 * kDeletes;
+}
 int fileOf(int mode) { return mode / 2; }
 int modeNumber(const std::string& mode) {
     return int(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
 }
-int deletesOf(const std::string& mode) { return mode == "fresh" ? 1 : kDeletes; }
+int deletesOf(const std::string& mode) {
+    return mode == "fresh" ? 1 : mode == "editing" ? kPairs : kDeletes;
+}
+bool sizeRuns(const std::string& mode, int cards) { return mode != "editing" || cards >= 10000; }
 
 struct Base {
     int cards = 0;
@@ -219,7 +235,8 @@ private:
 using Clock = std::chrono::steady_clock;
 
 // A round: "<mode> <side> <path> <cards> <first pick>"; prints the seconds
-// of all deletes and of the first, or nothing when one failed.
+// of all deletes and of the first, and for "Editing" those of each block's
+// deletes and edits, or nothing when one failed.
 int deleterMain(int argc, char** argv) {
     os::freedMemoryKept();  // as the main program sets its process up
     const std::string mode = argv[2], side = argv[3], path = argv[4];
@@ -247,20 +264,32 @@ int deleterMain(int argc, char** argv) {
         return 0;
     }
     if (side == "ours" && mode != "fresh" && instance.list() < 0) return 1;
-    // The card edited is one the round does not delete.
-    const int edited = pick(cards, first + kDeletes);
-    if (mode == "edited" && !(side == "ours" ? instance.edit(edited) : sqliteUpdate(path, edited))) return 1;
+    auto edit = [&](int card) { return side == "ours" ? instance.edit(card) : sqliteUpdate(path, card); };
+    // The cards edited are ones the round does not delete.
+    const bool editing = mode == "editing";
+    const int deletes = deletesOf(mode);
+    if (mode == "edited" && !edit(pick(cards, first + kDeletes))) return 1;
     double total = 0, firstDelete = 0;
-    for (int n = 0; n < deletesOf(mode); ++n) {
+    std::vector<double> blockDeletes(kBlocks), blockEdits(kBlocks);
+    for (int n = 0; n < deletes; ++n) {
         if (after && !other.remove(pick(cards, first + kDeletes + n))) return 1;
         const auto started = Clock::now();
+        if (editing && !edit(pick(cards, first + deletes + n))) return 1;
+        const auto edited = Clock::now();
         const int card = pick(cards, first + n);
         if (!(side == "ours" ? instance.remove(card) : sqliteDelete(path, card))) return 1;
-        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - edited).count();
         total += seconds;
         if (n == 0) firstDelete = seconds;
+        if (editing) {
+            blockDeletes[n / kBlock] += seconds;
+            blockEdits[n / kBlock] += std::chrono::duration<double>(edited - started).count();
+        }
     }
-    std::printf("%.9f %.9f\n", total, firstDelete);
+    std::printf("%.9f %.9f", total, firstDelete);
+    for (int block = 0; editing && block < kBlocks; ++block)
+        std::printf(" %.9f %.9f", blockDeletes[block], blockEdits[block]);
+    std::printf("\n");
     return 0;
 }
 
@@ -283,42 +312,54 @@ const Base& baseOf(int cards, int file) {
     return made;
 }
 
-// Runs a round in a new process; false when it failed.
-bool roundRun(const std::string& mode, const std::string& side, const Base& b, int round, double& total,
-              double& first) {
+// Runs a round in a new process: the numbers it printed; none when it
+// failed.
+std::vector<double> roundRun(const std::string& mode, const std::string& side, const Base& b, int round) {
     bench::SelfProcess child;
     if (!child.start({kDeleterFlag, mode, side, side == "sqlite" ? b.sqlite : b.ours, std::to_string(b.cards),
                       std::to_string(firstPick(round, modeNumber(mode)))}))
-        return false;
+        return {};
     child.inputEnd();
-    const bool read = std::fscanf(child.from(), "%lf %lf", &total, &first) == 2;
-    return child.end() == 0 && read;
+    std::vector<double> numbers;
+    for (double number; std::fscanf(child.from(), "%lf", &number) == 1;) numbers.push_back(number);
+    const bool whole = numbers.size() == (mode == "editing" ? 2 + 2 * kBlocks : 2u);
+    return child.end() == 0 && whole ? numbers : std::vector<double>{};
 }
 
 std::string nameOf(const std::string& side, const std::string& mode, int cards) {
     static const std::map<std::string, std::string> kSides{{"ours", "Ours/"}, {"sqlite", "SqliteJournal/"},
                                                            {"walk", "Walk/"}};
-    static const std::map<std::string, std::string> kNames{
-        {"alone", "Delete/"}, {"after", "DeleteAfter/"}, {"edited", "DeleteEdited/"}, {"fresh", "DeleteFresh/"}};
+    static const std::map<std::string, std::string> kNames{{"alone", "Delete/"},
+                                                           {"after", "DeleteAfter/"},
+                                                           {"edited", "DeleteEdited/"},
+                                                           {"fresh", "DeleteFresh/"},
+                                                           {"editing", "DeleteEditing/"}};
     return kSides.at(side) + kNames.at(mode) + std::to_string(cards);
 }
 
-// Each round is a repetition of its benchmark: the rounds so far and their
-// first deletes, by name.
+// Each round is a repetition of its benchmark: the rounds so far, their
+// first deletes, and the seconds of each block's deletes and edits, by name.
 std::map<std::string, int> roundsRun;
 std::map<std::string, std::vector<double>> firstDeletes;
+std::map<std::string, std::vector<std::vector<double>>> blockDeletes, blockEdits;
 
 void deletes(benchmark::State& state, const std::string& mode, const std::string& side, int cards) {
     const Base& b = baseOf(cards, fileOf(modeNumber(mode)));
     const std::string name = nameOf(side, mode, cards);
     for (auto _ : state) {
-        double total = 0, first = 0;
-        if (!roundRun(mode, side, b, roundsRun[name]++, total, first)) {
+        const std::vector<double> numbers = roundRun(mode, side, b, roundsRun[name]++);
+        if (numbers.empty()) {
             state.SkipWithError("round");
             break;
         }
-        state.SetIterationTime(total);
-        firstDeletes[name].push_back(first);
+        state.SetIterationTime(numbers[0]);
+        firstDeletes[name].push_back(numbers[1]);
+        blockDeletes[name].resize(kBlocks);
+        blockEdits[name].resize(kBlocks);
+        for (std::size_t at = 2; at + 1 < numbers.size(); at += 2) {
+            blockDeletes[name][(at - 2) / 2].push_back(numbers[at]);
+            blockEdits[name][(at - 2) / 2].push_back(numbers[at + 1]);
+        }
     }
     state.counters["ops"] = deletesOf(mode);
 }
@@ -327,6 +368,32 @@ double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// "Editing" per block: microseconds per delete and per edit-and-delete
+// pair of each side, the ratios, and each side's last block against its
+// first.
+void editingBlocksPrint() {
+    std::printf("\n%-22s %10s %10s %8s %10s %10s %8s\n", "editing, per block", "ours del", "sqlite del", "ratio",
+                "ours pair", "sqlite pair", "ratio");
+    for (int cards : kSizes) {
+        const std::string ours = nameOf("ours", "editing", cards), sqlite = nameOf("sqlite", "editing", cards);
+        if (blockDeletes[ours].size() != kBlocks || blockDeletes[sqlite].size() != kBlocks) continue;
+        auto perOp = [](const std::vector<double>& seconds) { return median(seconds) / kBlock * 1e6; };
+        double oFirst = 0, sFirst = 0, oLast = 0, sLast = 0;
+        for (int block = 0; block < kBlocks; ++block) {
+            const double od = perOp(blockDeletes[ours][block]), sd = perOp(blockDeletes[sqlite][block]);
+            const double op = od + perOp(blockEdits[ours][block]), sp = sd + perOp(blockEdits[sqlite][block]);
+            const std::string label = std::to_string(cards) + " " + std::to_string(block * kBlock + 1) + "-" +
+                                      std::to_string((block + 1) * kBlock);
+            std::printf("%-22s %10.1f %10.1f %8.2f %10.1f %10.1f %8.2f\n", label.c_str(), od, sd, od / sd, op, sp,
+                        op / sp);
+            if (block == 0) oFirst = od, sFirst = sd;
+            oLast = od, sLast = sd;
+        }
+        std::printf("%-22s %10.2f %10.2f\n", (std::to_string(cards) + " last/first").c_str(), oLast / oFirst,
+                    sLast / sFirst);
+    }
 }
 
 // Per delete, the median round of each side and their ratio; the first
@@ -359,6 +426,7 @@ public:
                 else
                     std::printf("\n");
             }
+        editingBlocksPrint();
         // The fresh delete against one read of the chain's headers.
         std::printf("\n%-22s %10s %10s %8s\n", "fresh delete", "ours us", "walk us", "ratio");
         for (int cards : kSizes) {
@@ -381,6 +449,7 @@ int main(int argc, char** argv) {
         for (const char* mode : kModes)
             for (const char* side : {"ours", "sqlite", "walk"}) {
                 if (std::string(side) == "walk" && std::string(mode) != "fresh") continue;
+                if (!sizeRuns(mode, cards)) continue;
                 benchmark::RegisterBenchmark(nameOf(side, mode, cards).c_str(), deletes, std::string(mode),
                                              std::string(side), cards)
                     ->Iterations(1)

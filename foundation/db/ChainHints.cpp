@@ -85,9 +85,8 @@ void ChainPredecessors::lookupBuild() const {
             remove(pos);
         else
             put(pos, was);
-    auto& self = const_cast<ChainPredecessors&>(*this);
-    self.walked_ = {};
-    self.changed_ = {};
+    walked_ = {};
+    changed_ = {};
 }
 
 // Block numbers of a file lie close together: multiplied, their high bits
@@ -146,10 +145,21 @@ std::uint64_t ListedCodes::hashOf(std::string_view name, std::string_view code) 
 }
 
 void ListedCodes::add(std::string_view name, std::string_view code, std::uint32_t position, int chainNumber) {
+    if (chainNumber != chainNumberOf(positions_.size()))
+        chainJumps_.emplace_back(std::uint32_t(positions_.size()), std::uint32_t(chainNumber));
     positions_.push_back(position);
-    if (chainNumbers_.size() < kChainNumbersKept) chainNumbers_.push_back(std::uint32_t(chainNumber));
     hashes_.push_back(hashOf(name, code));
     slots_.clear();
+}
+
+// The chain's number of the listed record `number` (from 0): one more than
+// that, and the records without a code passed before it.
+int ListedCodes::chainNumberOf(std::size_t number) const {
+    auto jump = std::upper_bound(chainJumps_.begin(), chainJumps_.end(), number,
+                                 [](std::size_t n, const auto& at) { return n < at.first; });
+    if (jump == chainJumps_.begin()) return int(number) + 1;
+    --jump;
+    return int(jump->second + (number - jump->first));
 }
 
 // Slots are met in no order, and a table of a large file lies beyond the
@@ -176,8 +186,7 @@ std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::s
     std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
         if (const int n = int(slots_[at] - 1); hashes_[n] == hash)
-            found.push_back({n, positions_[n],
-                             std::size_t(n) < chainNumbers_.size() ? int(chainNumbers_[n]) : n + 1});
+            found.push_back({n, positions_[n], chainNumberOf(std::size_t(n))});
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
 }

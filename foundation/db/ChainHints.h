@@ -58,9 +58,11 @@ private:
     void remove(std::uint32_t pos) const;
 
     std::uint32_t blockSize_ = 0;
-    std::vector<std::uint32_t> walked_;  // a walk's records, until the table stands
+    // Until the table stands (lookupBuild moves them into it): a walk's
+    // records, and the changes since it (before, or kErased).
+    mutable std::vector<std::uint32_t> walked_;
     std::uint32_t lastWalked_ = 0;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> changed_;  // since the walk: before, or kErased
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> changed_;
     mutable bool scanned_ = false;
     mutable bool built_ = false;
     mutable std::vector<Slot> slots_;  // a power of two, at most four fifths full
@@ -86,10 +88,7 @@ public:
     struct Listed {
         int number;  // among the records listed
         std::uint32_t position;
-        // Among the records of the chain; past the first few listed, a
-        // number it is at least (the system records, which hold no code
-        // that a look-up wants, come first).
-        int chainNumber;
+        int chainNumber;  // among the records of the chain
     };
     // The records listed under name and code (or a code of the same hash),
     // in chain order.
@@ -98,9 +97,13 @@ public:
 private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
 
-    static constexpr std::size_t kChainNumbersKept = 16;
+    int chainNumberOf(std::size_t number) const;
+
     std::vector<std::uint32_t> positions_;
-    std::vector<std::uint32_t> chainNumbers_;  // of the first records listed
+    // Where the chain's numbers run ahead of the listed ones, by the records
+    // passed without a code (the system records first): the listed number
+    // and its chain number at each such place. A listing passes few.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> chainJumps_;
     std::vector<std::uint64_t> hashes_;
     // Record numbers plus one by hash, built once the walk has reached the
     // chain's end (a walk adds to two arrays and nothing else), so that the

@@ -4,6 +4,6 @@
 
 namespace om {
 
-inline constexpr int kLogLevel = 20;
+inline constexpr int kDbTraceLevel = 20;
 
 }  // namespace om

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "DbLog.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -134,10 +135,10 @@ void HeldFile::refuse(const std::string& header) {
 // Asked with the file let go, so that no other instance is kept out while
 // the user reads the question.
 bool HeldFile::releaseAgreed(std::uint8_t hold) {
-    LogWrite(20, kind_.logName + ": hold byte " + IntToText(hold) + " left set by a writer that did not close " +
+    LogWrite(kDbTraceLevel, kind_.logName + ": hold byte " + IntToText(hold) + " left set by a writer that did not close " +
                      file_.FileName());
     bool agreed = MessageOKCancel("Внимание!"_cp, kind_.holdLeft(file_.FileName()), "Разрешить"_cp, "Отменить"_cp) == 1;
-    LogWrite(20, kind_.logName + (agreed ? ": hold released" : ": hold kept"));
+    LogWrite(kDbTraceLevel, kind_.logName + (agreed ? ": hold released" : ": hold kept"));
     return agreed;
 }
 

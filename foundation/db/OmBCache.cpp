@@ -18,7 +18,7 @@ std::string sizesText(int headerSize, int recordSize) {
 }  // namespace
 
 TOmBUseCache::TOmBUseCache() {
-    LogWrite(kLogLevel, "OmBCache.Create " + sizesText(0, 0));
+    LogWrite(kDbTraceLevel, "OmBCache.Create " + sizesText(0, 0));
 }
 
 TOmBUseCache::~TOmBUseCache() {
@@ -27,11 +27,11 @@ TOmBUseCache::~TOmBUseCache() {
 
 // The entry line: its counter and the values that name its record.
 void TOmBUseCache::log(const std::string& text, const Entry* entry) const {
-    if (!LogLevelOn(kLogLevel)) return;
+    if (!LogLevelOn(kDbTraceLevel)) return;
     std::string line = text + "(" + std::to_string(entry->counter) + "): ";
     for (auto name : {"К"_cpv, "Г"_cpv, "Н"_cpv, "ДК"_cpv})
         line += std::string(name) + " (" + entry->base.ValueGet(name, "") + ")" + (name == "ДК"_cpv ? "" : " ");
-    LogWrite(kLogLevel, line);
+    LogWrite(kDbTraceLevel, line);
 }
 
 void TOmBUseCache::insertBefore(Entry* entry, Entry* at) {
@@ -96,7 +96,7 @@ void TOmBUseCache::remember(const TOmBase& Base) {
 }
 
 void TOmBUseCache::Clear() {
-    LogWrite(kLogLevel, "OmBCache.Clear");
+    LogWrite(kDbTraceLevel, "OmBCache.Clear");
     while (!empty()) drop(sentinel_.next);
     byName_.clear();
     boundary_ = &sentinel_;
@@ -107,7 +107,7 @@ void TOmBUseCache::Clear() {
 // counter-1 entries stands first; others go before the first entry from the
 // front whose counter is not greater.
 void TOmBUseCache::Add(int Counter, TOmBase& Base, bool Take) {
-    LogWrite(kLogLevel, "OmBCache.Add");
+    LogWrite(kDbTraceLevel, "OmBCache.Add");
     auto* entry = new Entry;
     entry->counter = Counter;
     take(*entry, Base, Take);
@@ -121,7 +121,7 @@ void TOmBUseCache::Add(int Counter, TOmBase& Base, bool Take) {
         while (at != &sentinel_ && at->counter > Counter) at = at->next;
         insertBefore(entry, at);
     }
-    LogWrite(kLogLevel, "OmBCache._Insert " + sizesText(headerSize_, recordSize_));
+    LogWrite(kDbTraceLevel, "OmBCache._Insert " + sizesText(headerSize_, recordSize_));
     log("OmBCache._Insert ", entry);
     limitKeep(entry);
 }
@@ -146,21 +146,21 @@ bool TOmBUseCache::FindValue(std::string_view Name, std::string_view Value, TOmB
 }
 
 bool TOmBUseCache::First(TOmBase*& Base) {
-    LogWrite(kLogLevel, "OmBCache.First");
+    LogWrite(kDbTraceLevel, "OmBCache.First");
     cursor_ = sentinel_.next;
     Base = &cursor_->base;
     return cursor_ != &sentinel_;
 }
 
 bool TOmBUseCache::Next(TOmBase*& Base) {
-    LogWrite(kLogLevel, "OmBCache.Next");
+    LogWrite(kDbTraceLevel, "OmBCache.Next");
     cursor_ = cursor_ ? cursor_->next : sentinel_.next;
     Base = &cursor_->base;
     return cursor_ != &sentinel_;
 }
 
 bool TOmBUseCache::Prev(TOmBase*& Base) {
-    LogWrite(kLogLevel, "OmBCache.Prev");
+    LogWrite(kDbTraceLevel, "OmBCache.Prev");
     cursor_ = cursor_ ? cursor_->prev : sentinel_.next->prev;
     Base = &cursor_->base;
     return cursor_ != &sentinel_;
@@ -171,7 +171,7 @@ int TOmBUseCache::cursorCounter() const {
 }
 
 void TOmBUseCache::MoveUp() {
-    LogWrite(kLogLevel, "OmBCache.MoveUp");
+    LogWrite(kDbTraceLevel, "OmBCache.MoveUp");
     CounterChange(1);
 }
 
@@ -198,7 +198,7 @@ void TOmBUseCache::CounterChange(int Delta) {
 
 void TOmBUseCache::Update(TOmBase& Base, bool Take) {
     remember(Base);
-    LogWrite(kLogLevel, "OmBCache.Update " + sizesText(headerSize_, recordSize_));
+    LogWrite(kDbTraceLevel, "OmBCache.Update " + sizesText(headerSize_, recordSize_));
     if (!onEntry()) return;
     log("OmBCache.Update ", cursor_);
     take(*cursor_, Base, Take);
@@ -214,7 +214,7 @@ void TOmBUseCache::Delete() {
 
 bool TOmBUseCache::refreshFrom(TOmBase& Base) {
     if (Base.HeaderSize() != headerSize_ || Base.BlockSize() != recordSize_) {
-        LogWrite(kLogLevel, "OmBUse: FindCacheUpdate: Зафиксировано изменение HeaderSize или RecordSize"_cp);
+        LogWrite(kDbTraceLevel, "OmBUse: FindCacheUpdate: Зафиксировано изменение HeaderSize или RecordSize"_cp);
         Clear();
         remember(Base);
         return true;
@@ -242,6 +242,23 @@ bool TOmBUseCache::refreshFrom(TOmBase& Base) {
         }
     }
     return ok && Base.Error().Ok();
+}
+
+void TOmBUseCache::ownWritesTake(const std::vector<TOmBase::OwnWrite>& Writes) {
+    for (const TOmBase::OwnWrite& write : Writes)
+        for (Entry* entry = sentinel_.next; entry != &sentinel_; entry = entry->next) {
+            if (entry->base.blockPosition() != write.position) continue;
+            if (write.removed) {
+                log("OmBCache.Delete ", entry);
+                drop(entry);
+            } else {
+                log("OmBCache.Update ", entry);
+                keysDrop(entry);
+                TOmBase::RecordTextParse(entry->base, write.text);
+                keysAdd(entry);
+            }
+            break;
+        }
 }
 
 }  // namespace om

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "OmBase.h"
 
@@ -66,6 +67,11 @@ public:
     // with the block size changed the cache is emptied. True when the file
     // showed no error.
     bool refreshFrom(TOmBase& Base);
+    // The same after an open whose own writes are the file's only changes
+    // since the cache followed it: an entry whose record was removed
+    // leaves, one whose record was written takes the text written; nothing
+    // is read.
+    void ownWritesTake(const std::vector<TOmBase::OwnWrite>& Writes);
 
 private:
     struct Entry {

@@ -14,7 +14,7 @@ namespace om {
 
 namespace {
 
-void log(const std::string& text) { LogWrite(kLogLevel, "OmBCnt: " + text); }
+void log(const std::string& text) { LogWrite(kDbTraceLevel, "OmBCnt: " + text); }
 
 }  // namespace
 

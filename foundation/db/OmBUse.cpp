@@ -46,7 +46,7 @@ bool TOmBUse::BaseChanged() {
 }
 
 bool TOmBUse::FindCacheUpdate() {
-    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate...");
+    LogWrite(kDbTraceLevel, "OmBUse: FindCacheUpdate...");
     bool ok = false;
     if (!fileName_.empty() && CacheActive() && !cache_.empty()) {
         TOmBase base;
@@ -57,7 +57,7 @@ bool TOmBUse::FindCacheUpdate() {
             LastStamp.Assign(base.Stamp());
         }
     }
-    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate Done");
+    LogWrite(kDbTraceLevel, "OmBUse: FindCacheUpdate Done");
     return ok;
 }
 
@@ -68,16 +68,24 @@ void TOmBUse::cacheFollow() {
 
 // While an operation holds the file no other writer can change it, so the
 // cache follows the file from that open, before the close, instead of
-// through one more open after every write. What the cache's reads meet is
-// no fault of the operation, and its caller may still use the record it
-// stood on: both are left as they were. False when the cache has to follow
-// the file after the close.
+// through one more open after every write. When the open found the stamp
+// this object saw last, no other writer came in between: the open's own
+// writes are all that changed, and the cache takes them as they were
+// written, whatever it holds. Otherwise it reads its records again; what
+// those reads meet is no fault of the operation, and its caller may still
+// use the record it stood on: both are left as they were. False when the
+// cache has to follow the file after the close.
 bool TOmBUse::cacheFollowHeld(TOmBase& Base) {
     if (Base.OpenState() != base::kHoldOpen || Base.Error().Failed() || Base.WriteFailed() || !CacheActive() ||
         cache_.empty())
         return false;
     if (Base.Stamp().Compare(LastStamp) == 0) return true;
-    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate...");
+    if (Base.OpenStamp().Compare(LastStamp) == 0 && Base.OwnWritesKnown()) {
+        LogWrite(kDbTraceLevel, "OmBUse: CacheFollowHeld: own writes " + IntToText(int(Base.OwnWrites().size())));
+        cache_.ownWritesTake(Base.OwnWrites());
+        return true;
+    }
+    LogWrite(kDbTraceLevel, "OmBUse: CacheFollowHeld...");
     const std::uint32_t at = Base.blockPosition();
     PropList record;
     record.PropListTake(Base);
@@ -85,7 +93,7 @@ bool TOmBUse::cacheFollowHeld(TOmBase& Base) {
     Base.Error().Clear();
     Base.PropListTake(record);
     Base.blockPositionSet(at);
-    LogWrite(kLogLevel, "OmBUse: FindCacheUpdate Done");
+    LogWrite(kDbTraceLevel, "OmBUse: CacheFollowHeld Done");
     return true;
 }
 

@@ -132,11 +132,6 @@ std::string TOmBUseIt::CodeNew(int Kind, TOmBase& Base) {
 
 // ------------------------------------------------------------------ finds
 
-void TOmBUseIt::baseRelease(TOmBase& Base) {
-    Base.BaseClose();
-    LastStamp.Assign(Base.Stamp());
-}
-
 void TOmBUseIt::cacheAdd(TOmBase& Base) {
     if (CacheActive()) Cache().Add(1, Base, true);
 }
@@ -188,7 +183,7 @@ bool TOmBUseIt::findByCode(int Kind, const std::string& Code, const Take& take, 
         take(base);
         cacheAdd(base);
     }
-    baseRelease(base);
+    BaseFinish(base);
     return read || (found && foundIsEnough);
 }
 
@@ -213,7 +208,7 @@ bool TOmBUseIt::findByMatch(int Kind, const Match& preTest, const Match& match, 
             cacheAdd(base);
             found = true;
         }
-    baseRelease(base);
+    BaseFinish(base);
     return found;
 }
 
@@ -308,7 +303,7 @@ int TOmBUseIt::ItemCount(int Kind) {
     if (base.RecordGo(SystemCount))
         while (base.RecordNext())
             if (base.RecordValueRead(name, values)) ++count;
-    baseRelease(base);
+    BaseFinish(base);
     LogWrite(10, head + "=" + IntToText(count));
     return count;
 }
@@ -350,7 +345,9 @@ bool TOmBUseIt::indexLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name
 // that the write after the locate moves a valid index on with the file. An
 // index missing is made from the file first, so that it holds every record:
 // one made empty would pass for valid and find nothing, in this process and
-// every later one.
+// every later one. A build that fails leaves no valid index, and the locate
+// goes on as without one: the walk up to the record need not reach the
+// damage that stopped the build.
 bool TOmBUseIt::RecordLocate(TOmBase& Base, TOmIndx& Index, std::string_view Name, std::string_view Code) {
     Index.DatabaseStamp().Assign(Base.Stamp());
     if (IndexUsed && !Index.FileExists() && Base.RecordGo(SystemCount)) Index.IndxBuild(&Base);
@@ -388,7 +385,7 @@ bool TOmBUseIt::ItemValueSet(int Kind, const std::string& Code, const std::strin
         if (written && IndexUsed) index.IndxStampUpdate(base.Stamp());
         if (written && CacheActive()) cacheReplace(name, Code, base);
     }
-    baseRelease(base);
+    BaseFinish(base);
     return written;
 }
 

@@ -134,7 +134,6 @@ private:
     [[nodiscard]] bool cacheFindCode(std::string_view Name, const std::string& Code, const Take& take);
     void cacheAdd(TOmBase& Base);
     void cacheReplace(std::string_view Name, const std::string& Code, TOmBase& Base);
-    void baseRelease(TOmBase& Base);
 
     std::string codePrefix_;
     bool anyCode_ = true;

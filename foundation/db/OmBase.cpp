@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ChainHints.h"
+#include "DbLog.h"
 #include "NameTable.h"
 #include "RecordGroups.h"
 #include "prompt/OmMsg.h"
@@ -205,7 +206,7 @@ HeldFile TOmBase::held() {
 }
 
 void TOmBase::logResult(std::string_view operation, bool result) {
-    LogWrite(20, "OmBase: " + std::string(operation) + "=" + (result ? "True" : "False"));
+    LogWrite(kDbTraceLevel, "OmBase: " + std::string(operation) + "=" + (result ? "True" : "False"));
 }
 
 // Takes over what the header of the open file says. The block area is
@@ -223,6 +224,8 @@ void TOmBase::headerTake(const std::string& header) {
     walk_ = 0;
     editReady_ = false;
     writeFailed_ = false;
+    ownWritesKnown_ = true;
+    ownWrites_.clear();
     freeDamaged_ = false;
     chainKnown_ = true;
     learning_ = false;
@@ -236,14 +239,14 @@ bool TOmBase::peekHeader(std::string& header) {
 }
 
 bool TOmBase::BaseCreate() {
-    LogWrite(20, "OmBase: BaseCreate...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseCreate...");
     stamp_.NowSet();
     std::string content = signature_;
     content.resize(base::kHeaderSize + blockSize_, '\0');
     base::storeU32(content.data() + base::kBlockSizeOffset, blockSize_);
     content.replace(base::kStampOffset, base::kStampSize, stamp_.BytesGet());
     bool ok = held().create(content);
-    LogWrite(20, "OmBase: BaseCreate Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseCreate Done");
     return ok;
 }
 
@@ -251,7 +254,7 @@ bool TOmBase::BaseCreate() {
 // user's word; the file is then mended, and its stamp moves on so that every
 // other instance notices what the stopped writer changed.
 bool TOmBase::BaseOpen() {
-    LogWrite(20, "OmBase: BaseOpen...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseOpen...");
     current_ = 0;
     std::string header;
     const HeldOpen opened = held().open(header);
@@ -265,14 +268,14 @@ bool TOmBase::BaseOpen() {
         stampChange();
         BaseMend();
     }
-    LogWrite(20, "OmBase: BaseOpen Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseOpen Done");
     return ok;
 }
 
 // A write that failed may have left the file half changed; with the hold
 // released no later open would know, so the file is mended before it is.
 bool TOmBase::BaseClose() {
-    LogWrite(20, "OmBase: BaseClose...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseClose...");
     editReady_ = false;
     if (writeFailed_ && openState_ != 0) {
         writeFailed_ = false;
@@ -281,21 +284,21 @@ bool TOmBase::BaseClose() {
     bool ok = held().close(stamp_.BytesGet());
     windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
-    LogWrite(20, "OmBase: BaseClose Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseClose Done");
     return ok;
 }
 
 bool TOmBase::BaseCheckHeader() {
-    LogWrite(20, "OmBase: BaseCheckHeader...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseCheckHeader...");
     std::string header;
     bool ok = peekHeader(header) && isBase(header);
     logResult("BaseCheckHeader", ok);
-    LogWrite(20, "OmBase: BaseCheckHeader Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseCheckHeader Done");
     return ok;
 }
 
 bool TOmBase::BaseStampRead() {
-    LogWrite(20, "OmBase: BaseStampRead...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseStampRead...");
     std::string header;
     bool ok = peekHeader(header);
     if (ok && !isBase(header)) {
@@ -304,24 +307,24 @@ bool TOmBase::BaseStampRead() {
     }
     if (ok) {
         stamp_.BytesSet(std::string_view(header).substr(base::kStampOffset, base::kStampSize));
-        LogWrite(20, "OmBase: BaseStampRead=" + stamp_.Text());
+        LogWrite(kDbTraceLevel, "OmBase: BaseStampRead=" + stamp_.Text());
     }
-    LogWrite(20, "OmBase: BaseStampRead Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseStampRead Done");
     return ok;
 }
 
 bool TOmBase::BaseHoldCheck() {
-    LogWrite(20, "OmBase: BaseHoldCheck...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseHoldCheck...");
     std::string header;
     bool ok = peekHeader(header) && isBase(header) && held().holdOf(header) != base::kHoldFree;
     logResult("BaseHoldCheck", ok);
-    LogWrite(20, "OmBase: BaseHoldCheck Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseHoldCheck Done");
     return ok;
 }
 
 // Like the release inside BaseOpen: the file is mended and gets a new stamp.
 bool TOmBase::BaseHoldFree() {
-    LogWrite(20, "OmBase: BaseHoldFree...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseHoldFree...");
     current_ = 0;
     std::string header;
     bool ok = held().peek(header);
@@ -342,7 +345,7 @@ bool TOmBase::BaseHoldFree() {
         }
     }
     logResult("BaseHoldFree", ok);
-    LogWrite(20, "OmBase: BaseHoldFree Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseHoldFree Done");
     return ok;
 }
 
@@ -541,7 +544,8 @@ bool TOmBase::BlockSeek(std::uint32_t Position) {
 }
 
 // Steps of a walk that started at the system block and has not left the
-// chain since. A walk longer than the file has blocks is a loop, and a link
+// chain since. A walk that comes back to a block it met is a loop (the
+// step fails before it is learnt), and a link
 // that names no whole block of the file is damage the next read reports:
 // the walk learns nothing.
 void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
@@ -613,7 +617,8 @@ bool TOmBase::RecordNext() {
         learnEnd(current_);
         return false;
     }
-    if (walk_ >= std::int64_t(blockCount())) return damaged(Step::ReadHeader);
+    if (walk_ == 0 || !nextWatch_.follows(current_)) nextWatch_.start(current_);
+    if (walk_ >= std::int64_t(blockCount()) || nextWatch_.loops(head.nextRecord)) return damaged(Step::ReadHeader);
     learnStep(current_, head.nextRecord);
     current_ = head.nextRecord;
     ++walk_;
@@ -623,7 +628,8 @@ bool TOmBase::RecordNext() {
 bool TOmBase::RecordPrev() {
     BlockHeader head;
     if (current_ == 0 || !readHeader(current_, head) || head.prevRecord == 0) return false;
-    if (-walk_ >= std::int64_t(blockCount())) return damaged(Step::ReadHeader);
+    if (walk_ == 0 || !prevWatch_.follows(current_)) prevWatch_.start(current_);
+    if (-walk_ >= std::int64_t(blockCount()) || prevWatch_.loops(head.prevRecord)) return damaged(Step::ReadHeader);
     current_ = head.prevRecord;
     --walk_;
     return true;
@@ -766,7 +772,7 @@ std::string_view TOmBase::TextPad(std::string& Text) {
     return std::string_view(Text.data(), size);
 }
 
-void TOmBase::RecordTextParse(PropList& List, std::string& Text) {
+void TOmBase::RecordTextParse(PropList& List, std::string_view Text) {
     parseText(List, Text, nullptr, false);
 }
 

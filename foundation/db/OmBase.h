@@ -28,6 +28,7 @@
 #include "BaseFormat.h"
 #include "ChainHints.h"
 #include "HeldFile.h"
+#include "LoopWatch.h"
 #include "PropList.h"
 #include "ReadWindows.h"
 #include "files/OmFile.h"
@@ -83,7 +84,7 @@ public:
     // record instead of a property list; false when a read failed.
     bool RecordTextRead(std::string& Text);
     // What RecordRead would give for a text RecordTextRead gave, into List.
-    static void RecordTextParse(PropList& List, std::string& Text);
+    static void RecordTextParse(PropList& List, std::string_view Text);
     // Text as it was, TextStore::kPad zero bytes put after it: a reader of
     // many records that wants some names of each reads the text
     // (RecordTextRead) and goes through its groups (base::wantedGroupsEach)
@@ -107,6 +108,22 @@ public:
     bool WriteFailed() const { return writeFailed_; }
     TD_Class& Stamp() { return stamp_; }
     const TD_Class& Stamp() const { return stamp_; }
+    // The file's stamp as the open found it.
+    const TD_Class& OpenStamp() const { return openStamp_; }
+
+    // What this open's writes did to records, in their order: the record
+    // written at a first block (its text as stored), or the record removed
+    // from it. Known while each write succeeded and nothing else changed
+    // the file's records (a mend), for at most kOwnWritesKept writes: a
+    // reader that saw the file as the open found it then knows the file.
+    struct OwnWrite {
+        std::uint32_t position = 0;
+        bool removed = false;
+        std::string text;
+    };
+    static constexpr std::size_t kOwnWritesKept = 64;
+    bool OwnWritesKnown() const { return ownWritesKnown_; }
+    const std::vector<OwnWrite>& OwnWrites() const { return ownWrites_; }
 
     // The current block: 0 (the system block) or the first block of a record.
     std::uint32_t blockPosition() const { return current_; }
@@ -201,10 +218,16 @@ private:
     std::uint64_t newBlockAt_ = 0;  // where the next new block goes
     std::uint32_t current_ = 0;
     std::int64_t walk_ = 0;  // net steps along the record chain since the last jump
+    // A walk forward or back ends at the first block it meets twice.
+    base::LoopWatch nextWatch_;
+    base::LoopWatch prevWatch_;
     TD_Class stamp_;
     TD_Class openStamp_;
     bool holdLeftKept_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
+    bool ownWritesKnown_ = true;
+    std::vector<OwnWrite> ownWrites_;
+    void ownWrite(bool ok, bool removed, std::string text);
     std::uint64_t writes_ = 0;  // writes of this object that reached the file
     base::ReadWindows windows_;
     std::string textBuffer_;  // the text of the record being read

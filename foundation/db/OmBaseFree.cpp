@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ChainHints.h"
+#include "DbLog.h"
 #include "OmBase.h"
 
 namespace om {
@@ -33,7 +34,7 @@ void TOmBase::freeChainDamaged(std::uint32_t pos) {
     freeDamaged_ = true;
     taken_.clear();
     if (chainHints().damageNews(FileName()))
-        LogWrite(20, "OmBase: free chain of " + FileName() + " damaged at block " + IntToText(pos) +
+        LogWrite(kDbTraceLevel, "OmBase: free chain of " + FileName() + " damaged at block " + IntToText(pos) +
                          "; new blocks go to the end of the file");
 }
 

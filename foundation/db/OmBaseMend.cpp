@@ -7,6 +7,7 @@
 // a record the chain lost (a forward link that skips it, a remove stopped
 // after unlinking it, an append stopped before linking it) is linked back in.
 #include "ChainHints.h"
+#include "DbLog.h"
 #include "OmBase.h"
 
 namespace om {
@@ -21,7 +22,8 @@ enum Owner : std::uint8_t { kNobody = 0, kRecord = 1, kFree = 2 };
 }  // namespace
 
 bool TOmBase::BaseMend() {
-    LogWrite(20, "OmBase: BaseMend...");
+    LogWrite(kDbTraceLevel, "OmBase: BaseMend...");
+    ownWritesKnown_ = false;
     std::vector<std::uint8_t> owner(areaEnd_ / blockSize_, kNobody);
     bool whole = false;
     int mended = 0;
@@ -37,10 +39,10 @@ bool TOmBase::BaseMend() {
     cutTornEnd(mended);
     if (mended > 0) {
         stampChange();
-        LogWrite(20, "OmBase: BaseMend: " + IntToText(mended) + " mended in " + FileName());
+        LogWrite(kDbTraceLevel, "OmBase: BaseMend: " + IntToText(mended) + " mended in " + FileName());
     }
     logResult("BaseMend", whole && Error().Ok());
-    LogWrite(20, "OmBase: BaseMend Done");
+    LogWrite(kDbTraceLevel, "OmBase: BaseMend Done");
     return whole && Error().Ok();
 }
 
@@ -89,7 +91,7 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
         bool free = blockWhole(pos) && owner[pos / blockSize_] == kNobody;
         if (free && !readHeader(pos, head)) return false;
         if (!free || !looksFree(pos, head, before, system)) {
-            LogWrite(20, "OmBase: BaseMend: free chain cut before block " + IntToText(pos));
+            LogWrite(kDbTraceLevel, "OmBase: BaseMend: free chain cut before block " + IntToText(pos));
             beforeHead.nextBlock = 0;
             if (!(before == 0 ? writeSystem(&BlockHeader::nextBlock, 0) : writeLink(before, beforeHead))) return false;
             ++mended;
@@ -199,7 +201,7 @@ bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
     const std::size_t count = freed_.size();
     if (!writeFreed()) return false;
     freeChainWritten();
-    LogWrite(20, "OmBase: BaseMend: " + IntToText(static_cast<int>(count)) + " unreached blocks freed");
+    LogWrite(kDbTraceLevel, "OmBase: BaseMend: " + IntToText(static_cast<int>(count)) + " unreached blocks freed");
     ++mended;
     return true;
 }
@@ -220,7 +222,7 @@ bool TOmBase::cutTornEnd(int& mended) {
     windows_.clear();
     if (!cut) {
         Error().Mask(~(feSeek | feTruncate));
-        LogWrite(20, "OmBase: BaseMend: the torn end stays in " + FileName());
+        LogWrite(kDbTraceLevel, "OmBase: BaseMend: the torn end stays in " + FileName());
         return false;
     }
     newBlockAt_ = areaEnd_;

@@ -58,8 +58,10 @@ bool TOmBase::predecessorsWalk() {
     predecessors_.walkStart();
     BlockHeader head;
     if (!readHeader(0, head)) return false;
+    base::LoopWatch watch;
+    watch.start(0);
     for (std::uint32_t rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
-        if (predecessors_.walked() >= blockCount()) break;  // a cycle
+        if (watch.loops(rec)) break;  // a cycle
         predecessors_.walkAdd(rec);
         if (!readHeader(rec, head)) return false;
     }
@@ -329,6 +331,7 @@ bool TOmBase::RecordUpdate() {
     predecessorsTake();
     bool ok = true;
     std::uint32_t unreached = 0;
+    std::string text;
     if (removing) {
         ok = predecessorFromChain() && givesPrepare();
         if (ok) {
@@ -336,9 +339,11 @@ bool TOmBase::RecordUpdate() {
             if (freed_.empty()) unreached = current_;
         }
     } else {
-        ok = placeText(base::recordText(props()));
+        text = base::recordText(props());
+        ok = placeText(text);
     }
     ok = ok && writeRecordChange() && (unreached == 0 || writeLink(unreached, BlockHeader{}));
+    ownWrite(ok, removing, std::move(text));
     if (ok && removing) {
         chainUnlinked();
         // The last record removed: its predecessor is the next append's
@@ -364,8 +369,10 @@ bool TOmBase::RecordAppend() {
     if (RecordLast()) prevRecord_.pos = current_;
     ok = Error().Ok() && readHeader(prevRecord_.pos, prevRecord_.head);
     if (ok && prevRecord_.head.nextRecord != 0) ok = damaged(Step::ReadHeader);
-    ok = ok && placeText(base::recordText(props())) && writeRecordChange();
+    std::string text = base::recordText(props());
+    ok = ok && placeText(text) && writeRecordChange();
     current_ = ok ? record_.front().pos : saved;
+    ownWrite(ok, false, std::move(text));
     walk_ = 0;
     if (ok) {
         base::ChainHints::process().lastRecordSet(FileName(), current_);
@@ -374,6 +381,17 @@ bool TOmBase::RecordAppend() {
     stampChange();
     predecessorsFollow(ok);
     return ok;
+}
+
+// A write that failed leaves what the file holds to be read again.
+void TOmBase::ownWrite(bool ok, bool removed, std::string text) {
+    if (!ownWritesKnown_) return;
+    if (!ok || ownWrites_.size() == kOwnWritesKept) {
+        ownWritesKnown_ = false;
+        ownWrites_.clear();
+        return;
+    }
+    ownWrites_.push_back({current_, removed, std::move(text)});
 }
 
 }  // namespace om

@@ -1,5 +1,6 @@
 #include "OmIndUs.h"
 
+#include "DbLog.h"
 #include "OmBase.h"
 #include "text/cp1251.h"
 
@@ -10,7 +11,7 @@ TOmIndUs::TOmIndUs() {
 }
 
 bool TOmIndUs::IndxBuild(TOmBase* Database) {
-    LogWrite(20, "OmIndUs: IndxBuild...");
+    LogWrite(kDbTraceLevel, "OmIndUs: IndxBuild...");
     bool ok = Database && !names_.empty() && IndxOpenAnew();
     if (ok) {
         Clear();
@@ -24,11 +25,19 @@ bool TOmIndUs::IndxBuild(TOmBase* Database) {
         }
         StoredStamp().Assign(Database->Stamp());
         bool saved = Database->Error().Ok() && IndxSave();
-        LogWrite(20, "OmIndUs: IndxBuild: Stamp:=" + StoredStamp().Text());
+        // Entries of a walk that stopped short, or that did not all reach
+        // the file, are no index: the header keeps no stamp of the file, so
+        // that no look-up trusts it and the next writer builds it again.
+        if (!saved || Error().Failed()) StoredStamp().Clear();
+        LogWrite(kDbTraceLevel, "OmIndUs: IndxBuild: Stamp:=" + StoredStamp().Text());
         IndxClose();
         ok = saved && Error().Ok();
+        // What the walk met is the index's failure (its box has told the
+        // user): the operation that asked for the index goes on without it,
+        // and its own reads meet what they meet.
+        if (!ok) Database->Error().Mask(~(feSeek | feRead));
     }
-    LogWrite(20, "OmIndUs: IndxBuild Done");
+    LogWrite(kDbTraceLevel, "OmIndUs: IndxBuild Done");
     return ok;
 }
 

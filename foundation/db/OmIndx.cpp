@@ -166,7 +166,7 @@ HeldFile TOmIndx::held() {
 }
 
 void TOmIndx::logResult(std::string_view operation, bool result) {
-    LogWrite(kLogLevel, "OmIndx: " + std::string(operation) + "=" + (result ? "True" : "False"));
+    LogWrite(kDbTraceLevel, "OmIndx: " + std::string(operation) + "=" + (result ? "True" : "False"));
 }
 
 // An index holds at most one entry per record, and a record takes at least
@@ -197,7 +197,7 @@ void TOmIndx::takeHeader(const std::string& header) {
 }
 
 bool TOmIndx::IndxCreate() {
-    LogWrite(kLogLevel, "OmIndx: IndxCreate...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxCreate...");
     storedStamp_.Assign(databaseStamp_);
     std::string content(kHeaderSize, '\0');
     content.replace(0, kSignature.size(), kSignature);
@@ -206,7 +206,7 @@ bool TOmIndx::IndxCreate() {
     content.replace(kStampOffset, base::kStampSize, storedStamp_.BytesGet());
     processCopies().forget(FileName());
     bool ok = held().create(content);
-    LogWrite(kLogLevel, "OmIndx: IndxCreate Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxCreate Done");
     return ok;
 }
 
@@ -223,7 +223,7 @@ bool TOmIndx::IndxOpen() {
 }
 
 bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
-    LogWrite(kLogLevel, "OmIndx: IndxOpen...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxOpen...");
     std::string header;
     opened = held().open(header, quietRefusal);
     holdLeftKept_ = opened == HeldOpen::LeftHoldKept;
@@ -233,7 +233,7 @@ bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
         openState_ = base::kHoldOpen;
     }
     if (opened == HeldOpen::LeftHoldReleased) storedStamp_.Clear();
-    LogWrite(kLogLevel, "OmIndx: IndxOpen Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxOpen Done");
     return ok;
 }
 
@@ -242,17 +242,17 @@ bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
 bool TOmIndx::IndxOpenAnew() {
     HeldOpen opened = HeldOpen::NotOurs;
     if (FileExists() && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
-    LogWrite(kLogLevel, "OmIndx: the index is made anew: " + FileName());
+    LogWrite(kDbTraceLevel, "OmIndx: the index is made anew: " + FileName());
     return IndxCreate() && IndxOpen();
 }
 
 bool TOmIndx::IndxClose() {
-    LogWrite(kLogLevel, "OmIndx: IndxClose...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxClose...");
     const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
     bool ok = held().close(storedStamp_.BytesGet());
     processCopyLeave(ok, size);
     if (ok || !IsOpen()) openState_ = 0;
-    LogWrite(kLogLevel, "OmIndx: IndxClose Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxClose Done");
     return ok;
 }
 
@@ -274,18 +274,18 @@ void TOmIndx::processCopyLeave(bool closed, std::int64_t size) {
 }
 
 bool TOmIndx::IndxHeaderCheck() {
-    LogWrite(kLogLevel, "OmIndx: IndxHeaderCheck...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxHeaderCheck...");
     std::string header;
     bool ok = held().peek(header);
     ok = ok && isIndex(header) && sizeFits(header, Size());
     FileClose();
     logResult("IndxHeaderCheck", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxHeaderCheck Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxHeaderCheck Done");
     return ok;
 }
 
 bool TOmIndx::IndxStampRead() {
-    LogWrite(kLogLevel, "OmIndx: IndxStampRead...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxStampRead...");
     std::string header;
     bool ok = held().peek(header);
     FileClose();
@@ -295,9 +295,9 @@ bool TOmIndx::IndxStampRead() {
     }
     if (ok) {
         storedStamp_.BytesSet(std::string_view(header).substr(kStampOffset, base::kStampSize));
-        LogWrite(kLogLevel, "OmIndx: IndxStampRead=" + storedStamp_.Text());
+        LogWrite(kDbTraceLevel, "OmIndx: IndxStampRead=" + storedStamp_.Text());
     }
-    LogWrite(kLogLevel, "OmIndx: IndxStampRead Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxStampRead Done");
     return ok;
 }
 
@@ -307,18 +307,18 @@ bool TOmIndx::StampValid() const {
 
 // Moves a valid index on to the database's new stamp; a stale one stays stale.
 bool TOmIndx::IndxStampUpdate(const TD_Class& Stamp) {
-    LogWrite(kLogLevel, "OmIndx: IndxStampUpdate...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxStampUpdate...");
     bool ok = false;
     if (FileExists() && IndxOpen()) {
         if (StampValid()) {
             storedStamp_.Assign(Stamp);
-            LogWrite(kLogLevel, "OmIndx: IndxStampUpdate: Stamp:=" + Stamp.Text());
+            LogWrite(kDbTraceLevel, "OmIndx: IndxStampUpdate: Stamp:=" + Stamp.Text());
             ok = true;
         }
         ok = IndxClose() && ok;
     }
     logResult("IndxStampUpdate", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxStampUpdate Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxStampUpdate Done");
     return ok;
 }
 
@@ -341,7 +341,7 @@ bool TOmIndx::entriesRead(std::int64_t area) {
         entries_ = std::move(entries);
         return true;
     } catch (const std::bad_alloc&) {
-        LogWrite(kLogLevel, "OmIndx: IndxLoad: no memory for " + FileName());
+        LogWrite(kDbTraceLevel, "OmIndx: IndxLoad: no memory for " + FileName());
         Error().Add(feRead);
         return false;
     }
@@ -475,7 +475,7 @@ bool TOmIndx::entriesExact() {
 }
 
 bool TOmIndx::IndxLoad() {
-    LogWrite(kLogLevel, "OmIndx: IndxLoad...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxLoad...");
     entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     unreadForget();
     bool ok = false;
@@ -493,7 +493,7 @@ bool TOmIndx::IndxLoad() {
     loadedBytes_ = unchanged_;
     entriesAreFiles_ = ok && unread_.bytes == 0;
     logResult("IndxLoad", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxLoad Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxLoad Done");
     return ok;
 }
 
@@ -521,7 +521,7 @@ bool TOmIndx::entriesWrite() {
 }
 
 bool TOmIndx::IndxSave() {
-    LogWrite(kLogLevel, "OmIndx: IndxSave...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxSave...");
     bool ok = false;
     for (;;) {
         entriesWritten_ = true;
@@ -539,19 +539,19 @@ bool TOmIndx::IndxSave() {
     if (ok) unchanged_ = loadedBytes_ = unread_.bytes + entries_->bytes().size();
     entriesAreFiles_ = ok && unread_.bytes == 0;
     logResult("IndxSave", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxSave Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxSave Done");
     return ok;
 }
 
 bool TOmIndx::IndxBuild(TOmBase*) {
-    LogWrite(kLogLevel, "OmIndx: IndxBuild...");
-    LogWrite(kLogLevel, "OmIndx: IndxBuild Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxBuild...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxBuild Done");
     return true;
 }
 
 bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position,
                             const TD_Class& Stamp) {
-    LogWrite(kLogLevel, "OmIndx: IndxEntryDrop...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxEntryDrop...");
     bool ok = false;
     if (FileExists() && IndxOpen()) {
         if (StampValid()) {
@@ -560,12 +560,12 @@ bool TOmIndx::IndxEntryDrop(std::string_view Key, std::string_view Value, std::u
         }
         if (ok) {
             storedStamp_.Assign(Stamp);
-            LogWrite(kLogLevel, "OmIndx: IndxEntryDrop: Stamp:=" + Stamp.Text());
+            LogWrite(kDbTraceLevel, "OmIndx: IndxEntryDrop: Stamp:=" + Stamp.Text());
         }
         ok = IndxClose() && ok;
     }
     logResult("IndxEntryDrop", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxEntryDrop Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxEntryDrop Done");
     return ok;
 }
 
@@ -741,10 +741,10 @@ void TOmIndx::entryBlankKept(int Entry, const std::string& zeros) {
 }
 
 bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool Rebuild, TOmBase* Database) {
-    LogWrite(kLogLevel, "OmIndx: IndxControl...");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxControl...");
     if (FileName().empty()) {
         logResult("IndxControl", false);
-        LogWrite(kLogLevel, "OmIndx: IndxControl Done");
+        LogWrite(kDbTraceLevel, "OmIndx: IndxControl Done");
         return false;
     }
     int stage = 0;
@@ -791,7 +791,7 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
     }
     ok = ok && Error().Ok();
     logResult("IndxControl", ok);
-    LogWrite(kLogLevel, "OmIndx: IndxControl Done");
+    LogWrite(kDbTraceLevel, "OmIndx: IndxControl Done");
     return ok;
 }
 

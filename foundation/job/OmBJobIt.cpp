@@ -30,20 +30,26 @@ struct TOmBJobIt::Files {
         index.FileNameSet(schema.FileName());
     }
     // One pass: the file is open only while `work` runs, then closed with
-    // the schema's closing step. False when it did not open.
+    // the schema's closing step. False when it did not open. The close
+    // starts the file's flags afresh; what the pass's reads met stays the
+    // job's, so that a record the pass could not reach is never taken for
+    // one that is gone.
     template <typename Work>
     bool pass(Work work) {
         if (!base.BaseOpen()) return false;
         work(base);
+        met |= base.Error().Flags();
         schema.BaseFinish(base);
         return true;
     }
-    bool ok() const { return base.Error().Ok(); }
+    int flags() const { return met | base.Error().Flags(); }
+    bool ok() const { return flags() == 0; }
 
     TOmBUseIt& schema;
     std::string field;
     TOmBase base;
     TOmIndUs index;
+    int met = 0;
 };
 
 // ------------------------------------------------------------------ hooks
@@ -209,7 +215,7 @@ bool TOmBJobIt::ItemAdd(int Kind, std::string& Code, int& ErrorFlags, TOmForm* F
     }
     const bool result = appended && files.ok() && !Code.empty();
     afterApply(after, result);
-    ErrorFlags = files.base.Error().Flags();
+    ErrorFlags = files.flags();
     return result;
 }
 
@@ -294,7 +300,7 @@ bool TOmBJobIt::ItemEdit(int Kind, std::string& Code, int& ErrorFlags, TOmForm* 
         result = editSecondPass(Kind, files, Code, Form, Auto, modalResult);
         afterApply(after, result);
     }
-    ErrorFlags = files.base.Error().Flags();
+    ErrorFlags = files.flags();
     return result && files.ok();
 }
 
@@ -423,7 +429,7 @@ bool TOmBJobIt::ItemDelete(int Kind, const std::string& Code, int& ErrorFlags) {
                   "\rУдалить "_cp + w3 + " невозможно!"_cp + "\r" + reason + "\r\rСпособы устранения ошибки:"_cp + remedy,
                   "OK");
     }
-    ErrorFlags = files.base.Error().Flags();
+    ErrorFlags = files.flags();
     // The delete's batch may have changed this file too.
     Schema->cacheFollow();
     return result && files.ok();
@@ -469,7 +475,7 @@ bool TOmBJobIt::ItemUnlock(int Kind, const std::string& Code, int& ErrorFlags) {
             });
         }
     }
-    ErrorFlags = files.base.Error().Flags();
+    ErrorFlags = files.flags();
     return result && files.ok();
 }
 

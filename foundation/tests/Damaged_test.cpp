@@ -604,3 +604,73 @@ TEST_F(DamagedFile, FirstLinkFarOutsideTheFileCostsNoMemory) {
         << cp1251ToUtf8(boxes.shown[0]);
     EXPECT_LT(grown, 8 << 20);
 }
+
+namespace {
+
+// The most the process holds in memory from its making on, beyond what it
+// held then.
+class PeakGrowth {
+public:
+    PeakGrowth() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts afresh
+        start_ = status("VmRSS:");
+    }
+    std::int64_t bytes() const { return status("VmHWM:") - start_; }
+
+private:
+    static std::int64_t status(const std::string& key) {
+        std::ifstream in("/proc/self/status");
+        for (std::string word; in >> word;)
+            if (word == key) {
+                std::int64_t kilobytes = 0;
+                in >> kilobytes;
+                return kilobytes * 1024;
+            }
+        return 0;
+    }
+    std::int64_t start_ = 0;
+};
+
+}  // namespace
+
+// Thirty records in a file grown sparse to 1 GiB, b5's forward link turned
+// back to b4: the chain runs b4, b5, b4, ... A listing, and the remove of a
+// record past the loop, stop at the block they meet again with the read box,
+// holding what they met, not a step per block the file could hold.
+TEST_F(DamagedFile, LoopInALargeSparseFileEndsWhereABlockIsMetAgain) {
+    std::filesystem::remove(path);
+    create();
+    for (int i = 0; i < 30; ++i) append({{"K", "b" + std::to_string(i)}, {"N", std::string(300, 'x')}});
+    const basecheck::Layout sound = layout();
+    const std::uint32_t b4 = sound.records[4].first, b5 = sound.records[5].first, b20 = sound.records[20].first;
+    std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+    patch(48 + b5 + 8, u32bytes(b4));
+    auto listing = [](TOmBase& base) {
+        if (!base.BaseOpen()) return false;
+        bool ok = base.RecordGo(0);
+        while (ok && base.RecordNext()) ok = base.RecordReadPart("K", false);
+        ok = ok && base.Error().Ok();
+        base.BaseClose();
+        return ok;
+    };
+    const std::vector<std::pair<const char*, std::function<bool(TOmBase&)>>> operations = {
+        {"listing", listing},
+        {"remove past the loop", [&](TOmBase& base) { return removeAt(base, b20); }},
+    };
+    int named = 0;
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        // Under a name of its own: the process knows nothing of the file.
+        const std::string file = dir.path() + "Loop" + std::to_string(named++) + ".OmB";
+        std::filesystem::create_hard_link(path, file);
+        BoxScript boxes;
+        TOmBase base;
+        base.FileNameSet(file);
+        const PeakGrowth peak;
+        EXPECT_FALSE(operation(base));
+        EXPECT_LT(peak.bytes(), 20 << 20);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos)
+            << cp1251ToUtf8(boxes.shown[0]);
+    }
+}

@@ -45,6 +45,41 @@ struct User {
     bool unlock(const std::string& code) { return job.ItemUnlock(0, code, flags); }
 };
 
+// Reads of a file while a counter lives: how many, and how many bytes past
+// its first `header` bytes (an index's entries, a file's records).
+class FileReads {
+public:
+    explicit FileReads(std::string file, std::int64_t header = 0) : file_(std::move(file)) {
+        ReadHookSet([this, header](const ReadDone& read) {
+            if (read.file != file_) return;
+            ++calls_;
+            if (read.offset + std::int64_t(read.size) > header)
+                bytes_ += read.offset + std::int64_t(read.size) - std::max(read.offset, header);
+        });
+    }
+    ~FileReads() { ReadHookSet(nullptr); }
+    int calls() const { return calls_; }
+    std::int64_t bytes() const { return bytes_; }
+
+private:
+    std::string file_;
+    int calls_ = 0;
+    std::int64_t bytes_ = 0;
+};
+
+// The file open, and its index named after it and set to its stamp.
+struct OpenWithIndex {
+    TOmBase base;
+    TOmIndUs index;
+    explicit OpenWithIndex(const std::string& path) {
+        base.FileNameSet(path);
+        index.FileNameSet(path);
+        opened = base.BaseOpen();
+        index.DatabaseStamp().Assign(base.Stamp());
+    }
+    bool opened = false;
+};
+
 // The next modal window is the editor: `meanwhile` runs while it is open,
 // then it closes with result.
 void answerEditor(int result, std::function<void(ui::Form&)> meanwhile = {}) {
@@ -409,16 +444,13 @@ public:
     // И raised by a writer that keeps the index in step, as an editor open
     // in another instance leaves it.
     void lockRaised(const std::string& code) {
-        TOmBase base;
-        base.FileNameSet(path);
-        ASSERT_TRUE(base.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(base.Stamp());
+        OpenWithIndex file(path);
+        ASSERT_TRUE(file.opened);
+        TOmBase& base = file.base;
         ASSERT_TRUE(base.RecordGo(1) && base.RecordFind(kCode, code) && base.RecordEdit());
         base.ValueSet("И"_cp, "1");
         ASSERT_TRUE(base.RecordUpdate());
-        index.IndxStampUpdate(base.Stamp());
+        file.index.IndxStampUpdate(base.Stamp());
         ASSERT_TRUE(base.BaseClose());
     }
     void removeAnswered(User& user, const std::string& code) {
@@ -432,13 +464,10 @@ public:
         std::map<std::uint32_t, std::string> live;
         const auto all = records();
         for (std::size_t r = 1; r < all.size(); ++r) live[all[r].first] = value(all[r].props, kCode);
-        TOmBase base;
-        base.FileNameSet(path);
-        ASSERT_TRUE(base.BaseOpen());
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(base.Stamp());
-        ASSERT_TRUE(base.BaseClose());
+        OpenWithIndex file(path);
+        ASSERT_TRUE(file.opened);
+        ASSERT_TRUE(file.base.BaseClose());
+        TOmIndUs& index = file.index;
         ASSERT_TRUE(index.IndxOpen());
         EXPECT_TRUE(index.StampValid());
         ASSERT_TRUE(index.IndxLoad());
@@ -520,32 +549,9 @@ namespace {
 
 // Whether the index's stored stamp is the database's.
 bool indexValid(const std::string& path) {
-    TOmBase base;
-    base.FileNameSet(path);
-    if (!base.BaseStampRead()) return false;
-    TOmIndUs index;
-    index.FileNameSet(path);
-    index.DatabaseStamp().Assign(base.Stamp());
-    return index.IndxStampRead() && index.StampValid();
+    OpenWithIndex file(path);
+    return file.opened && file.base.BaseClose() && file.index.IndxStampRead() && file.index.StampValid();
 }
-
-// Bytes of a file's entries or records (past its first `header` bytes)
-// that reads took while a counter lives.
-class ReadCount {
-public:
-    ReadCount(std::string file, std::int64_t header) : file_(std::move(file)) {
-        ReadHookSet([this, header](const ReadDone& read) {
-            if (read.file == file_ && read.offset + std::int64_t(read.size) > header)
-                bytes_ += read.offset + std::int64_t(read.size) - std::max(read.offset, header);
-        });
-    }
-    ~ReadCount() { ReadHookSet(nullptr); }
-    std::int64_t bytes() const { return bytes_; }
-
-private:
-    std::string file_;
-    std::int64_t bytes_ = 0;
-};
 
 // A process that never saw the file (a copy of it and its index under a
 // name this one never used) finds the item by reading the index's entries,
@@ -557,7 +563,7 @@ void expectFreshFindThroughIndex(const std::string& path, const std::string& cod
     TOmBUseIt fresh;
     fresh.FileNameSet(dir + "Fresh.OmB");
     fresh.IndexUsed = true;
-    ReadCount entries(dir + "Fresh.Omi", 32);
+    FileReads entries(dir + "Fresh.Omi", 32);
     EXPECT_TRUE(fresh.ItemExists(0, code));
     EXPECT_GT(entries.bytes(), 0);
     std::filesystem::remove(dir + "Fresh.OmB");
@@ -712,7 +718,7 @@ public:
 TEST_F(ListedInstance, DeleteReadsAWindowOfTheIndex) {
     const std::uint32_t block = blockOf("500");
     const std::int64_t whole = std::int64_t(std::filesystem::file_size(index)) - 32;
-    ReadCount entries(index, 32);
+    FileReads entries(index, 32);
     answerBox("Да"_cp);
     EXPECT_TRUE(a.remove("500"));
     EXPECT_GT(entries.bytes(), 0);
@@ -748,24 +754,6 @@ TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
     EXPECT_EQ(records().at(0).props, dictionary);
 }
 
-namespace {
-
-// Reads of a file while a counter lives.
-class ReadCalls {
-public:
-    explicit ReadCalls(std::string file) : file_(std::move(file)) {
-        ReadHookSet([this](const ReadDone& read) { calls_ += read.file == file_; });
-    }
-    ~ReadCalls() { ReadHookSet(nullptr); }
-    int calls() const { return calls_; }
-
-private:
-    std::string file_;
-    int calls_ = 0;
-};
-
-}  // namespace
-
 // A record in the cache (the one edited) follows each delete from the
 // delete's own open: beside a delete with nothing cached, it costs the two
 // looks at the file's stamp, before the search and after the batch, and no
@@ -779,13 +767,13 @@ TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
     removeAnswered("400");  // the first delete reads what the listing did not
     int plain = 0;
     {
-        ReadCalls reads(path);
+        FileReads reads(path);
         removeAnswered("500");
         plain = reads.calls();
     }
     ASSERT_TRUE(a.schema.ItemValueSet(0, "10", kName, "Changed"_cp));
     for (const char* code : {"600", "700"}) {
-        ReadCalls reads(path);
+        FileReads reads(path);
         removeAnswered(code);
         EXPECT_LE(reads.calls(), plain + 2) << code;
     }
@@ -796,4 +784,216 @@ TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
     EXPECT_EQ(name, "By b");
     for (const char* code : {"400", "500", "600", "700", "800"}) EXPECT_TRUE(record(code).empty()) << code;
     EXPECT_TRUE(indexValid(path));
+}
+
+// A delete of a record that is not cached reads no cached record: a write
+// costs the same however many records the process has read.
+TEST_F(ListedInstance, DeleteReadsNoCachedRecord) {
+    const auto removeAnswered = [this](const std::string& code) {
+        answerBox("Да"_cp);
+        EXPECT_TRUE(a.remove(code)) << code;
+    };
+    removeAnswered("400");  // the first delete reads what the listing did not
+    int plain = 0;
+    {
+        FileReads reads(path);
+        removeAnswered("500");
+        plain = reads.calls();
+    }
+    for (int i = 0; i < 100; ++i) {
+        std::string name;
+        ASSERT_TRUE(a.schema.ItemValueGet(0, std::to_string(i), kName, name));
+    }
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "10", kName, "Changed"_cp));
+    {
+        FileReads reads(path);
+        removeAnswered("600");
+        // The two looks at the file's stamp, before the search and after the batch.
+        EXPECT_LE(reads.calls(), plain + 2);
+    }
+    // The records cached are still the file's, and answer from the cache.
+    FileReads records(path, 48);
+    std::string name;
+    EXPECT_TRUE(a.schema.ItemValueGet(0, "10", kName, name));
+    EXPECT_EQ(name, "Changed");
+    EXPECT_TRUE(a.schema.ItemValueGet(0, "99", kName, name));
+    EXPECT_EQ(name, "Item "_cp);
+    EXPECT_EQ(records.bytes(), 0);
+}
+
+namespace {
+
+// What this process's own jobs do to a record its cache holds (read by
+// ItemValueGet): afterwards its answers are a fresh process's.
+struct OwnChange {
+    const char* name;
+    std::function<void(JobTest&)> change;
+};
+
+const OwnChange kOwnChanges[] = {
+    {"Delete",
+     [](JobTest& t) {
+         answerBox("Да"_cp);
+         ASSERT_TRUE(t.a.remove("3"));
+     }},
+    {"EditGrownIntoMoreBlocks",
+     [](JobTest& t) {
+         t.a.name = std::string(700, 'g');
+         answerEditor(ui::mrOk);
+         ASSERT_TRUE(t.a.edit("3"));
+     }},
+    {"DeleteAndAddTheCodeAgain",
+     [](JobTest& t) {
+         answerBox("Да"_cp);
+         ASSERT_TRUE(t.a.remove("3"));
+         t.a.name = "Again"_cp;
+         t.a.job.OnRecordFill = [&t](TOmBJobIt&, int, TOmBase& b, TOmForm*, bool) {
+             b.ValueSet(kCode, "3");
+             b.ValueSet(kName, t.a.name);
+         };
+         answerEditor(ui::mrOk);
+         std::string code;
+         ASSERT_TRUE(t.a.add(code));
+         ASSERT_EQ(code, "3");
+     }},
+};
+
+class CachedOwnChange : public JobTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(CachedOwnChange, LaterAnswersAreAFreshProcesss) {
+    addItems(6);
+    for (const char* code : {"3", "4"}) {
+        std::string name;
+        ASSERT_TRUE(a.schema.ItemValueGet(0, code, kName, name));
+    }
+    kOwnChanges[GetParam()].change(*this);
+    TOmBUseIt fresh;
+    fresh.FileNameSet(path);
+    for (const char* code : {"3", "4"}) {
+        std::string cached = "-", read = "-";
+        EXPECT_EQ(a.schema.ItemValueGet(0, code, kName, cached), fresh.ItemValueGet(0, code, kName, read)) << code;
+        EXPECT_EQ(cached, read) << code;
+        EXPECT_EQ(a.schema.ItemExists(0, code), fresh.ItemExists(0, code)) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CachedOwnChange, ::testing::Range(0, int(std::size(kOwnChanges))),
+                         [](const auto& info) { return std::string(kOwnChanges[info.param].name); });
+
+namespace {
+
+constexpr int kFarItems = 60;
+
+// Items "0" to "59" of three blocks each, no index beside the file, and
+// the forward link of item 40 naming a block past the file's end: the
+// records before the damage are reached without meeting it. Boxes are
+// answered "Отмена" but the delete's question, and the editor saves.
+class FarDamageNoIndex : public JobTest {
+public:
+    std::vector<std::string> shown;
+
+    void SetUp() override {
+        JobTest::SetUp();
+        for (User* user : {&a, &b}) user->schema.IndexUsed = true;
+        ASSERT_TRUE(a.schema.BaseControl(false, false, false));
+        std::vector<Props> items;
+        for (int i = 0; i < kFarItems; ++i) items.push_back({{kCode, std::to_string(i)}, {kName, std::string(300, 'n')}});
+        append(items);
+        const std::uint32_t item40 = records().at(41).first;
+        std::filesystem::remove(dir.path() + "Main.Omi");
+        const auto past = std::uint32_t((std::filesystem::file_size(path) / 128 + 32) * 128);
+        std::string link(4, '\0');
+        base::storeU32(link.data(), past);
+        patch(path, 48 + item40 + 8, link);
+        ui::testing::onEveryModal([this](ui::Form& f) {
+            if (dynamic_cast<TOmForm*>(&f)) return int(ui::mrOk);
+            const SeenBox seen = seeBox(f);
+            shown.push_back(seen.text);
+            const bool question = seen.text.find("Производить удаление"_cp) != std::string::npos;
+            return ui::testing::press(f, question ? "Да"_cp : "Отмена"_cp) ? int(ui::mrNone) : int(ui::mrCancel);
+        });
+    }
+    void TearDown() override {
+        ui::testing::onEveryModal(nullptr);
+        JobTest::TearDown();
+    }
+    // The name of each item the chain reaches before the damage.
+    std::map<std::string, std::string> namesBeforeTheDamage() {
+        std::map<std::string, std::string> names;
+        TOmBase base;
+        base.FileNameSet(path);
+        EXPECT_TRUE(base.BaseOpen());
+        for (bool more = base.RecordGo(1); more && names.size() < 35 && base.RecordNext();) {
+            EXPECT_TRUE(base.RecordRead());
+            names[base.ValueGet(kCode, "")] = base.ValueGet(kName, "");
+        }
+        EXPECT_TRUE(base.BaseClose());
+        return names;
+    }
+    // An index that claims the file's stamp holds an entry for every item.
+    void expectNoIndexShortOfTheItems(int items) {
+        if (!indexValid(path)) return;
+        TOmIndUs index;
+        index.FileNameSet(path);
+        ASSERT_TRUE(index.IndxOpen());
+        ASSERT_TRUE(index.IndxLoad());
+        int entries = 0;
+        for (int e = 0; e < index.Count(); ++e) entries += !index.Key(e).empty();
+        index.IndxClose();
+        EXPECT_GE(entries, items);
+    }
+};
+
+struct FarCase {
+    const char* name;
+    std::function<bool(FarDamageNoIndex&)> job;
+    bool removes;  // item 5; else item 6 gets the name "Новое"
+};
+
+const FarCase kFarCases[] = {
+    {"JobDelete", [](FarDamageNoIndex& t) { return t.a.remove("5"); }, true},
+    {"JobEdit", [](FarDamageNoIndex& t) { return t.a.edit("6"); }, false},
+    {"ItemValueSet", [](FarDamageNoIndex& t) { return t.a.schema.ItemValueSet(0, "6", kName, "Новое"_cp); }, false},
+};
+
+class FarDamage : public FarDamageNoIndex, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// The index cannot be built past the damage: the job goes on as without
+// one and does its work, and no index is left that claims the file and
+// lacks its items. Twice: the second finds what the first left.
+TEST_P(FarDamage, TheRecordIsStillFoundAndNoIndexShortOfItIsLeft) {
+    const FarCase& c = kFarCases[GetParam()];
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        if (c.removes && time == 1) break;
+        a.flags = 0;
+        EXPECT_TRUE(c.job(*this));
+        EXPECT_EQ(a.flags, 0);
+        const auto names = namesBeforeTheDamage();
+        if (c.removes)
+            EXPECT_EQ(names.count("5"), 0u);
+        else
+            EXPECT_EQ(names.at("6"), "Новое"_cp);
+        for (const std::string& text : shown)
+            EXPECT_EQ(text.find("уже отсутствует"_cp), std::string::npos) << cp1251ToUtf8(text);
+        expectNoIndexShortOfTheItems(kFarItems - (c.removes ? 1 : 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarDamage, ::testing::Range(0, int(std::size(kFarCases))),
+                         [](const auto& info) { return std::string(kFarCases[info.param].name); });
+
+// A read that fails on the way to the record is the job's failure, never
+// an item already gone.
+TEST_F(FarDamageNoIndex, ReadFailureBeforeTheRecordIsNoAbsentItem) {
+    a.flags = 0;
+    EXPECT_FALSE(a.remove("50"));
+    EXPECT_NE(a.flags, 0);
+    for (const std::string& text : shown)
+        EXPECT_EQ(text.find("уже отсутствует"_cp), std::string::npos) << cp1251ToUtf8(text);
+    EXPECT_FALSE(shown.empty());
 }
