@@ -80,6 +80,12 @@ struct OpenWithIndex {
     bool opened = false;
 };
 
+// Names each case of a test run over a table by its entry's name.
+template <typename Table>
+auto namedBy(const Table& table) {
+    return [&table](const ::testing::TestParamInfo<int>& info) { return std::string(table[info.param].name); };
+}
+
 // The next modal window is the editor: `meanwhile` runs while it is open,
 // then it closes with result.
 void answerEditor(int result, std::function<void(ui::Form&)> meanwhile = {}) {
@@ -543,7 +549,7 @@ TEST_P(ListedDelete, RemovesTheRecordOfItsCodeAndBlanksItsEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListedDelete, ::testing::Range(0, int(std::size(kListedCases))),
-                         [](const auto& info) { return std::string(kListedCases[info.param].name); });
+                         namedBy(kListedCases));
 
 namespace {
 
@@ -606,7 +612,7 @@ TEST_P(ListedEditKeepsIndex, IndexFollowsTheEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListedEditKeepsIndex, ::testing::Range(0, int(std::size(kListedEdits))),
-                         [](const auto& info) { return std::string(kListedEdits[info.param].name); });
+                         namedBy(kListedEdits));
 
 namespace {
 
@@ -654,7 +660,7 @@ TEST_P(IndexDeleted, ComesBackHoldingEveryRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndexDeleted, ::testing::Range(0, int(std::size(kIndexGone))),
-                         [](const auto& info) { return std::string(kIndexGone[info.param].name); });
+                         namedBy(kIndexGone));
 
 namespace {
 
@@ -880,7 +886,7 @@ TEST_P(CachedOwnChange, LaterAnswersAreAFreshProcesss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CachedOwnChange, ::testing::Range(0, int(std::size(kOwnChanges))),
-                         [](const auto& info) { return std::string(kOwnChanges[info.param].name); });
+                         namedBy(kOwnChanges));
 
 namespace {
 
@@ -985,7 +991,7 @@ TEST_P(FarDamage, TheRecordIsStillFoundAndNoIndexShortOfItIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FarDamage, ::testing::Range(0, int(std::size(kFarCases))),
-                         [](const auto& info) { return std::string(kFarCases[info.param].name); });
+                         namedBy(kFarCases));
 
 // A read that fails on the way to the record is the job's failure, never
 // an item already gone.
