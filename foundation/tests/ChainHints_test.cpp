@@ -73,3 +73,19 @@ TEST(ChainHintsListed, KeepsTheCodesOfTheFilesListedLast) {
     EXPECT_EQ(found[0].position, 128u);
     EXPECT_EQ(found[0].chainNumber, 2);
 }
+
+// Each listed record knows its number in the chain, however many records
+// without a code (system records first) the listing passed before it.
+TEST(ChainHintsListed, KnowsEachRecordsNumberInTheChain) {
+    ListedCodes codes;
+    int chainNumber = 20;  // nineteen system records first
+    for (int n = 0; n < 40; ++n) {
+        if (n == 30) chainNumber += 3;  // three more without a code
+        codes.add("K", std::to_string(n), std::uint32_t(128 * (n + 1)), chainNumber++);
+    }
+    for (const auto& [code, number] : {std::pair{"0", 20}, {"15", 35}, {"29", 49}, {"30", 53}, {"39", 62}}) {
+        const auto found = codes.find("K", code);
+        ASSERT_EQ(found.size(), 1u) << code;
+        EXPECT_EQ(found[0].chainNumber, number) << code;
+    }
+}
