@@ -197,8 +197,12 @@ void TOmIndx::takeHeader(const std::string& header) {
 }
 
 bool TOmIndx::IndxCreate() {
+    return create(databaseStamp_);
+}
+
+bool TOmIndx::create(const TD_Class& stamp) {
     LogWrite(kDbTraceLevel, "OmIndx: IndxCreate...");
-    storedStamp_.Assign(databaseStamp_);
+    storedStamp_.Assign(stamp);
     std::string content(kHeaderSize, '\0');
     content.replace(0, kSignature.size(), kSignature);
     base::storeU32(content.data() + kWidthsOffset, KeyWidth());
@@ -238,12 +242,14 @@ bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
 }
 
 // An index that piled up entries past its size check, or whose header is
-// not an index's, would otherwise be refused by every rebuild after it.
+// not an index's, would otherwise be refused by every rebuild after it. A
+// file made here claims no stamp until the build's close gives it one, so
+// that a build stopped before its entries are written leaves no index.
 bool TOmIndx::IndxOpenAnew() {
     HeldOpen opened = HeldOpen::NotOurs;
     if (FileExists() && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
     LogWrite(kDbTraceLevel, "OmIndx: the index is made anew: " + FileName());
-    return IndxCreate() && IndxOpen();
+    return create(TD_Class{}) && IndxOpen();
 }
 
 bool TOmIndx::IndxClose() {

@@ -129,6 +129,8 @@ protected:
 
 private:
     HeldFile held();
+    // A new file whose header holds `stamp`.
+    bool create(const TD_Class& stamp);
     void logResult(std::string_view operation, bool result);
     std::size_t entrySize() const { return entries_->entrySize(); }
     void takeHeader(const std::string& header);

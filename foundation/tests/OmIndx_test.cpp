@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "db/IndexEntries.h"
 #include "db/OmIndUs.h"
+#include "files/WriteFaults.h"
 #include "text/cp1251.h"
 
 using namespace om;
@@ -620,5 +621,35 @@ TEST(IndexFirstLoad, WhatAScanFoundServesTheNextOpensAsAWholeReadWould) {
         const std::string bytes = fileBytes(first + ".Omi");
         EXPECT_TRUE(bytes == fileBytes(twin + ".Omi"));
         EXPECT_EQ(bytes.substr(32 + 4000 * 32, 32), std::string(32, '\0'));
+    }
+}
+
+// A build of a missing index that stops leaves no index that claims the
+// database's stamp without its entries, whether its walk met a link past
+// the file's end or the new file could not be taken (where a process
+// stopped right after making it leaves it).
+TEST_F(IndexTest, BuildThatStopsLeavesNoIndexClaimingTheDatabase) {
+    const std::vector<std::pair<const char*, std::function<void()>>> stops = {
+        {"walk meets a link past the end", [this] { patch(48 + layout().records[2].first + 8, u32bytes(1u << 20)); }},
+        {"new file's hold not taken",
+         [this] { WriteHookSet([this](const WriteAttempt& w) { return !(w.file == indexPath && w.offset == 31); }); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        buildIndexed();
+        std::filesystem::remove(indexPath);
+        stop();
+        {
+            BoxScript boxes;
+            OpenBase open(path);
+            ASSERT_TRUE(open.b.RecordGo(1));
+            EXPECT_FALSE(open.index.IndxBuild(&open.b));
+            EXPECT_FALSE(boxes.shown.empty());
+        }
+        WriteHookSet(nullptr);
+        TOmIndUs index;
+        index.FileNameSet(path);
+        index.DatabaseStamp().Assign(baseStamp());
+        EXPECT_FALSE(index.FileExists() && index.IndxStampRead() && index.StampValid());
     }
 }
