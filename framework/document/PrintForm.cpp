@@ -89,9 +89,9 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, PrintAlign::Centre);
 }
 
-std::vector<int> WidthsOf(const std::vector<int>& Edges) {
+std::vector<int> WidthsOf(const std::vector<int>& Edges, int Origin) {
     std::vector<int> widths;
-    int left = 0;
+    int left = Origin;
     for (int edge : Edges) {
         widths.push_back(edge - left);
         left = edge;
