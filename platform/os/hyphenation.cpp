@@ -15,31 +15,26 @@ namespace os {
 
 namespace {
 
-constexpr const char* kPatterns[] = {"/usr/share/hyphen/hyph_ru_RU.dic", "/usr/share/myspell/dicts/hyph_ru_RU.dic"};
+// Where the hyphen-ru package puts them.
+constexpr const char* kPatterns = "/usr/share/hyphen/hyph_ru_RU.dic";
 
 // The patterns and the encoding of their file, which its first line names
 // ("KOI8-R").
 struct Patterns {
-    HyphenDict* Dict = nullptr;
+    std::unique_ptr<HyphenDict, void (*)(HyphenDict*)> Dict{nullptr, hnj_hyphen_free};
     std::string Encoding;
-
-    ~Patterns() {
-        if (Dict) hnj_hyphen_free(Dict);
-    }
 };
 
 std::unique_ptr<Patterns> loadPatterns() {
-    for (const char* file : kPatterns) {
-        std::ifstream in(file);
-        std::string encoding;
-        if (!in || !std::getline(in, encoding)) continue;
-        while (!encoding.empty() && (encoding.back() == '\r' || encoding.back() == ' ')) encoding.pop_back();
-        auto patterns = std::make_unique<Patterns>();
-        patterns->Dict = hnj_hyphen_load(file);
-        patterns->Encoding = encoding;
-        if (patterns->Dict) return patterns;
-    }
-    return nullptr;
+    std::ifstream in(kPatterns);
+    std::string encoding;
+    if (!in || !std::getline(in, encoding)) return nullptr;
+    while (!encoding.empty() && (encoding.back() == '\r' || encoding.back() == ' ')) encoding.pop_back();
+    auto patterns = std::make_unique<Patterns>();
+    patterns->Dict.reset(hnj_hyphen_load(kPatterns));
+    patterns->Encoding = encoding;
+    if (!patterns->Dict) return nullptr;
+    return patterns;
 }
 
 // Word in the patterns' encoding, letter for letter; empty when a letter
@@ -74,7 +69,7 @@ std::vector<std::size_t> hyphenationPoints(std::string_view Word) {
     {
         const std::lock_guard lock(mutex);
         const int least = int(kHyphenationLeastPart);
-        if (hnj_hyphen_hyphenate3(patterns->Dict, word.data(), int(word.size()), hyphens.data(), nullptr, &rep, &pos,
+        if (hnj_hyphen_hyphenate3(patterns->Dict.get(), word.data(), int(word.size()), hyphens.data(), nullptr, &rep, &pos,
                                   &cut, least, least, least, least) != 0)
             return points;
     }
