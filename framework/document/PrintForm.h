@@ -191,6 +191,9 @@ struct PrintLines {
     std::vector<PrintRow> Rows;
     int BorderWidth = 10;
     int CellMargin = kCellMargin;
+    // Written once in their place when the table has no line: the blank a
+    // clerk fills in by hand.
+    std::vector<PrintRow> NoLineRows = {};
 };
 
 using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintLines>;

@@ -224,6 +224,11 @@ public:
                 rows.push_back(rowText(l->Rows[r], l->BorderWidth, l->CellMargin,
                                        {false, r + 1 < l->Rows.size() || l->Rows[r].KeepNext}));
             const int count = values_.LineCount(l->Table);
+            if (count == 0)
+                for (std::size_t r = 0; r < l->NoLineRows.size(); ++r)
+                    rowWrite(rowText(l->NoLineRows[r], l->BorderWidth, l->CellMargin,
+                                     {false, r + 1 < l->NoLineRows.size() || l->NoLineRows[r].KeepNext}),
+                             -1, r + 1 == l->NoLineRows.size());
             const std::size_t start = out.size();
             for (int i = 0; i < count; ++i) {
                 // After the first line: room for every line half as long

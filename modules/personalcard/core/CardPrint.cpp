@@ -516,10 +516,14 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode) {
     }));
     // The lines' institution, document and year; the document's number and
     // date of issue under it; the direction under the last two; the line's
-    // OKSO code closing its block, as the higher education's do.
+    // OKSO code closing its block, as the higher education's do. With no
+    // line, the code's row stands alone.
     const PrintColumns columns = CardColumns({3345, 5613, 7881, 9554});
     const ColumnCell framed{{}, 1, 1, TLBR, Lft};
     const ColumnCell open{{}, 1, 1, L, Lft};
+    auto codeRow = [&](Runs Code) {
+        return ColumnRow{{framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt}, {std::move(Code), 1, 1, TLBR, Lft}}};
+    };
     PrintLines lines{"PanelObrazov2",
                      columns.Rows({
                          {{{cap("Наименование образовательного,\nнаучного учреждения"_cp)},
@@ -530,8 +534,9 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode) {
                          {{framed, {{{LineValuesJoined({"ОПДн"_fld, "ОПДВд"_fld}), kBold}}, 1, 1, TLBR, Lft}, {}, open}},
                          {{framed, {cap("Направление или специальность по документу"_cp), 2}, open}},
                          {{framed, {line("ОПДна"_fld), 2}, open}},
-                         {{framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt}, {line("ОПК1"_fld), 1, 1, TLBR, Lft}}},
+                         codeRow(line("ОПК1"_fld)),
                      })};
+    lines.NoLineRows = columns.Rows({codeRow({})});
     heading.Rows.back().KeepNext = true;
     return {std::move(heading), KeptWithNext(CardGap()), std::move(lines)};
 }

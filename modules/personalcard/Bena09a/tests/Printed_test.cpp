@@ -124,9 +124,10 @@ TEST(PrintedT2, EachSectionTableOnce) {
     } cases[] = {{"1|2|3|", 1},       {"1|2|3|4|", 2},       {"1|2|3|4|5|", 1},
                  {"1|2|3|4|5|6|", 1}, {"1|2|3|4|5|6|7|", 2}, {"1|2|3|4|5|6|7|8|", 1}};
     for (const Case& k : cases) EXPECT_EQ(std::count(empty.begin(), empty.end(), k.numbers), k.tables) << k.numbers;
-    // Seven rows a higher-education line, six a post-graduate one, one for
-    // each line of the other eight tables.
-    EXPECT_EQ(rowsOf(employee()).size(), empty.size() + 7 + 6 + 8);
+    // Seven rows a higher-education line, six a post-graduate one (in place
+    // of the blank code row that stands for none), one for each line of the
+    // other eight tables.
+    EXPECT_EQ(rowsOf(employee()).size(), empty.size() + 7 + 6 - 1 + 8);
 }
 
 // Item 7: the main and the other profession on their lines, each code in
