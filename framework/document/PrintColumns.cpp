@@ -8,16 +8,6 @@ namespace fw {
 
 PrintColumns::PrintColumns(std::vector<int> Widths) : widths_(std::move(Widths)) {}
 
-PrintColumns PrintColumns::Edges(const std::vector<int>& RightEdges, int Origin) {
-    std::vector<int> widths;
-    int left = Origin;
-    for (int right : RightEdges) {
-        widths.push_back(right - left);
-        left = right;
-    }
-    return PrintColumns(std::move(widths));
-}
-
 int PrintColumns::Width(std::size_t First, std::size_t Count) const {
     if (First >= widths_.size()) return 0;
     const auto from = widths_.begin() + std::ptrdiff_t(First);

@@ -33,11 +33,9 @@ struct ColumnRow {
 
 class PrintColumns {
 public:
-    // Columns by their widths.
+    // Columns by their widths; a form that draws its columns by their
+    // right edges gives them through WidthsOf (PrintForm.h).
     explicit PrintColumns(std::vector<int> Widths);
-    // Columns by their right edges, measured from Origin: the forms draw
-    // their columns by the edges.
-    static PrintColumns Edges(const std::vector<int>& RightEdges, int Origin = 0);
 
     std::size_t size() const { return widths_.size(); }
     // The width of Count columns from First (from 0); past the last column,

@@ -55,8 +55,10 @@ std::vector<std::string> PrintForm::Fields() const {
         }
         if (const auto* t = std::get_if<PrintTable>(&block))
             for (const PrintRow& row : t->Rows) rowFields(row, fields);
-        if (const auto* l = std::get_if<PrintLines>(&block))
+        if (const auto* l = std::get_if<PrintLines>(&block)) {
             for (const PrintRow& row : l->Rows) rowFields(row, fields);
+            for (const PrintRow& row : l->NoLineRows) rowFields(row, fields);
+        }
     }
     return fields;
 }
@@ -89,9 +91,9 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption) {
     return TextCell(Width, Caption, pbTop, PrintAlign::Centre);
 }
 
-std::vector<int> WidthsOf(const std::vector<int>& Edges) {
+std::vector<int> WidthsOf(const std::vector<int>& Edges, int Origin) {
     std::vector<int> widths;
-    int left = 0;
+    int left = Origin;
     for (int edge : Edges) {
         widths.push_back(edge - left);
         left = edge;
@@ -142,7 +144,8 @@ std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int Size) {
         else if (auto* table = std::get_if<PrintTable>(&block))
             *table = Resized(std::move(*table), Size);
         else
-            for (PrintRow& row : std::get<PrintLines>(block).Rows) row = Resized(std::move(row), Size);
+            for (auto* rows : {&std::get<PrintLines>(block).Rows, &std::get<PrintLines>(block).NoLineRows})
+                for (PrintRow& row : *rows) row = Resized(std::move(row), Size);
     }
     return Blocks;
 }

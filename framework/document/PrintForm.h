@@ -8,6 +8,7 @@
 // Lengths are twips (567 a centimetre), font sizes half-points (20 = 10 pt).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,7 +70,26 @@ PrintText DisplayOf(std::string Control);
 // a new one, aligned alike.
 PrintText ParagraphBreak();
 
+// A face's number is its font's number in the document's font table.
 enum class PrintFace { TimesNewRoman = 0, Arial = 1, CourierNew = 2 };
+
+// The fonts of the faces, each once: the family's name, its kind and pitch
+// as the font table gives them, and its PANOSE classification.
+struct PrintFamily {
+    PrintFace Face;
+    std::string_view Name;
+    std::string_view Kind;
+    int Pitch;
+    std::string_view Panose;
+};
+inline constexpr std::array<PrintFamily, 3> kPrintFamilies{{
+    {PrintFace::TimesNewRoman, "Times New Roman", "froman", 2, "02020603050405020304"},
+    {PrintFace::Arial, "Arial", "fswiss", 2, "020b0604020202020204"},
+    {PrintFace::CourierNew, "Courier New", "fmodern", 1, "02070309020205020404"},
+}};
+// The font table lists them by their numbers.
+static_assert(kPrintFamilies[0].Face == PrintFace(0) && kPrintFamilies[1].Face == PrintFace(1) &&
+              kPrintFamilies[2].Face == PrintFace(2));
 
 struct PrintFont {
     bool Bold = false;
@@ -171,6 +191,9 @@ struct PrintLines {
     std::vector<PrintRow> Rows;
     int BorderWidth = 10;
     int CellMargin = kCellMargin;
+    // Written once in their place when the table has no line: the blank a
+    // clerk fills in by hand.
+    std::vector<PrintRow> NoLineRows = {};
 };
 
 using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintLines>;
@@ -283,9 +306,10 @@ PrintCell CaptionUnderLine(int Width, const std::string& Caption);
 // vertically centred.
 std::vector<PrintRow> ValueOverCaption(int Width, Field Code, const std::string& Caption);
 
-// The widths of cells whose right edges are Edges, from the row's left
-// edge: the forms give their rows by the cells' right edges.
-std::vector<int> WidthsOf(const std::vector<int>& Edges);
+// The widths of cells whose right edges are Edges, measured from where the
+// row's left edge stands (Origin): the forms give their rows by the cells'
+// right edges.
+std::vector<int> WidthsOf(const std::vector<int>& Edges, int Origin = 0);
 
 // The table with its rows kept on one page: a signature block.
 PrintTable Together(PrintTable Table);

@@ -16,17 +16,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::string num(int value) { return om::IntToText(value); }
 
-struct Face {
-    std::string_view Family;
-    std::string_view Name;
-    int Pitch;
-    std::string_view Panose;
-};
-
-constexpr std::array<Face, 3> kFaces{{{"froman", "Times New Roman", 2, "02020603050405020304"},
-                                      {"fswiss", "Arial", 2, "020b0604020202020204"},
-                                      {"fmodern", "Courier New", 1, "02070309020205020404"}}};
-
 struct Charset {
     int Code;
     std::string_view Suffix;
@@ -42,8 +31,8 @@ constexpr std::array<Charset, 8> kCharsets{{{238, " CE", 0},
                                             {186, " Baltic", 7},
                                             {163, " (Vietnamese)", 8}}};
 
-std::string font(int number, const Face& face, int charset, std::string_view suffix, bool panose) {
-    std::string out = "{\\f" + num(number) + "\\" + std::string(face.Family) + "\\fcharset" + num(charset) + "\\fprq" +
+std::string font(int number, const PrintFamily& face, int charset, std::string_view suffix, bool panose) {
+    std::string out = "{\\f" + num(number) + "\\" + std::string(face.Kind) + "\\fcharset" + num(charset) + "\\fprq" +
                       num(face.Pitch);
     out += panose ? "{\\*\\panose " + std::string(face.Panose) + "}" : std::string(" ");
     return out + std::string(face.Name) + std::string(suffix) + ";}";
@@ -52,11 +41,18 @@ std::string font(int number, const Face& face, int charset, std::string_view suf
 }  // namespace
 
 std::string RtfOfficeFontTable(int base, std::size_t faces) {
-    faces = std::min(faces, kFaces.size());
+    faces = std::min(faces, kPrintFamilies.size());
     std::string out = "{\\fonttbl";
-    for (std::size_t f = 0; f < faces; ++f) out += font(int(f), kFaces[f], 204, "", true);
+    for (std::size_t f = 0; f < faces; ++f) out += font(int(f), kPrintFamilies[f], 204, "", true);
     for (std::size_t f = 0; f < faces; ++f)
-        for (const Charset& c : kCharsets) out += font(base + 10 * int(f) + c.Offset, kFaces[f], c.Code, c.Suffix, false);
+        for (const Charset& c : kCharsets)
+            out += font(base + 10 * int(f) + c.Offset, kPrintFamilies[f], c.Code, c.Suffix, false);
+    return out + "}";
+}
+
+std::string RtfFontTable() {
+    std::string out = "{\\fonttbl";
+    for (const PrintFamily& face : kPrintFamilies) out += font(int(face.Face), face, 204, "", false);
     return out + "}";
 }
 

@@ -25,6 +25,8 @@ std::string RtfFixedText(std::string_view Text);
 // charsets numbered from Base (Times New Roman from Base, Arial from
 // Base + 10, Courier New from Base + 20).
 std::string RtfOfficeFontTable(int Base, std::size_t Faces = 3);
+// The short font table: the three faces in code page 1251.
+std::string RtfFontTable();
 // The automatic colour and the first Count of the word processor's colours.
 std::string RtfOfficeColourTable(std::size_t Count = 17);
 // The section's default outline-numbering levels 1 to 9.

@@ -103,6 +103,19 @@ void valueAppend(std::string& out, std::string_view value) {
     om::RtfTextAppend(out, value.substr(plain));
 }
 
+// Text written by Append in pieces, an optional hyphen at each of Hyphens
+// (offsets between two letters, which no escape spans).
+template <class Append>
+void hyphenatedAppend(std::string& out, std::string_view text, const std::vector<std::size_t>& hyphens, Append append) {
+    std::size_t from = 0;
+    for (std::size_t at : hyphens) {
+        append(out, text.substr(from, at - from));
+        out += "\\-";
+        from = at;
+    }
+    append(out, text.substr(from));
+}
+
 // A row as text that does not change from line to line: its definition
 // and, for each cell, the paragraph's words and each run's opening group;
 // only the values are written anew for each line.
@@ -147,9 +160,7 @@ public:
         }
         const PrintPage& page = form.Page;
         line("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0\\deflang1049\\deflangfe1049");
-        line(
-            "{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}{\\f1\\fswiss\\fcharset204\\fprq2 Arial;}"
-            "{\\f2\\fmodern\\fcharset204\\fprq1 Courier New;}}");
+        line(RtfFontTable());
         line("{\\colortbl;\\red0\\green0\\blue0;}");
         line("{\\stylesheet{\\ql\\widctlpar\\f0\\fs24\\lang1049 \\snext0 Normal;}}");
         // The short header's information: the form's title where it has one.
@@ -213,6 +224,11 @@ public:
                 rows.push_back(rowText(l->Rows[r], l->BorderWidth, l->CellMargin,
                                        {false, r + 1 < l->Rows.size() || l->Rows[r].KeepNext}));
             const int count = values_.LineCount(l->Table);
+            if (count == 0)
+                for (std::size_t r = 0; r < l->NoLineRows.size(); ++r)
+                    rowWrite(rowText(l->NoLineRows[r], l->BorderWidth, l->CellMargin,
+                                     {false, r + 1 < l->NoLineRows.size() || l->NoLineRows[r].KeepNext}),
+                             -1, r + 1 == l->NoLineRows.size());
             const std::size_t start = out.size();
             for (int i = 0; i < count; ++i) {
                 // After the first line: room for every line half as long
@@ -266,9 +282,15 @@ private:
         std::vector<RunText> texts;
         for (const PrintRun& run : rs) {
             PrintFont font = run.Font;
-            if (run.What.From == PrintText::Source::Fixed) font.Size = FittedSize(run.What.Text, font, room);
+            if (run.What.From != PrintText::Source::Fixed) {
+                texts.push_back({openWords(font), run.What, font});
+                continue;
+            }
+            const FittedText fitted = FittedCellText(run.What.Text, font, room);
+            font.Size = fitted.Size;
             RunText t{openWords(font), run.What, font};
-            if (run.What.From == PrintText::Source::Fixed) t.Fixed = RtfFixedText(run.What.Text);
+            hyphenatedAppend(t.Fixed, run.What.Text, fitted.Hyphens,
+                             [](std::string& out, std::string_view piece) { out += RtfFixedText(piece); });
             texts.push_back(std::move(t));
         }
         return texts;
@@ -326,10 +348,11 @@ private:
             out += run.Fixed;
         } else {
             const std::string value = valueText(run.What, lineNo);
+            const FittedText fitted = FittedCellText(value, run.Font, room);
             PrintFont font = run.Font;
-            font.Size = FittedSize(value, font, room);
+            font.Size = fitted.Size;
             out += font.Size == run.Font.Size ? run.Open : openWords(font);
-            valueAppend(out, value);
+            hyphenatedAppend(out, value, fitted.Hyphens, valueAppend);
         }
         out += kEnd;
         line("}");

@@ -6,8 +6,9 @@
 // 2 Courier New. A row's height is its least height (\trrh with a
 // positive value): a longer text makes the row taller. A run of a cell
 // whose longest word the cell's lines cannot hold is set smaller, down to
-// the least size (FittedSize, CellFit.h): no word breaks inside a cell. A cell's paragraph
-// takes the cell's indents. A paragraph's mark
+// the least size (CellFit.h): no word breaks inside a cell, but a word too
+// long even then, which gets optional hyphens (\-) at its syllables and
+// breaks at one of them. A cell's paragraph takes the cell's indents. A paragraph's mark
 // has its last run's font (an empty paragraph or cell the plain 10 pt); the
 // document ends with its last paragraph, or with an empty one after a
 // table, and the empty paragraphs that close it have the smallest mark.

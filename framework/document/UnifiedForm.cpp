@@ -79,7 +79,10 @@ std::vector<PrintBlock> Resized(std::vector<PrintBlock> Blocks, int FixedSize, i
     for (PrintBlock& block : Blocks) {
         if (auto* paragraph = std::get_if<PrintParagraph>(&block)) resize(paragraph->Runs, FixedSize, ValueSize);
         if (auto* table = std::get_if<PrintTable>(&block)) resize(table->Rows, FixedSize, ValueSize);
-        if (auto* lines = std::get_if<PrintLines>(&block)) resize(lines->Rows, FixedSize, ValueSize);
+        if (auto* lines = std::get_if<PrintLines>(&block)) {
+            resize(lines->Rows, FixedSize, ValueSize);
+            resize(lines->NoLineRows, FixedSize, ValueSize);
+        }
     }
     return Blocks;
 }

@@ -29,7 +29,7 @@ std::vector<std::string> laid(const std::vector<fw::PrintRow>& Rows) {
 }
 
 TEST(PrintColumns, CellsSpanColumnsAcrossAndRowsDown) {
-    const fw::PrintColumns columns = fw::PrintColumns::Edges({1000, 1500, 2500, 4000}, -57);
+    const fw::PrintColumns columns = fw::PrintColumns(fw::WidthsOf({1000, 1500, 2500, 4000}, -57));
     EXPECT_EQ(columns.Widths(), (std::vector<int>{1057, 500, 1000, 1500}));
     const ColumnCell text{{{fw::Fixed("x")}}};
     // A cell down three rows at the left, one over two columns, one down

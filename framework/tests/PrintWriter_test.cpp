@@ -356,7 +356,7 @@ TEST(PrintWriter, BrokenValuesAreFound) {
     const fw::PrintForm form{.Blocks = {fw::PrintTable{{fw::Resized(row, 14)}}}};
     LineValues values;
     values.values["С"_cp] = "9999999.99";
-    EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, values)), std::vector<std::string>{"9999999.99 needs 739 of 739"});
+    EXPECT_EQ(rtfBrokenValues(fw::RtfDocument(form, values)), std::vector<std::string>{"9999999.99 needs 740 of 739"});
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // every form out in one run, and each word and number of those values must
 // stand whole in the PDF's text, as many times as the form prints it: a
 // word broken inside its cell shows as two pieces on two lines. A double
-// surname may break after its hyphen. Long registers repeat their table's
-// head on their next pages.
+// surname may break after its hyphen, and a word too long for its cell
+// even at the least size at a hyphen the writer marked (\-) at one of its
+// syllables, and nowhere else. Long registers repeat their table's head on
+// their next pages.
 //
 // A form's values come from the captions of its module's dictionary and
 // of its line tables' columns (typicalValue); a case may set a field's
@@ -103,7 +105,9 @@ std::string typicalValue(const std::string& Caption, fw::LineCell Kind, int Line
     if (c.starts_with("имя")) return "Александра"_cp;
     if (any({"отчество"})) return "Константиновна"_cp;
     if (any({"должност"})) return posts[l % 2];
-    if (any({"платеж"})) return "Отпускные и компенсация за неиспользованный отпуск при увольнении"_cp;
+    if (any({"платеж"}))
+        return l % 2 ? "Единовременная компенсационная выплата"_cp
+                     : "Отпускные и компенсация за неиспользованный отпуск при увольнении"_cp;
     if (any({"код подразделения"})) return "0012";
     if (any({"код"})) return "ОЖ"_cp;
     if (any({"подразделени"})) return departments[l % 3];
@@ -176,6 +180,67 @@ std::size_t occurrences(std::string_view text, std::string_view word) {
     return n;
 }
 
+// The writer's optional hyphens as the tests' reader gives them.
+constexpr char kSoftHyphen = '\xAD';
+
+// Of each word of a printed form (Windows-1251) that the writer gave
+// optional hyphens, where they stand: offsets in the word.
+std::map<std::string, std::vector<std::size_t>> markedWords(const std::string& Rtf) {
+    std::map<std::string, std::vector<std::size_t>> marked;
+    for (const auto& [word, count] : whole_words::WordCounts(rtfPlainText(Rtf, kSoftHyphen))) {
+        std::string plain;
+        std::vector<std::size_t> marks;
+        for (char c : word)
+            if (c == kSoftHyphen)
+                marks.push_back(plain.size());
+            else
+                plain += c;
+        if (!marks.empty()) marked[plain] = marks;
+    }
+    return marked;
+}
+
+// Where Drawn (UTF-8) ends the pieces of a word from Piece on when it
+// goes on with them at At, each after the last either at once or after a
+// hyphen that ends a line; npos where it does not, or where no break came
+// (Broken: one came before).
+std::size_t goesOn(std::string_view Drawn, std::size_t At, const std::vector<std::string>& Pieces, std::size_t Piece,
+                   bool Broken) {
+    if (Piece == Pieces.size()) return Broken ? At : std::string_view::npos;
+    const std::string& piece = Pieces[Piece];
+    if (Drawn.substr(At, piece.size()) == piece) {
+        const std::size_t end = goesOn(Drawn, At + piece.size(), Pieces, Piece + 1, Broken);
+        if (end != std::string_view::npos) return end;
+    }
+    const std::string_view hyphenEnd = "-\n";
+    if (Drawn.substr(At, hyphenEnd.size()) != hyphenEnd || Drawn.substr(At + hyphenEnd.size(), piece.size()) != piece)
+        return std::string_view::npos;
+    return goesOn(Drawn, At + hyphenEnd.size() + piece.size(), Pieces, Piece + 1, true);
+}
+
+// Drawn (a PDF's text in the order it was drawn, UTF-8) with Word
+// (Windows-1251) whole wherever it was broken over lines with a hyphen at
+// one or more of Marks and nowhere else.
+std::string joinedAtMarks(const std::string& Drawn, const std::string& Word, const std::vector<std::size_t>& Marks) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t mark : Marks) {
+        pieces.push_back(om::cp1251ToUtf8(Word.substr(from, mark - from)));
+        from = mark;
+    }
+    pieces.push_back(om::cp1251ToUtf8(Word.substr(from)));
+    std::string joined;
+    std::size_t copied = 0;
+    for (std::size_t at = Drawn.find(pieces[0]); at != std::string::npos; at = Drawn.find(pieces[0], at + 1)) {
+        const std::size_t end = goesOn(Drawn, at + pieces[0].size(), pieces, 1, false);
+        if (end == std::string_view::npos) continue;
+        joined += Drawn.substr(copied, at - copied) + om::cp1251ToUtf8(Word);
+        copied = end;
+        at = end - 1;
+    }
+    return joined + Drawn.substr(copied);
+}
+
 // One printed form of the test: the module, which of its prints (none:
 // its one form, or every form of its menu), the lines of each table, and
 // fields given values of their own (codes and values in Windows-1251).
@@ -220,8 +285,11 @@ void linesSet(card_test::ShownCardValues& Card, const std::string& Table, const 
 // Values of kinds the typical cards do not hold, each of the longest words
 // its column's values have as a clerk types them: a long institution's name
 // with "государственный", "Удостоверение" wherever a document's name
-// stands, "профессиональной переподготовки" as a kind of training.
+// stands, "профессиональной переподготовки" as a kind of training; and an
+// institution with a word that no size fits in the qualification table's
+// column.
 const std::string kInstitution = "Московский государственный технический университет имени Н.Э. Баумана";
+const std::string kLongInstitution = "Ставропольский государственный сельскохозяйственный университет";
 const std::string kDocument = "Удостоверение";
 const std::string kOrder = "Распоряжение № 1245/ЗП-12 от 01.03.2017";
 
@@ -242,7 +310,7 @@ card_test::ShownCardValues unusualCard() {
     linesSet(card, "PanelObrazov1",
              {{"ОВУ", kInstitution}, {"ОВД", kDocument}, {"ОВДк", "Инженер-исследователь"},
               {"ОВДна", "Информационно-измерительная техника и технологии"}});
-    linesSet(card, "PanelObrazov2", {{"ОПУ", kInstitution}, {"ОПД", kDocument}});
+    linesSet(card, "PanelObrazov2", {{"ОПУ", kLongInstitution}, {"ОПД", kDocument}});
     linesSet(card, "PanelFamily", {{"СЕР", "Несовершеннолетняя дочь"}});
     linesSet(card, "PanelPriPere",
              {{"ИСП", "Административно-хозяйственный отдел"}, {"ИДЛ", "Заместитель руководителя"}, {"ИОС", kOrder}});
@@ -250,7 +318,7 @@ card_test::ShownCardValues unusualCard() {
     linesSet(card, "PanelAttestat",
              {{"АК", "Соответствует замещаемой должности государственной гражданской службы"}, {"АО", kOrder}});
     linesSet(card, "PanelKvalifik",
-             {{"КВП", "профессиональной переподготовки"}, {"КНУ", kInstitution}, {"КМН", "г. Санкт-Петербург"},
+             {{"КВП", "профессиональной переподготовки"}, {"КНУ", kLongInstitution}, {"КМН", "г. Санкт-Петербург"},
               {"КДН", kDocument}, {"КО", kOrder}});
     linesSet(card, "PanelPrPerepodg",
              {{"ПС", "Государственное и муниципальное управление"}, {"ПДД", kDocument}, {"ПО", kOrder}});
@@ -264,7 +332,8 @@ card_test::ShownCardValues unusualCard() {
 // in full, a long institution's name.
 card_test::ShownCardValues unusualRecordCard() {
     card_test::ShownCardValues card = card_test::TypicalRecordCard();
-    card.Fields["ПНУ"] = kInstitution + ", 2007";
+    card.Fields["ПНУ"] = kInstitution;
+    card.Fields["ПДО"] = "30.06.2007";
     card.Fields["ФСП"] = "Административно-хозяйственный отдел";
     card.Fields["ФД"] = "Заместитель руководителя";
     linesSet(card, "PanelObrazov",
@@ -294,7 +363,8 @@ const std::vector<FormCase>& formCases() {
         {"T-53a", vami09a::PayrollRegister, 2, {{"ДН"_cp, "ООО \"Ромашка\""_cp}}},
         {"T-7", liro09a::VacationSchedule},
         {"T-73", gavi09a::Act},
-        {"T-10", dalu09a::Certificate},
+        // The head's post, a word of which no size fits its cell.
+        {"T-10", dalu09a::Certificate, 2, {{"РД"_cp, "Заместитель начальника теплоэнергетического отдела"_cp}}},
         {"T-10a", nuvi09a::Assignment},
         {"T-60", mopa08a::LeaveNote},
         {"T-61", soda09a::DismissalNote},
@@ -400,10 +470,17 @@ protected:
         if (!OfficeInstalled() || !PdfTextInstalled()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     }
 
-    // The pages of each file, laid out by LibreOffice in one run; the files
-    // are kept in the folder PRINTED_FORMS_DIR names (ending in "/"), to be
-    // looked at, where it is set.
-    std::map<std::string, std::vector<std::string>> layOut(const std::vector<Printed>& Files) {
+    // Each file laid out: its pages' text as they are laid out, and its text
+    // in the order it was drawn (a cell's lines one after another).
+    struct LaidOut {
+        std::vector<std::string> Pages;
+        std::string Drawn;
+    };
+
+    // Each file laid out by LibreOffice in one run; the files are kept in
+    // the folder PRINTED_FORMS_DIR names (ending in "/"), to be looked at,
+    // where it is set.
+    std::map<std::string, LaidOut> layOut(const std::vector<Printed>& Files) {
         const char* kept = std::getenv("PRINTED_FORMS_DIR");
         const std::string folder = kept ? kept : dir.path();
         std::vector<std::string> rtfs;
@@ -411,17 +488,22 @@ protected:
             rtfs.push_back(folder + p.File + ".rtf");
             std::ofstream(rtfs.back(), std::ios::binary) << p.Rtf;
         }
-        std::map<std::string, std::vector<std::string>> pages;
-        if (!OfficeConvert(rtfs, folder, "pdf")) return pages;
-        for (const Printed& p : Files) pages[p.File] = PdfPages(folder + p.File + ".pdf");
-        return pages;
+        std::map<std::string, LaidOut> laid;
+        if (!OfficeConvert(rtfs, folder, "pdf")) return laid;
+        for (const Printed& p : Files) {
+            const std::string pdf = folder + p.File + ".pdf";
+            laid[p.File] = {PdfPages(pdf), whole_words::PdfDrawnText(pdf)};
+        }
+        return laid;
     }
 
     TempFolder dir;
 };
 
 // Each word of each typical value, and of the form's captions, stands whole
-// in the laid-out form as many times as the form prints it.
+// in the laid-out form as many times as the form prints it, or broken with
+// a hyphen at the end of a line where the writer marked the word's
+// syllables.
 TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
     std::vector<Printed> files;
     for (const FormCase& c : formCases())
@@ -431,11 +513,15 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
     std::map<std::string, std::size_t> checked;  // of each case, the words printed
     for (const Printed& p : files) {
         SCOPED_TRACE(p.File);
-        const std::vector<std::string>& laid = pages.at(p.File);
-        ASSERT_FALSE(laid.empty());
+        const LaidOut& laid = pages.at(p.File);
+        ASSERT_FALSE(laid.Pages.empty());
         std::string pdf;
-        for (const std::string& page : laid) pdf += page + "\n";
+        for (const std::string& page : laid.Pages) pdf += page + "\n";
         const std::string rtf = om::cp1251ToUtf8(rtfPlainText(p.Rtf));
+        // The text as drawn, the words the writer marked whole where they
+        // broke at their marks.
+        std::string joined = laid.Drawn;
+        for (const auto& [word, marks] : markedWords(p.Rtf)) joined = joinedAtMarks(joined, word, marks);
         std::set<std::string> words;
         for (const std::string& value : p.Values)
             for (const auto& [word, count] : whole_words::WordCounts(value)) words.insert(om::cp1251ToUtf8(word));
@@ -445,7 +531,8 @@ TEST_F(PrintedFormsTest, EveryFormHoldsItsTypicalValuesWhole) {
         for (const std::string& word : words) {
             const std::size_t printed = occurrences(rtf, word);
             checked[p.Case.Name] += printed;
-            EXPECT_GE(occurrences(pdf, word), printed) << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
+            EXPECT_GE(std::max(occurrences(pdf, word), occurrences(joined, word)), printed)
+                << "\"" << word << "\" broken in " << p.File << ":\n" << pdf;
         }
     }
     for (const auto& [name, words] : checked) EXPECT_GT(words, 10u) << name << ": too few typical values printed";
@@ -469,7 +556,7 @@ TEST_F(PrintedFormsTest, LongRegistersRepeatTheirHeadOnTheNextPage) {
     const auto pages = layOut(files);
     ASSERT_EQ(pages.size(), files.size()) << "LibreOffice did not convert the forms";
     for (const Printed& p : files) {
-        const std::vector<std::string>& laid = pages.at(p.File);
+        const std::vector<std::string>& laid = pages.at(p.File).Pages;
         ASSERT_GE(laid.size(), 2u) << p.File;
         for (std::size_t page = 1; page < laid.size(); ++page) {
             EXPECT_TRUE(has(laid[page], captions.at(p.File))) << p.File << " page " << page + 1 << ":\n" << laid[page];

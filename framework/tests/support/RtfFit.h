@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -111,7 +112,9 @@ inline double rtfTextWidth(std::string_view Text, RtfFace Face, bool Bold, int S
 }
 
 // Each word that does not fit its cell, as "<word> needs <n> of <m>" in
-// UTF-8 (twips); none when every value stays whole on its line.
+// UTF-8 (twips, the need rounded up); none when every value stays whole on
+// its line. A word with optional hyphens (\-) may break at them: its
+// pieces between them count as words.
 inline std::vector<std::string> rtfBrokenValues(std::string_view rtf) {
     struct Look {
         bool Bold = false;
@@ -142,7 +145,7 @@ inline std::vector<std::string> rtfBrokenValues(std::string_view rtf) {
         }
         void wordEnd() {
             if (inTable && valueBold && valueWidth > room())
-                broken.push_back(om::cp1251ToUtf8(value) + " needs " + std::to_string(int(valueWidth + 0.5)) + " of " +
+                broken.push_back(om::cp1251ToUtf8(value) + " needs " + std::to_string(int(std::ceil(valueWidth))) + " of " +
                                  std::to_string(room()));
             value.clear();
             valueWidth = 0;
@@ -210,7 +213,7 @@ inline std::vector<std::string> rtfBrokenValues(std::string_view rtf) {
                 wordEnd();
                 inTable = false;
                 cellNo = 0;
-            } else if (key == "par" || key == "line" || key == "tab") wordEnd();
+            } else if (key == "par" || key == "line" || key == "tab" || key == "-") wordEnd();
         }
     } reader;
     rtfScan(rtf, reader, {"colortbl", "stylesheet", "info", "header", "headerf"});

@@ -2,7 +2,8 @@
 // word processor shows, with "\n" for a paragraph or line break, "\t" for
 // a tab, "|" after each table cell and "\n" after each row. Header groups
 // (fonts, colours, styles, information), the pages' headers (which repeat
-// rows of the body) and "\*" destinations are skipped; "\_" is a hyphen;
+// rows of the body) and "\*" destinations are skipped; "\_" is a hyphen,
+// an optional hyphen "\-" nothing (or SoftHyphen, where given);
 // \'xx gives the byte, so the text stays Windows-1251. Unbalanced braces
 // give "?". The header's groups and the entries of its tables are read
 // apart.
@@ -14,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-inline std::string rtfPlainText(std::string_view rtf) {
+inline std::string rtfPlainText(std::string_view rtf, char SoftHyphen = '\0') {
     std::string out;
     int depth = 0, skipBelow = -1;  // skipping while depth > skipBelow >= 0
     bool groupStart = false;
@@ -44,6 +45,9 @@ inline std::string rtfPlainText(std::string_view rtf) {
             ++i;
         } else if (next == '_') {  // the non-breaking hyphen
             if (!skipping()) out += '-';
+            ++i;
+        } else if (next == '-') {  // the optional hyphen
+            if (!skipping() && SoftHyphen != '\0') out += SoftHyphen;
             ++i;
         } else if (next == '\'') {
             if (!skipping()) out += char(std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16));

@@ -66,6 +66,13 @@ bool rtfScan(std::string_view rtf, Reader& reader, std::initializer_list<std::st
             ++i;
             continue;
         }
+        if (next == '-') {  // an optional hyphen: a control symbol, given as a word "-"
+            RtfWord symbol;
+            symbol.Key = "-";
+            if (!skipping()) reader.word(symbol);
+            ++i;
+            continue;
+        }
         if (next == '\'') {
             text(char(std::strtol(std::string(rtf.substr(i + 2, 2)).c_str(), nullptr, 16)));
             i += 3;

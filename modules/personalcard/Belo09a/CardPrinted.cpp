@@ -46,7 +46,7 @@ std::vector<PrintBlock> partOne() {
     // The editor keeps no code of post-graduate education of its own: the
     // code under "Код по ОКИН" stays empty rather than show the first
     // education block's OKSO code under a caption it does not answer.
-    for (PrintBlock& block : Postgraduate(Fixed({}), Fixed({}), Fixed({}))) blocks.push_back(std::move(block));
+    for (PrintBlock& block : Postgraduate(Fixed({}), Fixed({}))) blocks.push_back(std::move(block));
     blocks.push_back(CardGap());
     blocks.push_back(degree());
     blocks.push_back(CardGap());

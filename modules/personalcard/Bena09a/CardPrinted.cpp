@@ -34,9 +34,8 @@ const std::string kFormNumber = "2"_cp;
 std::vector<PrintBlock> partOne() {
     std::vector<PrintBlock> blocks = CardFirstPages(kFormNumber, {"ОДС"_fld, "ОДН"_fld});
     // Beside "Код по ОКИН" the OKIN code the editor shows under that caption
-    // by the post-graduate education; the closing "Код по ОКСО" row stays
-    // empty, as no post-graduate line's OKSO code answers for the table.
-    blocks = Joined(blocks, Postgraduate(ValueOf("ОП"_fld), ValueOf("ОПК2"_fld), Fixed({})));
+    // by the post-graduate education.
+    blocks = Joined(blocks, Postgraduate(ValueOf("ОП"_fld), ValueOf("ОПК2"_fld)));
     blocks.push_back(professions());
     blocks.push_back(CardGap());
     // The length-of-service table stays open: part two ends it.

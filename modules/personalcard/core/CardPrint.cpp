@@ -159,7 +159,7 @@ struct EducationBlock {
 };
 
 std::vector<PrintRow> educationRows(const EducationBlock& b) {
-    const PrintColumns columns = PrintColumns::Edges(b.Edges, kRowStart);
+    const PrintColumns columns = CardColumns(b.Edges);
     const ColumnCell empty{{}, 1, 1, TLBR, Lft};
     auto caption = [](const std::string& Text, int Across = 1) { return ColumnCell{cap(Text), Across}; };
     auto value = [](const Runs& Value, int Across = 1, int Rows = 1, PrintAlign Align = Ctr) {
@@ -274,7 +274,7 @@ std::vector<PrintBlock> sectionTable(const std::string& Table, const std::vector
         edges.push_back(c.Right);
         values.push_back({c.Value, 1, 1, TLBR, c.Align});
     }
-    const PrintColumns columns = PrintColumns::Edges(edges, kRowStart);
+    const PrintColumns columns = CardColumns(edges);
     std::vector<ColumnRow> headRows;
     for (const std::vector<ColumnCell>& cells : Heads) headRows.push_back({cells, 0, PrintVAlign::Centre});
     std::vector<PrintRow> heads = columns.Rows(headRows);
@@ -484,7 +484,7 @@ PrintRow CardRow(const std::vector<CardCell>& Cells, int Height, PrintVAlign VAl
     return row;
 }
 
-PrintColumns CardColumns(const std::vector<int>& Edges) { return PrintColumns::Edges(Edges, kRowStart); }
+PrintColumns CardColumns(const std::vector<int>& Edges) { return PrintColumns(WidthsOf(Edges, kRowStart)); }
 
 ColumnCell CardColumnCell(std::vector<PrintRun> Runs, unsigned Borders, PrintAlign Align) {
     return {std::move(Runs), 1, 1, Borders, Align};
@@ -505,7 +505,7 @@ std::vector<PrintBlock> CardFirstPages(const std::string& FormNumber, const Educ
     return blocks;
 }
 
-std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintText OksoCode) {
+std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode) {
     const PrintColumns head = CardColumns({2992, 8041, kOkinCaptionRight, 9542});
     PrintTable heading = table(head.Rows({
         {{{cap("Послевузовское профессиональное\nобразование"_cp), 1, 2, T | B, Jst},
@@ -514,11 +514,16 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintTe
           {{{std::move(OkinCode), kBold}}, 1, 2, TLBR}}},
         {{CardColumnCell(cap("аспирантура, адъюнктура, докторантура"_cp), T)}},
     }));
-    // The lines' institution, document and year; the direction under the
-    // last two; the OKSO code after the lines.
+    // The lines' institution, document and year; the document's number and
+    // date of issue under it; the direction under the last two; the line's
+    // OKSO code closing its block, as the higher education's do. With no
+    // line, the code's row stands alone.
     const PrintColumns columns = CardColumns({3345, 5613, 7881, 9554});
     const ColumnCell framed{{}, 1, 1, TLBR, Lft};
     const ColumnCell open{{}, 1, 1, L, Lft};
+    auto codeRow = [&](Runs Code) {
+        return ColumnRow{{framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt}, {std::move(Code), 1, 1, TLBR, Lft}}};
+    };
     PrintLines lines{"PanelObrazov2",
                      columns.Rows({
                          {{{cap("Наименование образовательного,\nнаучного учреждения"_cp)},
@@ -526,14 +531,14 @@ std::vector<PrintBlock> Postgraduate(PrintText Name, PrintText OkinCode, PrintTe
                            {cap("Год окончания"_cp)},
                            open}},
                          {{{line("ОПУ"_fld), 1, 1, TLBR, Lft}, {line("ОПД"_fld), 1, 1, TLBR, Lft}, {line("ОПДд"_fld)}, open}},
-                         {{framed, {line("ОПДн"_fld), 1, 1, TLBR, Lft}, {}, open}},
+                         {{framed, {{{LineValuesJoined({"ОПДн"_fld, "ОПДВд"_fld}), kBold}}, 1, 1, TLBR, Lft}, {}, open}},
                          {{framed, {cap("Направление или специальность по документу"_cp), 2}, open}},
                          {{framed, {line("ОПДна"_fld), 2}, open}},
+                         codeRow(line("ОПК1"_fld)),
                      })};
-    PrintTable code = table({columns.Row({framed, {cap("Код по ОКСО"_cp), 2, 1, TLBR, Rgt},
-                                          {{{std::move(OksoCode), kBold}}, 1, 1, TLBR, Lft}})});
+    lines.NoLineRows = columns.Rows({codeRow({})});
     heading.Rows.back().KeepNext = true;
-    return {std::move(heading), KeptWithNext(CardGap()), std::move(lines), std::move(code)};
+    return {std::move(heading), KeptWithNext(CardGap()), std::move(lines)};
 }
 
 std::vector<PrintBlock> ServiceLength() {

@@ -68,9 +68,9 @@ struct EducationDocument {
 std::vector<fw::PrintBlock> CardFirstPages(const std::string& FormNumber, const EducationDocument& Document);
 
 // The post-graduate heading with Name beside its caption and OkinCode under
-// "Код по ОКИН", an empty paragraph, five rows for each post-graduate line,
-// then the row "Код по ОКСО" with OksoCode.
-std::vector<fw::PrintBlock> Postgraduate(fw::PrintText Name, fw::PrintText OkinCode, fw::PrintText OksoCode);
+// "Код по ОКИН", an empty paragraph, and six rows for each post-graduate
+// line, the last its code by OKSO.
+std::vector<fw::PrintBlock> Postgraduate(fw::PrintText Name, fw::PrintText OkinCode);
 
 // Item 8: its caption with the date of the statement, an empty paragraph,
 // and the rows of the total and the continuous length of service.

@@ -9,6 +9,8 @@
 
 #include "document/PrintColumns.h"
 #include "document/UnifiedForm.h"
+#include "strings/OmDate.h"
+#include "strings/OmSys.h"
 #include "text/cp1251.h"
 
 namespace sevi09a {
@@ -118,8 +120,20 @@ PrintTable birthDate() {
              {{empty(w[0]), under(w[1], "день, месяц, год"_cp), empty(w[2])}}}};
 }
 
+// The institution and, after a comma, the year of graduation, as the
+// caption under them reads; a date of graduation that is not a valid date
+// gives no year.
+PrintText institutionAndYear() {
+    return Computed([](const PrintValues& Values) {
+        std::string text(om::StrTrimmed(Values.Value("ПНУ"_fld.code())));
+        const std::string year = om::DMYToYMD(om::StrTrimmed(Values.Value("ПДО"_fld.code())), {}).substr(0, 4);
+        if (!text.empty() && !year.empty()) text += ", ";
+        return text + year;
+    });
+}
+
 PrintTable higherEducation() {
-    PrintCell institution = lineValue(0, ValueOf("ПНУ"_fld), kCentre, pbBottom);
+    PrintCell institution = lineValue(0, institutionAndYear(), kCentre, pbBottom);
     institution.Runs.push_back({Fixed(" "), kBold});
     return captionedValue({2551, 9639}, "3. Высшее профессиональное образование"_cp, std::move(institution),
                           "наименование образовательного учреждения, год окончания"_cp);

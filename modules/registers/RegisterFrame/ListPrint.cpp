@@ -25,12 +25,6 @@ ColumnCell HeadCell(const std::string& Text, int Across, int Rows) {
 
 ColumnCell LineValueCell(PrintText What, PrintAlign Align) { return {{{std::move(What), kValue}}, 1, 1, pbAll, Align}; }
 
-PrintRow NumbersRow(const std::vector<int>& Widths) {
-    PrintRow row;
-    for (std::size_t c = 0; c < Widths.size(); ++c) row.Cells.push_back(Head(Widths[c], std::to_string(c + 1)));
-    return row;
-}
-
 std::vector<PrintBlock> SmallFormHeader(const std::string& Number) {
     return Resized(FormHeader(Number), kSmallSize, kValueSize);
 }

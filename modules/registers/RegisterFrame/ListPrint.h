@@ -33,9 +33,6 @@ fw::ColumnCell HeadCell(const std::string& Text, int Across = 1, int Rows = 1);
 // A bold 9-point value of a line, framed.
 fw::ColumnCell LineValueCell(fw::PrintText What, fw::PrintAlign Align = fw::PrintAlign::Centre);
 
-// "1", "2" ... framed, one a column.
-fw::PrintRow NumbersRow(const std::vector<int>& Widths);
-
 // The form's name lines in 6 points: "Унифицированная форма N Т-" Number ...
 std::vector<fw::PrintBlock> SmallFormHeader(const std::string& Number);
 

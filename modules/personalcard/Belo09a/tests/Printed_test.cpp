@@ -175,7 +175,8 @@ TEST(PrintedCard, SectionsAreNumberedInPrintOrder) {
 }
 
 // Seven rows for each higher-education line, in the list's order; the
-// post-graduate heading and one "Код по ОКСО" row whatever the lines.
+// post-graduate heading and, with no post-graduate line, its blank "Код по
+// ОКСО" row whatever the higher-education lines.
 TEST(PrintedCard, HigherEducationBlocksFollowTheList) {
     const std::string caption = "Наименование образовательного учреждения|";
     const std::string postgraduate = "Наименование образовательного,\nнаучного учреждения|";
@@ -199,7 +200,7 @@ TEST(PrintedCard, HigherEducationBlocksFollowTheList) {
             previous = line;
         }
         EXPECT_EQ(countOf(r, "Послевузовское профессиональное\nобразование||Код по ОКИН||"), 1);
-        // The first block's, each line's and the post-graduate table's closing one.
+        // The first block's, each line's and the post-graduate table's blank one.
         EXPECT_EQ(countOf(r, "|Код по ОКСО||"), 2 + int(k.names.size()));
         EXPECT_EQ(countOf(r, postgraduate + "Документ об образовании, номер, дата выдачи|Год окончания||"), 0);
     }
@@ -252,13 +253,42 @@ TEST(PrintedCard, EachTablePrintsItsOwnLines) {
                                                                                 {"1|2|3|4|5|6|7|", 2},
                                                                                 {"1|2|3|4|5|6|7|8|", 1}})
         EXPECT_EQ(countOf(empty, numbers), count) << numbers;
-    // Seven rows a higher-education line, five a post-graduate one, one for
-    // each other line.
-    EXPECT_EQ(rows(fullCard()).size(), empty.size() + 7 + 5 + 9);
+    // Seven rows a higher-education line, six a post-graduate one (in place
+    // of the blank code row that stands for none), one for each other line.
+    EXPECT_EQ(rows(fullCard()).size(), empty.size() + 7 + 6 - 1 + 9);
     CardValues v = fullCard();
     v.Lines["PanelPriPere"].push_back({{c("ИДЛ"), c("ВТОРАЯ")}});
     v.Lines["PanelPriPere"].push_back({{c("ИДЛ"), c("ТРЕТЬЯ")}});
-    EXPECT_EQ(rows(v).size(), empty.size() + 7 + 5 + 11);
+    EXPECT_EQ(rows(v).size(), empty.size() + 7 + 6 - 1 + 11);
+}
+
+// Each post-graduate line's block prints, under "Документ об образовании,
+// номер, дата выдачи", the document's number and its date of issue, and
+// closes with the line's own code by OKSO, in the list's order.
+TEST(PrintedCard, PostgraduateLinesPrintTheirDateOfIssueAndCode) {
+    CardValues v;
+    v.Lines["PanelObrazov2"] = {
+        {{c("ОПУ"), c("ИНСТИТУТ")}, {c("ОПДн"), "123"}, {c("ОПДВд"), "20150701"}, {c("ОПК1"), "080100.68"}},
+        {{c("ОПУ"), c("АКАДЕМИЯ")}, {c("ОПДВд"), "20180228"}, {c("ОПК1"), "030501"}}};
+    const std::vector<std::string> r = rows(v);
+    const int first = indexOf(r, "ИНСТИТУТ||||", 0);
+    const int second = indexOf(r, "АКАДЕМИЯ||||", 0);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(second, first + 6);
+    EXPECT_EQ(r[std::size_t(first) + 1], "|123 01.07.2015|||");
+    EXPECT_EQ(r[std::size_t(first) + 4], "|Код по ОКСО|080100.68|");
+    EXPECT_EQ(r[std::size_t(second) + 1], "|28.02.2018|||");
+    EXPECT_EQ(r[std::size_t(second) + 4], "|Код по ОКСО|030501|");
+    EXPECT_EQ(indexOf(r, "|Код по ОКСО||", second), -1) << "no blank code row after the lines";
+}
+
+// With no post-graduate line the code's row still stands under the heading,
+// blank for the clerk's hand.
+TEST(PrintedCard, NoPostgraduateLineLeavesABlankCodeRow) {
+    const std::vector<std::string> r = rows(CardValues{});
+    const int heading = indexOf(r, "|аспирантура, адъюнктура, докторантура|||", 0);
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(indexOf(r, "|Код по ОКСО||", heading), heading + 1);
 }
 
 // The rate and the allowance: two paragraphs of one cell, whichever is

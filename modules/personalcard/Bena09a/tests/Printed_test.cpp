@@ -124,9 +124,10 @@ TEST(PrintedT2, EachSectionTableOnce) {
     } cases[] = {{"1|2|3|", 1},       {"1|2|3|4|", 2},       {"1|2|3|4|5|", 1},
                  {"1|2|3|4|5|6|", 1}, {"1|2|3|4|5|6|7|", 2}, {"1|2|3|4|5|6|7|8|", 1}};
     for (const Case& k : cases) EXPECT_EQ(std::count(empty.begin(), empty.end(), k.numbers), k.tables) << k.numbers;
-    // Seven rows a higher-education line, five a post-graduate one, one for
-    // each line of the other eight tables.
-    EXPECT_EQ(rowsOf(employee()).size(), empty.size() + 7 + 5 + 8);
+    // Seven rows a higher-education line, six a post-graduate one (in place
+    // of the blank code row that stands for none), one for each line of the
+    // other eight tables.
+    EXPECT_EQ(rowsOf(employee()).size(), empty.size() + 7 + 6 - 1 + 8);
 }
 
 // Item 7: the main and the other profession on their lines, each code in
@@ -155,7 +156,8 @@ TEST(PrintedT2, ProfessionsWithTheirCodesInItemSeven) {
 // The fields the employee's form reads where the civil servant's reads
 // others: the first education document's series and number, the
 // post-graduate education and its OKIN code, the allowance's length of
-// service; the closing "Код по ОКСО" row stays empty whatever the codes.
+// service; a post-graduate line's number and date of issue, and its own
+// code by OKSO closing its block.
 TEST(PrintedT2, ReadsTheEmployeeFormsFields) {
     struct Case {
         Texts fields;
@@ -172,9 +174,9 @@ TEST(PrintedT2, ReadsTheEmployeeFormsFields) {
          "Послевузовское профессиональное\nобразование|АСПИРАНТУРА|Код по ОКИН|19|",
          ""},
         {{{"ОК", "030501"}, {"ОПК2", "19"}},
-         {{{"ОПУ", "ИНСТИТУТ"}, {"ОПК1", "030502"}}},
-         "|Направление или специальность по документу||\n|||\n|Код по ОКСО||\n7. Профессия|",
-         "030502"},
+         {{{"ОПУ", "ИНСТИТУТ"}, {"ОПДн", "123"}, {"ОПДВд", "01.07.2015"}, {"ОПК1", "030502"}}},
+         "|123 01.07.2015|||\n|Направление или специальность по документу||\n|||\n|Код по ОКСО|030502|\n7. Профессия|",
+         ""},
         {{{"СПД", "7"}, {"СПМ", "8"}, {"СПГ", "9"}, {"НАДД", "61"}, {"ДОПД", "62"}},
          {},
          "Дающий право на надбавку за выслугу лет||7|дней|8|месяцев|9|лет|",

@@ -84,6 +84,23 @@ TEST_F(CardPrintTest, ValuesStandBoldInTheirCells) {
     EXPECT_TRUE(printedTables.Balanced);
 }
 
+// Item 3 prints the year of graduation after the institution, as the
+// caption under them reads; without a valid date the institution alone.
+TEST_F(CardPrintTest, HigherEducationWithItsYearOfGraduation) {
+    struct Case {
+        std::string Institution, Date, Printed;
+    } cases[] = {{"МГУ"_cp, "30.06.1995", "МГУ, 1995 "_cp},
+                 {"МГУ"_cp, "", "МГУ "_cp},
+                 {"МГУ"_cp, "31.02.1995", "МГУ "_cp},
+                 {"", "30.06.1995", "1995 "}};
+    for (const Case& k : cases) {
+        load(kCard);
+        set("EditNameVuz", k.Institution);
+        set("EditDateVuz", k.Date);
+        EXPECT_TRUE(cellOf(tables(), k.Printed)) << om::cp1251ToUtf8(k.Printed);
+    }
+}
+
 // The date of drawing up prints as the editor shows it, under its caption
 // beside the card's number; it is not stored.
 TEST_F(CardPrintTest, DateOfDrawingUpPrintsAsShown) {
