@@ -86,16 +86,31 @@ TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {
     form.hide();
 }
 
-TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
+// A scroll box filling a form of Height, holding a panel Width wide that
+// scrolls sideways, as a list's columns do.
+namespace {
+struct SidewaysBox {
+    SidewaysBox(int Height, int Width) {
+        form.setClientSize(200, Height);
+        box = form.add<ui::ScrollBox>("Box");
+        box->setBorder(false);
+        box->setVertScrollBarVisible(false);
+        box->setAlign(ui::alClient);
+        content = box->add<ui::Panel>("Content");
+        content->setAlign(ui::alLeft);
+        content->setWidth(Width);
+    }
     ui::Form form;
-    form.setClientSize(200, 100);
-    auto* box = form.add<ui::ScrollBox>("Box");
-    box->setBorder(false);
-    box->setVertScrollBarVisible(false);
-    box->setAlign(ui::alClient);
-    auto* content = box->add<ui::Panel>("Content");
-    content->setAlign(ui::alLeft);
-    content->setWidth(600);
+    ui::ScrollBox* box;
+    ui::Panel* content;
+};
+}  // namespace
+
+TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
+    SidewaysBox sideways(100, 600);
+    ui::Form& form = sideways.form;
+    ui::ScrollBox* box = sideways.box;
+    ui::Panel* content = sideways.content;
     form.show();
     ui::application().processMessages();
     QWidget* w = widgetOf(*box);
@@ -119,16 +134,10 @@ TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
 // A list wider than the scroll box it stands in reads to its last column:
 // the thumb dragged to the bar's end, or the right key pressed in the list.
 TEST_F(QtHeaderScrollTest, TheThumbAndTheKeysScrollAListToItsEnd) {
-    ui::Form form;
-    form.setClientSize(200, 120);
-    auto* box = form.add<ui::ScrollBox>("Box");
-    box->setBorder(false);
-    box->setVertScrollBarVisible(false);
-    box->setAlign(ui::alClient);
-    auto* content = box->add<ui::Panel>("Content");
-    content->setAlign(ui::alLeft);
-    content->setWidth(500);
-    auto* list = content->add<ui::ListBox>("List");
+    SidewaysBox sideways(120, 500);
+    ui::Form& form = sideways.form;
+    ui::ScrollBox* box = sideways.box;
+    auto* list = sideways.content->add<ui::ListBox>("List");
     list->setAlign(ui::alClient);
     list->items().add("a");
     form.show();
