@@ -378,10 +378,12 @@ TEST_F(QtTest, AWindowMaximisedWhenActiveMapsMaximisedEachTimeItOpens) {
 
 // The window manager maximises a window (its title bar's button, a double
 // click on the title): the window fills the screen's work area from its
-// origin, the model hears of it, and what the program does with the
-// window's size afterwards (a least size measured again, a layout asking
-// for room) neither moves it nor shrinks it; restored, it comes back to its
-// size and place.
+// origin, frame and all, the model hears of it, and what the program does
+// with the window's size afterwards (a least size measured again, a layout
+// asking for room) neither moves it nor shrinks it; restored, it comes back
+// to its size and place. A window left at the work area's size but moved
+// back to its old place would hang its frame's bottom edge (the window
+// manager's resize handle under the status bar) off the screen, cut short.
 TEST_F(QtTest, AWindowMaximisedByTheWindowManagerStaysMaximised) {
     ui::Form form;
     form.setCaption("Maximised");
@@ -411,6 +413,9 @@ TEST_F(QtTest, AWindowMaximisedByTheWindowManagerStaysMaximised) {
     window->setWindowState(Qt::WindowNoState);
     ui::application().processMessages();
     EXPECT_EQ(window->geometry(), normal);
+    // The frame with the window manager's bottom edge lies whole on the
+    // screen again: none of it was left beyond the screen's bottom.
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
     EXPECT_EQ(form.windowState(), ui::wsNormal);
     EXPECT_EQ(form.left(), window->x());
     EXPECT_EQ(form.top(), window->y());
