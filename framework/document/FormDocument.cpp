@@ -9,6 +9,7 @@
 #include "NumberNext.h"
 #include "RtfWriter.h"
 #include "journal/GardVar.h"
+#include "lists/ColumnPresets.h"
 #include "lists/ColumnsWidth.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmDate.h"
@@ -22,6 +23,17 @@ using om::operator""_cp;
 namespace {
 
 constexpr std::string_view kDateField = "МД"_cpv;
+constexpr std::string_view kNumberField = "МН"_cpv;
+
+// The document's number edit, wherever its rows put it, made at least Width
+// wide; what follows it in its row moves along.
+void numberEditWiden(std::vector<EditorRow>& Rows, const std::string& Name, int Width) {
+    for (EditorRow& row : Rows)
+        for (EditorControl& c : row) {
+            if (c.Name == Name) c.Width = std::max(c.Width, Width);
+            numberEditWiden(c.Rows, Name, Width);
+        }
+}
 
 // A control or menu item disabled while its command runs, however it ends.
 template <class T>
@@ -320,8 +332,16 @@ void TFormDocument::printMenuMake(const std::vector<PrintChoice>& Choices) {
     }
 }
 
-void TFormDocument::layoutMake(const EditorLayout& Layout) {
-    if (Layout.Rows.empty() && Layout.Pages.empty()) return;
+void TFormDocument::layoutMake(const EditorLayout& Designed) {
+    if (Designed.Rows.empty() && Designed.Pages.empty()) return;
+    // Every document's number edit holds a typical number with its suffix
+    // whole, as the journals' number column does, whatever its layout says.
+    EditorLayout Layout = Designed;
+    if (const FieldBinding* number = bindingOf(kNumberField); number && !number->Control.empty()) {
+        const int width = ui::editWidthFor(font(), kTypicalDocNumber);
+        numberEditWiden(Layout.Rows, number->Control, width);
+        for (EditorPage& page : Layout.Pages) numberEditWiden(page.Rows, number->Control, width);
+    }
     setClientSize(Layout.Width, Layout.Height);
     if (!Layout.MainCaption.empty()) TabSheetMain->setCaption(Layout.MainCaption);
     TabSheetMain->setHint(Layout.MainHint);

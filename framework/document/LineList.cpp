@@ -48,9 +48,10 @@ TLineList::TLineList(ui::WinControl& Host, const LineTable& Table, std::vector<L
     if (Table.Rules.RowButtons) m.list().OnListClick = [this](TOmColLi&) { buttonsRefresh(); };
     m.Fill();
     if (Table.Totals) m.list().TotalsShow();
+    // A table only shown keeps its list enabled, in the button-face colour:
+    // read to its last column by the scroll bar and the keys, never edited.
     if (!Table.Written) {
-        for (ui::Control* c : {static_cast<ui::Control*>(&Host), static_cast<ui::Control*>(m.list().listBox()),
-                               static_cast<ui::Control*>(m.bitBtnAdd()), static_cast<ui::Control*>(m.bitBtnEdit()),
+        for (ui::Control* c : {static_cast<ui::Control*>(m.bitBtnAdd()), static_cast<ui::Control*>(m.bitBtnEdit()),
                                static_cast<ui::Control*>(m.bitBtnDel())})
             c->setEnabled(false);
         m.list().listBox()->setColor(ui::clBtnFace);

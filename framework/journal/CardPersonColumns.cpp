@@ -27,4 +27,10 @@ std::vector<GardColumn> CardPersonColumns() {
     };
 }
 
+GardColumn CardCodeColumn() {
+    TOmColLiColumn look = ColumnFitted("Код"_cp, " 000000000 ");
+    look.WidthKind = ColWidth::Hidden;
+    return FieldColumn(look, "К"_fld);
+}
+
 }  // namespace fw

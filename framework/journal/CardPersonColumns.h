@@ -11,5 +11,7 @@
 namespace fw {
 
 std::vector<GardColumn> CardPersonColumns();
+// The card's code (К), kept with the row for the look-ups but not shown.
+GardColumn CardCodeColumn();
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "edits.h"
 
+#include "application.h"
+
 #include "peer.h"
 #include "text/cp1251.h"
 
@@ -233,6 +235,10 @@ void Memo::defaultKeyPress(char ch) {
         return;
     }
     CustomEdit::defaultKeyPress(ch);
+}
+
+int editWidthFor(const Font& font, std::string_view text) {
+    return application().textExtent(font, text).width + 2 * kEditMargin;
 }
 
 }  // namespace ui

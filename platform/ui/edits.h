@@ -82,6 +82,12 @@ private:
     bool autoSelect_ = true;
 };
 
+// What a one-line edit needs around its text on each side: frame and inner
+// margin.
+inline constexpr int kEditMargin = 4;
+// The width of a one-line edit that shows text whole in font.
+int editWidthFor(const Font& font, std::string_view text);
+
 enum ScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // A multi-line field. Lines are kept in `lines()`; the text is the lines

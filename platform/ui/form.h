@@ -137,6 +137,8 @@ public:
     // Backends report what the person did.
     void userResized(int clientWidth, int clientHeight);
     void userMoved(int left, int top);
+    // The window manager maximised, minimised or restored the window.
+    void userStateChanged(WindowState s) { windowState_ = s; }
     void userFocused(WinControl* c, bool byMouse = true);
 
     // The control whose caption marks ch with "&", acted on; false if none.

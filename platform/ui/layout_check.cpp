@@ -101,7 +101,7 @@ void rowsCut(const Control& c, std::vector<std::string>& out) {
 void textCut(const Control& c, std::vector<std::string>& out) {
     auto* edit = dynamic_cast<const Edit*>(&c);
     if (!edit || edit->text().empty()) return;
-    const int needs = application().textExtent(c.font(), edit->text()).width + 2 * kFramedMargin;
+    const int needs = editWidthFor(c.font(), edit->text());
     if (needs > c.width())
         out.push_back(named(c) + ": its text needs " + std::to_string(needs) + " px, it has " +
                       std::to_string(c.width()));

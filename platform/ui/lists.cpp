@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "peer.h"
+#include "scrollbox.h"
 #include "text/cp1251.h"
 
 #include <algorithm>
@@ -262,8 +263,18 @@ void ListBox::userSelect(int i) {
     click();
 }
 
+bool ListBox::scrollSideways(Key key) {
+    if (key != VK_LEFT && key != VK_RIGHT) return false;
+    for (WinControl* p = parent(); p; p = p->parent())
+        if (auto* box = dynamic_cast<ScrollBox*>(p)) {
+            box->setHorzPosition(box->horzPosition() + (key == VK_LEFT ? -kScrollStep : kScrollStep));
+            return true;
+        }
+    return false;
+}
+
 void ListBox::defaultKeyDown(Key key, ShiftState) {
-    if (count() == 0) return;
+    if (scrollSideways(key) || count() == 0) return;
     int page = std::max(1, visibleCount() - 1);
     int i = itemIndex_;
     switch (key) {

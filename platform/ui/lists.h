@@ -114,6 +114,9 @@ public:
 
     // The person selected an item (click or key): index, then onClick.
     void userSelect(int i);
+    // Left and right scroll a list wider than the scroll box it stands in
+    // sideways, a step a key; false when it stands in none.
+    bool scrollSideways(Key key);
     void defaultKeyDown(Key key, ShiftState shift) override;
     bool wantsArrows() const override { return true; }
     Color defaultColor() const override { return clWindow; }

@@ -33,6 +33,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
     void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent* e) override;
 };
 
 QString itemText(const MenuItem& item) {
@@ -121,14 +122,22 @@ public:
 
     void windowResized() {
         layoutWindow();
-        if (placing_) return;
-        QSize s = client_->size();
-        if (s.width() != form_.clientWidth() || s.height() != form_.clientHeight())
-            form_.userResized(s.width(), s.height());
+        if (!placing_) geometryTaken();
     }
 
     void windowMoved() {
-        if (!placing_ && form_.visible()) form_.userMoved(window()->x(), window()->y());
+        if (!placing_) geometryTaken();
+    }
+
+    // The window manager's maximise, minimise and restore reach the model,
+    // so that nothing the program does afterwards shows the window in the
+    // state it had before.
+    void windowStateChanged() {
+        const Qt::WindowStates s = window()->windowState();
+        const WindowState state = s & Qt::WindowMinimized                            ? wsMinimized
+                                  : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized
+                                                                                     : wsNormal;
+        if (state != form_.windowState()) form_.userStateChanged(state);
     }
 
     QEventLoop* loop = nullptr;
@@ -143,8 +152,35 @@ private:
         return s == bsSizeable || s == bsSizeToolWin;
     }
 
+    // Whether the window manager holds the window's size and place: a
+    // maximised or minimised window keeps them until it is restored, which
+    // brings back the size and place it had.
+    bool managed() const {
+        return window()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    }
+
+    // The model takes the place and size the window manager or the person
+    // gave the window, both at once: a resize that arrives before its move
+    // must not put the window back at the old place. The model's echo
+    // places nothing; what a handler changed on the way is placed after.
+    void geometryTaken() {
+        FormWindow* w = window();
+        const bool was = taking_;
+        taking_ = true;
+        if (form_.visible() && (w->x() != form_.left() || w->y() != form_.top())) form_.userMoved(w->x(), w->y());
+        const QSize s = client_->size();
+        if (s.width() != form_.clientWidth() || s.height() != form_.clientHeight())
+            form_.userResized(s.width(), s.height());
+        taking_ = was;
+        if (!taking_ && w->size() != windowSize()) placeWindow();
+    }
+
     void placeWindow() {
         FormWindow* w = window();
+        if (taking_ || managed()) {
+            layoutWindow();
+            return;
+        }
         placing_ = true;
         QSize size = windowSize();
         if (!sizeable()) w->setFixedSize(size);
@@ -294,6 +330,7 @@ private:
     PaintedWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     bool placing_ = false;
+    bool taking_ = false;
     bool menuPending_ = false;
 };
 
@@ -308,6 +345,11 @@ void FormWindow::resizeEvent(QResizeEvent*) {
 
 void FormWindow::moveEvent(QMoveEvent*) {
     if (peer) peer->windowMoved();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (peer && e->type() == QEvent::WindowStateChange) peer->windowStateChanged();
 }
 
 FormPeer* formPeer(Form& f) { return dynamic_cast<FormPeer*>(static_cast<detail::Peer*>(f.peer())); }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -563,9 +564,22 @@ private:
     int rows_ = 0;
 };
 
+// A list box: the left and right keys scroll sideways the scroll box the
+// list stands in, as the model's own key handling does.
+class ListView final : public QListView {
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QtPeer* p = exactPeer(this);
+        const Key key = e->key() == Qt::Key_Left ? VK_LEFT : e->key() == Qt::Key_Right ? VK_RIGHT : 0;
+        if (p && key && e->modifiers() == Qt::NoModifier && static_cast<ListBox&>(p->control()).scrollSideways(key))
+            return;
+        QListView::keyPressEvent(e);
+    }
+};
+
 class ListPeer final : public QtPeer {
 public:
-    explicit ListPeer(ListBox& l) : QtPeer(l, new QListView), list_(l), model_(new ItemsModel(l, widget())) {
+    explicit ListPeer(ListBox& l) : QtPeer(l, new ListView), list_(l), model_(new ItemsModel(l, widget())) {
         auto* w = view();
         w->setModel(model_);
         w->setUniformItemSizes(true);

@@ -11,8 +11,6 @@ namespace ui::qt {
 
 namespace {
 
-constexpr int kWheelStep = 60;  // pixels a notch of the wheel scrolls
-
 class ScrollBoxWidget final : public PaintedWidget {
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -40,12 +38,8 @@ protected:
         ScrollBox* b = box();
         if (!b || drag_ == Drag::None) return;
         bool horizontal = drag_ == Drag::Horizontal;
-        ScrollBox::BarGeometry g = b->barGeometry(horizontal);
-        int free = horizontal ? g.band.width() - g.thumb.width() : g.band.height() - g.thumb.height();
-        if (free <= 0) return;
         QPoint p = e->position().toPoint();
-        int moved = (horizontal ? p.x() : p.y()) - grab_;
-        scroll(*b, horizontal, grabPosition_ + int((long long)moved * (g.content - g.page) / free));
+        scroll(*b, horizontal, b->thumbDragged(horizontal, grabPosition_, (horizontal ? p.x() : p.y()) - grab_));
     }
 
     void mouseReleaseEvent(QMouseEvent*) override { drag_ = Drag::None; }
@@ -57,7 +51,7 @@ protected:
         bool horizontal = notches.x() != 0 || !b->vertScrollBarShowing();
         int steps = notches.x() != 0 ? notches.x() : notches.y();
         int position = horizontal ? b->horzPosition() : b->vertPosition();
-        scroll(*b, horizontal, position - steps * kWheelStep);
+        scroll(*b, horizontal, position - steps * kScrollStep);
     }
 
 private:

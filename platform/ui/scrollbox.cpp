@@ -126,6 +126,13 @@ ScrollBox::BarGeometry ScrollBox::barGeometry(bool horizontal) const {
     return g;
 }
 
+int ScrollBox::thumbDragged(bool horizontal, int grabbed, int moved) const {
+    BarGeometry g = barGeometry(horizontal);
+    int free = horizontal ? g.band.width() - g.thumb.width() : g.band.height() - g.thumb.height();
+    if (free <= 0) return grabbed;
+    return grabbed + int((long long)moved * (g.content - g.page) / free);
+}
+
 void ScrollBox::paint(Canvas& c) {
     c.brush.color = color();
     c.brush.style = bsSolid;

@@ -13,6 +13,8 @@
 namespace ui {
 
 inline constexpr int kScrollBarSize = 17;
+// How far a notch of the wheel or a key scrolls.
+inline constexpr int kScrollStep = 60;
 
 class ScrollBox : public WinControl {
 public:
@@ -46,6 +48,9 @@ public:
         int content = 0;  // the whole length
     };
     BarGeometry barGeometry(bool horizontal) const;
+    // Where a thumb grabbed at position Grabbed and dragged Moved pixels
+    // along its bar scrolls the content to.
+    int thumbDragged(bool horizontal, int grabbed, int moved) const;
 
     Size clientSize() const override;
     Rect alignRect() const override;

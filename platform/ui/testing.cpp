@@ -8,6 +8,7 @@
 #include "label.h"
 #include "lists.h"
 #include "peer.h"
+#include "scrollbox.h"
 #include "splitter.h"
 
 namespace ui::testing {
@@ -90,6 +91,15 @@ bool click(Control& c) {
 bool drag(Splitter& s, int delta) {
     if (!visibleOnForm(s) || !s.enabledInChain()) return false;
     s.userDrag(delta);
+    return true;
+}
+
+bool dragThumb(ScrollBox& b, bool horizontal, int pixels) {
+    if (!visibleOnForm(b) || !b.enabledInChain() || b.barGeometry(horizontal).thumb.width() <= 0) return false;
+    const int position = horizontal ? b.horzPosition() : b.vertPosition();
+    const int to = b.thumbDragged(horizontal, position, pixels);
+    if (horizontal) b.setHorzPosition(to);
+    else b.setVertPosition(to);
     return true;
 }
 

@@ -30,6 +30,7 @@ namespace ui {
 
 class Button;
 class PopupMenu;
+class ScrollBox;
 class Splitter;
 
 namespace testing {
@@ -70,6 +71,9 @@ bool click(Control& c);
 // Drags a splitter by delta pixels as the person would: false when it is
 // hidden or disabled.
 bool drag(Splitter& s, int delta);
+// Drags a scroll box's thumb Pixels along its bar as the person would:
+// false when the box is hidden or disabled, or shows no such bar.
+bool dragThumb(ScrollBox& b, bool horizontal, int pixels);
 // Moves the focus as a mouse click would.
 bool focus(WinControl& c);
 // One key on the form's focused control; the character follows from the

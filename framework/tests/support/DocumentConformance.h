@@ -381,15 +381,17 @@ TEST_P(DocumentConformance, EditorLayoutIsSoundOnEverySheet) {
     }
 }
 
-// Each sheet of the editor, as designed and at its least size, with a date
-// and the largest amount in their edits: every list shows five rows and its
-// columns whole, every memo two whole lines, every edit its whole text.
+// Each sheet of the editor, as designed and at its least size, with a date,
+// the largest amount and a number with its suffix in their edits: every
+// list shows five rows and its columns whole, every memo two whole lines,
+// every edit its whole text.
 TEST_P(DocumentConformance, EditorReadsWholeOnEverySheet) {
     std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
     for (const fw::FieldBinding& b : module.Bindings) {
         auto* edit = dynamic_cast<ui::Edit*>(editor->ControlOf(b));
         const bool date = b.Kind == fw::BindKind::Date || b.Kind == fw::BindKind::DateKept;
         if (edit && (date || b.Kind == fw::BindKind::Money)) edit->setText(date ? "28.02.2017" : "9999999.99");
+        if (edit && b.Code.text() == "МН"_cp) edit->setText(std::string(fw::kTypicalDocNumber));
     }
     for (int i = 0; i < editor->PageControl->pageCount(); ++i) {
         editor->PageControl->setActivePageIndex(i);

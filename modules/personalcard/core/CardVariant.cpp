@@ -28,13 +28,6 @@ fw::GardColumn documentColumn(int Weight) {
             {kind, series, number}};
 }
 
-// The card's code, kept in the list for the look-ups but not shown.
-fw::GardColumn hiddenCodeColumn() {
-    fw::TOmColLiColumn look = fw::ColumnFitted("Код"_cp, " 000000000 ");
-    look.WidthKind = fw::ColWidth::Hidden;
-    return fw::FieldColumn(look, "К"_fld);
-}
-
 fw::TOmColLiColumn toggled(fw::TOmColLiColumn Look, fw::ColSortState State = fw::ColSortState::Off) {
     return fw::Sorted(std::move(Look), fw::ColSort::Toggle, State);
 }
@@ -51,7 +44,7 @@ fw::GardColumn yearColumn() {
 }  // namespace
 
 std::vector<fw::GardColumn> EmployeeCardListColumns() {
-    fw::GardColumn code = hiddenCodeColumn();
+    fw::GardColumn code = fw::CardCodeColumn();
     code.GroupCode = true;
     return {
         fw::FieldColumn(toggled(fw::ColumnNumber("N")), "ФН"_fld),
@@ -69,7 +62,7 @@ std::vector<fw::GardColumn> EmployeeCardListColumns() {
 
 std::vector<fw::GardColumn> CardListColumns() {
     std::vector<fw::GardColumn> columns = fw::CardPersonColumns();
-    for (fw::GardColumn& column : std::vector{documentColumn(20), hiddenCodeColumn(), fw::FillerColumn()})
+    for (fw::GardColumn& column : std::vector{documentColumn(20), fw::CardCodeColumn(), fw::FillerColumn()})
         columns.push_back(std::move(column));
     return columns;
 }

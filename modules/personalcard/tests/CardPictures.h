@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "db/OmBase.h"
 #include "document/FormDocument.h"
+#include "document/LineList.h"
 #include "document/LineTable.h"
 #include "personalcard/CardVariant.h"
 #include "text/cp1251.h"
@@ -98,6 +100,56 @@ inline void everyPagePictured(const std::string& Caption, const PictureFields& M
         EXPECT_EQ(ui::testing::layoutFaults(*editor), std::vector<std::string>{}) << page->name();
         EXPECT_EQ(ui::testing::readabilityFaults(*editor), std::vector<std::string>{}) << page->name();
     }
+    editor->hide();
+}
+
+// The tab sheet Control stands on, made the active one.
+inline void sheetShow(fw::TFormDocument& Editor, ui::Control& Control) {
+    for (ui::Control* at = &Control; at; at = at->parent())
+        if (auto* sheet = dynamic_cast<ui::TabSheet*>(at)) Editor.PageControl->setActivePage(sheet);
+}
+
+// The editor with a whole card at its least size: a table narrower than its
+// columns reads to its last column, by its thumb dragged to the bar's end
+// and by the right key in its list, also where the card index owns the
+// lines and the editor only shows them; a wider window widens every table
+// by as much.
+inline void everyTableReadsToItsLastColumn() {
+    const fw::DocumentModule& module = personalcard::ThisVariant().Document;
+    std::unique_ptr<fw::TFormDocument> editor(fw::DocumentEditorNew(module, nullptr));
+    om::TOmBase card;
+    wholeCardFill(card, {});
+    editor->Load(card);
+    const ui::Rect least = ui::Rect::bounds(editor->left(), editor->top(), editor->constraints().minWidth,
+                                            editor->constraints().minHeight);
+    editor->setBounds(least.left, least.top, least.width(), least.height());
+    editor->show();
+    int scrolled = 0;
+    for (const fw::LineTable& table : module.Tables) {
+        fw::TLineList* lines = editor->LinesOf(table.Name);
+        ASSERT_NE(lines, nullptr) << table.Name;
+        fw::TOmColLi& list = lines->Master().list();
+        ui::ScrollBox& box = *list.scrollBox();
+        if (!box.horzScrollBarShowing()) continue;
+        ++scrolled;
+        sheetShow(*editor, box);
+        auto lastShown = [&] { return box.horzPosition() + box.clientSize().width >= box.contentSize().width; };
+        EXPECT_FALSE(lastShown()) << table.Name;
+        EXPECT_TRUE(ui::testing::dragThumb(box, true, box.width())) << table.Name;
+        EXPECT_TRUE(lastShown()) << table.Name;
+        box.setHorzPosition(0);
+        EXPECT_TRUE(ui::testing::focus(*list.listBox())) << table.Name;
+        for (int i = 0; i < 40 && !lastShown(); ++i) ui::testing::key(*editor, ui::VK_RIGHT);
+        EXPECT_TRUE(lastShown()) << table.Name;
+    }
+    EXPECT_GT(scrolled, 0);  // the service periods' table at least
+    std::map<std::string, int> widths;
+    for (const fw::LineTable& table : module.Tables)
+        widths[table.Name] = editor->LinesOf(table.Name)->Master().list().hostPanel()->width();
+    editor->setBounds(least.left, least.top, least.width() + 200, least.height() + 100);
+    for (const fw::LineTable& table : module.Tables)
+        EXPECT_EQ(editor->LinesOf(table.Name)->Master().list().hostPanel()->width(), widths[table.Name] + 200)
+            << table.Name;
     editor->hide();
 }
 

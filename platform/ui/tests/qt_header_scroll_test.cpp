@@ -7,6 +7,7 @@
 #include "qt_widget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -85,16 +86,31 @@ TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {
     form.hide();
 }
 
-TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
+// A scroll box filling a form of Height, holding a panel Width wide that
+// scrolls sideways, as a list's columns do.
+namespace {
+struct SidewaysBox {
+    SidewaysBox(int Height, int Width) {
+        form.setClientSize(200, Height);
+        box = form.add<ui::ScrollBox>("Box");
+        box->setBorder(false);
+        box->setVertScrollBarVisible(false);
+        box->setAlign(ui::alClient);
+        content = box->add<ui::Panel>("Content");
+        content->setAlign(ui::alLeft);
+        content->setWidth(Width);
+    }
     ui::Form form;
-    form.setClientSize(200, 100);
-    auto* box = form.add<ui::ScrollBox>("Box");
-    box->setBorder(false);
-    box->setVertScrollBarVisible(false);
-    box->setAlign(ui::alClient);
-    auto* content = box->add<ui::Panel>("Content");
-    content->setAlign(ui::alLeft);
-    content->setWidth(600);
+    ui::ScrollBox* box;
+    ui::Panel* content;
+};
+}  // namespace
+
+TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
+    SidewaysBox sideways(100, 600);
+    ui::Form& form = sideways.form;
+    ui::ScrollBox* box = sideways.box;
+    ui::Panel* content = sideways.content;
     form.show();
     ui::application().processMessages();
     QWidget* w = widgetOf(*box);
@@ -112,5 +128,39 @@ TEST_F(QtHeaderScrollTest, TheBarAndTheWheelScrollTheContent) {
     QApplication::sendEvent(w, &wheel);
     EXPECT_EQ(box->horzPosition(), 260);
     EXPECT_EQ(content->left(), -260);
+    form.hide();
+}
+
+// A list wider than the scroll box it stands in reads to its last column:
+// the thumb dragged to the bar's end, or the right key pressed in the list.
+TEST_F(QtHeaderScrollTest, TheThumbAndTheKeysScrollAListToItsEnd) {
+    SidewaysBox sideways(120, 500);
+    ui::Form& form = sideways.form;
+    ui::ScrollBox* box = sideways.box;
+    auto* list = sideways.content->add<ui::ListBox>("List");
+    list->setAlign(ui::alClient);
+    list->items().add("a");
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*box);
+    ASSERT_NE(w, nullptr);
+
+    const ui::ScrollBox::BarGeometry g = box->barGeometry(true);
+    ASSERT_GT(g.thumb.width(), 0);
+    const QPoint grab(g.thumb.left + 2, g.thumb.top + 5);
+    mouse(w, QEvent::MouseButtonPress, grab);
+    mouse(w, QEvent::MouseMove, grab + QPoint(g.band.width(), 0));
+    mouse(w, QEvent::MouseButtonRelease, grab + QPoint(g.band.width(), 0));
+    EXPECT_EQ(box->horzPosition(), 300);
+
+    box->setHorzPosition(0);
+    for (int i = 0; i < 10; ++i) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(widgetOf(*list), &right);
+    }
+    EXPECT_EQ(box->horzPosition(), 300);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(widgetOf(*list), &left);
+    EXPECT_EQ(box->horzPosition(), 300 - ui::kScrollStep);
     form.hide();
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -373,6 +374,54 @@ TEST_F(QtTest, AWindowMaximisedWhenActiveMapsMaximisedEachTimeItOpens) {
     EXPECT_EQ(seen.maximized["Journal"], (std::vector<bool>{true, true, true}));
     EXPECT_EQ(seen.maximized["Dialog"], (std::vector<bool>{false, false, false}));
     EXPECT_EQ(journal.windowState(), ui::wsMaximized);
+}
+
+// The window manager maximises a window (its title bar's button, a double
+// click on the title): the window fills the screen's work area from its
+// origin, frame and all, the model hears of it, and what the program does
+// with the window's size afterwards (a least size measured again, a layout
+// asking for room) neither moves it nor shrinks it; restored, it comes back
+// to its size and place. A window left at the work area's size but moved
+// back to its old place would hang its frame's bottom edge (the window
+// manager's resize handle under the status bar) off the screen, cut short.
+TEST_F(QtTest, AWindowMaximisedByTheWindowManagerStaysMaximised) {
+    ui::Form form;
+    form.setCaption("Maximised");
+    form.setBounds(22, 73, 500, 400);
+    form.setConstraints({.minWidth = 400, .minHeight = 300});
+    form.show();
+    ui::application().processMessages();
+    QWidget* window = windowTitled("Maximised");
+    ASSERT_NE(window, nullptr);
+    const QRect normal = window->geometry();
+    const QRect screen = window->screen()->availableGeometry();
+    auto fills = [&] { return window->isMaximized() && window->frameGeometry() == screen; };
+
+    window->setWindowState(Qt::WindowMaximized);  // as the window manager does
+    ui::application().processMessages();
+    EXPECT_TRUE(fills()) << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+                         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    EXPECT_EQ(form.windowState(), ui::wsMaximized);
+    EXPECT_EQ(form.clientWidth(), window->width());
+
+    form.setConstraints({.minWidth = 420, .minHeight = 320});
+    form.setClientSize(form.clientWidth(), form.clientHeight() + 20);
+    ui::application().processMessages();
+    EXPECT_TRUE(fills()) << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+                         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+
+    window->setWindowState(Qt::WindowNoState);
+    ui::application().processMessages();
+    EXPECT_EQ(window->geometry(), normal);
+    // The frame with the window manager's bottom edge lies whole on the
+    // screen again: none of it was left beyond the screen's bottom.
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_EQ(form.windowState(), ui::wsNormal);
+    EXPECT_EQ(form.left(), window->x());
+    EXPECT_EQ(form.top(), window->y());
+    EXPECT_EQ(form.clientWidth(), normal.width());
+    EXPECT_EQ(form.clientHeight(), normal.height());
+    form.hide();
 }
 
 }  // namespace

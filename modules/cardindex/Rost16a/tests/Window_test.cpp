@@ -126,6 +126,9 @@ TEST_F(WindowTest, CaptionAndListOfTheCardIndex) {
         EXPECT_EQ(view.CellGet(rost16a::kColumnSurname, view.RowAt(0)), "Отдел"_cp);
         EXPECT_EQ(view.CellGet(rost16a::kColumnSurname, view.RowAt(1)), "Иванов"_cp);
         EXPECT_EQ(view.CellGet(rost16a::kColumnTabNumber, view.RowAt(1)), "7");
+        // The code is kept with the row and not shown, not even as "...".
+        EXPECT_EQ(view.CellGet(rost16a::kColumnCode, view.RowAt(1)), kCard);
+        EXPECT_EQ(view.headerTop()->section(rost16a::kColumnCode).width(), 0);
         EXPECT_TRUE(w.PanelEdit->visible());
         EXPECT_FALSE(w.MenuServDelEnable->checked());
         EXPECT_TRUE(w.MenuServARusEnable->checked());

@@ -41,7 +41,7 @@ fw::GardJournal journalMake() {
     fw::GardJournal journal;
     journal.Columns = fw::CardPersonColumns();
     for (fw::GardColumn& column :
-         std::vector{documentColumn(), fw::FieldColumn(fw::ColumnFitted("Код"_cp, " 000000000 "), "К"_fld),
+         std::vector{documentColumn(), fw::CardCodeColumn(),
                      variantColumn("! ФИО для ФНС"_cp, {"ФФф"_fld, "ФИф"_fld, "ФОф"_fld}),
                      variantColumn("! ФИО для ПФР"_cp, {"ФФп"_fld, "ФИп"_fld, "ФОп"_fld}), fw::FillerColumn()})
         journal.Columns.push_back(std::move(column));

@@ -15,6 +15,7 @@ inline constexpr int kVariantIcon = 8;
 // The list's column keys that the window reads.
 inline constexpr int kColumnTabNumber = 2;
 inline constexpr int kColumnSurname = 3;
+inline constexpr int kColumnCode = 10;  // kept with the row, not shown
 inline constexpr int kColumnVariantFNS = 11;
 inline constexpr int kColumnVariantPFR = 12;
 

@@ -11,4 +11,6 @@ TEST(CardEditorPictureTest, EveryPageAtTheLeastSize) {
     card_test::everyPagePictured("Личная карточка государственного служащего"_cp);
 }
 
+TEST(CardEditorTablesTest, EveryTableReadsToItsLastColumn) { card_test::everyTableReadsToItsLastColumn(); }
+
 }  // namespace

@@ -213,13 +213,17 @@ TEST_F(CardEditorTest, EditAndDeleteFollowTheClickedRow) {
     EXPECT_FALSE(master.bitBtnDel()->enabled());
 }
 
-// The card index's service periods are shown, never changed.
+// The card index's service periods are shown, never changed: the list
+// takes the focus to be scrolled, its keys and buttons change nothing.
 TEST_F(CardEditorTest, ServicePeriodsAreInert) {
     load({{"С1"_cp, "20170101"}, {"С2"_cp, "20171231"}, {"СТ"_cp, "РКС"_cp}});
     fw::TOmMaster& master = lines("PanelStag").Master();
-    EXPECT_FALSE(enabled("PanelStag"));
+    EXPECT_TRUE(enabled("PanelStag"));
     EXPECT_FALSE(master.bitBtnAdd()->enabled());
     master.list().PositionSelect(0);
+    editor->PageControl->setActivePage(dynamic_cast<ui::TabSheet*>(editor->findComponent("TabSheetStag")));
+    EXPECT_TRUE(ui::testing::focus(*master.list().listBox()));
+    for (ui::Key key : {ui::VK_INSERT, ui::VK_SPACE, ui::VK_DELETE}) ui::testing::key(*editor, key);
     lines("PanelStag").Add();
     lines("PanelStag").Edit();
     lines("PanelStag").Delete();

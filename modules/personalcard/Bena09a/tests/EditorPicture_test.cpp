@@ -14,4 +14,6 @@ TEST(CardEditorPictureTest, EveryPageAtTheLeastSize) {
                                   {"ОП", "АСПИРАНТУРА"}, {"ОПК2", "12"}, {"УЗ", "РЯДОВОЙ"}});
 }
 
+TEST(CardEditorTablesTest, EveryTableReadsToItsLastColumn) { card_test::everyTableReadsToItsLastColumn(); }
+
 }  // namespace
