@@ -244,9 +244,12 @@ bool TOmBUseCache::refreshFrom(TOmBase& Base) {
     return ok && Base.Error().Ok();
 }
 
+// Two records of one code may both be cached at one block (the entry of
+// the one written moves there): every entry at the block follows the write.
 void TOmBUseCache::ownWritesTake(const std::vector<TOmBase::OwnWrite>& Writes) {
     for (const TOmBase::OwnWrite& write : Writes)
-        for (Entry* entry = sentinel_.next; entry != &sentinel_; entry = entry->next) {
+        for (Entry *entry = sentinel_.next, *next = nullptr; entry != &sentinel_; entry = next) {
+            next = entry->next;
             if (entry->base.blockPosition() != write.position) continue;
             if (write.removed) {
                 log("OmBCache.Delete ", entry);
@@ -257,7 +260,6 @@ void TOmBUseCache::ownWritesTake(const std::vector<TOmBase::OwnWrite>& Writes) {
                 TOmBase::RecordTextParse(entry->base, write.text);
                 keysAdd(entry);
             }
-            break;
         }
 }
 

@@ -450,6 +450,10 @@ bool TOmBase::readHeader(std::uint32_t pos, BlockHeader& head) {
 }
 
 bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure) {
+    // A write may relink the chain: a block a walk met may now stand
+    // elsewhere in it, so a walk going on from here watches anew.
+    nextWatch_ = {};
+    prevWatch_ = {};
     for (;;) {
         Error().Mask(~kSeekReadWrite);
         Step failed = Step::Seek;

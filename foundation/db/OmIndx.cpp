@@ -778,7 +778,9 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
     if (ok && StampCheck && !create && !Rebuild) Rebuild = !(IndxStampRead() && StampValid());
     if (ok && create) {
         stage = 1;
-        ok = IndxCreate();
+        // Made with no stamp: only the build's close, once every entry is
+        // in, says the index is the database's.
+        ok = this->create(TD_Class{});
         Rebuild = true;
     }
     if (ok && Rebuild) {

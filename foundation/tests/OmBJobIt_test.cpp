@@ -888,6 +888,26 @@ TEST_P(CachedOwnChange, LaterAnswersAreAFreshProcesss) {
 INSTANTIATE_TEST_SUITE_P(Cases, CachedOwnChange, ::testing::Range(0, int(std::size(kOwnChanges))),
                          namedBy(kOwnChanges));
 
+// Two records of one code, both cached: the one written takes the other's
+// place in the cache at its block, and each entry there follows the write.
+TEST_F(JobTest, TwoCachedRecordsAtTheWrittenBlockBothFollowIt) {
+    a.schema.IndexUsed = true;
+    ASSERT_TRUE(a.schema.BaseControl(false, false, false));
+    append({{{kCode, "X"}, {kName, "one"}}, {{kCode, "X"}, {kName, "two"}}});
+    std::string name, code;
+    ASSERT_TRUE(a.schema.ItemValueGet(0, "X", kName, name));
+    ASSERT_TRUE(a.schema.CodeByValue(0, kName, "two", code));
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "X", kName, "three"));
+    TOmBUseIt fresh;
+    fresh.FileNameSet(path);
+    fresh.IndexUsed = true;
+    for (const char* value : {"one", "two", "three"}) {
+        std::string cached = "-", read = "-";
+        EXPECT_EQ(a.schema.CodeByValue(0, kName, value, cached), fresh.CodeByValue(0, kName, value, read)) << value;
+        EXPECT_EQ(cached, read) << value;
+    }
+}
+
 namespace {
 
 constexpr int kFarItems = 60;

@@ -533,6 +533,33 @@ TEST_F(BaseTest, SystemBlockKeepsBothLinksWhenBothChange) {
     EXPECT_EQ(basecheck::fileBytes(path).size(), 48u + 2 * 128);
 }
 
+// A walk that goes on after a write of the same open watches the chain as
+// it now is: a block it met before the write, freed and taken by an append,
+// is no loop.
+TEST_F(BaseTest, AWalkGoingOnAfterAWriteMeetsNoLoopInASoundChain) {
+    create();
+    for (const char* code : {"r1", "r2", "r3", "r4", "r5"}) append({{"K", code}});
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordFirst());
+    std::vector<std::uint32_t> at{b.blockPosition()};
+    while (b.RecordNext()) at.push_back(b.blockPosition());
+    ASSERT_EQ(at.size(), 5u);
+    ASSERT_TRUE(b.BlockSeek(at[3]));  // the block the forward walk's watch holds after three steps
+    ASSERT_TRUE(b.RecordEdit());
+    b.PropClear();
+    ASSERT_TRUE(b.RecordUpdate());
+    b.PropClear();
+    b.PropAdd("K", "r6");
+    ASSERT_TRUE(b.RecordAppend());
+    ASSERT_EQ(b.blockPosition(), at[3]);
+    ASSERT_TRUE(b.RecordPrev());
+    EXPECT_TRUE(b.RecordNext());
+    EXPECT_TRUE(b.Error().Ok());
+    EXPECT_TRUE(b.BaseClose());
+}
+
 namespace {
 
 class BaseBoxes : public BaseTest {

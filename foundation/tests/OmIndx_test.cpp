@@ -627,29 +627,36 @@ TEST(IndexFirstLoad, WhatAScanFoundServesTheNextOpensAsAWholeReadWould) {
 // A build of a missing index that stops leaves no index that claims the
 // database's stamp without its entries, whether its walk met a link past
 // the file's end or the new file could not be taken (where a process
-// stopped right after making it leaves it).
+// stopped right after making it leaves it); so does the check a listing
+// runs, which makes the file before its build.
 TEST_F(IndexTest, BuildThatStopsLeavesNoIndexClaimingTheDatabase) {
     const std::vector<std::pair<const char*, std::function<void()>>> stops = {
         {"walk meets a link past the end", [this] { patch(48 + layout().records[2].first + 8, u32bytes(1u << 20)); }},
         {"new file's hold not taken",
          [this] { WriteHookSet([this](const WriteAttempt& w) { return !(w.file == indexPath && w.offset == 31); }); }},
     };
-    for (const auto& [name, stop] : stops) {
-        SCOPED_TRACE(name);
-        buildIndexed();
-        std::filesystem::remove(indexPath);
-        stop();
-        {
-            BoxScript boxes;
-            OpenBase open(path);
-            ASSERT_TRUE(open.b.RecordGo(1));
-            EXPECT_FALSE(open.index.IndxBuild(&open.b));
-            EXPECT_FALSE(boxes.shown.empty());
+    const std::vector<std::pair<const char*, std::function<bool(OpenBase&)>>> builds = {
+        {"build", [](OpenBase& open) { return open.index.IndxBuild(&open.b); }},
+        {"control", [](OpenBase& open) { return open.index.IndxControl(true, true, true, false, &open.b); }},
+    };
+    for (const auto& [how, build] : builds) {
+        for (const auto& [name, stop] : stops) {
+            SCOPED_TRACE(std::string(how) + ": " + name);
+            buildIndexed();
+            std::filesystem::remove(indexPath);
+            stop();
+            {
+                BoxScript boxes;
+                OpenBase open(path);
+                ASSERT_TRUE(open.b.RecordGo(1));
+                EXPECT_FALSE(build(open));
+                EXPECT_FALSE(boxes.shown.empty());
+            }
+            WriteHookSet(nullptr);
+            TOmIndUs index;
+            index.FileNameSet(path);
+            index.DatabaseStamp().Assign(baseStamp());
+            EXPECT_FALSE(index.FileExists() && index.IndxStampRead() && index.StampValid());
         }
-        WriteHookSet(nullptr);
-        TOmIndUs index;
-        index.FileNameSet(path);
-        index.DatabaseStamp().Assign(baseStamp());
-        EXPECT_FALSE(index.FileExists() && index.IndxStampRead() && index.StampValid());
     }
 }
