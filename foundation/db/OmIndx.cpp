@@ -197,10 +197,10 @@ void TOmIndx::takeHeader(const std::string& header) {
 }
 
 bool TOmIndx::IndxCreate() {
-    return create(databaseStamp_);
+    return createWith(databaseStamp_);
 }
 
-bool TOmIndx::create(const TD_Class& stamp) {
+bool TOmIndx::createWith(const TD_Class& stamp) {
     LogWrite(kDbTraceLevel, "OmIndx: IndxCreate...");
     storedStamp_.Assign(stamp);
     std::string content(kHeaderSize, '\0');
@@ -249,7 +249,7 @@ bool TOmIndx::IndxOpenAnew() {
     HeldOpen opened = HeldOpen::NotOurs;
     if (FileExists() && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
     LogWrite(kDbTraceLevel, "OmIndx: the index is made anew: " + FileName());
-    return create(TD_Class{}) && IndxOpen();
+    return createWith(TD_Class{}) && IndxOpen();
 }
 
 bool TOmIndx::IndxClose() {
@@ -780,7 +780,7 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
         stage = 1;
         // Made with no stamp: only the build's close, once every entry is
         // in, says the index is the database's.
-        ok = this->create(TD_Class{});
+        ok = createWith(TD_Class{});
         Rebuild = true;
     }
     if (ok && Rebuild) {

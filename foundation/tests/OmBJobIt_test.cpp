@@ -703,6 +703,18 @@ public:
             if (value(r.props, kCode) == code) return r.first;
         return 0;
     }
+    void removeAnswered(const std::string& code) {
+        answerBox("Да"_cp);
+        EXPECT_TRUE(a.remove(code)) << code;
+    }
+    // The reads of the file by a delete with nothing cached, after a first
+    // delete that read what the listing did not.
+    int plainDeleteReads() {
+        removeAnswered("400");
+        FileReads reads(path);
+        removeAnswered("500");
+        return reads.calls();
+    }
     // Entries of the index that name the block, blank ones aside.
     int entriesNaming(std::uint32_t block) {
         TOmIndUs reader;
@@ -766,17 +778,7 @@ TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
 // open of its own after each write. The record cached still holds what the
 // file holds, also after another process changed it.
 TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
-    const auto removeAnswered = [this](const std::string& code) {
-        answerBox("Да"_cp);
-        EXPECT_TRUE(a.remove(code)) << code;
-    };
-    removeAnswered("400");  // the first delete reads what the listing did not
-    int plain = 0;
-    {
-        FileReads reads(path);
-        removeAnswered("500");
-        plain = reads.calls();
-    }
+    const int plain = plainDeleteReads();
     ASSERT_TRUE(a.schema.ItemValueSet(0, "10", kName, "Changed"_cp));
     for (const char* code : {"600", "700"}) {
         FileReads reads(path);
@@ -795,17 +797,7 @@ TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
 // A delete of a record that is not cached reads no cached record: a write
 // costs the same however many records the process has read.
 TEST_F(ListedInstance, DeleteReadsNoCachedRecord) {
-    const auto removeAnswered = [this](const std::string& code) {
-        answerBox("Да"_cp);
-        EXPECT_TRUE(a.remove(code)) << code;
-    };
-    removeAnswered("400");  // the first delete reads what the listing did not
-    int plain = 0;
-    {
-        FileReads reads(path);
-        removeAnswered("500");
-        plain = reads.calls();
-    }
+    const int plain = plainDeleteReads();
     for (int i = 0; i < 100; ++i) {
         std::string name;
         ASSERT_TRUE(a.schema.ItemValueGet(0, std::to_string(i), kName, name));

@@ -218,17 +218,20 @@ public:
             }
         } else if (const auto* l = std::get_if<PrintLines>(&b)) {
             table_ = l->Table;
-            std::vector<RowText> rows;
-            // A line's rows stay together.
-            for (std::size_t r = 0; r < l->Rows.size(); ++r)
-                rows.push_back(rowText(l->Rows[r], l->BorderWidth, l->CellMargin,
-                                       {false, r + 1 < l->Rows.size() || l->Rows[r].KeepNext}));
+            // A line's rows stay together, and so do the rows for no line.
+            const auto together = [&](const std::vector<PrintRow>& Rows) {
+                std::vector<RowText> texts;
+                for (std::size_t r = 0; r < Rows.size(); ++r)
+                    texts.push_back(rowText(Rows[r], l->BorderWidth, l->CellMargin,
+                                            {false, r + 1 < Rows.size() || Rows[r].KeepNext}));
+                return texts;
+            };
+            const std::vector<RowText> rows = together(l->Rows);
             const int count = values_.LineCount(l->Table);
-            if (count == 0)
-                for (std::size_t r = 0; r < l->NoLineRows.size(); ++r)
-                    rowWrite(rowText(l->NoLineRows[r], l->BorderWidth, l->CellMargin,
-                                     {false, r + 1 < l->NoLineRows.size() || l->NoLineRows[r].KeepNext}),
-                             -1, r + 1 == l->NoLineRows.size());
+            if (count == 0) {
+                const std::vector<RowText> none = together(l->NoLineRows);
+                for (std::size_t r = 0; r < none.size(); ++r) rowWrite(none[r], -1, r + 1 == none.size());
+            }
             const std::size_t start = out.size();
             for (int i = 0; i < count; ++i) {
                 // After the first line: room for every line half as long

@@ -4,7 +4,6 @@
 #include <iconv.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,24 +17,9 @@ namespace {
 // Where the hyphen-ru package puts them.
 constexpr const char* kPatterns = "/usr/share/hyphen/hyph_ru_RU.dic";
 
-// The patterns and the encoding of their file, which its first line names
-// ("KOI8-R").
-struct Patterns {
-    std::unique_ptr<HyphenDict, void (*)(HyphenDict*)> Dict{nullptr, hnj_hyphen_free};
-    std::string Encoding;
-};
+using Patterns = std::unique_ptr<HyphenDict, void (*)(HyphenDict*)>;
 
-std::unique_ptr<Patterns> loadPatterns() {
-    std::ifstream in(kPatterns);
-    std::string encoding;
-    if (!in || !std::getline(in, encoding)) return nullptr;
-    while (!encoding.empty() && (encoding.back() == '\r' || encoding.back() == ' ')) encoding.pop_back();
-    auto patterns = std::make_unique<Patterns>();
-    patterns->Dict.reset(hnj_hyphen_load(kPatterns));
-    patterns->Encoding = encoding;
-    if (!patterns->Dict) return nullptr;
-    return patterns;
-}
+Patterns loadPatterns() { return Patterns(hnj_hyphen_load(kPatterns), hnj_hyphen_free); }
 
 // Word in the patterns' encoding, letter for letter; empty when a letter
 // has no byte of its own there.
@@ -55,12 +39,13 @@ std::string encoded(const std::string& word, const std::string& encoding) {
 
 std::vector<std::size_t> hyphenationPoints(std::string_view Word) {
     static std::mutex mutex;
-    static const std::unique_ptr<Patterns> patterns = loadPatterns();
+    static const Patterns patterns = loadPatterns();
     std::vector<std::size_t> points;
     if (!patterns || Word.size() < 2 * kHyphenationLeastPart) return points;
     for (char c : Word)
         if (!om::isLetter(c)) return points;
-    const std::string word = encoded(om::lowerText(Word), patterns->Encoding);
+    // The encoding is the one the file's first line names ("KOI8-R").
+    const std::string word = encoded(om::lowerText(Word), patterns->cset);
     if (word.size() != Word.size()) return points;
     std::string hyphens(word.size() + 5, '\0');
     char** rep = nullptr;
@@ -69,7 +54,7 @@ std::vector<std::size_t> hyphenationPoints(std::string_view Word) {
     {
         const std::lock_guard lock(mutex);
         const int least = int(kHyphenationLeastPart);
-        if (hnj_hyphen_hyphenate3(patterns->Dict.get(), word.data(), int(word.size()), hyphens.data(), nullptr, &rep, &pos,
+        if (hnj_hyphen_hyphenate3(patterns.get(), word.data(), int(word.size()), hyphens.data(), nullptr, &rep, &pos,
                                   &cut, least, least, least, least) != 0)
             return points;
     }

@@ -238,7 +238,7 @@ void Memo::defaultKeyPress(char ch) {
 }
 
 int editWidthFor(const Font& font, std::string_view text) {
-    return application().textExtent(font, text).width + 2 * kEditMargin;
+    return application().textExtent(font, text).width + 2 * kFramedMargin;
 }
 
 }  // namespace ui

@@ -82,9 +82,9 @@ private:
     bool autoSelect_ = true;
 };
 
-// What a one-line edit needs around its text on each side: frame and inner
-// margin.
-inline constexpr int kEditMargin = 4;
+// What a framed control (a one-line edit, a combo box, a button) needs
+// around its text on each side: frame and inner margin.
+inline constexpr int kFramedMargin = 4;
 // The width of a one-line edit that shows text whole in font.
 int editWidthFor(const Font& font, std::string_view text);
 

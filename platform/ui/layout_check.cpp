@@ -19,8 +19,6 @@ namespace {
 
 // One line of text with an ascender and a descender.
 constexpr std::string_view kLineSample = "Йу";
-// What a framed control needs around its line: frame and inner margin.
-constexpr int kFramedMargin = 4;
 
 bool deliberate(const std::vector<NamePair>& pairs, const std::string& a, const std::string& b) {
     return std::any_of(pairs.begin(), pairs.end(), [&](const NamePair& p) {
