@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "DbLog.h"
+#include "os/files.h"
 #include "prompt/OmMsg.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
@@ -95,8 +96,12 @@ bool HeldFile::create(std::string_view content) {
             return ok;
         });
         if (written) return true;
-        if (boxGaveUp(askTimed(kind_.createFailed.with(file_.FileName()), kRetryMs, file_.heldByOther())))
+        if (boxGaveUp(askTimed(kind_.createFailed.with(file_.FileName()), kRetryMs, file_.heldByOther()))) {
+            // A file made but not filled has no header: every open of it
+            // would fail with a box. Missing, it is made again when needed.
+            if (created) os::deleteFile(file_.FileName());
             return false;
+        }
     }
 }
 
@@ -170,10 +175,14 @@ HeldOpen HeldFile::open(std::string& header, bool quietRefusal) {
     }
 }
 
-bool HeldFile::close(std::string_view stamp) {
+bool HeldFile::close(std::string_view stamp, bool keepHold) {
     for (;;) {
-        if (!bytesWrite(kind_.stampOffset, stamp) || !bytesWrite(kind_.holdOffset, std::string(1, '\0'))) {
-            if (boxGaveUp(ask(kind_.holdRelease))) return false;
+        if (!bytesWrite(kind_.stampOffset, stamp) ||
+            (!keepHold && !bytesWrite(kind_.holdOffset, std::string(1, '\0')))) {
+            if (boxGaveUp(ask(kind_.holdRelease))) {
+                file_.FileClose();
+                return false;
+            }
             continue;
         }
         bool closed = triedThrice(file_, [&] {
@@ -181,7 +190,7 @@ bool HeldFile::close(std::string_view stamp) {
             file_.FileCloseChecked();
             return !file_.IsOpen();
         });
-        if (closed) return true;
+        if (closed) return !keepHold;
         if (boxGaveUp(ask(kind_.closeFailed))) {
             file_.FileClose();
             return false;

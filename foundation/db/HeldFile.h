@@ -79,7 +79,8 @@ public:
     HeldFile(TOmFile& file, const HeldFileKind& kind, SizeFits sizeFits = {})
         : file_(file), kind_(kind), sizeFits_(std::move(sizeFits)) {}
 
-    // Creates the file with the given first bytes and leaves it closed.
+    // Creates the file with the given first bytes and leaves it closed; a
+    // file made whose bytes the user gave up writing is removed again.
     bool create(std::string_view content);
 
     // Opens the file and reads the header without looking at the hold byte;
@@ -91,8 +92,13 @@ public:
     // left set, then sets it. The file stays open.
     HeldOpen open(std::string& header, bool quietRefusal = false);
 
-    // Writes the stamp, clears the hold byte and closes.
-    bool close(std::string_view stamp);
+    // Writes the stamp, clears the hold byte (unless `keepHold`) and
+    // closes. A user who gives up at the stamp or the hold byte lets the
+    // file go with its hold byte set, as a holder that stopped leaves it,
+    // for the next opener's release: a handle kept open would make every
+    // later open of the file in this process wait on itself. With
+    // `keepHold` the file is let go just so and the result is false.
+    bool close(std::string_view stamp, bool keepHold = false);
 
     // The one-button box for a file of another kind.
     void notOursBox();

@@ -274,14 +274,19 @@ bool TOmBase::BaseOpen() {
 
 // A write that failed may have left the file half changed; with the hold
 // released no later open would know, so the file is mended before it is.
+// When the mend's own writes fail too, the hold byte stays set and the file
+// is let go: the next opener releases it and mends what is left.
 bool TOmBase::BaseClose() {
     LogWrite(kDbTraceLevel, "OmBase: BaseClose...");
     editReady_ = false;
+    bool keepHold = false;
     if (writeFailed_ && openState_ != 0) {
         writeFailed_ = false;
         BaseMend();
+        keepHold = writeFailed_;
+        writeFailed_ = false;
     }
-    bool ok = held().close(stamp_.BytesGet());
+    bool ok = held().close(stamp_.BytesGet(), keepHold);
     windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(kDbTraceLevel, "OmBase: BaseClose Done");
@@ -795,9 +800,13 @@ bool TOmBase::RecordReadPart(std::string_view Names, bool FirstOnly) {
 }
 
 // The stamp written at close must differ from the one read at open, so that
-// every cache and index of the file notices the change.
+// every cache and index of the file notices the change; and each change of
+// an open differs from the one before it, so that what an index took from
+// a write that failed is no proof of the file a later mend of the same open
+// leaves.
 void TOmBase::stampChange() {
-    stamp_.NowSetAfter(openStamp_);
+    const TD_Class last = stamp_.Compare(openStamp_) > 0 ? stamp_ : openStamp_;
+    stamp_.NowSetAfter(last);
 }
 
 }  // namespace om

@@ -27,8 +27,10 @@ bool TOmIndUs::IndxBuild(TOmBase* Database) {
         bool saved = Database->Error().Ok() && IndxSave();
         // Entries of a walk that stopped short, or that did not all reach
         // the file, are no index: the header keeps no stamp of the file, so
-        // that no look-up trusts it and the next writer builds it again.
-        if (!saved || Error().Failed()) StoredStamp().Clear();
+        // that no look-up trusts it and the next writer builds it again. Nor
+        // are those of a file whose write failed in this open: its close
+        // mends it first.
+        if (!saved || Error().Failed() || Database->WriteFailed()) StoredStamp().Clear();
         LogWrite(kDbTraceLevel, "OmIndUs: IndxBuild: Stamp:=" + StoredStamp().Text());
         IndxClose();
         ok = saved && Error().Ok();

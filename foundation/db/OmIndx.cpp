@@ -191,6 +191,7 @@ void TOmIndx::takeHeader(const std::string& header) {
     unchanged_ = 0;
     entriesAreFiles_ = false;
     entriesWritten_ = false;
+    entriesFailed_ = false;
     loadedBytes_ = 0;
     unreadForget();
     processCopyHeld_ = processCopies().held(FileName(), openStampBytes_, openSize_, KeyWidth(), ValueWidth());
@@ -252,8 +253,11 @@ bool TOmIndx::IndxOpenAnew() {
     return createWith(TD_Class{}) && IndxOpen();
 }
 
+// The stamp a writer set before its entries went out is written only when
+// they all did.
 bool TOmIndx::IndxClose() {
     LogWrite(kDbTraceLevel, "OmIndx: IndxClose...");
+    if (entriesFailed_) storedStamp_.Clear();
     const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
     bool ok = held().close(storedStamp_.BytesGet());
     processCopyLeave(ok, size);
@@ -543,6 +547,7 @@ bool TOmIndx::IndxSave() {
         entries_ = std::make_shared<base::IndexEntries>(KeyWidth(), ValueWidth());
     }
     if (ok) unchanged_ = loadedBytes_ = unread_.bytes + entries_->bytes().size();
+    entriesFailed_ = entriesFailed_ || !ok;
     entriesAreFiles_ = ok && unread_.bytes == 0;
     logResult("IndxSave", ok);
     LogWrite(kDbTraceLevel, "OmIndx: IndxSave Done");
@@ -727,8 +732,10 @@ TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
         if (ok) break;
         if (boxGaveUp(MessageRetryAbort(indexKind().caption,
                                         "\rОшибка сохранения индексного файла!\r"_cp + FileName() + "\r",
-                                        "Повтор"_cp, "Отмена"_cp)))
+                                        "Повтор"_cp, "Отмена"_cp))) {
+            entriesFailed_ = true;
             return Blanked::Failed;
+        }
     }
     entryBlankKept(Entry, zeros);
     return Blanked::Written;

@@ -185,6 +185,9 @@ private:
     std::size_t unchanged_ = 0;
     bool entriesAreFiles_ = false;  // the entries are what the file holds
     bool entriesWritten_ = false;   // this open wrote entries
+    // A write of entries in this open failed: what the file holds is not
+    // what the open meant, and its close claims no stamp of the database.
+    bool entriesFailed_ = false;
     bool processCopyHeld_ = false;  // at open, the process's copy held for the file
     std::size_t loadedBytes_ = 0;   // of the entries, those the file held at the load
     std::string openStampBytes_;

@@ -156,16 +156,7 @@ public:
 
     // The index file's entries, blank ones left out: code and position.
     std::vector<std::pair<std::string, std::uint32_t>> indexEntries() {
-        const std::string bytes = basecheck::fileBytes(dir.path() + "Main.Omi");
-        const std::uint32_t keyWidth = basecheck::u32(bytes, 16), valueWidth = basecheck::u32(bytes, 20);
-        const std::size_t entry = keyWidth + valueWidth + 16;
-        std::vector<std::pair<std::string, std::uint32_t>> entries;
-        for (std::size_t at = 32; at + entry <= bytes.size(); at += entry) {
-            if (bytes[at] == '\0') continue;  // blank
-            std::string value = bytes.substr(at + keyWidth, valueWidth);
-            entries.emplace_back(value.substr(0, value.find('\0')), basecheck::u32(bytes, at + keyWidth + valueWidth));
-        }
-        return entries;
+        return basecheck::index(dir.path() + "Main.Omi").entries;
     }
 
     // The entries of the index that name no record holding their code.

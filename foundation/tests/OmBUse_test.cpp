@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SchemaFixture.h"
 #include "db/OmBUseIt.h"
 #include "db/OmIndUs.h"
@@ -228,4 +230,60 @@ TEST_F(SchemaTest, CacheFollowsAnotherUsersWrites) {
     ASSERT_TRUE(b.BaseClose());
     EXPECT_FALSE(one.ItemExists(0, "5"));
     EXPECT_TRUE(one.ItemExists(0, "6"));
+}
+
+// An open of more writes than it keeps a list of: the cache cannot take
+// them from the list and reads its records again.
+TEST_F(SchemaTest, CacheReadsAgainAfterMoreOwnWritesThanTheOpenKeeps) {
+    TOmBUseIt schema;
+    schema.FileNameSet(path);
+    ASSERT_TRUE(schema.BaseControl(false, false, false));
+    appendItems({"5"});
+    std::string name;
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
+
+    TOmBase base;
+    base.FileNameSet(path);
+    ASSERT_TRUE(base.BaseOpen());
+    for (std::size_t n = 0; n <= TOmBase::kOwnWritesKept; ++n) {
+        ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К"_cp, "5") && base.RecordEdit());
+        base.ValueSet("Н"_cp, "Write " + std::to_string(n));
+        ASSERT_TRUE(base.RecordUpdate());
+    }
+    EXPECT_FALSE(base.OwnWritesKnown());
+    schema.BaseFinish(base);
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
+    EXPECT_EQ(name, "Write " + std::to_string(TOmBase::kOwnWritesKept));
+}
+
+// A writer that stopped before its close changed a cached record under the
+// stamp this schema saw last. The next write of the schema releases the hold
+// and mends the file: its own writes are then not all that changed, and the
+// cache reads its records again.
+TEST_F(SchemaTest, CacheReadsAgainAfterTheMendOfAStoppedWriter) {
+    TOmBUseIt schema;
+    schema.FileNameSet(path);
+    ASSERT_TRUE(schema.BaseControl(false, false, false));
+    appendItems({"5", "6"});
+    std::string name;
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
+
+    const std::string stopped = dir.path() + "Stopped.OmB";
+    {
+        TOmBase writer;
+        writer.FileNameSet(path);
+        ASSERT_TRUE(writer.BaseOpen());
+        ASSERT_TRUE(writer.RecordGo(1) && writer.RecordFind("К"_cp, "5") && writer.RecordEdit());
+        writer.ValueSet("Н"_cp, "Stopped");
+        ASSERT_TRUE(writer.RecordUpdate());
+        std::filesystem::copy_file(path, stopped);  // the file as the writer left it
+        ASSERT_TRUE(writer.BaseClose());
+    }
+    std::filesystem::copy_file(stopped, path, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_FALSE(schema.BaseChanged());
+
+    answerBox("Разрешить"_cp);
+    ASSERT_TRUE(schema.ItemValueSet(0, "6", "Н"_cp, "Changed"));
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
+    EXPECT_EQ(name, "Stopped");
 }

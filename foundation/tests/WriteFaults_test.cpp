@@ -235,3 +235,32 @@ TEST_F(WriteFaultTest, MendWhoseCutFailsLeavesTheOpenWhole) {
     for (const auto& r : basecheck::walk(path).records) reached.push_back(r.props.at(0).second);
     EXPECT_EQ(reached, (std::vector<std::string>{"A", "B"}));
 }
+
+// A stamp proves a file's state only when no two states share it: a mend
+// after a write that failed in the same open moves the stamp on again, even
+// where the clock has not passed the file's stamp (one written by a machine
+// whose clock runs ahead).
+TEST_F(WriteFaultTest, EachStampChangeOfAnOpenIsNew) {
+    create();
+    for (const char* code : {"A", "B", "C"}) append({{"K", code}, {"V", std::string(150, 'v')}});
+    TD_Class ahead;
+    ahead.NowSet();
+    ahead.YearSet(ahead.Year() + 50);
+    patch(40, ahead.BytesGet());
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    ASSERT_TRUE(b.RecordGo(0) && b.RecordFind("K", "B") && b.RecordEdit());
+    b.PropClear();
+    BoxScript boxes;  // gives up
+    WriteHookSet([&](const WriteAttempt& w) { return !(w.file == path && w.offset == 48); });
+    EXPECT_FALSE(b.RecordUpdate());  // the freed blocks are written, the link to them not
+    WriteHookSet(nullptr);
+    TD_Class failed;
+    failed.Assign(b.Stamp());
+    EXPECT_GT(failed.Compare(ahead), 0);
+    b.BaseMend();  // takes the freed blocks in
+    EXPECT_GT(b.Stamp().Compare(failed), 0);
+    EXPECT_TRUE(b.BaseClose());
+    EXPECT_EQ(basecheck::walk(path).problems, "");
+}

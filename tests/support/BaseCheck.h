@@ -123,4 +123,28 @@ inline Layout walk(const std::string& path) {
     return l;
 }
 
+// An index file (.Omi) as its bytes say: the stored stamp, whether its hold
+// byte is set, and its entries, blank ones left out (code and position).
+struct Index {
+    std::string stamp;
+    bool held = false;
+    std::vector<std::pair<std::string, std::uint32_t>> entries;
+};
+
+inline Index index(const std::string& path) {
+    Index index;
+    const std::string bytes = fileBytes(path);
+    if (bytes.size() < 32) return index;
+    index.stamp = bytes.substr(24, 6);
+    index.held = bytes[31] != '\0';
+    const std::uint32_t keyWidth = u32(bytes, 16), valueWidth = u32(bytes, 20);
+    const std::size_t entry = std::size_t(keyWidth) + valueWidth + 16;
+    for (std::size_t at = 32; at + entry <= bytes.size(); at += entry) {
+        if (bytes[at] == '\0') continue;  // blank
+        std::string value = bytes.substr(at + keyWidth, valueWidth);
+        index.entries.emplace_back(value.substr(0, value.find('\0')), u32(bytes, at + keyWidth + valueWidth));
+    }
+    return index;
+}
+
 }  // namespace basecheck

@@ -1,0 +1,332 @@
+// Every write of an operation failed in turn, as a share that drops and
+// comes back or a full disk fails it: that write alone, it and the two after
+// it, or every write from it on; as an I/O error (any write fails) or as a
+// full disk (only writes that make a file longer fail). Whether the user
+// gives up at the first box or retries, an operation answers done only when
+// it is whole, the records read as before it or as after it, a file let go
+// passes the base check, and an index that carries the database's stamp
+// leads to every record; the same after the next opener's release. No box
+// waits on a hold the process itself keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "BaseCheck.h"
+#include "BoxScript.h"
+#include "TempFolder.h"
+#include "db/OmBUseIt.h"
+#include "db/OmIndUs.h"
+#include "files/WriteFaults.h"
+#include "job/OmBJobIt.h"
+#include "text/cp1251.h"
+
+using namespace om;
+
+namespace {
+
+const std::string kSweepCode = "К"_cp;
+const std::string kSweepText = "V";
+
+std::string sweepText(const std::string& code, std::size_t length, char version) {
+    std::string text = code + "#" + version;
+    while (text.size() < length) text += char('a' + (text.size() * 7 + code.back()) % 26);
+    return text;
+}
+
+// One process's users of a copy of the seed: the schema (with its index)
+// and a job whose editor says OK and fills the new record's text.
+struct SweepUser {
+    explicit SweepUser(const std::string& path) {
+        schema.FileNameSet(path);
+        schema.IndexUsed = true;
+        job.Schema = &schema;
+        job.OnEditorExecuteAuto = [](int, TOmForm*, bool) { return int(ui::mrOk); };
+        job.OnRecordFill = [](TOmBJobIt&, int, TOmBase& b, TOmForm*, bool) {
+            b.ValueSet(kSweepText, sweepText("new", 200, '0'));
+        };
+    }
+    TOmBUseIt schema;
+    TOmBJobIt job;
+    int flags = 0;
+};
+
+// The item layer's value set, with the value it must read back.
+bool sweepValueSet(SweepUser& u, const char* code, std::size_t length) {
+    return u.schema.ItemValueSet(0, code, kSweepText, sweepText(code, length, '1'));
+}
+
+struct SweepOp {
+    const char* name;
+    bool listed;  // the process listed the file before
+    bool (*run)(SweepUser& u);
+};
+
+const SweepOp kSweepOps[] = {
+    {"add", false,
+     [](SweepUser& u) {
+         std::string code;
+         return u.job.ItemAddAuto(0, code, u.flags, nullptr);
+     }},
+    {"edit that grows", false, [](SweepUser& u) { return sweepValueSet(u, "12", 1200); }},
+    {"edit that shrinks", false, [](SweepUser& u) { return sweepValueSet(u, "20", 10); }},
+    {"delete", false, [](SweepUser& u) { return u.job.ItemDelete(0, "21", u.flags); }},
+    {"delete after a listing", true, [](SweepUser& u) { return u.job.ItemDelete(0, "21", u.flags); }},
+    {"index build", false,
+     [](SweepUser& u) {
+         TOmBase base;
+         base.FileNameSet(u.schema.FileName());
+         TOmIndUs index;
+         index.FileNameSet(u.schema.FileName());
+         if (!base.BaseOpen()) return false;
+         index.DatabaseStamp().Assign(base.Stamp());
+         const bool built = base.RecordGo(u.schema.SystemCount) && index.IndxControl(true, true, true, true, &base);
+         u.schema.BaseFinish(base);
+         return built;
+     }},
+    {"find", false,
+     [](SweepUser& u) {
+         std::string value;
+         const bool found = u.schema.ItemValueGet(0, "22", kSweepText, value);
+         EXPECT_TRUE(!found || value == sweepText("22", 300, '0'));
+         return found;
+     }},
+};
+
+void PrintTo(const SweepOp& op, std::ostream* out) { *out << op.name; }
+
+enum class Lasting { Once, ThreeThenWorks, FromThereOn };
+
+struct FaultPlan {
+    Lasting lasting = Lasting::Once;
+    bool fullDisk = false;  // only writes that make a file longer fail
+    int at = 0;             // the failing write among those that may fail; 0 and less: none
+    int retries = 0;        // boxes answered "Повтор" before the user gives up
+};
+
+std::string planText(const FaultPlan& plan) {
+    static const char* const kLasting[] = {"once", "three times", "from there on"};
+    return std::string(plan.fullDisk ? "full disk" : "I/O error") + " at write " + std::to_string(plan.at) + ", " +
+           kLasting[int(plan.lasting)] + ", " + std::to_string(plan.retries) + " retries";
+}
+
+bool makesLonger(const WriteAttempt& w) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(std::string(w.file), error);
+    return error || w.offset + std::int64_t(w.size) > std::int64_t(size);
+}
+
+using SweepRecords = std::vector<basecheck::Props>;  // sorted
+
+SweepRecords sortedRecords(const basecheck::Layout& layout) {
+    SweepRecords records;
+    for (const auto& r : layout.records) records.push_back(r.props);
+    std::sort(records.begin(), records.end());
+    return records;
+}
+
+class WriteFaultSweep : public ::testing::TestWithParam<SweepOp> {
+public:
+    void SetUp() override {
+        ui::testing::reset();
+        seedMake();
+        before = sortedRecords(basecheck::walk(seed));
+        const std::string path = seedCopy();
+        SweepUser user(path);
+        if (GetParam().listed) listing(user);
+        BoxScript boxes;
+        boxes.answer = [](const std::string&) { return "Да"_cp; };
+        ASSERT_TRUE(GetParam().run(user));
+        after = sortedRecords(basecheck::walk(path));
+    }
+    void TearDown() override {
+        WriteHookSet(nullptr);
+        ui::testing::reset();
+    }
+
+    struct Outcome {
+        std::string path;
+        std::string wrong;
+    };
+
+    // The seed copied, the operation run under the plan, and everything
+    // checked, after it and after the next opener.
+    Outcome runOnce(const FaultPlan& plan) {
+        Outcome out;
+        out.path = seedCopy();
+        const std::string indexPath = indexOf(out.path);
+        const bool faulted = plan.at > 0;
+        std::ostringstream wrong;
+
+        SweepUser user(out.path);
+        if (GetParam().listed) listing(user);
+        int ownHoldWaits = 0, retries = plan.retries;
+        bool nextOpener = false;
+        std::vector<std::string> unexpected;
+        BoxScript boxes;
+        boxes.answer = [&](const std::string& text) {
+            if (text.find("Производить удаление"_cp) != std::string::npos) return "Да"_cp;
+            if (text.find("Закрыт доступ"_cp) != std::string::npos) return "Разрешить"_cp;
+            if (text.find("Ошибка открытия"_cp) != std::string::npos || text.find("уже открыт"_cp) != std::string::npos)
+                ++ownHoldWaits;
+            else if (nextOpener)
+                unexpected.push_back(cp1251ToUtf8(text));
+            else if (retries > 0 && text.find("Невозможно сформировать код"_cp) == std::string::npos) {
+                --retries;
+                return "Повтор"_cp;
+            }
+            return "Отмена"_cp;
+        };
+        int seen = 0;
+        WriteHookSet([&](const WriteAttempt& w) {
+            if (plan.at == 0 || (w.file != out.path && w.file != indexPath)) return true;
+            if (plan.fullDisk && !makesLonger(w)) return true;
+            const int n = ++seen;
+            switch (plan.lasting) {
+                case Lasting::Once: return n != plan.at;
+                case Lasting::ThreeThenWorks: return n < plan.at || n >= plan.at + 3;
+                case Lasting::FromThereOn: return n < plan.at;
+            }
+            return true;
+        });
+        const bool done = GetParam().run(user);
+        WriteHookSet(nullptr);
+        if (!faulted && !done) wrong << "the operation failed without a fault; ";
+        if (!faulted) writes = seen;
+        check("after the operation", out.path, done, wrong);
+
+        nextOpener = true;
+        SweepUser next(out.path);
+        if (!next.schema.BaseControl(true, true, false)) wrong << "the next opener's base check failed; ";
+        if (basecheck::fileBytes(out.path)[47] != '\0') wrong << "the next opener left the hold byte set; ";
+        check("after the next opener", out.path, done, wrong);
+        for (const auto& props : sortedRecords(basecheck::walk(out.path))) {
+            std::string code, text, found;
+            for (const auto& [name, value] : props) {
+                if (name == kSweepCode && code.empty()) code = value;
+                if (name == kSweepText && text.empty()) text = value;
+            }
+            if (text.empty()) continue;  // the system record
+            if (!next.schema.ItemValueGet(0, code, kSweepText, found) || found != text)
+                wrong << "the find of " << code << " gave " << found.substr(0, 8) << "; ";
+        }
+        if (ownHoldWaits > 0) wrong << ownHoldWaits << " boxes waiting on a hold of the process's own; ";
+        for (const auto& text : unexpected) wrong << "box \"" << text << "\" after the fault; ";
+        out.wrong = wrong.str();
+        return out;
+    }
+
+    // The answer, the records, the base check and the index, as far as the
+    // file is let go (a hold left set leaves them to the next opener).
+    void check(const char* when, const std::string& path, bool done, std::ostringstream& wrong) {
+        const basecheck::Layout layout = basecheck::walk(path);
+        const SweepRecords records = sortedRecords(layout);
+        const std::string bytes = basecheck::fileBytes(path);
+        if (done && records != after) wrong << when << ": answered done, not whole; ";
+        if (bytes[47] != '\0') return;
+        if (!layout.problems.empty()) wrong << when << ": " << layout.problems;
+        if (records != before && records != after) wrong << when << ": records neither as before nor as after; ";
+        const basecheck::Index index = basecheck::index(indexOf(path));
+        if (index.held || index.stamp != bytes.substr(40, 6)) return;
+        std::multimap<std::string, std::uint32_t> entries(index.entries.begin(), index.entries.end());
+        for (std::size_t i = 1; i < layout.records.size(); ++i) {
+            const basecheck::Record& r = layout.records[i];
+            if (r.props.empty() || r.props[0].first != kSweepCode) continue;
+            const auto [from, to] = entries.equal_range(r.props[0].second);
+            if (std::none_of(from, to, [&](const auto& e) { return e.second == r.first; }))
+                wrong << when << ": the valid index lacks " << r.props[0].second << "; ";
+        }
+    }
+
+    static std::string indexOf(const std::string& path) { return path.substr(0, path.size() - 4) + ".Omi"; }
+
+    // A copy of the seed under a name of its own, which nothing in the
+    // process has learnt about yet.
+    std::string seedCopy() {
+        const std::string path = dir.path() + "run" + std::to_string(++runs) + ".OmB";
+        std::filesystem::copy_file(seed, path);
+        std::filesystem::copy_file(indexOf(seed), indexOf(path));
+        return path;
+    }
+
+    void listing(SweepUser& u) {
+        TOmBase base;
+        base.FileNameSet(u.schema.FileName());
+        ASSERT_TRUE(base.BaseOpen());
+        if (base.RecordGo(u.schema.SystemCount))
+            while (base.RecordNext()) base.RecordRead();
+        u.schema.BaseFinish(base);
+    }
+
+    // Codes 10 to 33 with texts of three blocks, 12 and 13 of one block; 15,
+    // 16 and 29 removed, so that nine blocks stand on the free chain; the
+    // index valid.
+    void seedMake() {
+        SweepUser u(seed);
+        ASSERT_TRUE(u.schema.BaseControl(false, false, false));
+        TOmBase base;
+        base.FileNameSet(seed);
+        ASSERT_TRUE(base.BaseOpen());
+        for (int code = 10; code <= 33; ++code) {
+            const std::string c = std::to_string(code);
+            base.PropClear();
+            base.PropAdd(kSweepCode, c);
+            base.PropAdd(kSweepText, sweepText(c, code == 12 || code == 13 ? 40 : 300, '0'));
+            ASSERT_TRUE(base.RecordAppend());
+        }
+        for (const char* code : {"15", "16", "29"}) {
+            ASSERT_TRUE(base.RecordGo(1) && base.RecordFind(kSweepCode, code) && base.RecordEdit());
+            base.PropClear();
+            ASSERT_TRUE(base.RecordUpdate());
+        }
+        TOmIndUs index;
+        index.FileNameSet(seed);
+        ASSERT_TRUE(base.RecordGo(1) && index.IndxBuild(&base));
+        ASSERT_TRUE(base.BaseClose());
+        ASSERT_EQ(basecheck::walk(seed).freeChain.size(), 9u);
+    }
+
+    TempFolder dir;
+    std::string seed = dir.path() + "seed.OmB";
+    SweepRecords before, after;
+    int runs = 0;
+    int writes = 0;  // of the last run without a fault, that the plan counts
+};
+
+TEST_P(WriteFaultSweep, EveryWriteFailedInTurn) {
+    std::ostringstream report;
+    int failures = 0, points = 0;
+    for (bool fullDisk : {false, true}) {
+        FaultPlan counting;
+        counting.fullDisk = fullDisk;
+        counting.at = -1;  // counts, fails none
+        const Outcome clean = runOnce(counting);
+        EXPECT_EQ(clean.wrong, "");
+        const int total = writes;
+        for (int at = 1; at <= total; ++at)
+            for (Lasting lasting : {Lasting::Once, Lasting::ThreeThenWorks, Lasting::FromThereOn})
+                for (int retries : {0, 4}) {
+                    const FaultPlan plan{lasting, fullDisk, at, retries};
+                    const Outcome out = runOnce(plan);
+                    ++points;
+                    if (!out.wrong.empty() && ++failures <= 12) report << planText(plan) << ": " << out.wrong << "\n";
+                    std::filesystem::remove(out.path);
+                    std::filesystem::remove(indexOf(out.path));
+                }
+    }
+    EXPECT_EQ(failures, 0) << failures << " of " << points << " fault points:\n" << report.str();
+    EXPECT_GT(points, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, WriteFaultSweep, ::testing::ValuesIn(kSweepOps),
+                         [](const ::testing::TestParamInfo<SweepOp>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+}  // namespace
