@@ -49,9 +49,15 @@ public:
     // The file's stamp differs from the one this object saw last.
     [[nodiscard]] bool BaseChanged();
 
-    // The closing step of every operation that opened the file: closes it,
-    // lets the cache follow the file and remembers the file's stamp.
+    // The closing step of every operation that opened the file of a schema
+    // whose cache is active: closes it, lets the cache follow the file and
+    // remembers the file's stamp. Only it and the cache's update move the
+    // stamp this object saw last on, so the cache is never taken for
+    // current while it lacks another writer's change.
     void BaseFinish(TOmBase& Base);
+    // The next operation takes the file as changed by another user: the
+    // cache reads its records again, and a list over the file reloads.
+    void LastStampForget() { LastStamp.Clear(); }
 
     [[nodiscard]] bool CacheActive() const { return cacheEnabled_ != 0; }
     void CacheEnable();
@@ -85,7 +91,6 @@ public:
     RecordFillEvent OnSystemRecordFill;
     BaseEvent OnAfterInitialRecords;
     RecordFillEvent OnInitialRecordFill;
-    TD_Class LastStamp;
 
 private:
     [[nodiscard]] bool cacheFollowHeld(TOmBase& Base);
@@ -93,6 +98,8 @@ private:
     void systemRecordPlace(TOmBase& Base, int N, bool& moved);
 
     std::string fileName_;
+    // The stamp of the file this object saw last.
+    TD_Class LastStamp;
     TOmBUseCache cache_;
     unsigned cacheEnabled_ = 0;
 };

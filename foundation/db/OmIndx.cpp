@@ -215,10 +215,6 @@ bool TOmIndx::createWith(const TD_Class& stamp) {
     return ok;
 }
 
-bool TOmIndx::IndxEnsure() {
-    return FileExists() || IndxCreate();
-}
-
 // A hold byte left set by a writer that stopped may have left the entries
 // half written: once released, the index no longer claims to be valid and
 // is rebuilt.

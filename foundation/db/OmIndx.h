@@ -72,7 +72,6 @@ public:
     void FileNameSet(std::string_view DatabaseName);
 
     bool IndxCreate();
-    bool IndxEnsure();
     bool IndxOpen();
     bool IndxClose();
     bool IndxHeaderCheck();

@@ -44,8 +44,7 @@ bool TOmIni::Read() {
                 ReadDo(base);
             done = true;
         }
-        base.BaseClose();
-        LastStamp.Assign(base.Stamp());
+        BaseFinish(base);
     }
     return done && base.Error().Ok();
 }
@@ -69,8 +68,7 @@ bool TOmIni::Write() {
         base.PropSort();
         written = exists ? base.RecordUpdate() : base.RecordAppend();
     }
-    base.BaseClose();
-    LastStamp.Assign(base.Stamp());
+    BaseFinish(base);
     return written && base.Error().Ok();
 }
 

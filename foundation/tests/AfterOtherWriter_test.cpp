@@ -91,10 +91,13 @@ public:
         TOmIndUs index;
         index.FileNameSet(path);
         index.DatabaseStamp().Assign(base.Stamp());
+        // A missing index is made from the file first, as the item layer
+        // makes it, so that it holds every record.
+        if (!index.FileExists() && base.RecordGo(0)) index.IndxBuild(&base);
         base.PropAdd(kCode, code);
         base.PropAdd(kValue, valueOf(code, length));
         bool ok = base.RecordAppend();
-        if (ok && index.IndxEnsure() && index.IndxOpen()) {
+        if (ok && index.FileExists() && index.IndxOpen()) {
             if (index.StampValid() && index.IndxLoad()) {
                 index.NumberSet(index.EntryAdd(kCode, code), 0, base.blockPosition());
                 index.StoredStamp().Assign(base.Stamp());

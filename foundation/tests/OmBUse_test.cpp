@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "OtherWriter.h"
 #include "SchemaFixture.h"
 #include "db/OmBUseIt.h"
 #include "db/OmIndUs.h"
@@ -286,4 +288,38 @@ TEST_F(SchemaTest, CacheReadsAgainAfterTheMendOfAStoppedWriter) {
     ASSERT_TRUE(schema.ItemValueSet(0, "6", "Н"_cp, "Changed"));
     ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
     EXPECT_EQ(name, "Stopped");
+}
+
+// A writer that died holding the file leaves its change under the stamp it
+// found, so nothing tells of it before the next open, which releases the
+// hold and mends the file. A find that makes that open lets every cached
+// record follow the file as it closes, whichever way it finds: the cached
+// copy of what the dead writer changed then answers what the file holds.
+TEST_F(SchemaTest, AFindThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFile) {
+    const std::pair<const char*, std::function<bool(TOmBUseIt&)>> finds[] = {
+        {"by code", [](TOmBUseIt& s) { return s.ItemExists(0, "7"); }},
+        {"by value",
+         [](TOmBUseIt& s) {
+             std::string code;
+             return s.CodeByValue(0, "Н"_cp, "Item 7"_cp, code) && code == "7";
+         }},
+        {"count", [](TOmBUseIt& s) { return s.ItemCount(0) == 3; }},
+    };
+    for (const auto& [name, find] : finds) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path);
+        TOmBUseIt schema;
+        schema.FileNameSet(path);
+        ASSERT_TRUE(schema.BaseControl(false, false, false));
+        appendItems({"5", "6", "7"});
+        std::string value;
+        ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+        ASSERT_TRUE(other_writer::valueSet(path, "К"_cp, "5", "Н"_cp, "Renamed", other_writer::Ends::Dying));
+        EXPECT_FALSE(schema.BaseChanged());
+
+        answerBoxExpect("Внимание!"_cp, "Закрыт доступ к Базе Данных!"_cp, "Разрешить"_cp);
+        EXPECT_TRUE(find(schema));
+        ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+        EXPECT_EQ(value, "Renamed");
+    }
 }

@@ -108,7 +108,6 @@ TEST_F(IndexTest, NewIndexIsAHeaderWithTheDatabaseStamp) {
     ASSERT_TRUE(index.IndxCreate());
     std::string bytes = basecheck::fileBytes(dir.path() + "Card.v1.Omi");
     EXPECT_EQ(bytes, std::string("OmIndx  20071112\x02\0\0\0\x0E\0\0\0\x7E\x26\x9B\x85\x24\x2A\0\0", 32));
-    EXPECT_TRUE(index.IndxEnsure());
 }
 
 TEST(IndexEntries, WidthsGrowToWholeSixteensAndNeverShrink) {
@@ -379,6 +378,21 @@ TEST_F(IndexTest, IndexMostlyBlankIsWrittenWithoutTheBlanks) {
     EXPECT_EQ(compacted.substr(32), basecheck::fileBytes(indexPath).substr(32));
     for (int n = 7; n <= 10; ++n)
         EXPECT_EQ(lookUp("К"_cp, std::to_string(n)), "at " + std::to_string(l.records[n].first));
+}
+
+// The listing's check takes a valid index as it stands, the blank of a
+// removed record's entry and all: it is not written, and every record is
+// found through it.
+TEST_F(IndexTest, ControlKeepsAValidIndexAsItStands) {
+    buildIndexed();
+    const auto l = layout();
+    ASSERT_TRUE(removeDropping("100", l.records[1].first));
+    const std::string before = basecheck::fileBytes(indexPath);
+    ASSERT_NO_FATAL_FAILURE(indexUpdate());
+    EXPECT_EQ(basecheck::fileBytes(indexPath), before);
+    EXPECT_EQ(lookUp("К"_cp, "100"), "none");
+    EXPECT_EQ(lookUp("Г"_cp, "7"), "at " + std::to_string(l.records[2].first));
+    EXPECT_EQ(lookUp("К"_cp, "300"), "at " + std::to_string(l.records[3].first));
 }
 
 // A stale index the drop leaves as it is: another writer left it behind,

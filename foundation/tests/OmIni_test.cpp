@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "OtherWriter.h"
 #include "SchemaFixture.h"
 
 using namespace om;
@@ -123,4 +126,48 @@ TEST_F(SchemaTest, SettingsStoreThatGainsASystemRecordKeepsItsGroups) {
     year.value = "";
     EXPECT_TRUE(year.ini.Read());
     EXPECT_EQ(year.value, "2017");
+}
+
+// A store is a schema: a copy of its record in its cache follows what
+// another process wrote before the store's read or write, and what the
+// write itself wrote, as every cached record of a schema does after any of
+// its operations. (A writer that closed is seen by the check of the file
+// before the open; one that died holding the file shows only at the open.)
+TEST_F(SchemaTest, SettingsReadAndWriteLeaveTheCacheFollowingAnotherProcessesWrite) {
+    using other_writer::Ends;
+    struct Case {
+        const char* name;
+        Ends other;
+        bool (*operation)(Store&);
+        const char* cached;  // what the cached copy holds afterwards
+    };
+    const Case cases[] = {
+        {"read after a writer that died", Ends::Dying, [](Store& s) { return s.ini.Read(); }, "other"},
+        {"write after a writer that closed", Ends::Closing, [](Store& s) { return s.ini.Write(); }, "mine"},
+        {"write after a writer that died", Ends::Dying, [](Store& s) { return s.ini.Write(); }, "mine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        Store year(path, "Год"_cp);
+        year.value = "2017";
+        ASSERT_TRUE(year.ini.Write());
+        {
+            TOmBase b;
+            b.FileNameSet(path);
+            ASSERT_TRUE(b.BaseOpen());
+            ASSERT_TRUE(b.RecordGo(1) && b.RecordFind("К"_cp, "Год"_cp) && b.RecordRead());
+            year.ini.Cache().Add(1, b, true);
+            ASSERT_TRUE(b.BaseClose());
+        }
+        ASSERT_TRUE(other_writer::valueSet(path, "К"_cp, "Год"_cp, "Г"_cp, "other", c.other));
+        if (c.other == Ends::Dying) answerBoxExpect("Внимание!"_cp, "Закрыт доступ к Базе Данных!"_cp, "Разрешить"_cp);
+        year.value = "mine";
+        ASSERT_TRUE(c.operation(year));
+
+        year.ini.cacheFollow();
+        TOmBase* cached = nullptr;
+        ASSERT_TRUE(year.ini.Cache().FindValue("К"_cp, "Год"_cp, cached));
+        EXPECT_EQ(cached->ValueGet("Г"_cp, "none"), c.cached);
+    }
 }

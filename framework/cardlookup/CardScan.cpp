@@ -18,8 +18,7 @@ bool CardsCollect(fw::TGardUse& Cards, const CardPartOf& Part, std::string& Resu
             ui::application().processMessages();
         }
     const bool ok = base.Error().Ok();
-    base.BaseClose();
-    Cards.LastStamp.Assign(base.Stamp());
+    Cards.BaseFinish(base);
     if (ok) Result = std::move(collected);
     return ok;
 }

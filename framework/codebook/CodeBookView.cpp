@@ -173,7 +173,7 @@ void TCodeBookView::ItemFormFree(int, om::TOmForm*& Form) {
 }
 
 void TCodeBookView::ReloadNow() {
-    if (Job && Job->Schema) Job->Schema->LastStamp.Clear();
+    if (Job && Job->Schema) Job->Schema->LastStampForget();
     ChangeCheckNow();
 }
 

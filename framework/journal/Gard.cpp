@@ -403,7 +403,7 @@ void TFormGard::chooserChange() {
     std::string left;
     chooser_->SelectedLevelGo(left);
     view_->RowSelect(-1);
-    if (TGardUse* schema = Schema()) schema->LastStamp = {};
+    if (TGardUse* schema = Schema()) schema->LastStampForget();
     view_->ChangeCheckNow();
     if (view_->OpenGroup != before)
         view_->RowSelect(view_->itemCode().ItemFind(kGroupKind, left));

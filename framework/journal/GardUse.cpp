@@ -115,8 +115,7 @@ std::string TGardUse::TabNumberFree() {
                     const std::string number = om::StrTrim(values);
                     if (!number.empty()) key.UsedAdd(number);
                 }
-        base.BaseClose();
-        LastStamp.Assign(base.Stamp());
+        BaseFinish(base);
     }
     for (std::string code = key.FreeGet(); !code.empty(); code = key.FreeGet()) {
         if (code[0] != '0') return code;
@@ -137,8 +136,7 @@ bool TGardUse::DocNumMax(int& Max) {
             if (base.RecordValueRead(kDocNumberField, values))
                 Max = std::max(Max, om::StrToIntLead(values));
     const bool ok = base.Error().Ok();
-    base.BaseClose();
-    LastStamp.Assign(base.Stamp());
+    BaseFinish(base);
     return ok;
 }
 

@@ -241,7 +241,7 @@ void TGardView::ChooseDo() {
     om::LogWrite(0, "Выбор завершен"_cp);
     resultStore(kind, code);
     if (chosen && kind == kGroupKind) {
-        if (TGardUse* schema = Schema()) schema->LastStamp = {};
+        if (TGardUse* schema = Schema()) schema->LastStampForget();
         ChangeCheckNow();
     }
 }

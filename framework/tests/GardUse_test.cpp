@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "OtherWriter.h"
 #include "RecordFixture.h"
+#include "cardlookup/CardLines.h"
+#include "cardlookup/CardScan.h"
 
 using namespace fw;
 using om::operator""_cp;
@@ -152,6 +156,40 @@ TEST_F(GardTest, DocNumMaxOnAJournalNotMadeYetFindsNothingAndShowsNoBox) {
     EXPECT_TRUE(schema.DocNumMax(max));
     EXPECT_EQ(max, 8);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Another clerk's program corrected an item this schema holds in its cache;
+// then this one walks the file on an open of its own (a new card's number,
+// a new document's number, the all-card queries). A find through the cache
+// afterwards answers what the file holds.
+TEST_F(GardTest, AWalkOverTheFileLeavesTheCacheFollowingAnotherProcessesWrite) {
+    const std::pair<const char*, std::function<bool(TGardUse&)>> walks[] = {
+        {"free personnel number", [](TGardUse& s) { return s.TabNumberFree() == "1"; }},
+        {"greatest document number",
+         [](TGardUse& s) {
+             int max = 0;
+             return s.DocNumMax(max) && max == 12;
+         }},
+        {"every card",
+         [](TGardUse& s) {
+             std::string codes;
+             auto code = [](om::TOmBase& card) { return card.ValueGet(kCardCode, "") + ";"; };
+             return CardsCollect(s, code, codes) && codes == "100;101;";
+         }},
+    };
+    for (const auto& [name, walk] : walks) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path);
+        create();
+        addItems("МН"_cpv, {"12", "7"});
+        std::string value;
+        ASSERT_TRUE(schema.ItemValueGet(0, "100", "МН"_cp, value));
+        ASSERT_TRUE(other_writer::valueSet(path, "К"_cp, "100", "МН"_cp, "12а"_cp));
+
+        EXPECT_TRUE(walk(schema));
+        ASSERT_TRUE(schema.ItemValueGet(0, "100", "МН"_cp, value));
+        EXPECT_EQ(value, "12а"_cp);
+    }
 }
 
 TEST_F(GardTest, SettingsRecordOfACardTrimsItsMainData) {

@@ -106,8 +106,7 @@ bool AddFromTirvelCard(fw::TGardUse& Schema, const TTirvelCard& Card, std::strin
     }
     if (appended && Schema.CacheActive()) Schema.Cache().Add(1, base, true);
     if (appended) rootCounterRaise(base, Schema.SystemCount);
-    base.BaseClose();
-    Schema.LastStamp.Assign(base.Stamp());
+    Schema.BaseFinish(base);
     return appended;
 }
 

@@ -12,6 +12,7 @@
 
 #include "BaseRecords.h"
 #include "DayLog.h"
+#include "OtherWriter.h"
 #include "TempFolder.h"
 #include "Rost07a/CardBase.h"
 #include "Rost07a/TirvelAdd.h"
@@ -96,6 +97,29 @@ TEST(TirvelAdd, StoresOnlyValidDatesConvertingDayFirstOnes) {
         EXPECT_EQ(valueOf(record, "К"_cp), key);
         for (const char* field : {"ФДр", "ИД", "ИДН", "ИДК"}) EXPECT_EQ(valueOf(record, om::utf8ToCp1251(field)), om::utf8ToCp1251(c.stored));
     }
+}
+
+// Another clerk's program corrected a card this instance holds in its cache
+// before the outside program adds a card. Afterwards the cache answers what
+// the file holds: that card as corrected, and the root group with the
+// claim the add gave it.
+TEST(TirvelAdd, LeavesTheCacheFollowingAnotherProcessesWriteAndItsOwn) {
+    CardBase base(2007);
+    auto schema = rost07a::CardBaseSchema(base.folder.path(), 2007);
+    std::string value;
+    ASSERT_TRUE(schema->ItemValueGet(0, "0", "ФФ"_cp, value));
+    ASSERT_TRUE(schema->ItemValueGet(1, " ", "В"_cp, value));
+    ASSERT_EQ(value, "1");
+    ASSERT_TRUE(other_writer::valueSet(base.file(), "К"_cp, "0", "ФФ"_cp, "Петров"_cp));
+
+    std::string key;
+    ASSERT_TRUE(rost07a::AddFromTirvelCard(*schema, card("7"), key));
+    ASSERT_TRUE(schema->ItemValueGet(0, "0", "ФФ"_cp, value));
+    EXPECT_EQ(value, "Петров"_cp);
+    ASSERT_TRUE(schema->ItemValueGet(1, " ", "В"_cp, value));
+    EXPECT_EQ(value, "2");
+    ASSERT_TRUE(schema->ItemValueGet(0, key, "ФН"_cp, value));
+    EXPECT_EQ(value, "7");
 }
 
 // The module file's exports, loaded once for the whole program as a host
