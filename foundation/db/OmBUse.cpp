@@ -97,9 +97,17 @@ bool TOmBUse::cacheFollowHeld(TOmBase& Base) {
     return true;
 }
 
+// A close that failed leaves the file to the next opener's release and
+// mend: the cache cannot follow a file it would have to open against that
+// hold, so it starts afresh, and so does whatever compares the stamp.
 void TOmBUse::BaseFinish(TOmBase& Base) {
     const bool followed = cacheFollowHeld(Base);
-    if (!Base.BaseClose() || !followed) cacheFollow();
+    if (!Base.BaseClose()) {
+        CacheClear();
+        LastStampForget();
+        return;
+    }
+    if (!followed) cacheFollow();
     LastStamp.Assign(Base.Stamp());
 }
 
