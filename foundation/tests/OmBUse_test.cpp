@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "BoxScript.h"
 #include "OtherWriter.h"
 #include "SchemaFixture.h"
+#include "db/BaseFormat.h"
 #include "db/OmBUseIt.h"
 #include "db/OmIndUs.h"
+#include "files/WriteFaults.h"
 
 using namespace om;
 
@@ -322,4 +325,35 @@ TEST_F(SchemaTest, AFindThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFi
         ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
         EXPECT_EQ(value, "Renamed");
     }
+}
+
+// A write whose close cannot release the hold leaves it to the next opener:
+// the cache, which must follow the written file, does not open it again
+// against that hold within the same operation.
+TEST_F(SchemaTest, AWriteWhoseCloseFailsAsksNothingOfTheHoldItLeft) {
+    TOmBUseIt schema;
+    schema.FileNameSet(path);
+    ASSERT_TRUE(schema.BaseControl(false, false, false));
+    appendItems({"5", "6"});
+    std::string value;
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+
+    {
+        BoxScript boxes;
+        int holdWrites = 0;  // the open's hold goes out, the close's release does not
+        WriteHookSet([&](const WriteAttempt& w) {
+            return w.file != path || w.offset != base::kHoldOffset || ++holdWrites == 1;
+        });
+        // Written whole: only the release is left, to the next opener.
+        EXPECT_TRUE(schema.ItemValueSet(0, "6", "Н"_cp, "Changed"));
+        WriteHookSet(nullptr);
+        EXPECT_FALSE(boxes.shown.empty());
+        for (const std::string& box : boxes.shown)
+            EXPECT_EQ(box.find("Закрыт доступ"_cp), std::string::npos) << cp1251ToUtf8(box);
+    }
+    answerBox("Разрешить"_cp);
+    ASSERT_TRUE(schema.ItemValueGet(0, "6", "Н"_cp, value));
+    EXPECT_EQ(value, "Changed");
+    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+    EXPECT_EQ(value, "Item 5"_cp);
 }
