@@ -204,11 +204,14 @@ private:
     void freeChainWritten();
 
     // Mending (OmBaseMend.cpp).
-    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last);
-    bool mendFreeChain(std::vector<std::uint8_t>& owner, int& mended);
-    bool wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner, std::vector<std::uint32_t>& blocks);
-    bool recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended);
-    bool reclaimLost(const std::vector<std::uint8_t>& owner, int& mended);
+    class Owners;
+    bool mendRecords(Owners& owner, int& mended, std::uint32_t& last);
+    bool mendFreeChain(Owners& owner, int& mended);
+    bool wholeRecordAt(std::uint32_t first, const Owners& owner, std::vector<std::uint32_t>& blocks);
+    bool recoverRecords(Owners& owner, std::uint32_t last, int& mended);
+    bool reclaimLost(const Owners& owner, int& mended);
+    template <class Visit>
+    bool unreachedEach(const Owners& owner, Visit visit);
     bool cutTornEnd(int& mended);
 
     std::uint8_t openState_ = 0;
