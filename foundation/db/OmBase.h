@@ -59,8 +59,9 @@ public:
     // bad link left (back links of records, a free chain cut before its
     // first member that does not look free, whole records that the chain no
     // longer reaches linked back in after the last one, blocks of no record
-    // back to the free chain); false when the record chain itself is broken,
-    // which is left as it is for the readers' boxes.
+    // back to the free chain, but for blocks of zeros, such as the holes of
+    // a sparse file, which stay as they are); false when the record chain
+    // itself is broken, which is left as it is for the readers' boxes.
     bool BaseMend();
     // The last BaseOpen found a hold byte left set and the user kept it.
     bool HoldLeftKept() const { return holdLeftKept_; }

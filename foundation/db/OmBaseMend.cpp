@@ -28,7 +28,7 @@ namespace {
 // Who a block belongs to.
 enum Owner : std::uint8_t { kNobody = 0, kRecord = 1, kFree = 2 };
 
-bool allZero(const char* bytes, std::size_t count) {
+bool holdsOnlyZeros(const char* bytes, std::size_t count) {
     return std::all_of(bytes, bytes + count, [](char c) { return c == '\0'; });
 }
 
@@ -250,7 +250,7 @@ bool TOmBase::reclaimLost(const Owners& owner, int& mended) {
     char bytes[base::kMaxBlockSize];
     const bool read = unreachedEach(owner, [&](std::uint32_t pos) {
         if (!readBlockBytes(pos, std::size_t(blockSize_), bytes)) return false;
-        if (allZero(bytes, std::size_t(blockSize_))) return true;
+        if (holdsOnlyZeros(bytes, std::size_t(blockSize_))) return true;
         lost.emplace_back();
         lost.back().pos = pos;
         return true;
