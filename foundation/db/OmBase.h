@@ -59,8 +59,9 @@ public:
     // bad link left (back links of records, a free chain cut before its
     // first member that does not look free, whole records that the chain no
     // longer reaches linked back in after the last one, blocks of no record
-    // back to the free chain); false when the record chain itself is broken,
-    // which is left as it is for the readers' boxes.
+    // back to the free chain, but for blocks of zeros, such as the holes of
+    // a sparse file, which stay as they are); false when the record chain
+    // itself is broken, which is left as it is for the readers' boxes.
     bool BaseMend();
     // The last BaseOpen found a hold byte left set and the user kept it.
     bool HoldLeftKept() const { return holdLeftKept_; }
@@ -204,11 +205,14 @@ private:
     void freeChainWritten();
 
     // Mending (OmBaseMend.cpp).
-    bool mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last);
-    bool mendFreeChain(std::vector<std::uint8_t>& owner, int& mended);
-    bool wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner, std::vector<std::uint32_t>& blocks);
-    bool recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended);
-    bool reclaimLost(const std::vector<std::uint8_t>& owner, int& mended);
+    class Owners;
+    bool mendRecords(Owners& owner, int& mended, std::uint32_t& last);
+    bool mendFreeChain(Owners& owner, int& mended);
+    bool wholeRecordAt(std::uint32_t first, const Owners& owner, std::vector<std::uint32_t>& blocks);
+    bool recoverRecords(Owners& owner, std::uint32_t last, int& mended);
+    bool reclaimLost(const Owners& owner, int& mended);
+    template <class Visit>
+    bool unreachedEach(const Owners& owner, Visit visit);
     bool cutTornEnd(int& mended);
 
     std::uint8_t openState_ = 0;

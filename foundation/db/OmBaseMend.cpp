@@ -6,6 +6,15 @@
 // Blocks no chain reaches are given up only when they form no whole record:
 // a record the chain lost (a forward link that skips it, a remove stopped
 // after unlinking it, an append stopped before linking it) is linked back in.
+//
+// The mend costs what its chains reach and what it changes: it keeps who
+// owns a block only near blocks it reached, passes over the holes of a
+// sparse file, and leaves a block of no chain that holds only zeros as it is,
+// so that a file grown sparse stays so.
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
 #include "ChainHints.h"
 #include "DbLog.h"
 #include "OmBase.h"
@@ -16,19 +25,46 @@ using base::BlockHeader;
 
 namespace {
 
-// Who a block belongs to, by block number.
+// Who a block belongs to.
 enum Owner : std::uint8_t { kNobody = 0, kRecord = 1, kFree = 2 };
 
+bool holdsOnlyZeros(const char* bytes, std::size_t count) {
+    return std::all_of(bytes, bytes + count, [](char c) { return c == '\0'; });
+}
+
 }  // namespace
+
+// Who each block of the file belongs to, kept by pages of blocks that the
+// mend reached: a block of a page never touched belongs to nobody.
+class TOmBase::Owners {
+public:
+    Owners(std::uint64_t areaEnd, int blockSize) : blocks_(areaEnd / blockSize), blockSize_(blockSize) {}
+
+    // Blocks the file holds whole.
+    std::uint64_t blocks() const { return blocks_; }
+    Owner of(std::uint32_t pos) const {
+        const auto page = pages_.find(number(pos) / kPage);
+        return page == pages_.end() ? kNobody : Owner(page->second[number(pos) % kPage]);
+    }
+    void set(std::uint32_t pos, Owner who) { pages_[number(pos) / kPage][number(pos) % kPage] = who; }
+
+private:
+    static constexpr std::uint32_t kPage = 4096;  // blocks
+    std::uint32_t number(std::uint32_t pos) const { return pos / std::uint32_t(blockSize_); }
+
+    std::uint64_t blocks_;
+    int blockSize_;
+    std::unordered_map<std::uint32_t, std::array<std::uint8_t, kPage>> pages_;
+};
 
 bool TOmBase::BaseMend() {
     LogWrite(kDbTraceLevel, "OmBase: BaseMend...");
     ownWritesKnown_ = false;
-    std::vector<std::uint8_t> owner(areaEnd_ / blockSize_, kNobody);
+    Owners owner(areaEnd_, blockSize_);
     bool whole = false;
     int mended = 0;
-    if (!owner.empty()) {
-        owner[0] = kRecord;
+    if (owner.blocks() > 0) {
+        owner.set(0, kRecord);
         std::uint32_t last = 0;
         whole = mendRecords(owner, mended, last);
         bool freeOk = Error().Ok() && mendFreeChain(owner, mended);
@@ -48,26 +84,26 @@ bool TOmBase::BaseMend() {
 
 // Walks the record chain forward; a back link that disagrees is set right.
 // False when the chain or a record's blocks are broken (or a read failed).
-bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::uint32_t& last) {
+bool TOmBase::mendRecords(Owners& owner, int& mended, std::uint32_t& last) {
     BlockHeader system;
     if (!readHeader(0, system)) return false;
     std::uint32_t before = 0;
     for (std::uint32_t rec = system.nextRecord; rec != 0;) {
         BlockHeader head;
-        if (!blockWhole(rec) || owner[rec / blockSize_] != kNobody || !readHeader(rec, head) || head.prevBlock != 0)
+        if (!blockWhole(rec) || owner.of(rec) != kNobody || !readHeader(rec, head) || head.prevBlock != 0)
             return false;
         if (head.prevRecord != before) {
             head.prevRecord = before;
             if (!writeLink(rec, head)) return false;
             ++mended;
         }
-        owner[rec / blockSize_] = kRecord;
+        owner.set(rec, kRecord);
         std::uint32_t last = rec;
         for (std::uint32_t pos = head.nextBlock; pos != 0;) {
             BlockHeader block;
-            if (!blockWhole(pos) || owner[pos / blockSize_] != kNobody || !readHeader(pos, block)) return false;
+            if (!blockWhole(pos) || owner.of(pos) != kNobody || !readHeader(pos, block)) return false;
             if (block.prevBlock != last || block.prevRecord != 0 || block.nextRecord != 0) return false;
-            owner[pos / blockSize_] = kRecord;
+            owner.set(pos, kRecord);
             last = pos;
             pos = block.nextBlock;
         }
@@ -81,14 +117,14 @@ bool TOmBase::mendRecords(std::vector<std::uint8_t>& owner, int& mended, std::ui
 
 // Cuts the free chain before its first member that is not free. False only
 // when a read or write failed.
-bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
+bool TOmBase::mendFreeChain(Owners& owner, int& mended) {
     BlockHeader system;
     if (!readHeader(0, system)) return false;
     std::uint32_t before = 0;
     BlockHeader beforeHead;
     for (std::uint32_t pos = system.nextBlock; pos != 0;) {
         BlockHeader head;
-        bool free = blockWhole(pos) && owner[pos / blockSize_] == kNobody;
+        bool free = blockWhole(pos) && owner.of(pos) == kNobody;
         if (free && !readHeader(pos, head)) return false;
         if (!free || !looksFree(pos, head, before, system)) {
             LogWrite(kDbTraceLevel, "OmBase: BaseMend: free chain cut before block " + IntToText(pos));
@@ -97,7 +133,7 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
             ++mended;
             break;
         }
-        owner[pos / blockSize_] = kFree;
+        owner.set(pos, kFree);
         before = pos;
         beforeHead = head;
         pos = head.nextBlock;
@@ -120,8 +156,7 @@ bool TOmBase::mendFreeChain(std::vector<std::uint8_t>& owner, int& mended) {
 // just like a record's later blocks, never stand behind a first block. The
 // text's form turns away most such blocks left by a writer that put the
 // first block out first: their old text starts a group again mid-record.
-bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>& owner,
-                            std::vector<std::uint32_t>& blocks) {
+bool TOmBase::wholeRecordAt(std::uint32_t first, const Owners& owner, std::vector<std::uint32_t>& blocks) {
     blocks.clear();
     BlockHeader head;
     if (!readHeader(first, head)) return false;
@@ -135,7 +170,7 @@ bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>
         const std::uint32_t next = BlockHeader::load(block.data()).nextBlock;
         if (next == 0) break;
         BlockHeader after;
-        if (blocks.size() >= owner.size() || !blockWhole(next) || owner[next / blockSize_] != kNobody ||
+        if (blocks.size() >= owner.blocks() || !blockWhole(next) || owner.of(next) != kNobody ||
             !readHeader(next, after) || after.prevBlock != pos || after.prevRecord != 0 || after.nextRecord != 0)
             return false;
         pos = next;
@@ -154,19 +189,40 @@ bool TOmBase::wholeRecordAt(std::uint32_t first, const std::vector<std::uint8_t>
     return !tokens.truncated() && groups && tokens.consumed() > lastStart;
 }
 
+// Calls visit(pos), in file order, for each block after the system block
+// that no chain reached and that may hold something: a hole the file
+// system reports holds only zeros. False when visit gave false.
+template <class Visit>
+bool TOmBase::unreachedEach(const Owners& owner, Visit visit) {
+    TOmHandleStream* file = Stream();
+    if (!file) return false;
+    // A link names a block by 32 bits: none further can belong to a chain.
+    const std::uint64_t linkable = (std::uint64_t(1) << 32) / blockSize_ * blockSize_;
+    const std::int64_t end = base::kHeaderSize + std::int64_t(std::min(areaEnd_, linkable));
+    std::int64_t at = base::kHeaderSize + blockSize_;
+    while (at < end) {
+        const std::int64_t data = file->dataFrom(at);
+        if (data < 0 || data >= end) break;
+        const std::int64_t stretchEnd = std::min(std::max(file->holeFrom(data), data + 1), end);
+        std::int64_t pos = (data - base::kHeaderSize) / blockSize_ * blockSize_;
+        for (; base::kHeaderSize + pos < stretchEnd; pos += blockSize_)
+            if (owner.of(std::uint32_t(pos)) == kNobody && !visit(std::uint32_t(pos))) return false;
+        at = base::kHeaderSize + pos;
+    }
+    return true;
+}
+
 // Whole records that no chain reaches follow the last record, in file order:
 // their own links first, then the one that makes them reachable.
-bool TOmBase::recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t last, int& mended) {
+bool TOmBase::recoverRecords(Owners& owner, std::uint32_t last, int& mended) {
     std::vector<std::uint32_t> found, blocks;
-    for (std::size_t i = 1; i < owner.size(); ++i) {
-        const auto first = static_cast<std::uint32_t>(i * blockSize_);
-        if (owner[i] != kNobody || !wholeRecordAt(first, owner, blocks)) {
-            if (Error().Failed()) return false;
-            continue;
-        }
-        for (std::uint32_t pos : blocks) owner[pos / blockSize_] = kRecord;
+    const bool read = unreachedEach(owner, [&](std::uint32_t first) {
+        if (!wholeRecordAt(first, owner, blocks)) return Error().Ok();
+        for (std::uint32_t pos : blocks) owner.set(pos, kRecord);
         found.push_back(first);
-    }
+        return true;
+    });
+    if (!read) return false;
     if (found.empty()) return true;
     for (std::size_t k = found.size(); k-- > 0;) {
         BlockHeader head;
@@ -186,15 +242,20 @@ bool TOmBase::recoverRecords(std::vector<std::uint8_t>& owner, std::uint32_t las
     return true;
 }
 
-// Blocks that no chain reaches join the free chain: their
-// headers first, then the link to them.
-bool TOmBase::reclaimLost(const std::vector<std::uint8_t>& owner, int& mended) {
+// Blocks that no chain reaches join the free chain: their headers first,
+// then the link to them. A block of zeros is left as it is: it holds
+// nothing, and a hole of the file stays one.
+bool TOmBase::reclaimLost(const Owners& owner, int& mended) {
     std::vector<LoadedBlock> lost;
-    for (std::size_t i = 1; i < owner.size(); ++i)
-        if (owner[i] == kNobody) {
-            lost.emplace_back();
-            lost.back().pos = static_cast<std::uint32_t>(i * blockSize_);
-        }
+    char bytes[base::kMaxBlockSize];
+    const bool read = unreachedEach(owner, [&](std::uint32_t pos) {
+        if (!readBlockBytes(pos, std::size_t(blockSize_), bytes)) return false;
+        if (holdsOnlyZeros(bytes, std::size_t(blockSize_))) return true;
+        lost.emplace_back();
+        lost.back().pos = pos;
+        return true;
+    });
+    if (!read) return false;
     if (lost.empty()) return true;
     if (!givesPrepare() || freeDamaged_) return false;
     freeBlocks(std::move(lost));

@@ -2,6 +2,7 @@
 // never with a hang, a crash, a huge allocation or a write that spreads the
 // damage.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "ChildProcess.h"
 #include "db/OmBUse.h"
 #include "db/OmIndUs.h"
+#include "files/WriteFaults.h"
 #include "text/cp1251.h"
 
 using namespace om;
@@ -672,5 +674,115 @@ TEST_F(DamagedFile, LoopInALargeSparseFileEndsWhereABlockIsMetAgain) {
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos)
             << cp1251ToUtf8(boxes.shown[0]);
+    }
+}
+
+namespace {
+
+// Bytes the file system gives the file: a hole takes none.
+std::int64_t diskBytes(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? std::int64_t(st.st_blocks) * 512 : -1;
+}
+
+// Bytes of the file read where they stand, without reading the rest.
+std::string bytesAt(const std::string& file, std::uint64_t at, std::size_t count) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(std::streamoff(at));
+    std::string out(count, '\0');
+    in.read(out.data(), std::streamsize(count));
+    return out;
+}
+
+std::uint32_t linkOf(const std::string& file, std::uint32_t block, int field) {
+    return base::loadU32(bytesAt(file, 48 + std::uint64_t(block) + 4 * field, 4).data());
+}
+
+std::vector<std::string> chainCodes(TOmBase& base) {
+    std::vector<std::string> out;
+    std::string code;
+    if (!base.RecordGo(0)) return out;
+    while (base.RecordNext()) out.push_back(base.RecordValueRead("K", code) ? code : "");
+    return out;
+}
+
+}  // namespace
+
+// Thirty records in a file grown sparse to 1 GiB by a hole, left so by a
+// writer that died holding it: the hole runs to the end, or an append
+// stopped past it left its record z not yet linked and two blocks of no
+// chain, one of zeros and one that holds something. The next opener's mend
+// cuts the torn end, links z back and frees the block that holds something,
+// one write for each; the hole stays a hole and the block of zeros as it
+// was, and what the mend holds in memory follows the blocks it reaches, not
+// the blocks the file could hold (a byte for each would be 8 MB).
+TEST_F(DamagedFile, MendOfALargeSparseFileCostsWhatItReaches) {
+    struct Expected {
+        std::vector<std::string> codes;
+        std::uint32_t freeHead = 0;
+        std::uint32_t zeros = 0;
+        int blockWrites = 0;
+    };
+    const std::vector<std::pair<const char*, std::function<Expected(DamagedFile&, std::uint32_t b29)>>> cases = {
+        {"hole to the end",
+         [](DamagedFile&, std::uint32_t) {
+             return Expected{{}, 0, 0, 1};  // the cut of the torn end
+         }},
+        {"a stopped append past the hole",
+         [](DamagedFile& f, std::uint32_t b29) {
+             f.append({{"K", "z"}, {"N", std::string(300, 'z')}});
+             const auto end = std::filesystem::file_size(f.path);
+             const auto zeros = std::uint32_t(end - 48);
+             f.patch(end, std::string(128, '\0') + std::string(128, 'j'));
+             f.patch(48 + b29 + 8, u32bytes(0));  // the link to z, the append's last write
+             // z's links, b29's forward link, the freed block's links, the
+             // head of the free chain.
+             return Expected{{"z"}, zeros + 128, zeros, 4};
+         }},
+    };
+    for (const auto& [name, pastTheHole] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path);
+        create();
+        std::vector<std::string> codes;
+        for (int i = 0; i < 30; ++i) {
+            codes.push_back("b" + std::to_string(i));
+            append({{"K", codes.back()}, {"N", std::string(300, 'x')}});
+        }
+        const std::uint32_t b29 = layout().records[29].first;
+        std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+        const Expected expected = pastTheHole(*this, b29);
+        codes.insert(codes.end(), expected.codes.begin(), expected.codes.end());
+        holdLeftSet(path);
+        const std::int64_t onDisk = diskBytes(path);
+        if (onDisk > 1 << 20) GTEST_SKIP() << "the file system keeps no holes";
+
+        BoxScript boxes;
+        boxes.answer = releaseAnswer;
+        int blockWrites = 0;
+        WriteHookSet([&](const WriteAttempt& w) {
+            blockWrites += w.file == path && w.offset >= 48;
+            return true;
+        });
+        struct HookReset {
+            ~HookReset() { WriteHookSet(nullptr); }
+        } hookReset;
+        TOmBase base;
+        base.FileNameSet(path);
+        const PeakGrowth peak;
+        ASSERT_TRUE(base.BaseOpen());
+        EXPECT_LT(peak.bytes(), 2 << 20);
+        EXPECT_EQ(blockWrites, expected.blockWrites);
+        EXPECT_EQ(chainCodes(base), codes);
+        EXPECT_TRUE(base.BaseClose());
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_LT(diskBytes(path), onDisk + (64 << 10));
+        EXPECT_EQ(linkOf(path, 0, 3), expected.freeHead);
+        if (expected.freeHead != 0) {
+            EXPECT_EQ(bytesAt(path, 48 + expected.freeHead, 16), std::string(16, '\0'));  // its only member
+        }
+        if (expected.zeros != 0) {
+            EXPECT_EQ(bytesAt(path, 48 + expected.zeros, 128), std::string(128, '\0'));
+        }
     }
 }

@@ -122,6 +122,33 @@ std::int64_t File::size() const {
 
 bool File::resize(std::int64_t size) { return fd_ >= 0 && access_ == Access::ReadWrite && ftruncate(fd_, size) == 0; }
 
+namespace {
+
+// lseek to SEEK_DATA or SEEK_HOLE, the descriptor's position kept.
+std::int64_t extentSeek(int fd, std::int64_t position, int whence) {
+    const off_t kept = ::lseek(fd, 0, SEEK_CUR);
+    const off_t found = ::lseek(fd, position, whence);
+    const int error = errno;
+    ::lseek(fd, kept, SEEK_SET);
+    errno = error;
+    return found;
+}
+
+}  // namespace
+
+std::int64_t File::dataFrom(std::int64_t position) {
+    if (fd_ < 0) return -1;
+    const std::int64_t found = extentSeek(fd_, position, SEEK_DATA);
+    if (found >= 0) return found;
+    return errno == ENXIO ? std::max(size(), position) : position;  // ENXIO: no data from there on
+}
+
+std::int64_t File::holeFrom(std::int64_t position) {
+    if (fd_ < 0) return -1;
+    const std::int64_t found = extentSeek(fd_, position, SEEK_HOLE);
+    return found >= 0 ? found : std::max(size(), position);
+}
+
 std::chrono::system_clock::time_point File::modified() const {
     struct stat st {};
     if (fd_ < 0 || fstat(fd_, &st) != 0) return {};

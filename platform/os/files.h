@@ -55,6 +55,13 @@ public:
     std::int64_t position() const;
     std::int64_t size() const;
     bool resize(std::int64_t size);  // refused when opened for reading
+    // Where, at or after position, the next stretch that may hold data
+    // starts (the size when only a hole follows), and where the next hole
+    // starts (the size at the last stretch): a hole reads as zeros. Where
+    // the file system does not say, all of the file may hold data. The
+    // current position stays.
+    std::int64_t dataFrom(std::int64_t position);
+    std::int64_t holeFrom(std::int64_t position);
 
     std::chrono::system_clock::time_point modified() const;
     bool setModified(std::chrono::system_clock::time_point moment);

@@ -78,6 +78,26 @@ TEST_F(Files, ReadOnlyOpenRefusesToWrite) {
     EXPECT_EQ(readFile(name), "0123456789");
 }
 
+// The holes the file system keeps are passed over, data is found where it
+// stands, and asking leaves the read position where it was.
+TEST_F(Files, HolesArePassedOverAndThePositionStays) {
+    constexpr std::int64_t kMiB = 1 << 20;
+    os::File f;
+    ASSERT_TRUE(f.open(name, os::Access::ReadWrite));
+    ASSERT_EQ(f.writeAt(8 * kMiB, "tail", 4), 4);
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    if (st.st_blocks * 512 >= 8 * kMiB) GTEST_SKIP() << "the file system keeps no holes";
+    ASSERT_EQ(f.seek(2), 2);
+    EXPECT_EQ(f.dataFrom(0), 0);
+    EXPECT_GE(f.holeFrom(0), 10);
+    EXPECT_LE(f.holeFrom(0), 8 * kMiB);
+    EXPECT_EQ(f.dataFrom(kMiB), 8 * kMiB);
+    EXPECT_EQ(f.holeFrom(8 * kMiB), f.size());
+    EXPECT_EQ(f.dataFrom(f.size()), f.size());  // nothing more
+    EXPECT_EQ(f.position(), 2);
+}
+
 // A file the opener may not write is locked for reading only; that lock
 // must still keep out a holder who writes, and the reverse.
 TEST_F(Files, ReadOnlyFileStillExcludesWriters) {
