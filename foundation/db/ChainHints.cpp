@@ -17,7 +17,7 @@ void ChainPredecessors::walkStart(std::size_t records) {
     *this = {};
     blockSize_ = blockSize;
     walked_.reserve(records);
-    sizings_ = records > 0;
+    sizings_ = records > 0 ? 1 : 0;
 }
 
 void ChainPredecessors::walkAdd(std::uint32_t pos) {

@@ -355,13 +355,19 @@ bool TOmIndx::entriesRead(std::int64_t area) {
     }
 }
 
-// The entries stay in the file for now: whole ones only, as a read keeps.
+// The entries stay in the file for now.
 bool TOmIndx::entriesDeferred() {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
+    unreadAll(size);
+    return true;
+}
+
+// Every entry a file of `size` holds is left in it: whole ones only, as a
+// read keeps.
+void TOmIndx::unreadAll(std::int64_t size) {
     const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
     unread_.bytes = area / entrySize() * entrySize();
-    return true;
 }
 
 bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, const std::uint32_t* number, int from,
@@ -644,8 +650,8 @@ int TOmIndx::entryAt(std::string_view Key, std::string_view Value, std::uint32_t
                      std::int64_t count) {
     constexpr std::size_t kAround = 8, kRoom = 1024;
     const std::size_t size = entrySize();
-    const std::int64_t around = std::int64_t(std::min(kAround, (kRoom / size) / 2));
     if (size > kRoom) return -1;
+    const std::int64_t around = std::int64_t(std::min(kAround, (kRoom / size - 1) / 2));
     const std::int64_t from = std::clamp<std::int64_t>(guess - around, 0, count);
     const std::int64_t to = std::clamp<std::int64_t>(guess + around + 1, 0, count);
     if (from >= to) return -1;
@@ -674,7 +680,7 @@ int TOmIndx::entryFoundIn(std::string_view Key, std::string_view Value, std::uin
     const std::string_view bytes(room, length);
     const int found = base::IndexEntries::scanNaming(bytes, KeyWidth(), ValueWidth(), Key, Value, Position);
     if (found < 0) return -1;
-    unread_.bytes = std::size_t(std::max<std::int64_t>(openSize_ - kHeaderSize, 0)) / entrySize() * entrySize();
+    unreadAll(openSize_);
     const int entry = int(from) + found;
     unread_.found.push_back({entry, std::string(bytes.substr(std::size_t(found) * entrySize(), entrySize())), false});
     return entry;

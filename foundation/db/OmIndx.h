@@ -138,6 +138,7 @@ private:
     // The file's entries up to `area` bytes of them (all when negative).
     bool entriesRead(std::int64_t area = -1);
     bool entriesDeferred();
+    void unreadAll(std::int64_t size);
     bool entriesReadAsking(std::int64_t area = -1);
     // Scans the entries left in the file, from entry `from` on, for the
     // first match (with `number`, the first that names it), -1 when none;
