@@ -12,11 +12,14 @@ void ChainPredecessors::fit(std::uint32_t blockSize) {
     blockSize_ = blockSize;
 }
 
+// Room made is address space until the walk fills it; past a bound a
+// file of that many records grows its room as it goes.
 void ChainPredecessors::walkStart(std::size_t records) {
+    constexpr std::size_t kMostRoom = std::size_t(1) << 24;
     const std::uint32_t blockSize = blockSize_;
     *this = {};
     blockSize_ = blockSize;
-    walked_.reserve(records);
+    walked_.reserve(std::min(records, kMostRoom));
     sizings_ = records > 0 ? 1 : 0;
 }
 
