@@ -1,6 +1,7 @@
 #include "ChainHints.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace om::base {
@@ -11,18 +12,25 @@ void ChainPredecessors::fit(std::uint32_t blockSize) {
     blockSize_ = blockSize;
 }
 
-void ChainPredecessors::walkStart() {
+// Room made is address space until the walk fills it; past a bound a
+// file of that many records grows its room as it goes.
+void ChainPredecessors::walkStart(std::size_t records) {
+    constexpr std::size_t kMostRoom = std::size_t(1) << 24;
     const std::uint32_t blockSize = blockSize_;
     *this = {};
     blockSize_ = blockSize;
+    walked_.reserve(std::min(records, kMostRoom));
+    sizings_ = records > 0 ? 1 : 0;
 }
 
 void ChainPredecessors::walkAdd(std::uint32_t pos) {
     if (!blockStart(pos)) return;
-    if (built_)
+    if (built_) {
         put(pos, lastWalked_);
-    else
+    } else {
+        sizings_ += walked_.size() == walked_.capacity();
         walked_.push_back(pos);
+    }
     lastWalked_ = pos;
 }
 
@@ -75,6 +83,7 @@ void ChainPredecessors::erase(std::uint32_t pos) {
 void ChainPredecessors::lookupBuild() const {
     if (built_) return;
     built_ = true;
+    slotsMake(walked_.size() + changed_.size());
     std::uint32_t before = 0;
     for (std::uint32_t pos : walked_) {
         if (known_ == 0 || slots_[slotOf(pos / blockSize_ + 1)].block == 0) put(pos, before);
@@ -101,11 +110,20 @@ std::size_t ChainPredecessors::slotOf(std::uint32_t block) const {
     return at;
 }
 
-void ChainPredecessors::grow() const {
+// Room for so many records, at most four fifths full.
+void ChainPredecessors::slotsMake(std::size_t records) const {
+    std::size_t size = 64;
+    while (records * 5 > size * 4) size *= 2;
+    if (size <= slots_.size()) return;
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+    slots_.assign(size, Slot{});
+    ++sizings_;
     for (const Slot& slot : old)
         if (slot.block != 0) slots_[slotOf(slot.block)] = slot;
+}
+
+void ChainPredecessors::grow() const {
+    slotsMake(std::max<std::size_t>(known_ + 1, slots_.size()));
 }
 
 void ChainPredecessors::put(std::uint32_t pos, std::uint32_t before) const {
@@ -180,15 +198,61 @@ void ListedCodes::slotsBuild() const {
     }
 }
 
-std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::string_view code) const {
-    const std::uint64_t hash = hashOf(name, code);
+// Each record number listed under the hash, in no order.
+template <typename Each>
+void ListedCodes::eachOfHash(std::uint64_t hash, Each each) const {
     if (slots_.empty()) slotsBuild();
-    std::vector<Listed> found;
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at] != 0; at = (at + 1) & (slots_.size() - 1))
-        if (const int n = int(slots_[at] - 1); hashes_[n] == hash)
-            found.push_back({n, positions_[n], chainNumberOf(std::size_t(n))});
+        if (const int n = int(slots_[at] - 1); hashes_[n] == hash) each(n);
+}
+
+std::vector<ListedCodes::Listed> ListedCodes::find(std::string_view name, std::string_view code) const {
+    std::vector<Listed> found;
+    eachOfHash(hashOf(name, code), [&](int n) { found.push_back({n, positions_[n], chainNumberOf(std::size_t(n))}); });
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) { return a.number < b.number; });
     return found;
+}
+
+int ListedCodes::numberOf(std::string_view name, std::string_view code, std::uint32_t position) const {
+    int number = -1;
+    if (positions_.empty()) return number;
+    eachOfHash(hashOf(name, code), [&](int n) {
+        if (positions_[n] == position && (number < 0 || n < number)) number = n;
+    });
+    return number;
+}
+
+std::int64_t ListedCodes::blanksBefore(int number, std::int64_t blanks) const {
+    std::int64_t fromNumber = 0, fromBlanks = 0, toNumber = count(), toBlanks = blanks;
+    const auto after = std::lower_bound(entriesFound_.begin(), entriesFound_.end(), std::uint32_t(number),
+                                        [](const auto& found, std::uint32_t n) { return found.first < n; });
+    if (after != entriesFound_.end()) {
+        if (after->first == std::uint32_t(number)) return after->second;
+        toNumber = after->first;
+        toBlanks = after->second;
+    }
+    if (after != entriesFound_.begin()) {
+        fromNumber = std::prev(after)->first;
+        fromBlanks = std::prev(after)->second;
+    }
+    if (toNumber <= fromNumber || toBlanks <= fromBlanks) return fromBlanks;
+    return fromBlanks + (toBlanks - fromBlanks) * (number - fromNumber) / (toNumber - fromNumber);
+}
+
+void ListedCodes::entryFound(int number, std::int64_t blanksBefore) {
+    if (number < 0 || blanksBefore < 0) return;
+    const auto at = std::lower_bound(entriesFound_.begin(), entriesFound_.end(), std::uint32_t(number),
+                                     [](const auto& found, std::uint32_t n) { return found.first < n; });
+    if (at != entriesFound_.end() && at->first == std::uint32_t(number)) {
+        at->second = std::uint32_t(blanksBefore);
+        return;
+    }
+    if (entriesFound_.size() == kEntriesFound) return;
+    if (entriesFound_.empty()) {  // room for all, made once: a remove makes none
+        entriesFound_.reserve(kEntriesFound);
+        return entriesFound_.push_back({std::uint32_t(number), std::uint32_t(blanksBefore)});
+    }
+    entriesFound_.insert(at, {std::uint32_t(number), std::uint32_t(blanksBefore)});
 }
 
 ChainHints& ChainHints::process() {
@@ -233,6 +297,26 @@ std::vector<ListedCodes::Listed> ChainHints::listedFind(const std::string& file,
     auto it = files_.find(file);
     count = it == files_.end() ? 0 : it->second.listed.count();
     return count == 0 ? std::vector<ListedCodes::Listed>{} : it->second.listed.find(name, code);
+}
+
+int ChainHints::listedNumber(const std::string& file, std::string_view name, std::string_view code,
+                             std::uint32_t position, int& count) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(file);
+    count = it == files_.end() ? 0 : it->second.listed.count();
+    return count == 0 ? -1 : it->second.listed.numberOf(name, code, position);
+}
+
+std::int64_t ChainHints::listedBlanksBefore(const std::string& file, int number, std::int64_t blanks) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(file);
+    return it == files_.end() ? 0 : it->second.listed.blanksBefore(number, blanks);
+}
+
+void ChainHints::listedEntryFound(const std::string& file, int number, std::int64_t blanksBefore) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(file);
+    if (it != files_.end()) it->second.listed.entryFound(number, blanksBefore);
 }
 
 bool ChainHints::damageNews(const std::string& file) {

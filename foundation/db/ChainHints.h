@@ -26,15 +26,18 @@ namespace om::base {
 // asks it once. The first find scans them; the second builds an open table
 // of as many slots as the records need (lookupBuild), which a listing,
 // whose removes ask many times, builds at its end. Changes before the table
-// stands are kept beside the walk.
+// stands are kept beside the walk. Each is sized once: the walk for as many
+// records as the file has blocks, the table for the records walked and
+// changed; only records added past that grow it.
 class ChainPredecessors {
 public:
     bool empty() const { return walked_.empty() && changed_.empty() && known_ == 0; }
     // Kept for files of this block size only; a table of another is dropped.
     void fit(std::uint32_t blockSize);
-    // A walk from the system block starts afresh; walkAdd gives its records
-    // in chain order. Positions that name no block start are not taken.
-    void walkStart();
+    // A walk from the system block starts afresh, room made for at most
+    // `records`; walkAdd gives its records in chain order. Positions that
+    // name no block start are not taken.
+    void walkStart(std::size_t records);
     void walkAdd(std::uint32_t pos);
     std::size_t walked() const { return walked_.size(); }
     // False when nothing is known of the record starting at pos.
@@ -42,6 +45,8 @@ public:
     void set(std::uint32_t pos, std::uint32_t before);
     void erase(std::uint32_t pos);
     void lookupBuild() const;
+    // How many times the walk's or the table's room was made.
+    std::size_t sizings() const { return sizings_; }
 
 private:
     static constexpr std::uint32_t kErased = ~std::uint32_t(0);
@@ -54,6 +59,7 @@ private:
     std::size_t home(std::uint32_t block) const;
     std::size_t slotOf(std::uint32_t block) const;  // where it is or would go
     void grow() const;
+    void slotsMake(std::size_t records) const;
     void put(std::uint32_t pos, std::uint32_t before) const;
     void remove(std::uint32_t pos) const;
 
@@ -67,6 +73,7 @@ private:
     mutable bool built_ = false;
     mutable std::vector<Slot> slots_;  // a power of two, at most four fifths full
     mutable std::size_t known_ = 0;
+    mutable std::size_t sizings_ = 0;
 };
 
 // The codes a walk forward from the system block read, as a list is
@@ -93,9 +100,21 @@ public:
     // The records listed under name and code (or a code of the same hash),
     // in chain order.
     std::vector<Listed> find(std::string_view name, std::string_view code) const;
+    // The number of the record listed under name and code at position; -1
+    // when none is.
+    int numberOf(std::string_view name, std::string_view code, std::uint32_t position) const;
+
+    // Where the index entry of a listed record stands: its number plus the
+    // blanks before it, of `blanks` among all the entries. Each entry found
+    // tells those before it exactly; between two entries found the blanks
+    // are taken as spread evenly, as they are between the ends before any.
+    std::int64_t blanksBefore(int number, std::int64_t blanks) const;
+    void entryFound(int number, std::int64_t blanksBefore);
 
 private:
     static std::uint64_t hashOf(std::string_view name, std::string_view code);
+    template <typename Each>
+    void eachOfHash(std::uint64_t hash, Each each) const;
 
     int chainNumberOf(std::size_t number) const;
 
@@ -109,6 +128,10 @@ private:
     // chain's end (a walk adds to two arrays and nothing else), so that the
     // first find after a listing costs no more than the next.
     mutable std::vector<std::uint32_t> slots_;
+    // Entries found since the listing: record number and blanks before it,
+    // by number; a bounded few.
+    static constexpr std::size_t kEntriesFound = 4096;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> entriesFound_;
 };
 
 class ChainHints {
@@ -131,6 +154,12 @@ public:
     // The listed records of name and code, and how many were listed.
     std::vector<ListedCodes::Listed> listedFind(const std::string& file, std::string_view name, std::string_view code,
                                                 int& count);
+    // ListedCodes::numberOf and how many were listed; ListedCodes::blanksBefore
+    // and entryFound of the file's listing.
+    int listedNumber(const std::string& file, std::string_view name, std::string_view code, std::uint32_t position,
+                     int& count);
+    std::int64_t listedBlanksBefore(const std::string& file, int number, std::int64_t blanks);
+    void listedEntryFound(const std::string& file, int number, std::int64_t blanksBefore);
 
     // Whether the damage of the file's free chain is news (to be logged
     // once); a chain found whole again makes the next damage news.

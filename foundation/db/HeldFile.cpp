@@ -105,12 +105,13 @@ bool HeldFile::create(std::string_view content) {
     }
 }
 
+// One positioned read: the header is all an open reads of its own.
 bool HeldFile::readHeader(std::string& header) {
     return triedThrice(file_, [&] {
         file_.FileOpen();
         if (!file_.IsOpen()) return false;
-        file_.Seek(0);
-        header = file_.StrRead(kind_.headerSize);
+        header.resize(static_cast<std::size_t>(kind_.headerSize));
+        header.resize(file_.ReadAt(0, header.data(), header.size()));
         if (header.size() < static_cast<std::size_t>(kind_.headerSize)) file_.Error().Add(feRead);
         if (file_.Error().Ok()) return true;
         file_.FileClose();
@@ -153,11 +154,12 @@ HeldOpen HeldFile::open(std::string& header, bool quietRefusal) {
     bool agreed = false;
     for (;;) {
         if (!peek(header)) return HeldOpen::Failed;
-        if (!ours(header) && quietRefusal) {
+        const bool isOurs = ours(header);
+        if (!isOurs && quietRefusal) {
             file_.FileClose();
             return HeldOpen::NotOurs;
         }
-        if (!ours(header)) {
+        if (!isOurs) {
             refuse(header);
             return HeldOpen::Failed;
         }

@@ -565,7 +565,7 @@ void TOmBase::learnStep(std::uint32_t from, std::uint32_t to) {
     if (from == 0) {
         learnt_ = {};
         learnt_.fit(std::uint32_t(blockSize_));
-        learnt_.walkStart();
+        learnt_.walkStart(blockCount());
         learntCodes_.clear();
         learntSteps_ = 0;
         learning_ = true;

@@ -55,7 +55,7 @@ void TOmBase::predecessorsTake() {
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
     predecessors_.fit(std::uint32_t(blockSize_));
-    predecessors_.walkStart();
+    predecessors_.walkStart(blockCount());
     BlockHeader head;
     if (!readHeader(0, head)) return false;
     base::LoopWatch watch;

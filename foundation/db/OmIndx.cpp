@@ -160,9 +160,12 @@ void TOmIndx::FileNameSet(std::string_view DatabaseName) {
     TOmFile::FileNameSet(name + ".Omi");
 }
 
+// The size an open's check saw is the size the open found.
 HeldFile TOmIndx::held() {
-    return HeldFile(*this, indexKind(),
-                    [this](std::string_view header, std::int64_t size) { return sizeFits(header, size); });
+    return HeldFile(*this, indexKind(), [this](std::string_view header, std::int64_t size) {
+        openSize_ = size;
+        return sizeFits(header, size);
+    });
 }
 
 void TOmIndx::logResult(std::string_view operation, bool result) {
@@ -187,7 +190,6 @@ void TOmIndx::takeHeader(const std::string& header) {
                                                     base::loadU32(header.data() + kWidthsOffset + 4));
     openStampBytes_ = header.substr(kStampOffset, base::kStampSize);
     storedStamp_.BytesSet(openStampBytes_);
-    openSize_ = Size();
     unchanged_ = 0;
     entriesAreFiles_ = false;
     entriesWritten_ = false;
@@ -353,13 +355,19 @@ bool TOmIndx::entriesRead(std::int64_t area) {
     }
 }
 
-// The entries stay in the file for now: whole ones only, as a read keeps.
+// The entries stay in the file for now.
 bool TOmIndx::entriesDeferred() {
     const std::int64_t size = Size();
     if (Error().Failed()) return false;
+    unreadAll(size);
+    return true;
+}
+
+// Every entry a file of `size` holds is left in it: whole ones only, as a
+// read keeps.
+void TOmIndx::unreadAll(std::int64_t size) {
     const auto area = static_cast<std::size_t>(std::max<std::int64_t>(size - kHeaderSize, 0));
     unread_.bytes = area / entrySize() * entrySize();
-    return true;
 }
 
 bool TOmIndx::unreadScan(std::string_view Key, std::string_view Value, const std::uint32_t* number, int from,
@@ -601,57 +609,81 @@ bool TOmIndx::entryDrop(std::string_view Key, std::string_view Value, std::uint3
 }
 
 // A record this process listed has its entry where the listing puts it,
-// past the blanks before it: the few entries around there are read, first
-// where the blanks spread evenly would put it, and the one that names the
-// record, if among them, is blanked as entryDrop does, the rest left in the
-// file. An index with more blanks than a look there covers, or than half
-// its entries, goes the whole way, which leaves the blanks out; so does a
-// process that holds the entries read whole, which finds the entry in them
-// and keeps them the file's.
+// past the blanks before it: the entries this process found since tell
+// those exactly, and between them the blanks are taken as spread evenly.
+// The few entries around that place are read into a buffer of its own,
+// and the one that names the record, if among them, is blanked as
+// entryDrop does, without reading it again; only when it is not there are
+// wider windows read, first where the blanks spread evenly would put it.
+// The rest stay in the file. An index with more blanks than a look there
+// covers, or than half its entries, goes the whole way, which leaves the
+// blanks out; so does a process that holds the entries read whole, which
+// finds the entry in them and keeps them the file's.
 TOmIndx::Listed TOmIndx::entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position) {
     constexpr std::int64_t kSlack = 64;
     constexpr std::int64_t kMostBlanks = 4096;
     if (processCopies().whole(FileName())) return Listed::NotNear;
-    int listed = 0, number = -1;
-    for (const auto& record : base::ChainHints::process().listedFind(databaseName_, Key, Value, listed))
-        if (record.position == Position) number = record.number;
+    auto& hints = base::ChainHints::process();
+    int listed = 0;
+    const int number = hints.listedNumber(databaseName_, Key, Value, Position, listed);
     if (number < 0) return Listed::NotNear;
-    const std::int64_t size = Size();
-    if (Error().Failed()) {
-        Error().Mask(~(feSeek | feRead));
-        return Listed::NotNear;
-    }
-    const std::int64_t count = std::max<std::int64_t>(size - kHeaderSize, 0) / std::int64_t(entrySize());
+    // Nothing was written since the open: the file has the size it had.
+    const std::int64_t count = std::max<std::int64_t>(openSize_ - kHeaderSize, 0) / std::int64_t(entrySize());
     const std::int64_t blanks = std::max<std::int64_t>(count - listed, 0);
     if (blanks > kMostBlanks || blanks * 2 > count) return Listed::NotNear;
+    int entry = entryAt(Key, Value, Position, number + hints.listedBlanksBefore(databaseName_, number, blanks), count);
     const std::int64_t even = number + blanks * number / std::max(listed, 1);
     const std::pair<std::int64_t, std::int64_t> looks[] = {{even - kSlack, even + kSlack},
                                                            {number - kSlack, number + blanks + kSlack}};
     for (const auto& [from, to] : looks) {
-        const int entry = entryNear(Key, Value, Position, std::max<std::int64_t>(from, 0), std::min(to, count));
-        if (entry == -2) return Listed::NotNear;
-        if (entry >= 0) return entryBlank(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
+        if (entry != -1) break;
+        entry = entryNear(Key, Value, Position, std::max<std::int64_t>(from, 0), std::min(to, count));
     }
-    return Listed::NotNear;
+    if (entry < 0) return Listed::NotNear;
+    hints.listedEntryFound(databaseName_, number, entry - number);
+    return entryZeroed(entry) == Blanked::Written ? Listed::Blanked : Listed::Failed;
+}
+
+// The entry at `guess`, or one of the few beside it, that names the record
+// at Position under Key and Value, kept as the entries left in the file
+// are; -1 when none, -2 when the read failed.
+int TOmIndx::entryAt(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t guess,
+                     std::int64_t count) {
+    constexpr std::size_t kAround = 8, kRoom = 1024;
+    const std::size_t size = entrySize();
+    if (size > kRoom) return -1;
+    const std::int64_t around = std::int64_t(std::min(kAround, (kRoom / size - 1) / 2));
+    const std::int64_t from = std::clamp<std::int64_t>(guess - around, 0, count);
+    const std::int64_t to = std::clamp<std::int64_t>(guess + around + 1, 0, count);
+    if (from >= to) return -1;
+    char room[kRoom];
+    return entryFoundIn(Key, Value, Position, from, room, std::size_t(to - from) * size);
 }
 
 // The entry from `from` to `to` that names the record at Position under Key
-// and Value, kept as the entries left in the file are; -1 when none, -2
-// when the read failed.
+// and Value, as entryAt finds it, through a window of its own.
 int TOmIndx::entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
                        std::int64_t to) {
     if (from >= to) return -1;
     std::string near(std::size_t(to - from) * entrySize(), '\0');
-    if (ReadAt(kHeaderSize + from * std::int64_t(entrySize()), near.data(), near.size()) != near.size() ||
-        Error().Failed()) {
+    return entryFoundIn(Key, Value, Position, from, near.data(), near.size());
+}
+
+// The `length` bytes of entries from `from` read into `room`, and the one
+// among them that names the record kept as a scan keeps what it found; -1
+// when none, -2 when the read failed.
+int TOmIndx::entryFoundIn(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                          char* room, std::size_t length) {
+    if (ReadAt(kHeaderSize + from * std::int64_t(entrySize()), room, length) != length || Error().Failed()) {
         Error().Mask(~(feSeek | feRead));
         return -2;
     }
-    const int found = base::IndexEntries::scanNaming(near, KeyWidth(), ValueWidth(), Key, Value, Position);
+    const std::string_view bytes(room, length);
+    const int found = base::IndexEntries::scanNaming(bytes, KeyWidth(), ValueWidth(), Key, Value, Position);
     if (found < 0) return -1;
-    if (!entriesDeferred()) return -2;
+    unreadAll(openSize_);
     const int entry = int(from) + found;
-    unread_.found.push_back({entry, near.substr(std::size_t(found) * entrySize(), entrySize()), false});
+    unread_.found.push_back({entry, std::string(bytes.substr(std::size_t(found) * entrySize(), entrySize())), false});
     return entry;
 }
 
@@ -712,12 +744,19 @@ TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
         Error().Mask(~(feSeek | feRead));
         return Blanked::Failed;
     }
-    const std::string zeros(entrySize(), '\0');
     if (held != expected) {
-        if (held != zeros) return Blanked::Differs;
-        entryBlankKept(Entry, zeros);
+        if (!base::IndexEntries::isBlank(held)) return Blanked::Differs;
+        entryBlankKept(Entry);
         return Blanked::Gone;
     }
+    return entryZeroed(Entry);
+}
+
+// Zero bytes over an entry this open read from the file as it holds it.
+TOmIndx::Blanked TOmIndx::entryZeroed(int Entry) {
+    static constexpr char kZeros[TOmIndx::kMaxWidth * 2 + 4 * kNumbers] = {};
+    const std::int64_t at = kHeaderSize + std::int64_t(Entry) * std::int64_t(entrySize());
+    const std::string_view zeros(kZeros, entrySize());
     for (;;) {
         entriesWritten_ = true;
         const bool ok = triedThrice(*this, [&] {
@@ -733,15 +772,15 @@ TOmIndx::Blanked TOmIndx::entryBlank(int Entry) {
             return Blanked::Failed;
         }
     }
-    entryBlankKept(Entry, zeros);
+    entryBlankKept(Entry);
     return Blanked::Written;
 }
 
 // The entry blank in this open's entries as in the file, which they stay.
-void TOmIndx::entryBlankKept(int Entry, const std::string& zeros) {
+void TOmIndx::entryBlankKept(int Entry) {
     const std::size_t unread = unreadCount();
     if (std::size_t(Entry) < unread) {
-        if (auto* found = unreadFound(Entry)) found->bytes = zeros;
+        if (auto* found = unreadFound(Entry)) std::fill(found->bytes.begin(), found->bytes.end(), '\0');
     } else {
         const bool files = entriesAreFiles_;
         entriesOwn().blank(Entry - int(unread));

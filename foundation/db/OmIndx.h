@@ -137,6 +137,7 @@ private:
     // The file's entries up to `area` bytes of them (all when negative).
     bool entriesRead(std::int64_t area = -1);
     bool entriesDeferred();
+    void unreadAll(std::int64_t size);
     bool entriesReadAsking(std::int64_t area = -1);
     // Scans the entries left in the file, from entry `from` on, for the
     // first match (with `number`, the first that names it), -1 when none;
@@ -156,13 +157,18 @@ private:
     bool entriesReload();
     enum class Blanked { Written, Gone, Differs, Failed };
     Blanked entryBlank(int Entry);
-    void entryBlankKept(int Entry, const std::string& zeros);
+    Blanked entryZeroed(int Entry);
+    void entryBlankKept(int Entry);
     int entryNaming(std::string_view Key, std::string_view Value, std::uint32_t Position, int from);
     bool entryDrop(std::string_view Key, std::string_view Value, std::uint32_t Position);
     enum class Listed { Blanked, NotNear, Failed };
     Listed entryDropListed(std::string_view Key, std::string_view Value, std::uint32_t Position);
+    int entryAt(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t guess,
+                std::int64_t count);
     int entryNear(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
                   std::int64_t to);
+    int entryFoundIn(std::string_view Key, std::string_view Value, std::uint32_t Position, std::int64_t from,
+                     char* room, std::size_t length);
     bool blanksLeftOut();
     bool entriesWrite();
     bool entryExists(int Entry) const;
@@ -190,7 +196,7 @@ private:
     bool processCopyHeld_ = false;  // at open, the process's copy held for the file
     std::size_t loadedBytes_ = 0;   // of the entries, those the file held at the load
     std::string openStampBytes_;
-    std::int64_t openSize_ = -1;
+    std::int64_t openSize_ = -1;  // as the open found it
     bool holdLeftKept_ = false;
     TD_Class storedStamp_;
     TD_Class databaseStamp_;

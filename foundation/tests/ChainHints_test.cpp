@@ -16,7 +16,7 @@ TEST(ChainPredecessorsTable, AnswersAsAMapThroughAWalkSetsAndErases) {
     constexpr std::uint32_t kBlock = 128;
     ChainPredecessors table;
     table.fit(kBlock);
-    table.walkStart();
+    table.walkStart(0);
     std::map<std::uint32_t, std::uint32_t> expected;
     std::mt19937 random(97);
     for (std::uint32_t before = 0, n = 0; n < 1500; ++n) {
@@ -88,4 +88,43 @@ TEST(ChainHintsListed, KnowsEachRecordsNumberInTheChain) {
         ASSERT_EQ(found.size(), 1u) << code;
         EXPECT_EQ(found[0].chainNumber, number) << code;
     }
+}
+
+// Where a listed record's index entry stands: its number plus the blanks
+// before it, exact at an entry found, the same between two found with as
+// many blanks before them, and spread evenly between found ones and the
+// ends otherwise.
+TEST(ChainHintsListed, PutsARecordsEntryPastTheBlanksTheEntriesFoundTell) {
+    ListedCodes codes;
+    for (int n = 0; n < 1000; ++n) codes.add("K", std::to_string(n), std::uint32_t(128 * (n + 1)), n + 2);
+    constexpr std::int64_t kBlanks = 100;
+    EXPECT_EQ(codes.blanksBefore(500, kBlanks), 50);  // none found: spread evenly
+    codes.entryFound(200, 10);
+    codes.entryFound(400, 10);
+    codes.entryFound(600, 90);
+    const struct {
+        int number;
+        std::int64_t blanks;
+    } cases[] = {{0, 0}, {100, 5}, {200, 10}, {300, 10}, {400, 10}, {500, 50}, {600, 90}, {800, 95}, {999, 99}};
+    for (const auto& c : cases) EXPECT_EQ(codes.blanksBefore(c.number, kBlanks), c.blanks) << c.number;
+    EXPECT_EQ(codes.numberOf("K", "300", 128 * 301), 300);
+    EXPECT_EQ(codes.numberOf("K", "300", 128 * 302), -1);  // listed elsewhere
+}
+
+// A walk from the system block makes room for as many records as the file
+// has blocks, once, and the table built from it room for the records it
+// met, once: neither grows as the records come.
+TEST(ChainPredecessorsTable, WalkAndTableAreEachSizedOnce) {
+    constexpr std::uint32_t kBlock = 128, kRecords = 5000;
+    ChainPredecessors table;
+    table.fit(kBlock);
+    table.walkStart(3 * kRecords);
+    for (std::uint32_t n = 1; n <= kRecords; ++n) table.walkAdd(3 * n * kBlock);
+    std::uint32_t before = 0;
+    EXPECT_TRUE(table.find(3 * 10 * kBlock, before));  // the first find scans the walk
+    EXPECT_EQ(before, 3 * 9 * kBlock);
+    EXPECT_EQ(table.sizings(), 1u);
+    EXPECT_TRUE(table.find(3 * kRecords * kBlock, before));  // the second builds the table
+    EXPECT_EQ(before, 3 * (kRecords - 1) * kBlock);
+    EXPECT_EQ(table.sizings(), 2u);
 }

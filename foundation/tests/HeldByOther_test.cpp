@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "db/HeldFile.h"
 #include "files/OmFile.h"
 
 using namespace om;
@@ -31,4 +32,28 @@ TEST(HeldByOther, TellsAHeldFileFromAMissingOne) {
     other.FileOpen();
     EXPECT_TRUE(other.IsOpen());
     EXPECT_FALSE(other.heldByOther());
+}
+
+// An open under the hold byte asks whether the file's size fits its kind
+// once: the question may cost a look at another file.
+TEST(HeldByOther, AnOpenAsksTheSizeOnce) {
+    TempFolder dir;
+    TOmFile file;
+    file.FileNameSet(dir.path() + "a.Omi");
+    HeldFileKind kind{};
+    kind.headerSize = 8;
+    kind.stampOffset = 2;
+    kind.holdOffset = 7;
+    kind.signatureOk = [](std::string_view header) { return header[0] == 'T'; };
+    int asked = 0;
+    HeldFile held(file, kind, [&](std::string_view, std::int64_t size) {
+        ++asked;
+        return size == 8;
+    });
+    ASSERT_TRUE(held.create(std::string("T\0\0\0\0\0\0\0", 8)));
+    std::string header;
+    ASSERT_EQ(held.open(header), HeldOpen::Opened);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(header.size(), 8u);
+    EXPECT_TRUE(held.close("SS"));
 }

@@ -746,6 +746,23 @@ TEST_F(ListedInstance, DeleteReadsAWindowOfTheIndex) {
     EXPECT_TRUE(indexValid(path));
 }
 
+// Each delete of a listed process, its first as much as the later ones,
+// reads the few entries around where the listing puts its entry, once, and
+// blanks the entry without reading it again: no window of the index.
+TEST_F(ListedInstance, EachDeleteReadsTheFewEntriesAroundItsOwnOnce) {
+    constexpr std::int64_t kEntry = 2 + 14 + 16, kFew = 17;
+    for (const char* code : {"500", "20", "990", "501"}) {
+        const std::uint32_t block = blockOf(code);
+        FileReads reads(index, 32);
+        removeAnswered(code);
+        EXPECT_EQ(reads.calls(), 2) << code;  // the header, then the entries
+        EXPECT_LE(reads.bytes(), kFew * kEntry) << code;
+        EXPECT_TRUE(record(code).empty()) << code;
+        EXPECT_EQ(entriesNaming(block), 0) << code;
+    }
+    EXPECT_TRUE(indexValid(path));
+}
+
 // The entry blanked is the one that names the record removed, not the first
 // entry of its code, which names another record.
 TEST_F(ListedInstance, DeleteBlanksTheEntryOfItsRecordNotTheFirstOfItsCode) {

@@ -144,6 +144,31 @@ TEST_F(BaseTest, RemovingFirstMiddleOrLastKeepsTheChainLinked) {
 
 // Each remove takes the last record in turn, down to none: every append
 // after one goes after the records left.
+// A process that knows nothing of a file's chain proves a remove's
+// predecessor by one walk, which makes room for the chain's records once:
+// it costs its records and nothing for growing.
+TEST_F(BaseTest, AFirstRemoveWalksTheChainIntoRoomMadeOnce) {
+    create();
+    om::TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    for (int n = 0; n < 3000; ++n) {
+        b.PropClear();
+        b.PropAdd("K", std::to_string(n));
+        ASSERT_TRUE(b.RecordAppend());
+    }
+    ASSERT_TRUE(b.BaseClose());
+    om::base::ChainHints::process().predecessorsTake(path);  // as a process started now
+    remove("1500");
+    const om::base::ChainPredecessors learnt = om::base::ChainHints::process().predecessorsTake(path);
+    EXPECT_EQ(learnt.sizings(), 1u);
+    const auto records = layout().records;
+    ASSERT_EQ(records.size(), 2999u);
+    std::uint32_t before = 0;
+    EXPECT_TRUE(learnt.find(records[1500].first, before));
+    EXPECT_EQ(before, records[1499].first);
+}
+
 TEST_F(BaseTest, RemovingFromTheEndThenAppendingKeepsTheOrder) {
     create();
     for (const char* code : {"1", "2", "3"}) append({{"K", code}});

@@ -50,7 +50,8 @@ int openLocked(const std::string& native, Access access, Lock& lock) {
     }
     lock = Lock::Failed;
     if (fd < 0) return -1;
-    if (!isFolder(fd)) lock = lockWholeFile(fd, type);
+    // A folder opens for reading only: one open for writing is a file.
+    if (type == F_WRLCK || !isFolder(fd)) lock = lockWholeFile(fd, type);
     if (lock == Lock::Taken) return fd;
     ::close(fd);
     return -1;
