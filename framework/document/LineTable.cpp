@@ -19,8 +19,7 @@ std::vector<std::string_view> codesOf(const LineTable& table) {
 
 bool LineColumnKept(const LineColumn& Column) {
     const TOmColLiColumn& look = Column.Look;
-    return Column.Kind == LineCell::CardRef ||
-           (look.Caption.empty() && look.WidthKind == ColWidth::Pixels && look.Width == 0);
+    return Column.Kind == LineCell::CardRef || (look.Caption.empty() && look.Hidden());
 }
 
 std::string LineValues::operator[](Field Code) const {

@@ -32,7 +32,6 @@ int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
     case ColWidth::FillChars:
         return textWidth(List, std::string(std::size_t(std::max(0, Column.Width)), Column.FillChar)) + kCellMargin;
     case ColWidth::Sample: return textWidth(List, Column.WidthText) + kCellMargin;
-    case ColWidth::Hidden: return 0;
     default: return Column.Width + kCellMargin;
     }
 }
@@ -40,7 +39,7 @@ int valueWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 }  // namespace
 
 int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column) {
-    if (Column.Caption.empty() || Column.WidthKind == ColWidth::Hidden) return 0;
+    if (Column.Caption.empty() || Column.Hidden()) return 0;
     // A column kept in one order without a sort picture needs no room for one.
     const bool sortMark = Column.Sortable() && (Column.SortIconUp >= 0 || Column.SortIconDown >= 0);
     const int pictures = (sortMark ? kCaptionIcon : 0) + (Column.HeaderIcon >= 0 ? kCaptionIcon : 0);
@@ -48,11 +47,12 @@ int ColumnCaptionWidth(const TOmColLi& List, const TOmColLiItem& Column) {
 }
 
 int ColumnFixedWidth(const TOmColLi& List, const TOmColLiItem& Column) {
+    if (Column.Hidden()) return 0;
     return std::max(valueWidth(List, Column), ColumnCaptionWidth(List, Column));
 }
 
 int ColumnLeastWidth(const TOmColLi& List, const TOmColLiItem& Column) {
-    if (!shared(Column.WidthKind)) return Column.WidthKind == ColWidth::Hidden ? 0 : ColumnFixedWidth(List, Column);
+    if (!shared(Column.WidthKind)) return ColumnFixedWidth(List, Column);
     // A shared column with a sample of its own holds values like it (a
     // surname, an amount, a count); one without, names and the like.
     const std::string_view value = Column.WidthKind == ColWidth::ShareAtLeastSample ? std::string_view(Column.WidthText)

@@ -636,7 +636,7 @@ void TOmColLi::ScrollBoxResize() {
 void TOmColLi::HeaderSectionResize(ui::HeaderControl& Header, ui::HeaderSection& Section) {
     // A hidden column's edge is its left neighbour's: a drag there leaves it hidden.
     const TOmColLiItem* column = columnOf(Section.index());
-    if (column && column->WidthKind == ColWidth::Hidden) Section.setWidth(0);
+    if (column && column->Hidden()) Section.setWidth(0);
     else if (Section.width() < 4) Section.setWidth(4);
     ui::HeaderControl* other = &Header == headerTop_ ? headerDown_ : headerTop_;
     if (Section.index() < other->sectionCount()) other->section(Section.index()).setWidth(Section.width());

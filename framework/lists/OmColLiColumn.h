@@ -41,6 +41,11 @@ struct TOmColLiColumn {
     int CellIcon = -1;  // TOmColLi::CellIconGet may change it per cell
     IconPlace CellIconPlace = IconPlace::LeftEdge;
     TOmColLiItem* Next = nullptr;
+
+    // Kept with the row and never shown: hidden, or fixed at no pixels (the
+    // columns a description gives "fixed 0"), which takes not even the
+    // cell margin.
+    bool Hidden() const { return WidthKind == ColWidth::Hidden || (WidthKind == ColWidth::Pixels && Width == 0); }
 };
 
 }  // namespace fw

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "HyphenationPatterns.h"
 #include "RtfFit.h"
 #include "document/CellFit.h"
 #include "document/RtfWriter.h"
-#include "os/hyphenation.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
@@ -68,13 +68,12 @@ TEST(CellFit, TheWriterSetsALongWordSmaller) {
     EXPECT_LT(size, 20);
 }
 
-bool patternsInstalled() { return !os::hyphenationPoints("государственный"_cp).empty(); }
-
 // A word that no size down to the least fits gets the hyphenation points of
 // its syllables, and no other word of its text does; text that fits at a
 // smaller size, or as it is, gets none.
 TEST(CellFit, OnlyAWordTooLongAtTheLeastSizeIsHyphenated) {
-    if (!facesInstalled() || !patternsInstalled()) GTEST_SKIP() << "no face for Arial or no hyphenation patterns";
+    ASSERT_TRUE(HyphenationPatternsInstalled());
+    if (!facesInstalled()) GTEST_SKIP() << "no face for Arial installed";
     const std::string post = "Заместитель начальника теплоэнергетического отдела"_cp;
     constexpr fw::PrintFont kLeast{.Bold = true, .Size = fw::kLeastFittedSize};
     const double longWord = fw::LongestWord("теплоэнергетического"_cp, kLeast);
@@ -94,7 +93,8 @@ TEST(CellFit, OnlyAWordTooLongAtTheLeastSizeIsHyphenated) {
 // The writer marks the points as optional hyphens, in a value and in a
 // fixed text alike; the same texts in a wide cell are written as they are.
 TEST(CellFit, TheWriterMarksOptionalHyphens) {
-    if (!facesInstalled() || !patternsInstalled()) GTEST_SKIP() << "no face for Arial or no hyphenation patterns";
+    ASSERT_TRUE(HyphenationPatternsInstalled());
+    if (!facesInstalled()) GTEST_SKIP() << "no face for Arial installed";
     struct Values : fw::PrintValues {
         std::string Value(std::string_view) const override { return "Единовременная выплата"_cp; }
         int LineCount(std::string_view) const override { return 0; }

@@ -195,25 +195,32 @@ TEST_F(ListTest, TooNarrowListKeepsItsColumnsAndScrolls) {
 
 // A hidden column takes no room, its caption and sample aside, and a drag
 // on its edge leaves it hidden; the others share the width as without it.
-// Neither its caption nor its values show, not even as "...".
+// Neither its caption nor its values show, not even as "...". A column
+// fixed at no pixels is hidden too: it takes not even the cell margin.
 TEST_F(ListTest, HiddenColumnTakesNoWidth) {
-    const fw::TOmColLiColumn hidden{.WidthKind = fw::ColWidth::Hidden, .Width = 50, .WidthText = "Sample",
-                                    .Caption = "Hidden", .ValueKind = fw::ColValues::Stored};
-    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 16}, hidden,
-                          {.WidthKind = fw::ColWidth::Share, .Width = 1}, hidden});
-    auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
-    EXPECT_EQ(width(1), 0);
-    EXPECT_EQ(width(3), 0);
-    EXPECT_EQ(list->columnOf(3)->SectionDown->width(), 0);
-    EXPECT_EQ(width(2), 400 - 20 - 4);
-    EXPECT_EQ(list->panelMain()->width(), 400);
-    EXPECT_EQ(fw::ColumnsWidthLacking(*list), 0);
-    list->headerTop()->userResize(1, 30);
-    EXPECT_EQ(width(1), 0);
-    EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 0);
-    addRow(*list, {"", "20170001", "Value", "20170001"});
-    list->RowsSort();
-    EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
+    const fw::TOmColLiColumn hiddenLooks[] = {
+        {.WidthKind = fw::ColWidth::Hidden, .Width = 50, .WidthText = "Sample", .Caption = "Hidden",
+         .ValueKind = fw::ColValues::Stored},
+        {.WidthKind = fw::ColWidth::Pixels, .Width = 0, .Caption = "Fixed 0", .ValueKind = fw::ColValues::Stored},
+    };
+    for (const fw::TOmColLiColumn& hidden : hiddenLooks) {
+        SCOPED_TRACE(hidden.Caption);
+        defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 16}, hidden,
+                              {.WidthKind = fw::ColWidth::Share, .Width = 1}, hidden});
+        auto width = [&](int key) { return list->columnOf(key)->SectionTop->width(); };
+        EXPECT_EQ(width(1), 0);
+        EXPECT_EQ(width(3), 0);
+        EXPECT_EQ(list->columnOf(3)->SectionDown->width(), 0);
+        EXPECT_EQ(width(2), 400 - 20 - 4);
+        EXPECT_EQ(list->panelMain()->width(), 400);
+        EXPECT_EQ(fw::ColumnsWidthLacking(*list), 0);
+        list->headerTop()->userResize(1, 30);
+        EXPECT_EQ(width(1), 0);
+        EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 0);
+        addRow(*list, {"", "20170001", "Value", "20170001"});
+        list->RowsSort();
+        EXPECT_EQ(ui::testing::readabilityFaults(form), std::vector<std::string>{});
+    }
 }
 
 // A value wider than its column of a fixed width is cut to "...", which

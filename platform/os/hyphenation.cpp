@@ -14,12 +14,9 @@ namespace os {
 
 namespace {
 
-// Where the hyphen-ru package puts them.
-constexpr const char* kPatterns = "/usr/share/hyphen/hyph_ru_RU.dic";
-
 using Patterns = std::unique_ptr<HyphenDict, void (*)(HyphenDict*)>;
 
-Patterns loadPatterns() { return Patterns(hnj_hyphen_load(kPatterns), hnj_hyphen_free); }
+Patterns loadPatterns() { return Patterns(hnj_hyphen_load(kHyphenationPatterns), hnj_hyphen_free); }
 
 // Word in the patterns' encoding, letter for letter; empty when a letter
 // has no byte of its own there.

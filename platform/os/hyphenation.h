@@ -9,6 +9,9 @@
 
 namespace os {
 
+// Where the hyphen-ru package installs the Russian patterns.
+inline constexpr const char* kHyphenationPatterns = "/usr/share/hyphen/hyph_ru_RU.dic";
+
 // The least number of letters a hyphenation leaves on either side.
 inline constexpr std::size_t kHyphenationLeastPart = 2;
 

@@ -4,6 +4,7 @@
 #include "peer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -95,6 +96,13 @@ Rect HeaderControl::sectionRect(int i) const {
 int HeaderControl::sectionAtPos(Point p) const {
     for (int i = 0; i < sectionCount(); ++i)
         if (sectionRect(i).contains(p)) return i;
+    return -1;
+}
+
+int HeaderControl::edgeAt(int x) const {
+    constexpr int kGrip = 3;  // pixels either side of an edge that grab it
+    for (int i = sectionCount() - 1; i >= 0; --i)
+        if (section(i).width() > 0 && std::abs(x - sectionRect(i).right) <= kGrip) return i;
     return -1;
 }
 

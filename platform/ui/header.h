@@ -77,6 +77,10 @@ public:
 
     Rect sectionRect(int i) const;
     int sectionAtPos(Point p) const;  // -1 outside every section
+    // The section whose right edge the mouse grabs at x, -1 for none: the
+    // last of those whose edges meet there. A section of no width is
+    // hidden and takes no drag: its edge is its left neighbour's.
+    int edgeAt(int x) const;
 
     std::function<void(Canvas&, HeaderSection&, const Rect&, bool pressed)> onDrawSection;
     std::function<void(HeaderSection&)> onSectionClick;

@@ -159,18 +159,39 @@ void labelLost(const Control& c, std::vector<std::string>& out) {
                   std::to_string(std::max(0, std::min(c.width(), c.height()))));
 }
 
-void readableOf(const WinControl& parent, std::vector<std::string>& out) {
+// Where a parent's client area lies in its window's (the form's): at
+// origin, and whether a scroll box holds it, which scrolls to what lies
+// beyond the window.
+struct InWindow {
+    Point origin;
+    bool scrolled = false;
+};
+
+// A control that its window's edge cuts: a part of it lies beyond the
+// form's client area, where the window shows nothing of it.
+void windowCut(const Control& c, const Form& f, InWindow at, std::vector<std::string>& out) {
+    if (at.scrolled) return;
+    const Rect r = Rect::bounds(at.origin.x + c.left(), at.origin.y + c.top(), c.width(), c.height());
+    const Size client = f.clientSize();
+    if (r.left < 0 || r.top < 0 || r.right > client.width || r.bottom > client.height)
+        out.push_back(named(c) + ": the window's edge cuts it");
+}
+
+void readableOf(const WinControl& parent, const Form& f, InWindow at, std::vector<std::string>& out) {
     for (Control* c : parent.controls()) {
         if (!c->visible()) continue;
         if (c->width() <= 0 || c->height() <= 0) {
             labelLost(*c, out);
             continue;
         }
+        windowCut(*c, f, at, out);
         rowsCut(*c, out);
         textCut(*c, out);
         columnsCut(*c, out);
         drawnCut(*c, out);
-        if (auto* w = dynamic_cast<const WinControl*>(c)) readableOf(*w, out);
+        if (auto* w = dynamic_cast<const WinControl*>(c))
+            readableOf(*w, f, {{at.origin.x + c->left(), at.origin.y + c->top()}, at.scrolled || dynamic_cast<const ScrollBox*>(c)},
+                       out);
     }
 }
 
@@ -200,7 +221,7 @@ std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deli
 }
 
 std::vector<std::string> readabilityFaults(Form& f) {
-    return atBothSizes(f, [&](std::vector<std::string>& out) { readableOf(f, out); });
+    return atBothSizes(f, [&](std::vector<std::string>& out) { readableOf(f, f, {}, out); });
 }
 
 }  // namespace ui::testing

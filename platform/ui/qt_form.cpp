@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -137,7 +140,9 @@ public:
         const WindowState state = s & Qt::WindowMinimized                            ? wsMinimized
                                   : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized
                                                                                      : wsNormal;
-        if (state != form_.windowState()) form_.userStateChanged(state);
+        if (state == form_.windowState()) return;
+        restoring_ = state == wsNormal;
+        form_.userStateChanged(state);
     }
 
     QEventLoop* loop = nullptr;
@@ -164,6 +169,7 @@ private:
     // must not put the window back at the old place. The model's echo
     // places nothing; what a handler changed on the way is placed after.
     void geometryTaken() {
+        if (keptWholeOnScreen()) return;  // the window comes back here at its new place
         FormWindow* w = window();
         const bool was = taking_;
         taking_ = true;
@@ -173,6 +179,33 @@ private:
             form_.userResized(s.width(), s.height());
         taking_ = was;
         if (!taking_ && w->size() != windowSize()) placeWindow();
+    }
+
+    // The window manager restores a window to a place of its own: for a
+    // window first shown maximised, where the window asked to be mapped
+    // before it had the frame of a restored window, which can hang over the
+    // screen's edges (a pixel under Openbox). The place that follows a
+    // restore is moved, and if need be shrunk, to lie whole on the screen;
+    // a place the person drags the window to afterwards is the person's.
+    // True when the window was moved.
+    bool keptWholeOnScreen() {
+        FormWindow* w = window();
+        if (!restoring_ || managed() || !w->isVisible()) return false;
+        const QRect screen = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        if (screen.contains(frame)) {
+            restoring_ = false;
+            return false;
+        }
+        const QSize margins = frame.size() - w->size();
+        const QSize client = w->size().boundedTo(screen.size() - margins).expandedTo(w->minimumSize());
+        const QSize whole = client + margins;
+        if (whole.width() > screen.width() || whole.height() > screen.height()) restoring_ = false;  // it cannot lie whole
+        const QPoint at(std::clamp(frame.x(), screen.x(), std::max(screen.x(), screen.x() + screen.width() - whole.width())),
+                        std::clamp(frame.y(), screen.y(), std::max(screen.y(), screen.y() + screen.height() - whole.height())));
+        if (client != w->size()) w->resize(client);
+        w->move(at);
+        return true;
     }
 
     void placeWindow() {
@@ -331,6 +364,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool placing_ = false;
     bool taking_ = false;
+    bool restoring_ = false;  // restored by the window manager, its place not yet taken
     bool menuPending_ = false;
 };
 

@@ -5,13 +5,9 @@
 
 #include <QMouseEvent>
 
-#include <cstdlib>
-
 namespace ui::qt {
 
 namespace {
-
-constexpr int kGrip = 3;  // pixels either side of an edge that grab it
 
 class HeaderWidget final : public PaintedWidget {
 public:
@@ -22,7 +18,7 @@ protected:
         HeaderControl* h = header();
         if (!h || e->button() != Qt::LeftButton) return;
         QPoint p = e->position().toPoint();
-        resizing_ = edgeAt(*h, p.x());
+        resizing_ = h->edgeAt(p.x());
         if (resizing_ >= 0) {
             grabX_ = p.x();
             grabWidth_ = h->section(resizing_).width();
@@ -39,7 +35,7 @@ protected:
             h->userResize(resizing_, grabWidth_ + x - grabX_);
             return;
         }
-        setCursor(edgeAt(*h, x) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        setCursor(h->edgeAt(x) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -56,13 +52,6 @@ private:
     HeaderControl* header() {
         QtPeer* p = exactPeer(this);
         return p ? static_cast<HeaderControl*>(&p->control()) : nullptr;
-    }
-
-    // The section whose right edge lies under x, or -1.
-    static int edgeAt(const HeaderControl& h, int x) {
-        for (int i = h.sectionCount() - 1; i >= 0; --i)
-            if (std::abs(x - h.sectionRect(i).right) <= kGrip) return i;
-        return -1;
     }
 
     int resizing_ = -1;

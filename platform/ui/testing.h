@@ -145,8 +145,10 @@ std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deli
 // column narrower than its header section's least width
 // ("PanelLinesOmColLiHeaderTop: column 3 needs 140 px, it has 37"), a text
 // that a list or header drawn by its owner shortens with "..."
-// ("PanelMainOmColLiListBox: it shows \"12...\" cut"). Empty when every
-// list and field reads whole.
+// ("PanelMainOmColLiListBox: it shows \"12...\" cut"), a control that
+// its window's edge cuts ("StatusBarOm: the window's edge cuts it"; a
+// scroll box's contents excepted). Empty when every list and field reads
+// whole.
 std::vector<std::string> readabilityFaults(Form& f);
 
 }  // namespace testing

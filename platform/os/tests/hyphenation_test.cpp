@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "HyphenationPatterns.h"
 #include "text/cp1251.h"
 
 using om::operator""_cp;
 
 namespace {
-
-bool patternsInstalled() { return !os::hyphenationPoints("государственный"_cp).empty(); }
 
 // A word marked with "-" at its points.
 std::string marked(const std::string& Word) {
@@ -25,7 +24,7 @@ std::string marked(const std::string& Word) {
 // two letters either side; a word with anything but letters, or too short,
 // has none.
 TEST(Hyphenation, TheRussianPatternsGiveTheSyllables) {
-    if (!patternsInstalled()) GTEST_SKIP() << "the Russian hyphenation patterns are not installed";
+    ASSERT_TRUE(HyphenationPatternsInstalled());
     EXPECT_EQ(marked("теплоэнергетического"_cp), "теп-лоэнерге-ти-че-ского");
     EXPECT_EQ(marked("ТЕПЛОЭНЕРГЕТИЧЕСКОГО"_cp), "ТЕП-ЛОЭНЕРГЕ-ТИ-ЧЕ-СКОГО");
     EXPECT_EQ(marked("Сельскохозяйственный"_cp), "Сельскохо-зяй-ствен-ный");

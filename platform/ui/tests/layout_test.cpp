@@ -420,6 +420,27 @@ TEST(LayoutFaults, ControlsBeyondTheirParentsClientAreaAreFound) {
                                   }));
 }
 
+// A control that reaches beyond the window's client area is cut by the
+// window's edge, also where its own parent holds it: the window shows
+// nothing beyond. A status bar at the bottom ends at the edge, whole; a
+// scroll box scrolls to what lies beyond its window.
+TEST(ReadabilityFaults, ControlsTheWindowsEdgeCutsAreFound) {
+    ui::Form f;
+    f.setClientSize(300, 200);
+    f.add<ui::StatusBar>("Status");
+    auto* box = f.add<ui::Panel>("Box");
+    box->setBounds(200, 10, 120, 50);
+    box->add<ui::Panel>("Near")->setBounds(0, 0, 50, 20);
+    box->add<ui::Panel>("Far")->setBounds(60, 0, 50, 20);
+    auto* scroll = f.add<ui::ScrollBox>("Scroll");
+    scroll->setBounds(10, 10, 100, 100);
+    scroll->add<ui::Panel>("Beyond")->setBounds(0, 250, 50, 20);
+    EXPECT_EQ(t::readabilityFaults(f), (std::vector<std::string>{
+                                           "Box: the window's edge cuts it",
+                                           "Far: the window's edge cuts it",
+                                       }));
+}
+
 // A label narrower than its text, or a wrapped label lower than its lines,
 // cuts the text off; an auto-sized label and a wrapped one as high as its
 // lines show it whole. Headless, a character of 8 points is 6 px wide and a

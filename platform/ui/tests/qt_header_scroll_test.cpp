@@ -56,6 +56,29 @@ TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
     form.hide();
 }
 
+// A section of no width is hidden: the mouse at its edge grabs its left
+// neighbour's, so a drag widens the neighbour and opens no empty column.
+TEST_F(QtHeaderScrollTest, AHiddenSectionTakesNoDrag) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* h = form.add<ui::HeaderControl>("Header");
+    h->setBorderWidth(2);
+    h->setHeight(21);
+    for (int width : {50, 0, 60}) h->addSection().setWidth(width);
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*h);
+    ASSERT_NE(w, nullptr);
+
+    mouse(w, QEvent::MouseButtonPress, {52, 10});  // the first section's right edge, the hidden one's too
+    mouse(w, QEvent::MouseMove, {72, 10});
+    mouse(w, QEvent::MouseButtonRelease, {72, 10});
+    EXPECT_EQ(h->section(0).width(), 70);
+    EXPECT_EQ(h->section(1).width(), 0);
+    EXPECT_EQ(h->section(2).width(), 60);
+    form.hide();
+}
+
 // The bar moves under the mouse while it drags: the drag follows the
 // mouse's screen position, not its place on the bar.
 TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {

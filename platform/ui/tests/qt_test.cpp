@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,75 @@ TEST_F(QtTest, AWindowMaximisedByTheWindowManagerStaysMaximised) {
     EXPECT_EQ(form.top(), window->y());
     EXPECT_EQ(form.clientWidth(), normal.width());
     EXPECT_EQ(form.clientHeight(), normal.height());
+    form.hide();
+}
+
+// A window first shown maximised had no frame of its own size when it was
+// mapped, and the window manager restores it to a place of its own guess:
+// under Openbox its frame then hangs a pixel over the screen's edges. The
+// window manager is stood in for as it restores: the state first, then the
+// place, the frame a pixel over the right and bottom edges. Restored, the
+// frame lies whole on the screen and the model has the window's place;
+// where the person then drags it, it stays.
+TEST_F(QtTest, AWindowFirstShownMaximisedIsRestoredWholeOnTheScreen) {
+    ui::Form form;
+    form.setCaption("Restored");
+    form.setMaximizedWhenActive(true);
+    form.show();
+    ui::application().processMessages();
+    QWidget* window = windowTitled("Restored");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isMaximized());
+    const QRect screen = window->screen()->availableGeometry();
+    auto frameText = [&] {
+        const QRect f = window->frameGeometry();
+        return std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+               std::to_string(f.height());
+    };
+
+    QWindow* handle = window->windowHandle();
+    handle->setWindowStates(Qt::WindowNoState);
+    const QMargins frame = handle->frameMargins();
+    const QSize size(500, 400);
+    handle->setGeometry(QRect(QPoint(screen.right() + 2 - size.width() - frame.right(),
+                                     screen.bottom() + 2 - size.height() - frame.bottom()),
+                              size));
+    ui::application().processMessages();
+    EXPECT_EQ(form.windowState(), ui::wsNormal);
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << frameText();
+    EXPECT_EQ(form.left(), window->x());
+    EXPECT_EQ(form.top(), window->y());
+    EXPECT_EQ(window->size(), size);
+
+    const QPoint dragged(screen.right() - 100, screen.bottom() - 100);
+    window->move(dragged);
+    ui::application().processMessages();
+    EXPECT_EQ(window->pos(), dragged) << frameText();
+    EXPECT_EQ(form.left(), dragged.x());
+    form.hide();
+}
+
+// The person drags a window by its title: the model takes its new place,
+// so that the next placing of the window (a size measured again) leaves it
+// where it was dragged rather than putting it back.
+TEST_F(QtTest, AWindowMovedByThePersonStaysWhereItWasMoved) {
+    ui::Form form;
+    form.setCaption("Moved");
+    form.setBounds(22, 73, 500, 400);
+    form.show();
+    ui::application().processMessages();
+    QWidget* window = windowTitled("Moved");
+    ASSERT_NE(window, nullptr);
+
+    window->move(140, 95);  // as the window manager moves it at the drag
+    ui::application().processMessages();
+    EXPECT_EQ(form.left(), 140);
+    EXPECT_EQ(form.top(), 95);
+
+    form.setClientSize(form.clientWidth() + 20, form.clientHeight() + 10);
+    ui::application().processMessages();
+    EXPECT_EQ(window->pos(), QPoint(140, 95));
+    EXPECT_EQ(window->size(), QSize(form.clientWidth(), form.clientHeight()));
     form.hide();
 }
 

@@ -129,6 +129,7 @@ TEST_F(WindowTest, CaptionAndListOfTheCardIndex) {
         // The code is kept with the row and not shown, not even as "...".
         EXPECT_EQ(view.CellGet(rost16a::kColumnCode, view.RowAt(1)), kCard);
         EXPECT_EQ(view.headerTop()->section(rost16a::kColumnCode).width(), 0);
+        EXPECT_EQ(view.headerTop()->section(1).width(), 0) << "the state letter's column, kept and not shown";
         EXPECT_TRUE(w.PanelEdit->visible());
         EXPECT_FALSE(w.MenuServDelEnable->checked());
         EXPECT_TRUE(w.MenuServARusEnable->checked());
