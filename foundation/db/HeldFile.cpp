@@ -110,6 +110,8 @@ bool HeldFile::readHeader(std::string& header) {
     return triedThrice(file_, [&] {
         file_.FileOpen();
         if (!file_.IsOpen()) return false;
+        // What an earlier open's writes met is not this read's.
+        file_.Error().Mask(~(feSeek | feRead | feWrite));
         header.resize(static_cast<std::size_t>(kind_.headerSize));
         header.resize(file_.ReadAt(0, header.data(), header.size()));
         if (header.size() < static_cast<std::size_t>(kind_.headerSize)) file_.Error().Add(feRead);
