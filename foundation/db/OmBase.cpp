@@ -471,6 +471,7 @@ bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure)
         if (!ask(failed)) {
             writeFailed_ = true;
             windows_.clear();
+            newBlocksUnclaim();
             return false;
         }
     }
@@ -478,6 +479,12 @@ bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure)
     ++writes_;
     return true;
 }
+
+// New blocks past the last one written that the given-up operation had
+// claimed hold nothing: the next new block of this open takes their place
+// (or that of a block torn at the end, which no chain reaches either), or
+// the file would go on after blocks of zeros that no chain reaches.
+void TOmBase::newBlocksUnclaim() { newBlockAt_ = std::min(newBlockAt_, areaEnd_); }
 
 bool TOmBase::writeHeader(LoadedBlock& block) {
     if (!writeAt(base::kHeaderSize + std::int64_t(block.pos), block.head.bytes(), Step::WriteHeader)) return false;

@@ -163,6 +163,7 @@ private:
     bool readHeader(std::uint32_t pos, base::BlockHeader& head);
     const char* blockPeek(std::uint32_t pos);
     bool writeAt(std::int64_t offset, std::string_view bytes, Step failure);
+    void newBlocksUnclaim();
     bool writeHeader(LoadedBlock& block);
     bool writeBlock(LoadedBlock& block);
     bool writeLink(std::uint32_t pos, const base::BlockHeader& head);

@@ -204,6 +204,35 @@ TEST_F(WriteFaultTest, AnOperationGivenUpMidwayIsMendedAtTheClose) {
     }
 }
 
+// New blocks whose writes were given up are never the file's: the next
+// append of the same open takes their places, so no block of zeros is left
+// behind it outside every chain.
+TEST_F(WriteFaultTest, AnAppendGivenUpLeavesNoBlocksBehindTheNextOne) {
+    create();
+    append({{"K", "A"}, {"V", std::string(150, 'a')}});
+    const auto size = std::filesystem::file_size(path);
+    BoxScript boxes;
+    bool failing = true;
+    WriteHookSet([&](const WriteAttempt& w) {
+        return !(failing && w.file == path && std::uintmax_t(w.offset) + w.size > size);
+    });
+    TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    b.PropAdd("K", "D");
+    b.PropAdd("V", std::string(300, 'd'));
+    EXPECT_FALSE(b.RecordAppend());
+    failing = false;
+    b.PropClear();
+    b.PropAdd("K", "E");
+    b.PropAdd("V", std::string(300, 'e'));
+    EXPECT_TRUE(b.RecordAppend());
+    b.BaseClose();
+    WriteHookSet(nullptr);
+    EXPECT_EQ(basecheck::walk(path).problems, "");
+    EXPECT_EQ(codes(), (std::vector<std::string>{"A", "E"}));
+}
+
 // The mend after a hold left set cuts a block torn at the file's end; a cut
 // that fails (tried afresh each time) leaves no flag behind, so the open
 // reads and writes on as if the torn block were not there.
