@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "PeakGrowth.h"
 #include "RatioReporter.h"
 #include "db/OmBase.h"
 #include "files/WriteFaults.h"
@@ -29,21 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRecords = 30;
-
-// What the process holds in memory, in bytes: now, or at most since the
-// peak was last started afresh.
-std::int64_t statusBytes(const std::string& key) {
-    std::ifstream in("/proc/self/status");
-    for (std::string word; in >> word;)
-        if (word == key) {
-            std::int64_t kilobytes = 0;
-            in >> kilobytes;
-            return kilobytes * 1024;
-        }
-    return 0;
-}
-
-void peakRestart() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::int64_t diskBytes(const std::string& file) {
     struct stat st {};
@@ -94,16 +80,15 @@ void run(benchmark::State& state, std::uintmax_t size, bool mend) {
         fs::resize_file(path, size);
         holdSet(path, mend ? char(om::base::kHoldOpen) : char(om::base::kHoldFree));
         writes = 0;
-        peakRestart();
-        const std::int64_t before = statusBytes("VmRSS:");
+        const PeakGrowth peak;
         state.ResumeTiming();
         om::TOmBase base;
         base.FileNameSet(path);
         const bool ok = mend ? base.BaseHoldFree() : base.BaseOpen() && base.BaseClose();
         if (!ok) state.SkipWithError("the file did not open");
         state.PauseTiming();
-        held = statusBytes("VmHWM:") - before;
-        resident = statusBytes("VmHWM:");
+        held = peak.bytes();
+        resident = peak.peak();
         state.ResumeTiming();
     }
     om::WriteHookSet(nullptr);

@@ -11,6 +11,7 @@
 #include "BaseFixture.h"
 #include "BoxScript.h"
 #include "ChildProcess.h"
+#include "PeakGrowth.h"
 #include "db/OmBUse.h"
 #include "db/OmIndUs.h"
 #include "files/WriteFaults.h"
@@ -607,33 +608,6 @@ TEST_F(DamagedFile, FirstLinkFarOutsideTheFileCostsNoMemory) {
     EXPECT_LT(grown, 8 << 20);
 }
 
-namespace {
-
-// The most the process holds in memory from its making on, beyond what it
-// held then.
-class PeakGrowth {
-public:
-    PeakGrowth() {
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts afresh
-        start_ = status("VmRSS:");
-    }
-    std::int64_t bytes() const { return status("VmHWM:") - start_; }
-
-private:
-    static std::int64_t status(const std::string& key) {
-        std::ifstream in("/proc/self/status");
-        for (std::string word; in >> word;)
-            if (word == key) {
-                std::int64_t kilobytes = 0;
-                in >> kilobytes;
-                return kilobytes * 1024;
-            }
-        return 0;
-    }
-    std::int64_t start_ = 0;
-};
-
-}  // namespace
 
 // Thirty records in a file grown sparse to 1 GiB, b5's forward link turned
 // back to b4: the chain runs b4, b5, b4, ... A listing, and the remove of a
