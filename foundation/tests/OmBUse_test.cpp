@@ -241,11 +241,7 @@ TEST_F(SchemaTest, CacheFollowsAnotherUsersWrites) {
 // them from the list and reads its records again.
 TEST_F(SchemaTest, CacheReadsAgainAfterMoreOwnWritesThanTheOpenKeeps) {
     TOmBUseIt schema;
-    schema.FileNameSet(path);
-    ASSERT_TRUE(schema.BaseControl(false, false, false));
-    appendItems({"5"});
-    std::string name;
-    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
+    cachedSchema(schema, {"5"});
 
     TOmBase base;
     base.FileNameSet(path);
@@ -257,49 +253,21 @@ TEST_F(SchemaTest, CacheReadsAgainAfterMoreOwnWritesThanTheOpenKeeps) {
     }
     EXPECT_FALSE(base.OwnWritesKnown());
     schema.BaseFinish(base);
+    std::string name;
     ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
     EXPECT_EQ(name, "Write " + std::to_string(TOmBase::kOwnWritesKept));
 }
 
-// A writer that stopped before its close changed a cached record under the
-// stamp this schema saw last. The next write of the schema releases the hold
-// and mends the file: its own writes are then not all that changed, and the
-// cache reads its records again.
-TEST_F(SchemaTest, CacheReadsAgainAfterTheMendOfAStoppedWriter) {
-    TOmBUseIt schema;
-    schema.FileNameSet(path);
-    ASSERT_TRUE(schema.BaseControl(false, false, false));
-    appendItems({"5", "6"});
-    std::string name;
-    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
-
-    const std::string stopped = dir.path() + "Stopped.OmB";
-    {
-        TOmBase writer;
-        writer.FileNameSet(path);
-        ASSERT_TRUE(writer.BaseOpen());
-        ASSERT_TRUE(writer.RecordGo(1) && writer.RecordFind("К"_cp, "5") && writer.RecordEdit());
-        writer.ValueSet("Н"_cp, "Stopped");
-        ASSERT_TRUE(writer.RecordUpdate());
-        std::filesystem::copy_file(path, stopped);  // the file as the writer left it
-        ASSERT_TRUE(writer.BaseClose());
-    }
-    std::filesystem::copy_file(stopped, path, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_FALSE(schema.BaseChanged());
-
-    answerBox("Разрешить"_cp);
-    ASSERT_TRUE(schema.ItemValueSet(0, "6", "Н"_cp, "Changed"));
-    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, name));
-    EXPECT_EQ(name, "Stopped");
-}
-
 // A writer that died holding the file leaves its change under the stamp it
 // found, so nothing tells of it before the next open, which releases the
-// hold and mends the file. A find that makes that open lets every cached
-// record follow the file as it closes, whichever way it finds: the cached
-// copy of what the dead writer changed then answers what the file holds.
-TEST_F(SchemaTest, AFindThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFile) {
-    const std::pair<const char*, std::function<bool(TOmBUseIt&)>> finds[] = {
+// hold and mends the file. An operation that makes that open lets every
+// cached record follow the file as it closes, whichever way it finds, and a
+// write too: after the mend its own writes are not all that changed. The
+// cached copy of what the dead writer changed then answers what the file
+// holds.
+TEST_F(SchemaTest, AnOperationThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFile) {
+    const std::pair<const char*, std::function<bool(TOmBUseIt&)>> operations[] = {
+        {"write of another", [](TOmBUseIt& s) { return s.ItemValueSet(0, "6", "Н"_cp, "Changed"); }},
         {"by code", [](TOmBUseIt& s) { return s.ItemExists(0, "7"); }},
         {"by value",
          [](TOmBUseIt& s) {
@@ -308,20 +276,17 @@ TEST_F(SchemaTest, AFindThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFi
          }},
         {"count", [](TOmBUseIt& s) { return s.ItemCount(0) == 3; }},
     };
-    for (const auto& [name, find] : finds) {
+    for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
         std::filesystem::remove(path);
         TOmBUseIt schema;
-        schema.FileNameSet(path);
-        ASSERT_TRUE(schema.BaseControl(false, false, false));
-        appendItems({"5", "6", "7"});
-        std::string value;
-        ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+        cachedSchema(schema, {"5", "6", "7"});
         ASSERT_TRUE(other_writer::valueSet(path, "К"_cp, "5", "Н"_cp, "Renamed", other_writer::Ends::Dying));
         EXPECT_FALSE(schema.BaseChanged());
 
         answerBoxExpect("Внимание!"_cp, "Закрыт доступ к Базе Данных!"_cp, "Разрешить"_cp);
-        EXPECT_TRUE(find(schema));
+        EXPECT_TRUE(operation(schema));
+        std::string value;
         ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
         EXPECT_EQ(value, "Renamed");
     }
@@ -332,11 +297,7 @@ TEST_F(SchemaTest, AFindThatReleasesADeadWritersHoldLeavesTheCacheFollowingTheFi
 // against that hold within the same operation.
 TEST_F(SchemaTest, AWriteWhoseCloseFailsAsksNothingOfTheHoldItLeft) {
     TOmBUseIt schema;
-    schema.FileNameSet(path);
-    ASSERT_TRUE(schema.BaseControl(false, false, false));
-    appendItems({"5", "6"});
-    std::string value;
-    ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));
+    cachedSchema(schema, {"5", "6"});
 
     {
         BoxScript boxes;
@@ -352,6 +313,7 @@ TEST_F(SchemaTest, AWriteWhoseCloseFailsAsksNothingOfTheHoldItLeft) {
             EXPECT_EQ(box.find("Закрыт доступ"_cp), std::string::npos) << cp1251ToUtf8(box);
     }
     answerBox("Разрешить"_cp);
+    std::string value;
     ASSERT_TRUE(schema.ItemValueGet(0, "6", "Н"_cp, value));
     EXPECT_EQ(value, "Changed");
     ASSERT_TRUE(schema.ItemValueGet(0, "5", "Н"_cp, value));

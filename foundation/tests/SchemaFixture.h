@@ -10,6 +10,7 @@
 #include "AnswerBox.h"
 #include "BaseCheck.h"
 #include "TempFolder.h"
+#include "db/OmBUseIt.h"
 #include "db/OmBase.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
@@ -73,6 +74,16 @@ public:
         std::vector<Props> list;
         for (const char* code : codes) list.push_back({{"К"_cp, code}, {"Н"_cp, "Item "_cp + code}});
         append(list);
+    }
+
+    // The schema over the file, made with the items of these codes, whose
+    // cache holds the first of them.
+    void cachedSchema(om::TOmBUseIt& schema, std::initializer_list<const char*> codes) {
+        schema.FileNameSet(path);
+        ASSERT_TRUE(schema.BaseControl(false, false, false));
+        appendItems(codes);
+        std::string name;
+        ASSERT_TRUE(schema.ItemValueGet(0, *codes.begin(), "Н"_cp, name));
     }
 
     // Builds the index over the records after the first.

@@ -189,9 +189,11 @@ void readableOf(const WinControl& parent, const Form& f, InWindow at, std::vecto
         textCut(*c, out);
         columnsCut(*c, out);
         drawnCut(*c, out);
-        if (auto* w = dynamic_cast<const WinControl*>(c))
-            readableOf(*w, f, {{at.origin.x + c->left(), at.origin.y + c->top()}, at.scrolled || dynamic_cast<const ScrollBox*>(c)},
-                       out);
+        if (auto* w = dynamic_cast<const WinControl*>(c)) {
+            const InWindow inner{{at.origin.x + c->left(), at.origin.y + c->top()},
+                                 at.scrolled || dynamic_cast<const ScrollBox*>(c) != nullptr};
+            readableOf(*w, f, inner, out);
+        }
     }
 }
 

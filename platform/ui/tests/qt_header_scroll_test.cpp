@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,8 +24,27 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p) {
     QApplication::sendEvent(w, &e);
 }
 
+// A press at `from`, a move to `to` and the release there.
+void drag(QWidget* w, QPoint from, QPoint to) {
+    mouse(w, QEvent::MouseButtonPress, from);
+    mouse(w, QEvent::MouseMove, to);
+    mouse(w, QEvent::MouseButtonRelease, to);
+}
+
 class QtHeaderScrollTest : public ::testing::Test {
 protected:
+    // A header of sections of these widths on the form, shown.
+    ui::HeaderControl* shownHeader(ui::Form& form, std::initializer_list<int> widths) {
+        form.setClientSize(300, 200);
+        auto* h = form.add<ui::HeaderControl>("Header");
+        h->setBorderWidth(2);
+        h->setHeight(21);
+        for (int width : widths) h->addSection().setWidth(width);
+        form.show();
+        ui::application().processMessages();
+        return h;
+    }
+
     ui::BackendScope scope{qtArgc, qtArgv, ui::BackendKind::Qt};
 };
 
@@ -31,16 +52,9 @@ protected:
 
 TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
     ui::Form form;
-    form.setClientSize(300, 200);
-    auto* h = form.add<ui::HeaderControl>("Header");
-    h->setBorderWidth(2);
-    h->setHeight(21);
-    h->addSection().setWidth(50);
-    h->addSection().setWidth(60);
+    ui::HeaderControl* h = shownHeader(form, {50, 60});
     std::vector<int> clicked;
     h->onSectionClick = [&](ui::HeaderSection& s) { clicked.push_back(s.index()); };
-    form.show();
-    ui::application().processMessages();
     QWidget* w = widgetOf(*h);
     ASSERT_NE(w, nullptr);
 
@@ -48,9 +62,7 @@ TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
     mouse(w, QEvent::MouseButtonRelease, {80, 10});
     EXPECT_EQ(clicked, std::vector<int>{1});
 
-    mouse(w, QEvent::MouseButtonPress, {52, 10});  // the first section's right edge
-    mouse(w, QEvent::MouseMove, {72, 10});
-    mouse(w, QEvent::MouseButtonRelease, {72, 10});
+    drag(w, {52, 10}, {72, 10});  // from the first section's right edge
     EXPECT_EQ(h->section(0).width(), 70);
     EXPECT_EQ(clicked.size(), 1u);  // a drag is no click
     form.hide();
@@ -60,19 +72,11 @@ TEST_F(QtHeaderScrollTest, MouseClicksAndResizesSections) {
 // neighbour's, so a drag widens the neighbour and opens no empty column.
 TEST_F(QtHeaderScrollTest, AHiddenSectionTakesNoDrag) {
     ui::Form form;
-    form.setClientSize(300, 200);
-    auto* h = form.add<ui::HeaderControl>("Header");
-    h->setBorderWidth(2);
-    h->setHeight(21);
-    for (int width : {50, 0, 60}) h->addSection().setWidth(width);
-    form.show();
-    ui::application().processMessages();
+    ui::HeaderControl* h = shownHeader(form, {50, 0, 60});
     QWidget* w = widgetOf(*h);
     ASSERT_NE(w, nullptr);
 
-    mouse(w, QEvent::MouseButtonPress, {52, 10});  // the first section's right edge, the hidden one's too
-    mouse(w, QEvent::MouseMove, {72, 10});
-    mouse(w, QEvent::MouseButtonRelease, {72, 10});
+    drag(w, {52, 10}, {72, 10});  // from the first section's right edge, the hidden one's too
     EXPECT_EQ(h->section(0).width(), 70);
     EXPECT_EQ(h->section(1).width(), 0);
     EXPECT_EQ(h->section(2).width(), 60);
