@@ -34,6 +34,14 @@ void ChainPredecessors::walkAdd(std::uint32_t pos) {
     lastWalked_ = pos;
 }
 
+// What the walk and the changes since it know goes into the table, which
+// the records after `at` join as the walk meets them.
+void ChainPredecessors::walkResume(std::uint32_t at) {
+    lookupBuild();
+    lastWalked_ = at;
+    frontier_ = 0;
+}
+
 // The changes since the walk, the latest first; then the walk, where a
 // record met twice (a cycle) counts as first met.
 bool ChainPredecessors::scan(std::uint32_t pos, std::uint32_t& before) const {

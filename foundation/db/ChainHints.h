@@ -29,6 +29,11 @@ namespace om::base {
 // stands are kept beside the walk. Each is sized once: the walk for as many
 // records as the file has blocks, the table for the records walked and
 // changed; only records added past that grow it.
+//
+// A walk for a remove stops at the record removed: what it knows is then a
+// prefix of the chain, and the record it stopped at (the frontier) is
+// where the next walk for a record not known goes on, so that a process's
+// removes walk the chain once between them. The frontier is a hint too.
 class ChainPredecessors {
 public:
     bool empty() const { return walked_.empty() && changed_.empty() && known_ == 0; }
@@ -40,6 +45,14 @@ public:
     void walkStart(std::size_t records);
     void walkAdd(std::uint32_t pos);
     std::size_t walked() const { return walked_.size(); }
+    // The record a walk from the system block stopped at, having taken it,
+    // short of the chain's end; 0 when none did (nothing walked, or the end
+    // reached).
+    std::uint32_t frontier() const { return frontier_; }
+    void walkStop(std::uint32_t at) { frontier_ = at; }
+    // The walk goes on after the record at `at`: walkAdd gives the records
+    // after it.
+    void walkResume(std::uint32_t at);
     // False when nothing is known of the record starting at pos.
     bool find(std::uint32_t pos, std::uint32_t& before) const;
     void set(std::uint32_t pos, std::uint32_t before);
@@ -68,6 +81,7 @@ private:
     // records, and the changes since it (before, or kErased).
     mutable std::vector<std::uint32_t> walked_;
     std::uint32_t lastWalked_ = 0;
+    std::uint32_t frontier_ = 0;
     mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> changed_;
     mutable bool scanned_ = false;
     mutable bool built_ = false;

@@ -530,10 +530,15 @@ bool TOmBase::writeSystem(std::uint32_t BlockHeader::*link, std::uint32_t value)
 
 // Whether pos is the first block of a record that the chain leads to: its
 // predecessor (the system block for the first record) names it as next.
-// False only when reading failed; `linked` gives the answer.
+// False only when reading failed; `linked` gives the answer, `head` the
+// block's header.
 bool TOmBase::isLinkedRecord(std::uint32_t pos, bool& linked) {
-    linked = false;
     BlockHeader head;
+    return isLinkedRecord(pos, linked, head);
+}
+
+bool TOmBase::isLinkedRecord(std::uint32_t pos, bool& linked, BlockHeader& head) {
+    linked = false;
     if (!readHeader(pos, head)) return false;
     if (head.prevBlock != 0 || head.prevRecord == pos) return true;
     if (head.prevRecord != 0 && !blockWhole(head.prevRecord)) return true;

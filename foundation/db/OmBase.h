@@ -169,6 +169,7 @@ private:
     bool writeLink(std::uint32_t pos, const base::BlockHeader& head);
     bool writeSystem(std::uint32_t base::BlockHeader::*link, std::uint32_t value);
     bool isLinkedRecord(std::uint32_t pos, bool& linked);
+    bool isLinkedRecord(std::uint32_t pos, bool& linked, base::BlockHeader& head);
     bool lastRecordFromHint();
     bool lastRecordNearEnd();
 
@@ -177,6 +178,8 @@ private:
     bool neighboursLoad(const base::BlockHeader& head);
     void predecessorsTake();
     bool predecessorsWalk();
+    bool predecessorsWalkOn();
+    bool walkOn(std::uint32_t from, base::BlockHeader head);
     bool predecessorFromChain();
     bool newerThanKnown();
     bool reachedFromKnown(std::uint32_t record, std::uint32_t before);

@@ -50,22 +50,49 @@ void TOmBase::predecessorsTake() {
     predecessorsTaken_ = true;
 }
 
-// The whole chain from the system block. False only when a read failed; a
-// walk that meets damage keeps what it reached.
+// The chain from the system block as far as the record being removed: the
+// records after it prove nothing about it. False only when a read failed;
+// a walk that meets damage keeps what it reached.
 bool TOmBase::predecessorsWalk() {
     predecessors_ = {};
     predecessors_.fit(std::uint32_t(blockSize_));
     predecessors_.walkStart(blockCount());
     BlockHeader head;
-    if (!readHeader(0, head)) return false;
+    if (!readHeader(0, head) || !walkOn(0, head)) return false;
+    chainKnown_ = true;
+    return true;
+}
+
+// On from where the process's last walk stopped, when that record still
+// stands where the walk left it: a record's first block that its
+// predecessor names as next, with the back link known of it. False when it
+// does not, or a read failed (the file's flag says which).
+bool TOmBase::predecessorsWalkOn() {
+    const std::uint32_t from = predecessors_.frontier();
+    bool linked = false;
+    BlockHeader head;
+    std::uint32_t known = 0;
+    if (from == 0 || !blockWhole(from) || !isLinkedRecord(from, linked, head) || !linked) return false;
+    if (!predecessors_.find(from, known) || known != head.prevRecord) return false;
+    predecessors_.walkResume(from);
+    return walkOn(from, head);
+}
+
+// Takes the records after `from`, whose header is `head`, until it has
+// taken the record being removed (where the walk stops, to go on from there
+// later) or the chain ends. False only when a read failed.
+bool TOmBase::walkOn(std::uint32_t from, BlockHeader head) {
     base::LoopWatch watch;
-    watch.start(0);
+    watch.start(from);
     for (std::uint32_t rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
         if (watch.loops(rec)) break;  // a cycle
         predecessors_.walkAdd(rec);
+        if (rec == current_) {
+            predecessors_.walkStop(rec);
+            break;
+        }
         if (!readHeader(rec, head)) return false;
     }
-    chainKnown_ = true;
     return true;
 }
 
@@ -73,13 +100,22 @@ bool TOmBase::predecessorsWalk() {
 // its back link names (which names it as next: RecordEdit checked that).
 // What the process knows decides when it agrees, or when the records before
 // it lead back to a record it knows (another writer appended them, or
-// removed the record it knew before this one); otherwise the chain is
-// walked again, and the walk decides.
+// removed the record it knew before this one). A record not known at all
+// may lie past where the last walk stopped: the walk goes on from there.
+// Otherwise, or when that does not find it, the chain is walked again from
+// the system block, and that walk decides.
 bool TOmBase::predecessorFromChain() {
     if (prevRecord_.pos == 0) return true;  // the first record: the system block leads to it
     std::uint32_t known = 0;
-    if (predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
+    const bool isKnown = predecessors_.find(current_, known);
+    if (isKnown && known == prevRecord_.pos) return true;
     if (newerThanKnown()) return true;
+    if (Error().Failed()) return false;
+    if (!isKnown && predecessors_.frontier() != 0) {
+        const bool walked = predecessorsWalkOn();
+        if (Error().Failed()) return false;
+        if (walked && predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
+    }
     if (Error().Failed() || !predecessorsWalk()) return false;
     if (predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
     return damaged(Step::ReadHeader);
@@ -88,7 +124,8 @@ bool TOmBase::predecessorFromChain() {
 // The record's back links, each agreeing with the forward link before it,
 // lead in a few steps to a record the process knows, reached from where its
 // back link names, or to the system block: the chain reaches the record
-// along them. The records passed are learnt.
+// along them. The records passed are learnt; a walk that stopped at the
+// record they lead to goes on from the record now.
 bool TOmBase::newerThanKnown() {
     return reachedFromKnown(current_, prevRecord_.pos);
 }
@@ -113,11 +150,14 @@ bool TOmBase::reachedFromKnown(std::uint32_t record, std::uint32_t before) {
         rec = head.prevRecord;
     }
     for (auto [at, from] : passed) predecessors_.set(at, from);
+    if (rec != 0 && rec == predecessors_.frontier()) predecessors_.walkStop(record);
     return true;
 }
 
+// A walk that stopped at the record removed goes on from the one before it.
 void TOmBase::chainUnlinked() {
     predecessors_.erase(current_);
+    if (predecessors_.frontier() == current_) predecessors_.walkStop(prevRecord_.pos);
     if (hasNext_) predecessors_.set(nextRecord_.pos, prevRecord_.pos);
 }
 

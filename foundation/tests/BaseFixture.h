@@ -58,6 +58,23 @@ public:
         edit(code, [](om::TOmBase& b) { b.PropClear(); });
     }
 
+    // Appends `count` records of one block, К 0 to count - 1, in one open;
+    // the first block of each.
+    std::vector<std::uint32_t> appendMany(int count) {
+        std::vector<std::uint32_t> first;
+        om::TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(b.BaseOpen());
+        for (int n = 0; n < count; ++n) {
+            b.PropClear();
+            b.PropAdd("K", std::to_string(n));
+            EXPECT_TRUE(b.RecordAppend());
+            first.push_back(b.blockPosition());
+        }
+        EXPECT_TRUE(b.BaseClose());
+        return first;
+    }
+
     basecheck::Layout layout() {
         basecheck::Layout l = basecheck::walk(path);
         EXPECT_EQ(l.problems, "");
@@ -83,3 +100,17 @@ inline std::string u32bytes(std::uint32_t v) {
     return s;
 }
 
+// Removes the record whose first block is at `record` from the open file.
+inline bool removeOpenAt(om::TOmBase& base, std::uint32_t record) {
+    if (!base.BlockSeek(record) || !base.RecordEdit()) return false;
+    base.PropClear();
+    return base.RecordUpdate();
+}
+
+// The same in an open of its own.
+inline bool removeAt(om::TOmBase& base, std::uint32_t record) {
+    if (!base.BaseOpen()) return false;
+    const bool ok = removeOpenAt(base, record);
+    base.BaseClose();
+    return ok;
+}

@@ -85,17 +85,6 @@ bool appendOne(TOmBase& base) {
     return ok;
 }
 
-bool removeAt(TOmBase& base, std::uint32_t record) {
-    if (!base.BaseOpen()) return false;
-    bool ok = base.BlockSeek(record) && base.RecordEdit();
-    if (ok) {
-        base.PropClear();
-        ok = base.RecordUpdate();
-    }
-    base.BaseClose();
-    return ok;
-}
-
 bool editAt(TOmBase& base, std::uint32_t record) {
     if (!base.BaseOpen()) return false;
     bool ok = base.BlockSeek(record) && base.RecordEdit();

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "ChildProcess.h"
+#include "FileReads.h"
 #include "SchemaFixture.h"
-#include "files/ReadSeen.h"
 
 using namespace om;
 
@@ -43,28 +43,6 @@ struct User {
     }
     bool remove(const std::string& code) { return job.ItemDelete(0, code, flags); }
     bool unlock(const std::string& code) { return job.ItemUnlock(0, code, flags); }
-};
-
-// Reads of a file while a counter lives: how many, and how many bytes past
-// its first `header` bytes (an index's entries, a file's records).
-class FileReads {
-public:
-    explicit FileReads(std::string file, std::int64_t header = 0) : file_(std::move(file)) {
-        ReadHookSet([this, header](const ReadDone& read) {
-            if (read.file != file_) return;
-            ++calls_;
-            if (read.offset + std::int64_t(read.size) > header)
-                bytes_ += read.offset + std::int64_t(read.size) - std::max(read.offset, header);
-        });
-    }
-    ~FileReads() { ReadHookSet(nullptr); }
-    int calls() const { return calls_; }
-    std::int64_t bytes() const { return bytes_; }
-
-private:
-    std::string file_;
-    int calls_ = 0;
-    std::int64_t bytes_ = 0;
 };
 
 // The file open, and its index named after it and set to its stamp.

@@ -10,6 +10,8 @@
 
 #include "AnswerBox.h"
 #include "BaseFixture.h"
+#include "BoxScript.h"
+#include "FileReads.h"
 #include "db/ChainHints.h"
 #include "text/cp1251.h"
 
@@ -149,15 +151,7 @@ TEST_F(BaseTest, RemovingFirstMiddleOrLastKeepsTheChainLinked) {
 // it costs its records and nothing for growing.
 TEST_F(BaseTest, AFirstRemoveWalksTheChainIntoRoomMadeOnce) {
     create();
-    om::TOmBase b;
-    b.FileNameSet(path);
-    ASSERT_TRUE(b.BaseOpen());
-    for (int n = 0; n < 3000; ++n) {
-        b.PropClear();
-        b.PropAdd("K", std::to_string(n));
-        ASSERT_TRUE(b.RecordAppend());
-    }
-    ASSERT_TRUE(b.BaseClose());
+    appendMany(3000);
     om::base::ChainHints::process().predecessorsTake(path);  // as a process started now
     remove("1500");
     const om::base::ChainPredecessors learnt = om::base::ChainHints::process().predecessorsTake(path);
@@ -167,6 +161,132 @@ TEST_F(BaseTest, AFirstRemoveWalksTheChainIntoRoomMadeOnce) {
     std::uint32_t before = 0;
     EXPECT_TRUE(learnt.find(records[1500].first, before));
     EXPECT_EQ(before, records[1499].first);
+}
+
+// A process that knows nothing of a file proves a remove's predecessor by
+// walking the chain only as far as the record removed: the file past it is
+// not read.
+TEST_F(BaseTest, AFreshRemoveReadsTheChainOnlyAsFarAsItsRecord) {
+    create();
+    const std::vector<std::uint32_t> first = appendMany(20000);
+    const auto size = std::int64_t(std::filesystem::file_size(path));
+    const struct {
+        int record;
+        double part;  // of the file, where the record stands
+    } cases[] = {{200, 0.01}, {10000, 0.5}};
+    std::set<std::string> removed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        om::base::ChainHints::process().predecessorsTake(path);  // as a process started now
+        om::TOmBase b;
+        b.FileNameSet(path);
+        const FileReads reads(path);
+        EXPECT_TRUE(removeAt(b, first[c.record]));
+        EXPECT_LT(reads.bytes(), std::int64_t((c.part + 0.05) * double(size)));
+        removed.insert(std::to_string(c.record));
+    }
+    const std::vector<std::string> left = codes();
+    EXPECT_EQ(left.size(), 20000u - removed.size());
+    for (const std::string& code : left) EXPECT_EQ(removed.count(code), 0u) << code;
+}
+
+// Removes in chain order, each of a record the process has not learnt, go
+// on from where the walk before them stopped: together they read the chain
+// about once, not once each. The last two share an open.
+TEST_F(BaseTest, RemovesInChainOrderWalkTheChainOnceBetweenThem) {
+    create();
+    const std::vector<std::uint32_t> first = appendMany(20000);
+    const auto size = std::int64_t(std::filesystem::file_size(path));
+    om::base::ChainHints::process().predecessorsTake(path);
+    const FileReads reads(path);
+    for (int record : {2000, 6000, 10000}) {
+        om::TOmBase b;
+        b.FileNameSet(path);
+        EXPECT_TRUE(removeAt(b, first[record])) << record;
+    }
+    om::TOmBase b;
+    b.FileNameSet(path);
+    ASSERT_TRUE(b.BaseOpen());
+    EXPECT_TRUE(removeOpenAt(b, first[14000]));
+    EXPECT_TRUE(removeOpenAt(b, first[18000]));
+    EXPECT_TRUE(b.BaseClose());
+    EXPECT_LT(reads.bytes(), size * 6 / 5);
+    const std::vector<std::string> left = codes();
+    ASSERT_EQ(left.size(), 19995u);
+    EXPECT_EQ(left[1999], "1999");
+    EXPECT_EQ(left[2000], "2001");
+    EXPECT_EQ(left.back(), "19999");
+}
+
+namespace {
+
+// Runs `write` as another process would: knowing nothing of the file, and
+// leaving what this process learnt of it as it was.
+void asAnotherProcess(const std::string& path, const std::function<void()>& write) {
+    om::base::ChainHints& hints = om::base::ChainHints::process();
+    om::base::ChainPredecessors ours = hints.predecessorsTake(path);
+    write();
+    hints.predecessorsTake(path);
+    hints.predecessorsPut(path, std::move(ours));
+}
+
+}  // namespace
+
+// A process's walk stopped at record 99 (its remove of 100 stopped at 100).
+// What others did since is checked before a walk goes on from there: 99
+// removed and its block taken by a record appended last (a walk from there
+// finds nothing), or 99 no longer reached, the record before it linking
+// past it to 400 (a walk from there would take 300 for a record of the
+// chain). The remove of 300 is then right, or refused with nothing written.
+TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
+    const struct {
+        const char* name;
+        std::function<void(BaseTest&, const std::vector<std::uint32_t>&)> since;
+        bool removed;
+    } cases[] = {
+        {"block reused",
+         [](BaseTest& t, const std::vector<std::uint32_t>& first) {
+             asAnotherProcess(t.path, [&] {
+                 t.remove("99");
+                 t.append({{"K", "X"}});
+             });
+             EXPECT_EQ(t.layout().records.back().first, first[99]);
+         },
+         true},
+        {"no longer reached",
+         [](BaseTest& t, const std::vector<std::uint32_t>& first) {
+             t.patch(48 + first[98] + 8, u32bytes(first[400]));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        const std::vector<std::uint32_t> first = appendMany(1000);
+        om::base::ChainHints::process().predecessorsTake(path);
+        om::TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(removeAt(b, first[100]));
+        c.since(*this, first);
+        const std::string before = basecheck::fileBytes(path);
+        BoxScript boxes;
+        EXPECT_EQ(removeAt(b, first[300]), c.removed);
+        if (c.removed) {
+            EXPECT_TRUE(boxes.shown.empty());
+            std::vector<std::string> expected;
+            for (int n = 0; n < 1000; ++n)
+                if (n != 99 && n != 100 && n != 300) expected.push_back(std::to_string(n));
+            expected.push_back("X");
+            EXPECT_EQ(codes(), expected);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
+            std::string after = basecheck::fileBytes(path);
+            after.replace(40, 6, before.substr(40, 6));  // the stamp a refused write moves on
+            EXPECT_EQ(after, before);
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(BaseTest, RemovingFromTheEndThenAppendingKeepsTheOrder) {
