@@ -674,8 +674,10 @@ bool TOmBase::lastRecordFromHint() {
 // after it naming each other. So the record must also be one the process
 // learnt the chain reaches, or lead back to one in a few steps; otherwise,
 // and when none is near, the walk starts from the first record, and an
-// append goes where every listing finds it.
+// append goes where every listing finds it. A remove's walk that stopped
+// short of the end goes on to it first: the chain is then walked once.
 bool TOmBase::lastRecordNearEnd() {
+    if (predecessors_.frontier() != 0 && !predecessorsWalkOn(0) && Error().Failed()) return false;
     constexpr std::uint64_t kNearEnd = 64 * 1024;  // bytes of blocks looked at
     const std::uint64_t blocks = areaEnd_ / blockSize_;
     const std::uint64_t looked = std::min<std::uint64_t>(blocks == 0 ? 0 : blocks - 1, kNearEnd / blockSize_);

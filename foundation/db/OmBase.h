@@ -178,8 +178,8 @@ private:
     bool neighboursLoad(const base::BlockHeader& head);
     void predecessorsTake();
     bool predecessorsWalk();
-    bool predecessorsWalkOn();
-    bool walkOn(std::uint32_t from, base::BlockHeader head);
+    bool predecessorsWalkOn(std::uint32_t target);
+    bool walkOn(std::uint32_t from, base::BlockHeader head, std::uint32_t target);
     bool predecessorFromChain();
     bool newerThanKnown();
     bool reachedFromKnown(std::uint32_t record, std::uint32_t before);

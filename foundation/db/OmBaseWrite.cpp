@@ -58,16 +58,17 @@ bool TOmBase::predecessorsWalk() {
     predecessors_.fit(std::uint32_t(blockSize_));
     predecessors_.walkStart(blockCount());
     BlockHeader head;
-    if (!readHeader(0, head) || !walkOn(0, head)) return false;
+    if (!readHeader(0, head) || !walkOn(0, head, current_)) return false;
     chainKnown_ = true;
     return true;
 }
 
-// On from where the process's last walk stopped, when that record still
-// stands where the walk left it: a record's first block that its
-// predecessor names as next, with the back link known of it. False when it
-// does not, or a read failed (the file's flag says which).
-bool TOmBase::predecessorsWalkOn() {
+// On from where the process's last walk stopped, as far as `target` (0: the
+// chain's end), when that record still stands where the walk left it: a
+// record's first block that its predecessor names as next, with the back
+// link known of it. False when it does not, or a read failed (the file's
+// flag says which).
+bool TOmBase::predecessorsWalkOn(std::uint32_t target) {
     const std::uint32_t from = predecessors_.frontier();
     bool linked = false;
     BlockHeader head;
@@ -75,19 +76,19 @@ bool TOmBase::predecessorsWalkOn() {
     if (from == 0 || !blockWhole(from) || !isLinkedRecord(from, linked, head) || !linked) return false;
     if (!predecessors_.find(from, known) || known != head.prevRecord) return false;
     predecessors_.walkResume(from);
-    return walkOn(from, head);
+    return walkOn(from, head, target);
 }
 
 // Takes the records after `from`, whose header is `head`, until it has
-// taken the record being removed (where the walk stops, to go on from there
-// later) or the chain ends. False only when a read failed.
-bool TOmBase::walkOn(std::uint32_t from, BlockHeader head) {
+// taken `target` (where the walk stops, to go on from there later) or the
+// chain ends. False only when a read failed.
+bool TOmBase::walkOn(std::uint32_t from, BlockHeader head, std::uint32_t target) {
     base::LoopWatch watch;
     watch.start(from);
     for (std::uint32_t rec = head.nextRecord; rec != 0 && blockWhole(rec); rec = head.nextRecord) {
         if (watch.loops(rec)) break;  // a cycle
         predecessors_.walkAdd(rec);
-        if (rec == current_) {
+        if (rec == target) {
             predecessors_.walkStop(rec);
             break;
         }
@@ -112,7 +113,7 @@ bool TOmBase::predecessorFromChain() {
     if (newerThanKnown()) return true;
     if (Error().Failed()) return false;
     if (!isKnown && predecessors_.frontier() != 0) {
-        const bool walked = predecessorsWalkOn();
+        const bool walked = predecessorsWalkOn(current_);
         if (Error().Failed()) return false;
         if (walked && predecessors_.find(current_, known) && known == prevRecord_.pos) return true;
     }

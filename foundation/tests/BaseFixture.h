@@ -8,6 +8,7 @@
 
 #include "BaseCheck.h"
 #include "TempFolder.h"
+#include "db/ChainHints.h"
 #include "db/OmBase.h"
 #include "ui/testing.h"
 
@@ -56,6 +57,14 @@ public:
 
     void remove(const std::string& code) {
         edit(code, [](om::TOmBase& b) { b.PropClear(); });
+    }
+
+    // Forgets what this process learnt of the file's chain, as a process
+    // started now knows nothing of it.
+    void chainForget() {
+        om::base::ChainHints& hints = om::base::ChainHints::process();
+        hints.predecessorsTake(path);
+        hints.lastRecordSet(path, 0);
     }
 
     // Appends `count` records of one block, К 0 to count - 1, in one open;

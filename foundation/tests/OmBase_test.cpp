@@ -152,7 +152,7 @@ TEST_F(BaseTest, RemovingFirstMiddleOrLastKeepsTheChainLinked) {
 TEST_F(BaseTest, AFirstRemoveWalksTheChainIntoRoomMadeOnce) {
     create();
     appendMany(3000);
-    om::base::ChainHints::process().predecessorsTake(path);  // as a process started now
+    chainForget();
     remove("1500");
     const om::base::ChainPredecessors learnt = om::base::ChainHints::process().predecessorsTake(path);
     EXPECT_EQ(learnt.sizings(), 1u);
@@ -177,7 +177,7 @@ TEST_F(BaseTest, AFreshRemoveReadsTheChainOnlyAsFarAsItsRecord) {
     std::set<std::string> removed;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
-        om::base::ChainHints::process().predecessorsTake(path);  // as a process started now
+        chainForget();
         om::TOmBase b;
         b.FileNameSet(path);
         const FileReads reads(path);
@@ -192,12 +192,13 @@ TEST_F(BaseTest, AFreshRemoveReadsTheChainOnlyAsFarAsItsRecord) {
 
 // Removes in chain order, each of a record the process has not learnt, go
 // on from where the walk before them stopped: together they read the chain
-// about once, not once each. The last two share an open.
-TEST_F(BaseTest, RemovesInChainOrderWalkTheChainOnceBetweenThem) {
+// about once, not once each. The last two share an open. An append after
+// them, which must find the last record, goes on from there too.
+TEST_F(BaseTest, RemovesInChainOrderAndAnAppendWalkTheChainOnceBetweenThem) {
     create();
     const std::vector<std::uint32_t> first = appendMany(20000);
     const auto size = std::int64_t(std::filesystem::file_size(path));
-    om::base::ChainHints::process().predecessorsTake(path);
+    chainForget();
     const FileReads reads(path);
     for (int record : {2000, 6000, 10000}) {
         om::TOmBase b;
@@ -209,13 +210,17 @@ TEST_F(BaseTest, RemovesInChainOrderWalkTheChainOnceBetweenThem) {
     ASSERT_TRUE(b.BaseOpen());
     EXPECT_TRUE(removeOpenAt(b, first[14000]));
     EXPECT_TRUE(removeOpenAt(b, first[18000]));
+    b.PropClear();
+    b.PropAdd("K", "new");
+    EXPECT_TRUE(b.RecordAppend());
     EXPECT_TRUE(b.BaseClose());
     EXPECT_LT(reads.bytes(), size * 6 / 5);
     const std::vector<std::string> left = codes();
-    ASSERT_EQ(left.size(), 19995u);
+    ASSERT_EQ(left.size(), 19996u);
     EXPECT_EQ(left[1999], "1999");
     EXPECT_EQ(left[2000], "2001");
-    EXPECT_EQ(left.back(), "19999");
+    EXPECT_EQ(left[19994], "19999");
+    EXPECT_EQ(left.back(), "new");
 }
 
 namespace {
@@ -263,7 +268,7 @@ TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
         SCOPED_TRACE(c.name);
         create();
         const std::vector<std::uint32_t> first = appendMany(1000);
-        om::base::ChainHints::process().predecessorsTake(path);
+        chainForget();
         om::TOmBase b;
         b.FileNameSet(path);
         ASSERT_TRUE(removeAt(b, first[100]));
