@@ -45,9 +45,9 @@ public:
     void walkStart(std::size_t records);
     void walkAdd(std::uint32_t pos);
     std::size_t walked() const { return walked_.size(); }
-    // The record a walk from the system block stopped at, having taken it,
-    // short of the chain's end; 0 when none did (nothing walked, or the end
-    // reached).
+    // The record the walks of the chain have reached, having taken it,
+    // short of the chain's end (the writes since keep it true); 0 when none
+    // stopped short (nothing walked, or the end reached).
     std::uint32_t frontier() const { return frontier_; }
     void walkStop(std::uint32_t at) { frontier_ = at; }
     // The walk goes on after the record at `at`: walkAdd gives the records
