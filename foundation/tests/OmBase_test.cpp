@@ -242,7 +242,8 @@ void asAnotherProcess(const std::string& path, const std::function<void()>& writ
 // removed and its block taken by a record appended last (a walk from there
 // finds nothing), or 99 no longer reached, the record before it linking
 // past it to 400 (a walk from there would take 300 for a record of the
-// chain). The remove of 300 is then right, or refused with nothing written.
+// chain), or 200 linking back to 150, a loop that a walk from 99 meets.
+// The remove of 300 is then right, or refused with nothing written.
 TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
     const struct {
         const char* name;
@@ -261,6 +262,11 @@ TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
         {"no longer reached",
          [](BaseTest& t, const std::vector<std::uint32_t>& first) {
              t.patch(48 + first[98] + 8, u32bytes(first[400]));
+         },
+         false},
+        {"a loop past it",
+         [](BaseTest& t, const std::vector<std::uint32_t>& first) {
+             t.patch(48 + first[200] + 8, u32bytes(first[150]));
          },
          false},
     };
