@@ -179,10 +179,27 @@ HeldOpen HeldFile::open(std::string& header, bool quietRefusal) {
     }
 }
 
-bool HeldFile::close(std::string_view stamp, bool keepHold) {
+// The stamp and the hold byte lie side by side, with zero bytes between
+// them (written, never read): a changed stamp and the release go in one
+// write, which a writer cannot stop halfway, and a stamp the open did not
+// change is not written again.
+bool HeldFile::close(std::string_view stamp, std::string_view openStamp, bool keepHold) {
+    const std::size_t area = std::size_t(kind_.holdOffset - kind_.stampOffset);
+    std::string release(stamp);
+    if (release.size() < area) release.resize(area, '\0');
+    release += '\0';
+    const bool oneWrite = stamp.size() <= area;
     for (;;) {
-        if (!bytesWrite(kind_.stampOffset, stamp) ||
-            (!keepHold && !bytesWrite(kind_.holdOffset, std::string(1, '\0')))) {
+        bool written;
+        if (keepHold)
+            written = bytesWrite(kind_.stampOffset, stamp);
+        else if (stamp == openStamp)
+            written = bytesWrite(kind_.holdOffset, std::string(1, '\0'));
+        else if (oneWrite)
+            written = bytesWrite(kind_.stampOffset, release);
+        else
+            written = bytesWrite(kind_.stampOffset, stamp) && bytesWrite(kind_.holdOffset, std::string(1, '\0'));
+        if (!written) {
             if (boxGaveUp(ask(kind_.holdRelease))) {
                 file_.FileClose();
                 return false;

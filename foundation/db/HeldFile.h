@@ -11,8 +11,8 @@
 // A holder keeps the file with no sharing from open to close, so a hold byte
 // found set by an open that got the file was left by a writer that ended
 // without closing it: waiting cannot help, and the user is offered the
-// release instead. Closing writes the stamp before it clears the hold byte,
-// so a writer that ends between the two leaves the byte set, never a changed
+// release instead. Closing writes the stamp and clears the hold byte in one
+// write, so a writer that stops there leaves the byte set, never a changed
 // file under its old stamp.
 #pragma once
 
@@ -92,13 +92,13 @@ public:
     // left set, then sets it. The file stays open.
     HeldOpen open(std::string& header, bool quietRefusal = false);
 
-    // Writes the stamp, clears the hold byte (unless `keepHold`) and
-    // closes. A user who gives up at the stamp or the hold byte lets the
+    // Writes the stamp (unless it is `openStamp`, the one the open found),
+    // clears the hold byte (unless `keepHold`) and closes. A user who gives up at the stamp or the hold byte lets the
     // file go with its hold byte set, as a holder that stopped leaves it,
     // for the next opener's release: a handle kept open would make every
     // later open of the file in this process wait on itself. With
     // `keepHold` the file is let go just so and the result is false.
-    bool close(std::string_view stamp, bool keepHold = false);
+    bool close(std::string_view stamp, std::string_view openStamp, bool keepHold = false);
 
     // The one-button box for a file of another kind.
     void notOursBox();

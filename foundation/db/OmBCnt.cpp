@@ -92,6 +92,10 @@ std::vector<TOmBCnt::PendingChange> TOmBCnt::Pending() const {
     return out;
 }
 
+bool TOmBCnt::Opened(std::string_view File) const {
+    return std::any_of(opened_.begin(), opened_.end(), [&](int number) { return files_[number] == File; });
+}
+
 // Takes every pending change of first's file out of the pending list, in order.
 std::vector<TOmBCnt::Item> TOmBCnt::takeFileOf(const Item& first) {
     const int file = first.file;
@@ -144,12 +148,14 @@ bool TOmBCnt::Execute() {
 
 // Opens one file of the batch and points its index at the file's stamp,
 // with the log lines both passes write.
-bool TOmBCnt::baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const {
+bool TOmBCnt::baseOpen(int number, TOmBase& base, TOmIndUs& index) {
+    const std::string& file = files_[number];
     log("БД="_cp + file);
     base.FileNameSet(file);
     index.FileNameSet(file);
     log("ИФ="_cp + index.FileName());
     if (!base.FileExists() || !base.BaseOpen()) return false;
+    if (std::find(opened_.begin(), opened_.end(), number) == opened_.end()) opened_.push_back(number);
     log("БД открыта"_cp);
     log("БД Stamp="_cp + base.Stamp().Text());
     index.DatabaseStamp().Assign(base.Stamp());
@@ -167,7 +173,7 @@ void TOmBCnt::baseClose(TOmBase& base) const {
 void TOmBCnt::throughIndex(std::vector<Item> mine, std::vector<Item>& leftover) {
     TOmBase base;
     TOmIndUs index;
-    if (baseOpen(files_[mine.front().file], base, index)) {
+    if (baseOpen(mine.front().file, base, index)) {
         if (index.FileExists() && index.IndxOpen()) {
             log("ИФ открыт"_cp);
             log("ИФ Stamp="_cp + index.StoredStamp().Text());
@@ -219,7 +225,7 @@ void TOmBCnt::applyAt(TOmIndx& index, TOmBase& base, Item& p) const {
 void TOmBCnt::byWalk(std::vector<Item> mine, std::vector<Item>& leftover) {
     TOmBase base;
     TOmIndUs index;
-    if (baseOpen(files_[mine.front().file], base, index)) {
+    if (baseOpen(mine.front().file, base, index)) {
         walkFile(base, mine, leftover);
         // A walk that ended at a file error has not shown that a code is
         // missing: such changes keep their deltas and are reported as errors.

@@ -80,6 +80,9 @@ public:
     bool Apply();  // what is left is reported to the user
 
     std::vector<PendingChange> Pending() const;
+    // Whether an Execute opened File: only a file it opened can it have
+    // changed.
+    [[nodiscard]] bool Opened(std::string_view File) const;
 
 private:
     struct Item {
@@ -97,7 +100,7 @@ private:
     enum class Deltas { Plain, Kept, Zeroed };
     std::string line(const Item& p, Deltas form) const;
     [[nodiscard]] bool changeRecord(TOmBase& base, Item& p) const;
-    [[nodiscard]] bool baseOpen(const std::string& file, TOmBase& base, TOmIndUs& index) const;
+    [[nodiscard]] bool baseOpen(int number, TOmBase& base, TOmIndUs& index);
     void baseClose(TOmBase& base) const;
     void throughIndex(std::vector<Item> mine, std::vector<Item>& leftover);
     void applyAt(TOmIndx& index, TOmBase& base, Item& p) const;
@@ -108,6 +111,7 @@ private:
     std::vector<std::string> keys_;
     std::vector<std::string> codes_;
     std::vector<Item> pending_;
+    std::vector<int> opened_;  // numbers of the files
 };
 
 }  // namespace om

@@ -112,6 +112,12 @@ void TOmBUse::BaseFinish(TOmBase& Base) {
 }
 
 bool TOmBUse::BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate) {
+    return control(CheckHeader, OpenTest, SystemUpdate, true);
+}
+
+bool TOmBUse::BaseReady() { return control(false, false, false, false); }
+
+bool TOmBUse::control(bool CheckHeader, bool OpenTest, bool SystemUpdate, bool follow) {
     if (fileName_.empty()) return false;
     int stage = 0;
     bool result = false;
@@ -153,7 +159,7 @@ bool TOmBUse::BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate) {
             }
         } else {
             result = true;
-            cacheFollow();
+            if (follow) cacheFollow();
         }
     } catch (...) {
         baseControlBox(stage);

@@ -43,6 +43,10 @@ public:
     // SystemUpdate rewrites the system records. A failure ends with the
     // fatal box and false.
     [[nodiscard]] bool BaseControl(bool CheckHeader, bool OpenTest, bool SystemUpdate);
+    // BaseControl with its three checks off, for an operation whose every
+    // open of the file closes through BaseFinish: the cache follows the
+    // file there, so it is not looked at once more before.
+    [[nodiscard]] bool BaseReady();
     void SystemRecordsUpdate();
     // Appends the initial records of a file just created and builds its index.
     void InitialRecordsWrite();
@@ -93,6 +97,7 @@ public:
     RecordFillEvent OnInitialRecordFill;
 
 private:
+    [[nodiscard]] bool control(bool CheckHeader, bool OpenTest, bool SystemUpdate, bool follow);
     [[nodiscard]] bool cacheFollowHeld(TOmBase& Base);
     void systemRecordFill(TOmBase& Base, int N);
     void systemRecordPlace(TOmBase& Base, int N, bool& moved);

@@ -372,7 +372,8 @@ bool TOmBUseIt::ItemValueSet(int Kind, const std::string& Code, const std::strin
                              const std::string& Value) {
     if (FileName().empty() || Code.empty()) return false;
     const std::string name = CodeField(Kind);
-    cacheFollow();
+    // The cache follows the file at the close (BaseFinish), which sees
+    // another writer's change as an open before would.
     TOmBase base;
     base.FileNameSet(FileName());
     TOmIndUs index;

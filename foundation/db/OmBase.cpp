@@ -286,7 +286,7 @@ bool TOmBase::BaseClose() {
         keepHold = writeFailed_;
         writeFailed_ = false;
     }
-    bool ok = held().close(stamp_.BytesGet(), keepHold);
+    bool ok = held().close(stamp_.BytesGet(), openStamp_.BytesGet(), keepHold);
     windows_.clear();
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(kDbTraceLevel, "OmBase: BaseClose Done");

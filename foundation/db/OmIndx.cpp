@@ -257,7 +257,7 @@ bool TOmIndx::IndxClose() {
     LogWrite(kDbTraceLevel, "OmIndx: IndxClose...");
     if (entriesFailed_) storedStamp_.Clear();
     const std::int64_t size = IsOpen() && Error().Ok() ? Size() : -1;
-    bool ok = held().close(storedStamp_.BytesGet());
+    bool ok = held().close(storedStamp_.BytesGet(), openStampBytes_);
     processCopyLeave(ok, size);
     if (ok || !IsOpen()) openState_ = 0;
     LogWrite(kDbTraceLevel, "OmIndx: IndxClose Done");

@@ -32,7 +32,7 @@ bool TOmIni::Read() {
         OnReadBegin(*this);
     else
         ReadBegin();
-    if (FileName().empty() || !BaseControl(false, false, false)) return false;
+    if (FileName().empty() || !BaseReady()) return false;
     TOmBase base;
     base.FileNameSet(FileName());
     bool done = false;
@@ -50,7 +50,7 @@ bool TOmIni::Read() {
 }
 
 bool TOmIni::Write() {
-    if (FileName().empty() || !BaseControl(false, false, false)) return false;
+    if (FileName().empty() || !BaseReady()) return false;
     TOmBase base;
     base.FileNameSet(FileName());
     if (!base.BaseOpen()) return false;

@@ -204,7 +204,7 @@ bool TOmBJobIt::ItemAdd(int Kind, std::string& Code, int& ErrorFlags, TOmForm* F
     captionSet(Kind, Form, "Добавление "_cp + w1);
     TOmBCnt after;
     bool appended = false;
-    if (editorRun(Kind, Form, true, Auto, after) == ui::mrOk && Schema->BaseControl(false, false, false)) {
+    if (editorRun(Kind, Form, true, Auto, after) == ui::mrOk && Schema->BaseReady()) {
         while (!appendNew(Kind, files, Code, Form, Auto, appended) &&
                MessageRetryAbort("Системная ошибка"_cp,
                                  "\rНевозможно сформировать код "_cp + w1 + "!\rОшибка может появиться только от"_cp +
@@ -279,7 +279,7 @@ bool TOmBJobIt::ItemEdit(int Kind, std::string& Code, int& ErrorFlags, TOmForm* 
     ErrorFlags = -1;
     if (!usable(Kind, Code, iaEdit)) return false;
     Files files(*Schema, Kind);
-    if (!Schema->BaseControl(false, false, false)) return false;
+    if (!Schema->BaseReady()) return false;
     bool found = false;
     bool locked = false;
     bool startable = false;
@@ -374,7 +374,7 @@ bool TOmBJobIt::ItemDelete(int Kind, const std::string& Code, int& ErrorFlags) {
         std::unique_ptr<TOmBCnt>& batch;
         ~BatchFree() { job.cntFree(kind, batch); }
     } batchFree{*this, Kind, batch};
-    if (!Schema->BaseControl(false, false, false)) return false;
+    if (!Schema->BaseReady()) return false;
 
     bool found = false;
     Counters counters;
@@ -431,7 +431,7 @@ bool TOmBJobIt::ItemDelete(int Kind, const std::string& Code, int& ErrorFlags) {
     }
     ErrorFlags = files.flags();
     // The delete's batch may have changed this file too.
-    Schema->cacheFollow();
+    if (batch && batch->Opened(Schema->FileName())) Schema->cacheFollow();
     return result && files.ok();
 }
 
@@ -441,7 +441,7 @@ bool TOmBJobIt::ItemUnlock(int Kind, const std::string& Code, int& ErrorFlags) {
     ErrorFlags = -1;
     if (!usable(Kind, Code, iaUnlock)) return false;
     Files files(*Schema, Kind);
-    if (!Schema->BaseControl(false, false, false)) return false;
+    if (!Schema->BaseReady()) return false;
     bool found = false;
     Counters counters;
     auto test = [&](TOmBase& base) {

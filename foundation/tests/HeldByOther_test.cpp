@@ -55,5 +55,5 @@ TEST(HeldByOther, AnOpenAsksTheSizeOnce) {
     ASSERT_EQ(held.open(header), HeldOpen::Opened);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(header.size(), 8u);
-    EXPECT_TRUE(held.close("SS"));
+    EXPECT_TRUE(held.close("SS", ""));
 }

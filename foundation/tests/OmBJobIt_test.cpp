@@ -768,9 +768,9 @@ TEST_F(ListedTest, ListedSystemRecordIsNoItem) {
 }
 
 // A record in the cache (the one edited) follows each delete from the
-// delete's own open: beside a delete with nothing cached, it costs the two
-// looks at the file's stamp, before the search and after the batch, and no
-// open of its own after each write. The record cached still holds what the
+// delete's own open: it costs nothing beside a delete with nothing cached,
+// neither a look at the file's stamp nor an open of its own after each
+// write. The record cached still holds what the
 // file holds, also after another process changed it.
 TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
     const int plain = plainDeleteReads();
@@ -778,7 +778,7 @@ TEST_F(ListedInstance, CachedRecordFollowsEachDeleteFromItsOwnOpen) {
     for (const char* code : {"600", "700"}) {
         FileReads reads(path);
         removeAnswered(code);
-        EXPECT_LE(reads.calls(), plain + 2) << code;
+        EXPECT_LE(reads.calls(), plain) << code;
     }
     ASSERT_EQ(runInChild([this] { return b.schema.ItemValueSet(0, "10", kName, "By b"_cp) ? 0 : 1; }), 0);
     removeAnswered("800");
@@ -801,8 +801,7 @@ TEST_F(ListedInstance, DeleteReadsNoCachedRecord) {
     {
         FileReads reads(path);
         removeAnswered("600");
-        // The two looks at the file's stamp, before the search and after the batch.
-        EXPECT_LE(reads.calls(), plain + 2);
+        EXPECT_LE(reads.calls(), plain);
     }
     // The records cached are still the file's, and answer from the cache.
     FileReads records(path, 48);
@@ -812,6 +811,47 @@ TEST_F(ListedInstance, DeleteReadsNoCachedRecord) {
     EXPECT_TRUE(a.schema.ItemValueGet(0, "99", kName, name));
     EXPECT_EQ(name, "Item "_cp);
     EXPECT_EQ(records.bytes(), 0);
+}
+
+// Every pass of a job opens the file once and looks at it no more: the
+// cache follows the file at each pass's close. An edit is one open, a
+// delete two, one each side of its question.
+TEST_F(ListedInstance, EachPassOpensTheFileOnce) {
+    for (int i = 0; i < 20; ++i) {
+        std::string name;
+        ASSERT_TRUE(a.schema.ItemValueGet(0, std::to_string(i), kName, name));
+    }
+    {
+        FileReads reads(path);
+        ASSERT_TRUE(a.schema.ItemValueSet(0, "10", kName, "Changed"_cp));
+        EXPECT_EQ(reads.headers(), 1);
+    }
+    {
+        FileReads reads(path);
+        removeAnswered("600");
+        EXPECT_EQ(reads.headers(), 2);
+    }
+    // Another writer's change in between is followed all the same.
+    ASSERT_EQ(runInChild([this] { return b.schema.ItemValueSet(0, "11", kName, "By b"_cp) ? 0 : 1; }), 0);
+    ASSERT_TRUE(a.schema.ItemValueSet(0, "12", kName, "By a"_cp));
+    for (const auto& [code, expected] : {std::pair{"11", "By b"}, std::pair{"12", "By a"}}) {
+        std::string name;
+        EXPECT_TRUE(a.schema.ItemValueGet(0, code, kName, name));
+        EXPECT_EQ(name, expected) << code;
+    }
+}
+
+// A delete whose batch changed a record of the same file leaves the schema
+// having seen the file as the batch left it, so that a list over the file
+// does not take the batch's write for another user's.
+TEST_F(ListedInstance, ADeleteWhoseBatchWroteTheFileHasSeenIt) {
+    std::string name;
+    ASSERT_TRUE(a.schema.ItemValueGet(0, "7", kName, name));
+    a.job.OnItemDeleting = [&](int, TOmBase&, TOmBCnt* batch) { batch->Change(path, kCode, "7", 1, 0); };
+    a.job.OnItemDeleteStart = [&](int, TOmBase&, TOmBCnt* batch) { batch->Apply(); };
+    removeAnswered("600");
+    EXPECT_EQ(counter("7", std::string(kClaimField)), "1");
+    EXPECT_FALSE(a.schema.BaseChanged());
 }
 
 namespace {

@@ -303,7 +303,8 @@ TEST_F(SchemaTest, AWriteWhoseCloseFailsAsksNothingOfTheHoldItLeft) {
         BoxScript boxes;
         int holdWrites = 0;  // the open's hold goes out, the close's release does not
         WriteHookSet([&](const WriteAttempt& w) {
-            return w.file != path || w.offset != base::kHoldOffset || ++holdWrites == 1;
+            const bool hold = w.offset <= base::kHoldOffset && w.offset + std::int64_t(w.size) > base::kHoldOffset;
+            return w.file != path || !hold || ++holdWrites == 1;
         });
         // Written whole: only the release is left, to the next opener.
         EXPECT_TRUE(schema.ItemValueSet(0, "6", "Н"_cp, "Changed"));

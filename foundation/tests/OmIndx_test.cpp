@@ -110,6 +110,62 @@ TEST_F(IndexTest, NewIndexIsAHeaderWithTheDatabaseStamp) {
     EXPECT_EQ(bytes, std::string("OmIndx  20071112\x02\0\0\0\x0E\0\0\0\x7E\x26\x9B\x85\x24\x2A\0\0", 32));
 }
 
+// A close writes the stamp only when the open changed it, and then with the
+// release in one write of the bytes from the stamp to the hold byte; the
+// header's writes of one open and close of each kind of file.
+TEST_F(IndexTest, ACloseWritesAChangedStampAndTheReleaseTogether) {
+    using Writes = std::vector<std::pair<std::int64_t, std::size_t>>;
+    struct Case {
+        const char* name;
+        bool index;  // of the index file, else of the database
+        bool change;
+        Writes writes;
+    };
+    const Case cases[] = {
+        {"database, nothing written", false, false, {{47, 1}, {47, 1}}},
+        {"database, a record written", false, true, {{47, 1}, {40, 8}}},
+        {"index, stamp kept", true, false, {{31, 1}, {31, 1}}},
+        {"index, stamp moved on", true, true, {{31, 1}, {24, 8}}},
+    };
+    buildIndexed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = c.index ? indexPath : path;
+        const std::int64_t header = c.index ? 32 : 48;
+        Writes writes;
+        WriteHookSet([&](const WriteAttempt& w) {
+            if (w.file == file && w.offset < header) writes.emplace_back(w.offset, w.size);
+            return true;
+        });
+        std::string stamp;
+        if (c.index) {
+            TOmIndUs index;
+            index.FileNameSet(path);
+            index.DatabaseStamp().Assign(baseStamp());
+            ASSERT_TRUE(index.IndxOpen());
+            TD_Class moved;
+            moved.BytesSet("\x7E\x26\x9B\x85\x24\x2A");
+            if (c.change) index.StoredStamp().Assign(moved);
+            stamp = index.StoredStamp().BytesGet();
+            EXPECT_TRUE(index.IndxClose());
+        } else {
+            TOmBase b;
+            b.FileNameSet(path);
+            ASSERT_TRUE(b.BaseOpen());
+            if (c.change) {
+                b.PropAdd("К"_cp, "400");
+                ASSERT_TRUE(b.RecordAppend());
+            }
+            stamp = b.Stamp().BytesGet();
+            EXPECT_TRUE(b.BaseClose());
+        }
+        WriteHookSet(nullptr);
+        EXPECT_EQ(writes, c.writes);
+        const std::string bytes = basecheck::fileBytes(file);
+        EXPECT_EQ(bytes.substr(std::size_t(header) - 8, 8), stamp + std::string(2, '\0'));
+    }
+}
+
 TEST(IndexEntries, WidthsGrowToWholeSixteensAndNeverShrink) {
     TOmIndx index;
     EXPECT_EQ(index.EntryAdd("К"_cp, "1234567890123"), 0);
