@@ -179,26 +179,21 @@ HeldOpen HeldFile::open(std::string& header, bool quietRefusal) {
     }
 }
 
-// The stamp and the hold byte lie side by side, with zero bytes between
-// them (written, never read): a changed stamp and the release go in one
-// write, which a writer cannot stop halfway, and a stamp the open did not
-// change is not written again.
+// The stamp lies before the hold byte, with zero bytes between them
+// (written, never read): a changed stamp and the release go in one write,
+// which a writer cannot stop halfway, and a stamp the open did not change
+// is not written again.
 bool HeldFile::close(std::string_view stamp, std::string_view openStamp, bool keepHold) {
-    const std::size_t area = std::size_t(kind_.holdOffset - kind_.stampOffset);
     std::string release(stamp);
-    if (release.size() < area) release.resize(area, '\0');
-    release += '\0';
-    const bool oneWrite = stamp.size() <= area;
+    release.resize(std::size_t(kind_.holdOffset - kind_.stampOffset) + 1, '\0');
     for (;;) {
         bool written;
         if (keepHold)
             written = bytesWrite(kind_.stampOffset, stamp);
         else if (stamp == openStamp)
             written = bytesWrite(kind_.holdOffset, std::string(1, '\0'));
-        else if (oneWrite)
-            written = bytesWrite(kind_.stampOffset, release);
         else
-            written = bytesWrite(kind_.stampOffset, stamp) && bytesWrite(kind_.holdOffset, std::string(1, '\0'));
+            written = bytesWrite(kind_.stampOffset, release);
         if (!written) {
             if (boxGaveUp(ask(kind_.holdRelease))) {
                 file_.FileClose();
