@@ -10,6 +10,7 @@
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
+#include "FileBytes.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
 
@@ -201,6 +202,54 @@ TEST_F(WriteFaultTest, AnOperationGivenUpMidwayIsMendedAtTheClose) {
             std::sort(found.begin(), found.end());
             EXPECT_TRUE((found == c.after || found == std::vector<std::string>{"A", "B", "C"}));
         }
+    }
+}
+
+// A record's block written in place comes back half written, and the rest
+// cannot follow: the user gives up. The half that went out is taken back, so
+// the record reads as it was; where nothing can be written any more, the
+// file is let go held, never with the record half new under a released hold.
+TEST_F(WriteFaultTest, AWriteGivenUpAfterAPartWentOutLeavesTheRecordAsItWas) {
+    struct Case {
+        const char* name;
+        int failingCalls;  // after the short one
+        bool released;
+    };
+    const Case cases[] = {
+        {"the rest failed once", 1, true},
+        {"the rest failed three times", 3, true},
+        {"nothing written after the part", 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        append({{"K", "A"}, {"V", std::string(90, 'a')}});
+        append({{"K", "B"}, {"V", std::string(90, 'b')}});
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordGo(0) && b.RecordFind("K", "A") && b.RecordEdit());
+        b.ValueSet("V", std::string(90, 'n'));
+        int calls = 0;
+        WriteHookSet([&](const WriteAttempt& w) { return !(w.file == path && ++calls > 1 && calls <= 1 + c.failingCalls); });
+        WriteCutSet([&](const WriteAttempt& w) { return calls == 1 ? w.size / 2 : w.size; });
+        BoxScript boxes;
+        EXPECT_FALSE(b.RecordUpdate());
+        EXPECT_EQ(b.BaseClose(), c.released);
+        WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
+        EXPECT_EQ(fileBytes(path)[47] == '\0', c.released);
+        if (c.released) {
+            EXPECT_EQ(basecheck::walk(path).problems, "");
+            TOmBase r;
+            r.FileNameSet(path);
+            ASSERT_TRUE(r.BaseOpen());
+            std::string v;
+            ASSERT_TRUE(r.RecordGo(0) && r.RecordFind("K", "A") && r.RecordValueRead("V", v));
+            EXPECT_EQ(v, std::string(90, 'a'));
+            r.BaseClose();
+        }
+        std::filesystem::remove(path);
     }
 }
 
