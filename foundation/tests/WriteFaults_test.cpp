@@ -342,3 +342,67 @@ TEST_F(WriteFaultTest, EachStampChangeOfAnOpenIsNew) {
     EXPECT_TRUE(b.BaseClose());
     EXPECT_EQ(basecheck::walk(path).problems, "");
 }
+
+// The release at a close fails and the user gives up: the file is let go
+// with its hold byte set, so that the next open in this process, while the
+// first object still stands, gets it and offers the release. A handle kept
+// would hold the lock, and that open would wait on its own process. Of a
+// database whose stamp moved on (stamp and release in one write), and of an
+// index whose stamp did not (the hold byte alone).
+TEST_F(WriteFaultTest, ACloseGivenUpLetsTheFileGoForTheNextOpen) {
+    struct Objects {
+        TOmBase base;
+        TOmIndUs index;
+    };
+    const std::string indexPath = dir.path() + "Main.Omi";
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::size_t hold;
+        bool (*open)(Objects&);
+        bool (*close)(Objects&);
+    } cases[] = {
+        {"database, stamp moved on", path, 47,
+         [](Objects& o) {
+             if (!o.base.BaseOpen()) return false;
+             o.base.PropAdd("K", "B");
+             return o.base.RecordAppend();
+         },
+         [](Objects& o) { return o.base.BaseClose(); }},
+        {"index, stamp as opened", indexPath, 31, [](Objects& o) { return o.index.IndxOpen(); },
+         [](Objects& o) { return o.index.IndxClose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        append({{"K", "A"}});
+        std::filesystem::remove(indexPath);
+        Objects first, second;
+        for (Objects* o : {&first, &second}) {
+            o->base.FileNameSet(path);
+            o->index.FileNameSet(path);
+        }
+        ASSERT_TRUE(first.index.IndxCreate());
+        ASSERT_TRUE(c.open(first));
+        BoxScript boxes;
+        boxes.answer = [](const std::string& text) {
+            return text.find("Закрыт доступ"_cp) != std::string::npos ? "Разрешить"_cp : "Отмена"_cp;
+        };
+        bool failing = true;
+        WriteHookSet([&](const WriteAttempt& w) {
+            return !(failing && w.file == c.file && std::size_t(w.offset) <= c.hold && c.hold < w.offset + w.size);
+        });
+        EXPECT_FALSE(c.close(first));
+        failing = false;
+        EXPECT_NE(basecheck::fileBytes(c.file)[c.hold], '\0');  // for the next opener's release
+        EXPECT_TRUE(c.open(second));
+        EXPECT_TRUE(c.close(second));
+        WriteHookSet(nullptr);
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        boxes.shown.resize(2);
+        EXPECT_NE(boxes.shown[0].find("Ошибка возвращения прав доступа"_cp), std::string::npos)
+            << cp1251ToUtf8(boxes.shown[0]);
+        EXPECT_NE(boxes.shown[1].find("Закрыт доступ"_cp), std::string::npos) << cp1251ToUtf8(boxes.shown[1]);
+        EXPECT_EQ(basecheck::fileBytes(c.file)[c.hold], '\0');
+    }
+}
