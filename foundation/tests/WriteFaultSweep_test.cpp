@@ -364,6 +364,10 @@ public:
             ++points;
             if (!out.wrong.empty() && ++failures <= 12) report << planText(plan) << ": " << out.wrong << "\n";
         }
+        void expectNone() const {
+            EXPECT_EQ(failures, 0) << failures << " of " << points << " fault points:\n" << report.str();
+            EXPECT_GT(points, 0);
+        }
     };
 
     void runAndForget(const FaultPlan& plan, Tally& tally) {
@@ -391,8 +395,7 @@ TEST_P(WriteFaultSweep, EveryWriteFailedInTurn) {
             for (Lasting lasting : {Lasting::Once, Lasting::ThreeThenWorks, Lasting::FromThereOn})
                 for (int retries : {0, 4}) runAndForget({lasting, fullDisk, at, retries}, tally);
     }
-    EXPECT_EQ(tally.failures, 0) << tally.failures << " of " << tally.points << " fault points:\n" << tally.report.str();
-    EXPECT_GT(tally.points, 0);
+    tally.expectNone();
 }
 
 TEST_P(WriteFaultSweep, EveryWriteComingBackShortInTurn) {
@@ -405,8 +408,7 @@ TEST_P(WriteFaultSweep, EveryWriteComingBackShortInTurn) {
             for (Lasting lasting : {Lasting::Once, Lasting::FromThereOn})
                 for (int retries : {0, 4}) runAndForget({lasting, false, at, retries, cut}, tally);
         }
-    EXPECT_EQ(tally.failures, 0) << tally.failures << " of " << tally.points << " fault points:\n" << tally.report.str();
-    EXPECT_GT(tally.points, 0);
+    tally.expectNone();
 }
 
 TEST_P(WriteFaultSweep, EveryAskFailedOnce) {
@@ -420,8 +422,7 @@ TEST_P(WriteFaultSweep, EveryAskFailedOnce) {
             plan.retries = retries;
             runAndForget(plan, tally);
         }
-    EXPECT_EQ(tally.failures, 0) << tally.failures << " of " << tally.points << " fault points:\n" << tally.report.str();
-    EXPECT_GT(tally.points, 0);
+    tally.expectNone();
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WriteFaultSweep, ::testing::ValuesIn(kSweepOps),
