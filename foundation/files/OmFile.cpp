@@ -112,13 +112,18 @@ void TOmFile::Truncate() {
 // up) without an error: the rest goes in the next call. Only an error, or
 // calls that write nothing again and again, end it early. The bytes that
 // went out.
-std::size_t TOmFile::writeWhole(std::int64_t position, std::string_view bytes) {
+// With `positioned` the current position stays; otherwise the writes start
+// at it (`position`) and move it on.
+std::size_t TOmFile::writeWhole(std::int64_t position, std::string_view bytes, bool positioned) {
     constexpr int kIdleCalls = 3;
     std::size_t done = 0;
     for (int idle = 0; done < bytes.size() && idle < kIdleCalls;) {
         const WriteAttempt attempt{name_, position + std::int64_t(done), bytes.size() - done};
         if (!writeAllowed(attempt)) break;
-        const std::int64_t n = stream_->writeAt(attempt.offset, bytes.data() + done, writeLength(attempt));
+        const char* from = bytes.data() + done;
+        const std::size_t length = writeLength(attempt);
+        const std::int64_t n =
+            positioned ? stream_->writeAt(attempt.offset, from, length) : stream_->write(from, length);
         if (n < 0) break;
         idle = n == 0 ? idle + 1 : 0;
         done += std::size_t(n);
@@ -130,14 +135,13 @@ std::size_t TOmFile::writeWhole(std::int64_t position, std::string_view bytes) {
 void TOmFile::StrWrite(std::string_view text) {
     if (!ready() || text.empty()) return;
     const std::int64_t before = stream_->position();
-    const bool whole = before >= 0 && writeWhole(before, text) == text.size();
-    if (before < 0) error_.Add(feWrite);
-    stream_->seek(whole ? before + std::int64_t(text.size()) : before);
+    if (writeWhole(before, text, false) == text.size()) return;
+    stream_->seek(before);
 }
 
 std::size_t TOmFile::WriteAt(std::int64_t position, std::string_view bytes) {
     if (!ready() || bytes.empty()) return 0;
-    return writeWhole(position, bytes);
+    return writeWhole(position, bytes, true);
 }
 
 std::size_t TOmFile::ReadAt(std::int64_t position, char* buffer, std::size_t count) {

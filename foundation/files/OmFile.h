@@ -132,7 +132,7 @@ private:
     os::FileId made_;  // by FileCreateNew
 
     bool ready() const { return open_ && error_.Ok(); }
-    std::size_t writeWhole(std::int64_t position, std::string_view bytes);
+    std::size_t writeWhole(std::int64_t position, std::string_view bytes, bool positioned);
     void readFixed(void* buffer, std::size_t size);
     void writeLittleEndian(std::uint32_t value, std::size_t size);
     std::uint32_t readLittleEndian(std::size_t size);
