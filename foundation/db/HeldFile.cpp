@@ -80,27 +80,39 @@ bool HeldFile::bytesWrite(int offset, std::string_view bytes) {
     });
 }
 
-bool HeldFile::create(std::string_view content) {
+// One try: the file made (or, once made, opened again while it is still
+// as this create left it) and filled.
+HeldFile::Made HeldFile::createTry(std::string_view content, bool replace, bool& made) {
+    if (made) {
+        file_.FileOpenUnfilled(content);
+    } else {
+        if (replace) os::deleteFile(file_.FileName());
+        file_.FileCreateNew();
+    }
+    if (file_.FileFoundExisting() && !replace) {
+        file_.Error().Clear();  // nothing failed: the file is there to open
+        return Made::Existing;
+    }
+    if (!file_.IsOpen()) return Made::Failed;
+    made = true;
+    file_.WriteAt(0, content);
+    const bool written = file_.Error().Ok();
+    file_.FileClose();
+    return written ? Made::Filled : Made::Failed;
+}
+
+HeldFile::Made HeldFile::create(std::string_view content, bool replace) {
+    bool made = false;
     for (;;) {
-        bool created = triedThrice(file_, [&] {
-            file_.FileCreate();
-            return file_.Error().Ok();
-        });
-        bool written = created && triedThrice(file_, [&] {
-            file_.FileOpen();
-            if (!file_.IsOpen()) return false;
-            file_.Seek(0);
-            file_.StrWrite(content);
-            bool ok = file_.Error().Ok();
-            file_.FileClose();
-            return ok;
-        });
-        if (written) return true;
+        for (int i = 0; i < 3; ++i) {
+            const Made result = createTry(content, replace, made);
+            if (result != Made::Failed) return result;
+        }
         if (boxGaveUp(askTimed(kind_.createFailed.with(file_.FileName()), kRetryMs, file_.heldByOther()))) {
             // A file made but not filled has no header: every open of it
             // would fail with a box. Missing, it is made again when needed.
-            if (created) os::deleteFile(file_.FileName());
-            return false;
+            if (made) file_.FileRemoveUnfilled(content);
+            return Made::Failed;
         }
     }
 }

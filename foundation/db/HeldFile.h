@@ -79,9 +79,20 @@ public:
     HeldFile(TOmFile& file, const HeldFileKind& kind, SizeFits sizeFits = {})
         : file_(file), kind_(kind), sizeFits_(std::move(sizeFits)) {}
 
-    // Creates the file with the given first bytes and leaves it closed; a
-    // file made whose bytes the user gave up writing is removed again.
-    bool create(std::string_view content);
+    // How a create ended.
+    enum class Made {
+        Filled,    // made with its first bytes; closed
+        Existing,  // another process made the file first; nothing written
+        Failed,    // a box said why; the user gave up
+    };
+
+    // Creates the file with the given first bytes and leaves it closed. A
+    // file that holds records is never emptied: one found made is left to
+    // be opened as such, and one the user gave up filling is removed only
+    // while it is still as this create left it. With `replace` a file of
+    // the name is removed first (a derived file, as a stale index, or a
+    // copy's target), unless another holder has it.
+    Made create(std::string_view content, bool replace = false);
 
     // Opens the file and reads the header without looking at the hold byte;
     // the file stays open on success. Asks with the timed open box.
@@ -106,6 +117,7 @@ public:
     std::uint8_t holdOf(std::string_view header) const;
 
 private:
+    Made createTry(std::string_view content, bool replace, bool& made);
     bool readHeader(std::string& header);
     int ask(const TextAround& text);
     int askTimed(const std::string& text, int intervalMs, bool waitingHelps);

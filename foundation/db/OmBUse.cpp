@@ -124,15 +124,20 @@ bool TOmBUse::control(bool CheckHeader, bool OpenTest, bool SystemUpdate, bool f
     TOmBase base;
     base.FileNameSet(fileName_);
     try {
-        if (!base.FileExists()) {
+        // Made only when the name is not there: a file made meanwhile by
+        // another process is taken as it stands.
+        bool exists = base.FileExists();
+        if (!exists) {
             stage = 1;
             if (base.BaseCreate()) {
                 CacheClear();
                 SystemRecordsUpdate();
                 InitialRecordsWrite();
             }
-            result = base.Error().Ok();
-        } else if (CheckHeader) {
+            exists = base.CreateFoundExisting();
+            result = base.Error().Ok() && !exists;
+        }
+        if (exists && CheckHeader) {
             stage = 2;
             result = base.BaseCheckHeader();
             if (result && OpenTest) {
@@ -157,7 +162,7 @@ bool TOmBUse::control(bool CheckHeader, bool OpenTest, bool SystemUpdate, bool f
                 SystemRecordsUpdate();
                 result = base.Error().Ok();
             }
-        } else {
+        } else if (exists) {
             result = true;
             if (follow) cacheFollow();
         }

@@ -224,6 +224,7 @@ void TOmBase::headerTake(const std::string& header) {
     walk_ = 0;
     editReady_ = false;
     writeFailed_ = false;
+    tornLeft_ = false;
     ownWritesKnown_ = true;
     ownWrites_.clear();
     freeDamaged_ = false;
@@ -238,14 +239,16 @@ bool TOmBase::peekHeader(std::string& header) {
     return true;
 }
 
-bool TOmBase::BaseCreate() {
+bool TOmBase::BaseCreate(bool replace) {
     LogWrite(kDbTraceLevel, "OmBase: BaseCreate...");
     stamp_.NowSet();
     std::string content = signature_;
     content.resize(base::kHeaderSize + blockSize_, '\0');
     base::storeU32(content.data() + base::kBlockSizeOffset, blockSize_);
     content.replace(base::kStampOffset, base::kStampSize, stamp_.BytesGet());
-    bool ok = held().create(content);
+    const HeldFile::Made made = held().create(content, replace);
+    createFoundExisting_ = made == HeldFile::Made::Existing;
+    const bool ok = made == HeldFile::Made::Filled;
     LogWrite(kDbTraceLevel, "OmBase: BaseCreate Done");
     return ok;
 }
@@ -283,7 +286,7 @@ bool TOmBase::BaseClose() {
     if (writeFailed_ && openState_ != 0) {
         writeFailed_ = false;
         BaseMend();
-        keepHold = writeFailed_;
+        keepHold = writeFailed_ || tornLeft_;
         writeFailed_ = false;
     }
     bool ok = held().close(stamp_.BytesGet(), openStamp_.BytesGet(), keepHold);
@@ -361,7 +364,7 @@ bool TOmBase::BaseCopyTo(const std::string& TargetName) {
     target.SignatureSet(signature_);
     target.BlockSizeSet(blockSize_);
     target.FileNameSet(TargetName);
-    bool ok = target.BaseCreate() && target.BaseOpen();
+    bool ok = target.BaseCreate(true) && target.BaseOpen();
     if (ok) {
         current_ = 0;
         walk_ = 0;
@@ -459,17 +462,19 @@ bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure)
     // elsewhere in it, so a walk going on from here watches anew.
     nextWatch_ = {};
     prevWatch_ = {};
+    bool partOut = false;
     for (;;) {
         Error().Mask(~kSeekReadWrite);
         Step failed = Step::Seek;
         if (Error().Ok()) {
-            WriteAt(offset, bytes);
+            partOut |= WriteAt(offset, bytes) > 0;
             failed = Error().Ok() ? Step::None : failure;
         }
         if (failed == Step::None) break;
         if (failed == Step::Seek && offset < base::kHeaderSize + blockSize_) failed = Step::SeekSystem;
         if (!ask(failed)) {
             writeFailed_ = true;
+            if (partOut && !writtenBack(offset, bytes.size())) tornLeft_ = true;
             windows_.clear();
             newBlocksUnclaim();
             return false;
@@ -478,6 +483,22 @@ bool TOmBase::writeAt(std::int64_t offset, std::string_view bytes, Step failure)
     windows_.wrote(offset, bytes);
     ++writes_;
     return true;
+}
+
+// A write given up after a part of it went out would leave what it covers
+// half new, which no check of the file can tell from a record: the bytes go
+// back as the windows held them before it. Past the block area there is
+// nothing to put back (new blocks, which no chain reaches). False when the
+// windows do not hold them all or the write back fails too.
+bool TOmBase::writtenBack(std::int64_t offset, std::size_t size) {
+    const std::int64_t areaEnd = base::kHeaderSize + std::int64_t(areaEnd_);
+    if (offset >= areaEnd) return true;
+    std::string was(std::min<std::size_t>(size, std::size_t(areaEnd - offset)), '\0');
+    if (!windows_.held(offset, was.size(), was.data())) return false;
+    return triedThrice(*this, [&] {
+        Error().Mask(~kSeekReadWrite);
+        return WriteAt(offset, was) == was.size();
+    });
 }
 
 // New blocks past the last one written that the given-up operation had

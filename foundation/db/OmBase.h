@@ -46,8 +46,12 @@ public:
     void SignatureSet(std::string_view Text);
     void BlockSizeSet(int Size);
 
-    // File operations.
-    bool BaseCreate();
+    // File operations. A create that finds the file made by another process
+    // first writes nothing and answers false with CreateFoundExisting set:
+    // the file is to be opened as such. With `replace` a file of the name
+    // that no one holds is replaced (a copy's target).
+    bool BaseCreate(bool replace = false);
+    bool CreateFoundExisting() const { return createFoundExisting_; }
     bool BaseOpen();
     bool BaseClose();
     bool BaseCheckHeader();
@@ -163,6 +167,7 @@ private:
     bool readHeader(std::uint32_t pos, base::BlockHeader& head);
     const char* blockPeek(std::uint32_t pos);
     bool writeAt(std::int64_t offset, std::string_view bytes, Step failure);
+    bool writtenBack(std::int64_t offset, std::size_t size);
     void newBlocksUnclaim();
     bool writeHeader(LoadedBlock& block);
     bool writeBlock(LoadedBlock& block);
@@ -232,7 +237,9 @@ private:
     TD_Class stamp_;
     TD_Class openStamp_;
     bool holdLeftKept_ = false;
+    bool createFoundExisting_ = false;
     bool writeFailed_ = false;  // what the file holds is not known for sure
+    bool tornLeft_ = false;     // a write given up left bytes half new that could not go back: the hold stays
     bool ownWritesKnown_ = true;
     std::vector<OwnWrite> ownWrites_;
     void ownWrite(bool ok, bool removed, std::string text);

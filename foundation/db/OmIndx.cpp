@@ -200,10 +200,12 @@ void TOmIndx::takeHeader(const std::string& header) {
 }
 
 bool TOmIndx::IndxCreate() {
-    return createWith(databaseStamp_);
+    return createWith(databaseStamp_, false);
 }
 
-bool TOmIndx::createWith(const TD_Class& stamp) {
+// An index is made from its database again whenever needed: one that is no
+// index, or whose hold was released, is replaced rather than kept.
+bool TOmIndx::createWith(const TD_Class& stamp, bool replace) {
     LogWrite(kDbTraceLevel, "OmIndx: IndxCreate...");
     storedStamp_.Assign(stamp);
     std::string content(kHeaderSize, '\0');
@@ -212,7 +214,9 @@ bool TOmIndx::createWith(const TD_Class& stamp) {
     base::storeU32(content.data() + kWidthsOffset + 4, ValueWidth());
     content.replace(kStampOffset, base::kStampSize, storedStamp_.BytesGet());
     processCopies().forget(FileName());
-    bool ok = held().create(content);
+    const HeldFile::Made made = held().create(content, replace);
+    // Made by another process first: an index of this database, to be opened as such.
+    const bool ok = made != HeldFile::Made::Failed;
     LogWrite(kDbTraceLevel, "OmIndx: IndxCreate Done");
     return ok;
 }
@@ -246,9 +250,10 @@ bool TOmIndx::open(bool quietRefusal, HeldOpen& opened) {
 // that a build stopped before its entries are written leaves no index.
 bool TOmIndx::IndxOpenAnew() {
     HeldOpen opened = HeldOpen::NotOurs;
-    if (FileExists() && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
+    const bool there = FileExists();
+    if (there && (open(true, opened) || opened != HeldOpen::NotOurs)) return isOpen(opened);
     LogWrite(kDbTraceLevel, "OmIndx: the index is made anew: " + FileName());
-    return createWith(TD_Class{}) && IndxOpen();
+    return createWith(TD_Class{}, there) && IndxOpen();
 }
 
 // The stamp a writer set before its entries went out is written only when
@@ -822,7 +827,7 @@ bool TOmIndx::IndxControl(bool CheckHeader, bool OpenTest, bool StampCheck, bool
         stage = 1;
         // Made with no stamp: only the build's close, once every entry is
         // in, says the index is the database's.
-        ok = createWith(TD_Class{});
+        ok = createWith(TD_Class{}, true);
         Rebuild = true;
     }
     if (ok && Rebuild) {

@@ -129,7 +129,7 @@ protected:
 private:
     HeldFile held();
     // A new file whose header holds `stamp`.
-    bool createWith(const TD_Class& stamp);
+    bool createWith(const TD_Class& stamp, bool replace);
     void logResult(std::string_view operation, bool result);
     std::size_t entrySize() const { return entries_->entrySize(); }
     void takeHeader(const std::string& header);

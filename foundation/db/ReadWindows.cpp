@@ -53,8 +53,8 @@ ReadWindows::~ReadWindows() {
         if (w.bytes && s->buffers.size() < kSpares) s->buffers.push_back(std::move(w.bytes));
 }
 
-ReadWindows::Window* ReadWindows::holding(std::int64_t offset) {
-    for (Window& w : windows_)
+const ReadWindows::Window* ReadWindows::holding(std::int64_t offset) const {
+    for (const Window& w : windows_)
         if (w.at >= 0 && w.at <= offset && offset < w.end()) return &w;
     return nullptr;
 }
@@ -101,6 +101,19 @@ const char* ReadWindows::peek(TOmFile& file, std::int64_t offset, std::size_t co
     if (!w || offset + std::int64_t(count) > w->end()) return nullptr;
     w->used = ++clock_;
     return w->bytes.get() + (offset - w->at);
+}
+
+bool ReadWindows::held(std::int64_t offset, std::size_t count, char* out) const {
+    std::size_t done = 0;
+    while (done < count) {
+        const std::int64_t at = offset + std::int64_t(done);
+        const Window* w = holding(at);
+        if (!w) return false;
+        const std::size_t piece = std::min<std::size_t>(count - done, w->end() - at);
+        std::memcpy(out + done, w->bytes.get() + (at - w->at), piece);
+        done += piece;
+    }
+    return true;
 }
 
 void ReadWindows::wrote(std::int64_t offset, std::string_view bytes) {

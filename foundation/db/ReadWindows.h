@@ -33,6 +33,9 @@ public:
     // The count bytes at offset where a window holds them all, good until
     // the next read; null when no window can (the caller reads them).
     const char* peek(TOmFile& file, std::int64_t offset, std::size_t count);
+    // Copies the count bytes at offset into out when windows hold them all,
+    // reading nothing: false when they do not.
+    bool held(std::int64_t offset, std::size_t count, char* out) const;
     // Our own write: windows that hold those bytes take them over.
     void wrote(std::int64_t offset, std::string_view bytes);
     void clear();
@@ -45,7 +48,10 @@ private:
         std::uint64_t used = 0;
         std::int64_t end() const { return at + std::int64_t(length); }
     };
-    Window* holding(std::int64_t offset);
+    const Window* holding(std::int64_t offset) const;
+    Window* holding(std::int64_t offset) {
+        return const_cast<Window*>(static_cast<const ReadWindows*>(this)->holding(offset));
+    }
     Window* load(TOmFile& file, std::int64_t offset);
 
     std::array<Window, 4> windows_;

@@ -30,6 +30,34 @@ void TOmFile::FileCreate() {
     if (!os::createEmptyFile(name_, &heldByOther_)) error_.Add(feCreate);
 }
 
+void TOmFile::FileCreateNew() {
+    FileClose();
+    error_.Clear();
+    auto stream = std::make_unique<TOmHandleStream>();
+    const bool made = stream->create(name_);
+    foundExisting_ = stream->foundExisting();
+    heldByOther_ = false;
+    if (!made) {
+        error_.Add(feCreate);
+        return;
+    }
+    made_ = stream->id();
+    stream_ = std::move(stream);
+    open_ = true;
+}
+
+void TOmFile::FileOpenUnfilled(std::string_view content) {
+    FileClose();
+    error_.Clear();
+    FileOpen();
+    foundExisting_ = open_ && !stream_->holdsPartOf(made_, content);
+    if (foundExisting_) FileClose();
+}
+
+bool TOmFile::FileRemoveUnfilled(std::string_view content) {
+    return !open_ && made_ != os::FileId{} && os::removeUnfilled(name_, made_, content);
+}
+
 void TOmFile::FileOpenMode(int mode, std::chrono::milliseconds holderWait) {
     if (open_) {
         FileClose();
@@ -80,22 +108,40 @@ void TOmFile::Truncate() {
     if (!writeAllowed({name_, stream_->position(), 0}) || !stream_->Truncate()) error_.Add(feTruncate);
 }
 
-void TOmFile::StrWrite(std::string_view text) {
-    if (!ready() || text.empty()) return;
-    std::int64_t before = stream_->position();
-    if (writeAllowed({name_, before, text.size()}) &&
-        stream_->write(text.data(), text.size()) == static_cast<std::int64_t>(text.size()))
-        return;
-    stream_->seek(before);
-    error_.Add(feWrite);
+// A write call may come back short (a network file system, a disk filling
+// up) without an error: the rest goes in the next call. Only an error, or
+// calls that write nothing again and again, end it early. The bytes that
+// went out.
+// With `positioned` the current position stays; otherwise the writes start
+// at it (`position`) and move it on.
+std::size_t TOmFile::writeWhole(std::int64_t position, std::string_view bytes, bool positioned) {
+    constexpr int kIdleCalls = 3;
+    std::size_t done = 0;
+    for (int idle = 0; done < bytes.size() && idle < kIdleCalls;) {
+        const WriteAttempt attempt{name_, position + std::int64_t(done), bytes.size() - done};
+        if (!writeAllowed(attempt)) break;
+        const char* from = bytes.data() + done;
+        const std::size_t length = writeLength(attempt);
+        const std::int64_t n =
+            positioned ? stream_->writeAt(attempt.offset, from, length) : stream_->write(from, length);
+        if (n < 0) break;
+        idle = n == 0 ? idle + 1 : 0;
+        done += std::size_t(n);
+    }
+    if (done < bytes.size()) error_.Add(feWrite);
+    return done;
 }
 
-void TOmFile::WriteAt(std::int64_t position, std::string_view bytes) {
-    if (!ready() || bytes.empty()) return;
-    if (writeAllowed({name_, position, bytes.size()}) &&
-        stream_->writeAt(position, bytes.data(), bytes.size()) == static_cast<std::int64_t>(bytes.size()))
-        return;
-    error_.Add(feWrite);
+void TOmFile::StrWrite(std::string_view text) {
+    if (!ready() || text.empty()) return;
+    const std::int64_t before = stream_->position();
+    if (writeWhole(before, text, false) == text.size()) return;
+    stream_->seek(before);
+}
+
+std::size_t TOmFile::WriteAt(std::int64_t position, std::string_view bytes) {
+    if (!ready() || bytes.empty()) return 0;
+    return writeWhole(position, bytes, true);
 }
 
 std::size_t TOmFile::ReadAt(std::int64_t position, char* buffer, std::size_t count) {

@@ -65,8 +65,25 @@ public:
     bool FileExists() const;
 
     // Creates the file empty and closes it again; feCreate on failure, also
-    // while another holder has the file open.
+    // while another holder has the file open. An existing file is emptied:
+    // only for files whose replacing is the point (a printed form, a copy).
     void FileCreate();
+    // Creates the file, which must not exist yet, and keeps it open with no
+    // sharing as FileOpen does; feCreate on failure. Of two processes making
+    // one name, one makes it and the other finds it there (FileFoundExisting)
+    // and empties nothing: a file that holds records is made this way.
+    void FileCreateNew();
+    bool FileFoundExisting() const { return foundExisting_; }
+    // Opens again, with no sharing and the flags cleared, the file that
+    // FileCreateNew made, while it holds `content` or a beginning of it and
+    // nothing more; otherwise someone else made or filled the name since,
+    // and it stays closed with FileFoundExisting set.
+    void FileOpenUnfilled(std::string_view content);
+    // Removes, with the file closed, the file FileCreateNew made, while it
+    // holds `content` or a beginning of it and nothing more: a maker that
+    // gives up filling it never removes a file another process made or
+    // filled under the name meanwhile.
+    bool FileRemoveUnfilled(std::string_view content);
     // An open file is closed and its flags cleared first; a closed one keeps
     // every flag but feOpen. While another holder has the file, the open
     // waits up to holderWait for it (the log waits; nothing else does).
@@ -84,11 +101,12 @@ public:
 
     void StrWrite(std::string_view text);
     std::string StrRead(int count);  // fewer bytes at the end is no error
-    // At a position, in one system call each, leaving the current position
-    // as it was; the same rules and flags as StrRead and StrWrite. ReadAt
-    // gives the number of bytes read (fewer at the end of the file).
+    // At a position, leaving the current position as it was; the same rules
+    // and flags as StrRead and StrWrite. ReadAt gives the number of bytes
+    // read (fewer at the end of the file), WriteAt the number that reached
+    // the file: all of them, or on failure the part that went out before it.
     std::size_t ReadAt(std::int64_t position, char* buffer, std::size_t count);
-    void WriteAt(std::int64_t position, std::string_view bytes);
+    std::size_t WriteAt(std::int64_t position, std::string_view bytes);
     void StrWriteFixed(std::string_view text, int length, char pad);
     void DWordWrite(std::uint32_t value);
     std::uint32_t DWordRead();
@@ -110,8 +128,11 @@ private:
     std::string name_;
     TOmFileError error_;
     bool heldByOther_ = false;
+    bool foundExisting_ = false;
+    os::FileId made_;  // by FileCreateNew
 
     bool ready() const { return open_ && error_.Ok(); }
+    std::size_t writeWhole(std::int64_t position, std::string_view bytes, bool positioned);
     void readFixed(void* buffer, std::size_t size);
     void writeLittleEndian(std::uint32_t value, std::size_t size);
     std::uint32_t readLittleEndian(std::size_t size);

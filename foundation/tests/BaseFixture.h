@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -26,7 +27,10 @@ public:
         ui::testing::reset();
     }
 
+    // A fresh file: one left by an earlier case goes first, since a create
+    // never empties a file that is there.
     void create(int blockSize = 128) {
+        std::filesystem::remove(path);
         om::TOmBase b;
         b.FileNameSet(path);
         b.BlockSizeSet(blockSize);

@@ -11,6 +11,7 @@
 #include "BaseFixture.h"
 #include "BoxScript.h"
 #include "ChildProcess.h"
+#include "FileReads.h"
 #include "PeakGrowth.h"
 #include "db/OmBUse.h"
 #include "db/OmIndUs.h"
@@ -677,8 +678,9 @@ std::vector<std::string> chainCodes(TOmBase& base) {
 // chain, one of zeros and one that holds something. The next opener's mend
 // cuts the torn end, links z back and frees the block that holds something,
 // one write for each; the hole stays a hole and the block of zeros as it
-// was, and what the mend holds in memory follows the blocks it reaches, not
-// the blocks the file could hold (a byte for each would be 8 MB).
+// was, and what the mend holds in memory and reads follows the blocks it
+// reaches, not the blocks the file could hold (a byte for each would be
+// 8 MB; a read of each, the whole gigabyte).
 TEST_F(DamagedFile, MendOfALargeSparseFileCostsWhatItReaches) {
     struct Expected {
         std::vector<std::string> codes;
@@ -713,6 +715,7 @@ TEST_F(DamagedFile, MendOfALargeSparseFileCostsWhatItReaches) {
             append({{"K", codes.back()}, {"N", std::string(300, 'x')}});
         }
         const std::uint32_t b29 = layout().records[29].first;
+        const std::int64_t recordBytes = std::int64_t(std::filesystem::file_size(path)) - 48;
         std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
         const Expected expected = pastTheHole(*this, b29);
         codes.insert(codes.end(), expected.codes.begin(), expected.codes.end());
@@ -733,8 +736,10 @@ TEST_F(DamagedFile, MendOfALargeSparseFileCostsWhatItReaches) {
         TOmBase base;
         base.FileNameSet(path);
         const PeakGrowth peak;
+        const FileReads reads(path, 48);
         ASSERT_TRUE(base.BaseOpen());
         EXPECT_LT(peak.bytes(), 2 << 20);
+        EXPECT_LT(reads.bytes(), 8 * recordBytes);
         EXPECT_EQ(blockWrites, expected.blockWrites);
         EXPECT_EQ(chainCodes(base), codes);
         EXPECT_TRUE(base.BaseClose());

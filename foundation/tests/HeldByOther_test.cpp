@@ -50,7 +50,7 @@ TEST(HeldByOther, AnOpenAsksTheSizeOnce) {
         ++asked;
         return size == 8;
     });
-    ASSERT_TRUE(held.create(std::string("T\0\0\0\0\0\0\0", 8)));
+    ASSERT_EQ(held.create(std::string("T\0\0\0\0\0\0\0", 8)), HeldFile::Made::Filled);
     std::string header;
     ASSERT_EQ(held.open(header), HeldOpen::Opened);
     EXPECT_EQ(asked, 1);

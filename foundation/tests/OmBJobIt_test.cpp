@@ -754,6 +754,35 @@ TEST_F(ListedInstance, DeleteBlanksTheEntryOfItsRecordNotTheFirstOfItsCode) {
     EXPECT_TRUE(indexValid(path));
 }
 
+// Two records of one code whose entries both lie among the few the delete
+// reads: 146, given the code "150" by another process after this one
+// listed the file (its index built again since), and 150, the record listed
+// under the code, which the delete takes. The entry blanked is 150's, not
+// the first of the code among those read: 146 is still found through the
+// index.
+TEST_F(ListedInstance, DeleteBlanksItsOwnEntryAmongFewOfTheSameCode) {
+    const std::uint32_t removed = blockOf("150"), other = blockOf("146");
+    ASSERT_EQ(runInChild([this] {
+                  if (!b.schema.ItemValueSet(0, "146", kCode, "150")) return 1;
+                  indexBuild();
+                  return HasFailure() ? 1 : 0;
+              }),
+              0);
+    FileReads reads(index, 32);
+    removeAnswered("150");
+    EXPECT_EQ(reads.calls(), 2);  // the header, then the few entries around 150's
+    EXPECT_EQ(blockOf("150"), other);
+    EXPECT_EQ(entriesNaming(removed), 0);
+    TOmIndUs reader;
+    reader.FileNameSet(path);
+    ASSERT_TRUE(reader.IndxOpen());
+    EXPECT_TRUE(reader.IndxLoad());
+    const int entry = reader.EntryFind(kCode, "150");
+    EXPECT_TRUE(entry >= 0 && reader.Number(entry, 0) == other) << entry;
+    reader.IndxClose();
+    EXPECT_TRUE(indexValid(path));
+}
+
 // A listing that read the system records too leaves them out of the items:
 // the field dictionary's code "Код" names no item to write.
 TEST_F(ListedTest, ListedSystemRecordIsNoItem) {

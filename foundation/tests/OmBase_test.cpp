@@ -13,6 +13,7 @@
 #include "BoxScript.h"
 #include "FileReads.h"
 #include "db/ChainHints.h"
+#include "files/ReadSeen.h"
 #include "text/cp1251.h"
 
 using namespace om;
@@ -241,10 +242,16 @@ void asAnotherProcess(const std::string& path, const std::function<void()>& writ
 // What others did since is checked before a walk goes on from there: 99
 // removed and its block taken by a record appended last (a walk from there
 // finds nothing), or 99 no longer reached, the record before it linking
-// past it to 400 (a walk from there would take 300 for a record of the
-// chain), or 200 linking back to 150, a loop that a walk from 99 meets.
-// The remove of 300 is then right, or refused with nothing written.
+// past it to 3100 (a walk from there would take 3000 for a record of the
+// chain), or 2900 linking back to 101, a loop that a walk from 99 meets.
+// The remove of 3000 is then right, or refused with nothing written.
+//
+// The loop spans more of the file than the read windows hold, so each
+// round of it reads the file again: past a bound no right walk comes near,
+// the file is cut to its header, and a walk that does not see the loop
+// ends at a read that fails rather than going round for ever.
 TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
+    constexpr int kRecords = 4000, kRemoved = 3000;
     const struct {
         const char* name;
         std::function<void(BaseTest&, const std::vector<std::uint32_t>&)> since;
@@ -261,38 +268,50 @@ TEST_F(BaseTest, AWalkGoesOnOnlyFromARecordThatStillStandsWhereItStopped) {
          true},
         {"no longer reached",
          [](BaseTest& t, const std::vector<std::uint32_t>& first) {
-             t.patch(48 + first[98] + 8, u32bytes(first[400]));
+             t.patch(48 + first[98] + 8, u32bytes(first[3100]));
          },
          false},
         {"a loop past it",
          [](BaseTest& t, const std::vector<std::uint32_t>& first) {
-             t.patch(48 + first[200] + 8, u32bytes(first[150]));
+             t.patch(48 + first[2900] + 8, u32bytes(first[101]));
          },
          false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         create();
-        const std::vector<std::uint32_t> first = appendMany(1000);
+        const std::vector<std::uint32_t> first = appendMany(kRecords);
         chainForget();
         om::TOmBase b;
         b.FileNameSet(path);
         ASSERT_TRUE(removeAt(b, first[100]));
         c.since(*this, first);
         const std::string before = basecheck::fileBytes(path);
+        const std::int64_t bound = 16 * std::int64_t(before.size());
+        std::int64_t read = 0;
+        ReadHookSet([&](const ReadDone& r) {
+            if (r.file != path) return;
+            read += std::int64_t(r.size);
+            if (read > bound) std::filesystem::resize_file(path, 48);
+        });
+        struct HookReset {
+            ~HookReset() { ReadHookSet(nullptr); }
+        } hookReset;
         BoxScript boxes;
-        EXPECT_EQ(removeAt(b, first[300]), c.removed);
+        EXPECT_EQ(removeAt(b, first[kRemoved]), c.removed);
+        EXPECT_LE(read, bound);
         if (c.removed) {
             EXPECT_TRUE(boxes.shown.empty());
             std::vector<std::string> expected;
-            for (int n = 0; n < 1000; ++n)
-                if (n != 99 && n != 100 && n != 300) expected.push_back(std::to_string(n));
+            for (int n = 0; n < kRecords; ++n)
+                if (n != 99 && n != 100 && n != kRemoved) expected.push_back(std::to_string(n));
             expected.push_back("X");
             EXPECT_EQ(codes(), expected);
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_NE(boxes.shown[0].find("Ошибка чтения заголовка записи!"_cp), std::string::npos);
             std::string after = basecheck::fileBytes(path);
+            ASSERT_EQ(after.size(), before.size());
             after.replace(40, 6, before.substr(40, 6));  // the stamp a refused write moves on
             EXPECT_EQ(after, before);
         }

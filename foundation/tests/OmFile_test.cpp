@@ -12,6 +12,7 @@
 #include "FileBytes.h"
 #include "TempFolder.h"
 #include "files/LogAttempts.h"
+#include "files/WriteFaults.h"
 #include "strings/OmSys.h"
 #include "text/cp1251.h"
 
@@ -46,6 +47,52 @@ TEST_F(OmFileTest, ShortFixedReadSetsFlagAndKeepsPosition) {
     EXPECT_EQ(file.Error().Flags(), feRead);
     file.Error().Mask(0);  // clear without seeking: the position is still 8
     EXPECT_EQ(file.StrRead(4), "89");
+}
+
+// A write call may come back short without an error; the rest goes out in
+// the next calls. Only an error, or calls that write nothing again and
+// again, fail the write, which then says how much of it went out.
+TEST_F(OmFileTest, AShortWriteGoesOnWithTheRest) {
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> takes;  // what each call takes; all of it after the last
+        int failFromCall;                // 0: no call fails
+        bool whole;
+        std::size_t wentOut;
+    };
+    const Case cases[] = {
+        {"half", {4}, 0, true, 8},
+        {"a few bytes at a time", {1, 2, 1}, 0, true, 8},
+        {"nothing, then all", {0, 0}, 0, true, 8},
+        {"nothing ever", {0, 0, 0, 0, 0, 0}, 0, false, 0},
+        {"half, then an error", {4}, 2, false, 4},
+        {"an error at once", {}, 1, false, 0},
+    };
+    for (bool positioned : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (positioned ? ", WriteAt" : ", StrWrite"));
+            fileWrite(name, "0123456789");
+            int calls = 0;
+            WriteHookSet([&](const WriteAttempt&) { return c.failFromCall == 0 || calls + 1 < c.failFromCall; });
+            WriteCutSet([&](const WriteAttempt& w) {
+                const std::size_t call = std::size_t(calls++);
+                return call < c.takes.size() ? c.takes[call] : w.size;
+            });
+            file.FileOpen();
+            if (positioned) {
+                EXPECT_EQ(file.WriteAt(1, "abcdefgh"), c.wentOut);
+            } else {
+                file.Seek(1);
+                file.StrWrite("abcdefgh");
+            }
+            WriteHookSet(nullptr);
+            WriteCutSet(nullptr);
+            EXPECT_EQ(file.Error().Ok(), c.whole);
+            file.FileClose();
+            file.Error().Clear();
+            EXPECT_EQ(fileBytes(name), "0" + std::string("abcdefgh").substr(0, c.wentOut) + std::string("123456789").substr(c.wentOut));
+        }
+    }
 }
 
 TEST_F(OmFileTest, FlagBlocksEveryStepUntilSeek) {

@@ -1,7 +1,9 @@
 // Every write of an operation failed in turn, as a share that drops and
 // comes back or a full disk fails it: that write alone, it and the two after
 // it, or every write from it on; as an I/O error (any write fails) or as a
-// full disk (only writes that make a file longer fail). Whether the user
+// full disk (only writes that make a file longer fail). Every write also
+// coming back short (half, a few bytes, nothing), alone or followed by
+// failures. Every ask about the file's name failed once. Whether the user
 // gives up at the first box or retries, an operation answers done only when
 // it is whole, the records read as before it or as after it, a file let go
 // passes the base check, and an index that carries the database's stamp
@@ -22,6 +24,7 @@
 #include "db/OmIndUs.h"
 #include "files/WriteFaults.h"
 #include "job/OmBJobIt.h"
+#include "os/ask_faults.h"
 #include "text/cp1251.h"
 
 using namespace om;
@@ -87,6 +90,17 @@ const SweepOp kSweepOps[] = {
          u.schema.BaseFinish(base);
          return built;
      }},
+    {"listing", false,
+     [](SweepUser& u) {
+         if (!u.schema.BaseControl(true, true, false)) return false;
+         TOmBase base;
+         base.FileNameSet(u.schema.FileName());
+         if (!base.BaseOpen()) return false;
+         bool read = base.RecordGo(u.schema.SystemCount);
+         while (read && base.RecordNext()) read = base.RecordRead();
+         u.schema.BaseFinish(base);
+         return read && base.Error().Ok();
+     }},
     {"find", false,
      [](SweepUser& u) {
          std::string value;
@@ -98,19 +112,53 @@ const SweepOp kSweepOps[] = {
 
 void PrintTo(const SweepOp& op, std::ostream* out) { *out << op.name; }
 
-enum class Lasting { Once, ThreeThenWorks, FromThereOn };
+enum class Lasting { Once, ThreeThenWorks, FromThereOn, Never };
+
+// How much of the write at `at` its call takes; with a cut, the failures
+// that `lasting` says start at the call after it.
+enum class Cut { Whole, Half, Few, Nothing };
 
 struct FaultPlan {
     Lasting lasting = Lasting::Once;
     bool fullDisk = false;  // only writes that make a file longer fail
     int at = 0;             // the failing write among those that may fail; 0 and less: none
     int retries = 0;        // boxes answered "Повтор" before the user gives up
+    Cut cut = Cut::Whole;
+    int askAt = 0;  // the ask about the file's name that fails, with EIO; 0: none
+
+    // A part of a write went out and nothing can be written after it: the
+    // bytes cannot go back, so the file is left held for the next opener.
+    bool tearsForGood() const { return cut != Cut::Whole && lasting == Lasting::FromThereOn; }
 };
 
 std::string planText(const FaultPlan& plan) {
-    static const char* const kLasting[] = {"once", "three times", "from there on"};
-    return std::string(plan.fullDisk ? "full disk" : "I/O error") + " at write " + std::to_string(plan.at) + ", " +
-           kLasting[int(plan.lasting)] + ", " + std::to_string(plan.retries) + " retries";
+    static const char* const kLasting[] = {"once", "three times", "from there on", "never"};
+    static const char* const kCut[] = {"", "half of ", "a few bytes of ", "nothing of "};
+    if (plan.askAt > 0) return "ask " + std::to_string(plan.askAt) + " failed, " + std::to_string(plan.retries) + " retries";
+    return std::string(plan.fullDisk ? "full disk" : "I/O error") + " at " + kCut[int(plan.cut)] + "write " +
+           std::to_string(plan.at) + ", " + kLasting[int(plan.lasting)] + ", " + std::to_string(plan.retries) +
+           " retries";
+}
+
+bool failing(const FaultPlan& plan, int n) {
+    const int from = plan.cut == Cut::Whole ? plan.at : plan.at + 1;
+    switch (plan.lasting) {
+        case Lasting::Once: return n == from;
+        case Lasting::ThreeThenWorks: return n >= from && n < from + 3;
+        case Lasting::FromThereOn: return n >= from;
+        case Lasting::Never: return false;
+    }
+    return false;
+}
+
+std::size_t cutLength(Cut cut, std::size_t size) {
+    switch (cut) {
+        case Cut::Whole: return size;
+        case Cut::Half: return size / 2;
+        case Cut::Few: return std::min<std::size_t>(size, 3);
+        case Cut::Nothing: return 0;
+    }
+    return size;
 }
 
 bool makesLonger(const WriteAttempt& w) {
@@ -144,6 +192,8 @@ public:
     }
     void TearDown() override {
         WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
+        os::askHookSet(nullptr);
         ui::testing::reset();
     }
 
@@ -158,7 +208,7 @@ public:
         Outcome out;
         out.path = seedCopy();
         const std::string indexPath = indexOf(out.path);
-        const bool faulted = plan.at > 0;
+        const bool faulted = plan.at > 0 || plan.askAt > 0;
         std::ostringstream wrong;
 
         SweepUser user(out.path);
@@ -180,23 +230,34 @@ public:
             }
             return "Отмена"_cp;
         };
-        int seen = 0;
+        int seen = 0, asked = 0;
+        const auto ours = [&](std::string_view file) { return file == out.path || file == indexPath; };
         WriteHookSet([&](const WriteAttempt& w) {
-            if (plan.at == 0 || (w.file != out.path && w.file != indexPath)) return true;
+            if (plan.at == 0 || !ours(w.file)) return true;
             if (plan.fullDisk && !makesLonger(w)) return true;
-            const int n = ++seen;
-            switch (plan.lasting) {
-                case Lasting::Once: return n != plan.at;
-                case Lasting::ThreeThenWorks: return n < plan.at || n >= plan.at + 3;
-                case Lasting::FromThereOn: return n < plan.at;
-            }
-            return true;
+            return !failing(plan, ++seen);
         });
+        WriteCutSet([&](const WriteAttempt& w) {
+            return ours(w.file) && seen == plan.at ? cutLength(plan.cut, w.size) : w.size;
+        });
+        os::askHookSet([&](std::string_view name) { return ours(name) && ++asked == plan.askAt ? EIO : 0; });
         const bool done = GetParam().run(user);
         WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
+        os::askHookSet(nullptr);
         if (!faulted && !done) wrong << "the operation failed without a fault; ";
-        if (!faulted) writes = seen;
+        if (plan.lasting == Lasting::Never && !done) wrong << "a write that came back short failed the operation; ";
+        if (!faulted) {
+            writes = seen;
+            asks = asked;
+        }
         check("after the operation", out.path, done, wrong);
+        // Only a held file may hold a write half done for good; the next
+        // opener's release is the user's word to take it as it is.
+        if (plan.tearsForGood() && !done) {
+            out.wrong = wrong.str();
+            return out;
+        }
 
         nextOpener = true;
         SweepUser next(out.path);
@@ -294,31 +355,74 @@ public:
     SweepRecords before, after;
     int runs = 0;
     int writes = 0;  // of the last run without a fault, that the plan counts
-};
+    int asks = 0;    // about the file's names, of the same run
 
-TEST_P(WriteFaultSweep, EveryWriteFailedInTurn) {
-    std::ostringstream report;
-    int failures = 0, points = 0;
-    for (bool fullDisk : {false, true}) {
+    struct Tally {
+        std::ostringstream report;
+        int failures = 0, points = 0;
+        void add(const FaultPlan& plan, const Outcome& out) {
+            ++points;
+            if (!out.wrong.empty() && ++failures <= 12) report << planText(plan) << ": " << out.wrong << "\n";
+        }
+        void expectNone() const {
+            EXPECT_EQ(failures, 0) << failures << " of " << points << " fault points:\n" << report.str();
+            EXPECT_GT(points, 0);
+        }
+    };
+
+    void runAndForget(const FaultPlan& plan, Tally& tally) {
+        const Outcome out = runOnce(plan);
+        tally.add(plan, out);
+        std::filesystem::remove(out.path);
+        std::filesystem::remove(indexOf(out.path));
+    }
+
+    // The writes (and asks) of the operation, counted in a run that fails none.
+    void count(bool fullDisk) {
         FaultPlan counting;
         counting.fullDisk = fullDisk;
         counting.at = -1;  // counts, fails none
-        const Outcome clean = runOnce(counting);
-        EXPECT_EQ(clean.wrong, "");
+        EXPECT_EQ(runOnce(counting).wrong, "");
+    }
+};
+
+TEST_P(WriteFaultSweep, EveryWriteFailedInTurn) {
+    Tally tally;
+    for (bool fullDisk : {false, true}) {
+        count(fullDisk);
         const int total = writes;
         for (int at = 1; at <= total; ++at)
             for (Lasting lasting : {Lasting::Once, Lasting::ThreeThenWorks, Lasting::FromThereOn})
-                for (int retries : {0, 4}) {
-                    const FaultPlan plan{lasting, fullDisk, at, retries};
-                    const Outcome out = runOnce(plan);
-                    ++points;
-                    if (!out.wrong.empty() && ++failures <= 12) report << planText(plan) << ": " << out.wrong << "\n";
-                    std::filesystem::remove(out.path);
-                    std::filesystem::remove(indexOf(out.path));
-                }
+                for (int retries : {0, 4}) runAndForget({lasting, fullDisk, at, retries}, tally);
     }
-    EXPECT_EQ(failures, 0) << failures << " of " << points << " fault points:\n" << report.str();
-    EXPECT_GT(points, 0);
+    tally.expectNone();
+}
+
+TEST_P(WriteFaultSweep, EveryWriteComingBackShortInTurn) {
+    Tally tally;
+    count(false);
+    const int total = writes;
+    for (int at = 1; at <= total; ++at)
+        for (Cut cut : {Cut::Half, Cut::Few, Cut::Nothing}) {
+            runAndForget({Lasting::Never, false, at, 0, cut}, tally);
+            for (Lasting lasting : {Lasting::Once, Lasting::FromThereOn})
+                for (int retries : {0, 4}) runAndForget({lasting, false, at, retries, cut}, tally);
+        }
+    tally.expectNone();
+}
+
+TEST_P(WriteFaultSweep, EveryAskFailedOnce) {
+    Tally tally;
+    count(false);
+    const int total = asks;
+    for (int at = 1; at <= total; ++at)
+        for (int retries : {0, 4}) {
+            FaultPlan plan;
+            plan.askAt = at;
+            plan.retries = retries;
+            runAndForget(plan, tally);
+        }
+    tally.expectNone();
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WriteFaultSweep, ::testing::ValuesIn(kSweepOps),

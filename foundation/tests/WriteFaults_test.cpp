@@ -10,6 +10,7 @@
 
 #include "BaseFixture.h"
 #include "BoxScript.h"
+#include "FileBytes.h"
 #include "db/OmIndUs.h"
 #include "text/cp1251.h"
 
@@ -204,6 +205,54 @@ TEST_F(WriteFaultTest, AnOperationGivenUpMidwayIsMendedAtTheClose) {
     }
 }
 
+// A record's block written in place comes back half written, and the rest
+// cannot follow: the user gives up. The half that went out is taken back, so
+// the record reads as it was; where nothing can be written any more, the
+// file is let go held, never with the record half new under a released hold.
+TEST_F(WriteFaultTest, AWriteGivenUpAfterAPartWentOutLeavesTheRecordAsItWas) {
+    struct Case {
+        const char* name;
+        int failingCalls;  // after the short one
+        bool released;
+    };
+    const Case cases[] = {
+        {"the rest failed once", 1, true},
+        {"the rest failed three times", 3, true},
+        {"nothing written after the part", 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        append({{"K", "A"}, {"V", std::string(90, 'a')}});
+        append({{"K", "B"}, {"V", std::string(90, 'b')}});
+        TOmBase b;
+        b.FileNameSet(path);
+        ASSERT_TRUE(b.BaseOpen());
+        ASSERT_TRUE(b.RecordGo(0) && b.RecordFind("K", "A") && b.RecordEdit());
+        b.ValueSet("V", std::string(90, 'n'));
+        int calls = 0;
+        WriteHookSet([&](const WriteAttempt& w) { return !(w.file == path && ++calls > 1 && calls <= 1 + c.failingCalls); });
+        WriteCutSet([&](const WriteAttempt& w) { return calls == 1 ? w.size / 2 : w.size; });
+        BoxScript boxes;
+        EXPECT_FALSE(b.RecordUpdate());
+        EXPECT_EQ(b.BaseClose(), c.released);
+        WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
+        EXPECT_EQ(fileBytes(path)[47] == '\0', c.released);
+        if (c.released) {
+            EXPECT_EQ(basecheck::walk(path).problems, "");
+            TOmBase r;
+            r.FileNameSet(path);
+            ASSERT_TRUE(r.BaseOpen());
+            std::string v;
+            ASSERT_TRUE(r.RecordGo(0) && r.RecordFind("K", "A") && r.RecordValueRead("V", v));
+            EXPECT_EQ(v, std::string(90, 'a'));
+            r.BaseClose();
+        }
+        std::filesystem::remove(path);
+    }
+}
+
 // New blocks whose writes were given up are never the file's: the next
 // append of the same open takes their places, so no block of zeros is left
 // behind it outside every chain.
@@ -292,4 +341,68 @@ TEST_F(WriteFaultTest, EachStampChangeOfAnOpenIsNew) {
     EXPECT_GT(b.Stamp().Compare(failed), 0);
     EXPECT_TRUE(b.BaseClose());
     EXPECT_EQ(basecheck::walk(path).problems, "");
+}
+
+// The release at a close fails and the user gives up: the file is let go
+// with its hold byte set, so that the next open in this process, while the
+// first object still stands, gets it and offers the release. A handle kept
+// would hold the lock, and that open would wait on its own process. Of a
+// database whose stamp moved on (stamp and release in one write), and of an
+// index whose stamp did not (the hold byte alone).
+TEST_F(WriteFaultTest, ACloseGivenUpLetsTheFileGoForTheNextOpen) {
+    struct Objects {
+        TOmBase base;
+        TOmIndUs index;
+    };
+    const std::string indexPath = dir.path() + "Main.Omi";
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::size_t hold;
+        bool (*open)(Objects&);
+        bool (*close)(Objects&);
+    } cases[] = {
+        {"database, stamp moved on", path, 47,
+         [](Objects& o) {
+             if (!o.base.BaseOpen()) return false;
+             o.base.PropAdd("K", "B");
+             return o.base.RecordAppend();
+         },
+         [](Objects& o) { return o.base.BaseClose(); }},
+        {"index, stamp as opened", indexPath, 31, [](Objects& o) { return o.index.IndxOpen(); },
+         [](Objects& o) { return o.index.IndxClose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        append({{"K", "A"}});
+        std::filesystem::remove(indexPath);
+        Objects first, second;
+        for (Objects* o : {&first, &second}) {
+            o->base.FileNameSet(path);
+            o->index.FileNameSet(path);
+        }
+        ASSERT_TRUE(first.index.IndxCreate());
+        ASSERT_TRUE(c.open(first));
+        BoxScript boxes;
+        boxes.answer = [](const std::string& text) {
+            return text.find("Закрыт доступ"_cp) != std::string::npos ? "Разрешить"_cp : "Отмена"_cp;
+        };
+        bool failing = true;
+        WriteHookSet([&](const WriteAttempt& w) {
+            return !(failing && w.file == c.file && std::size_t(w.offset) <= c.hold && c.hold < w.offset + w.size);
+        });
+        EXPECT_FALSE(c.close(first));
+        failing = false;
+        EXPECT_NE(basecheck::fileBytes(c.file)[c.hold], '\0');  // for the next opener's release
+        EXPECT_TRUE(c.open(second));
+        EXPECT_TRUE(c.close(second));
+        WriteHookSet(nullptr);
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        boxes.shown.resize(2);
+        EXPECT_NE(boxes.shown[0].find("Ошибка возвращения прав доступа"_cp), std::string::npos)
+            << cp1251ToUtf8(boxes.shown[0]);
+        EXPECT_NE(boxes.shown[1].find("Закрыт доступ"_cp), std::string::npos) << cp1251ToUtf8(boxes.shown[1]);
+        EXPECT_EQ(basecheck::fileBytes(c.file)[c.hold], '\0');
+    }
 }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <thread>
 
+#include "ask_faults.h"
 #include "native_name.h"
 #include "text/cp1251.h"
 
@@ -31,6 +33,12 @@ bool nameLeadsTo(const std::string& native, int fd) {
     struct stat byName {}, byFd {};
     return stat(native.c_str(), &byName) == 0 && fstat(fd, &byFd) == 0 && byName.st_dev == byFd.st_dev &&
            byName.st_ino == byFd.st_ino;
+}
+
+// stat of a name, through the test seam: 0, or the error.
+int statName(std::string_view name, struct stat& st) {
+    if (const int fault = askFault(name)) return fault;
+    return stat(toNative(name).c_str(), &st) == 0 ? 0 : errno;
 }
 
 bool isFolder(int fd) {
@@ -81,6 +89,8 @@ bool File::create(std::string_view name) {
     close();
     const std::string native = toNative(name);
     fd_ = ::open(native.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    foundExisting_ = fd_ < 0 && errno == EEXIST;
+    heldByOther_ = false;
     access_ = Access::ReadWrite;
     // Between creating and locking, another process may find the file free,
     // take it for a stale one and remove it.
@@ -91,6 +101,19 @@ bool File::create(std::string_view name) {
 bool File::removeName(std::string_view name) {
     const std::string native = toNative(name);
     return fd_ >= 0 && nameLeadsTo(native, fd_) && unlink(native.c_str()) == 0;
+}
+
+FileId File::id() const {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return {};
+    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+}
+
+bool File::holdsPartOf(FileId made, std::string_view content) {
+    const std::int64_t length = size();
+    if (id() != made || length < 0 || length > std::int64_t(content.size())) return false;
+    std::string bytes(std::size_t(length), '\0');
+    return (length == 0 || readAt(0, bytes.data(), bytes.size()) == length) && content.substr(0, bytes.size()) == bytes;
 }
 
 void File::close() {
@@ -165,14 +188,21 @@ bool File::setModified(std::chrono::system_clock::time_point moment) {
     return fd_ >= 0 && futimens(fd_, times) == 0;
 }
 
-bool fileExists(std::string_view name) {
+Presence presenceOf(std::string_view name) {
     struct stat st {};
-    return stat(toNative(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    const int error = statName(name, st);
+    if (error == 0) return S_ISDIR(st.st_mode) ? Presence::Folder : Presence::File;
+    return error == ENOENT || error == ENOTDIR ? Presence::Missing : Presence::Unknown;
+}
+
+bool fileExists(std::string_view name) {
+    const Presence presence = presenceOf(name);
+    return presence == Presence::File || presence == Presence::Unknown;
 }
 
 std::int64_t fileSize(std::string_view name) {
     struct stat st {};
-    return stat(toNative(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode) ? st.st_size : -1;
+    return statName(name, st) == 0 && !S_ISDIR(st.st_mode) ? st.st_size : -1;
 }
 
 bool deleteFile(std::string_view name) {
@@ -193,6 +223,11 @@ bool createEmptyFile(std::string_view name, bool* heldByOther) {
     bool created = lock == Lock::Taken && ftruncate(fd, 0) == 0;
     ::close(fd);
     return created;
+}
+
+bool removeUnfilled(std::string_view name, FileId made, std::string_view content) {
+    File held;
+    return held.open(name, Access::ReadWrite) && held.holdsPartOf(made, content) && held.removeName(name);
 }
 
 bool createFileIfMissing(std::string_view name) {

@@ -22,6 +22,13 @@ namespace os {
 
 enum class Access { Read, ReadWrite };
 
+// Which file an open descriptor is: a name can be made to lead elsewhere.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
 class File {
 public:
     File() = default;
@@ -34,9 +41,11 @@ public:
     bool open(std::string_view name, Access access, std::chrono::milliseconds holderWait = {});
     // Creates the file, which must not exist yet, and holds it open for
     // reading and writing: of two processes creating one name together only
-    // one succeeds. Fails too when someone removed the name before the lock
-    // was taken (the file would be nobody's).
+    // one succeeds, and the other finds it existing. Fails too when someone
+    // removed the name before the lock was taken (the file would be nobody's).
     bool create(std::string_view name);
+    // The last create failed because the name was there already.
+    bool foundExisting() const { return foundExisting_; }
     void close();
     // Removes the name while this file is held, and only when the name still
     // leads to this very file; the file stays open.
@@ -44,6 +53,10 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // The last open failed because another holder has the file.
     bool heldByOther() const { return heldByOther_; }
+    FileId id() const;  // all zero while closed
+    // Whether this is the file `made` and holds `content` or a beginning of
+    // it, nothing more: as a maker that has not filled it yet left it.
+    bool holdsPartOf(FileId made, std::string_view content);
 
     // Each is one system call; -1 on failure.
     std::int64_t read(void* buffer, std::size_t count);
@@ -70,10 +83,19 @@ private:
     int fd_ = -1;
     Access access_ = Access::Read;
     bool heldByOther_ = false;
+    bool foundExisting_ = false;
 };
 
-bool fileExists(std::string_view name);  // a file, not a folder
-std::int64_t fileSize(std::string_view name);  // -1 when there is no such file
+// What asking about a name found. Only "no such name" is Missing: on a
+// shared folder any other error of asking is a passing hiccup, and a file
+// taken for missing on one would be made anew over its records.
+enum class Presence { File, Folder, Missing, Unknown };
+Presence presenceOf(std::string_view name);
+
+// A file, not a folder; true also when asking failed (Unknown), so that a
+// caller creates nothing over it and its open says what is wrong.
+bool fileExists(std::string_view name);
+std::int64_t fileSize(std::string_view name);  // -1 when there is no such file, or asking failed
 
 // Deletes a file; fails while another holder has it open, and for a file
 // the caller may not write (a read-only file stays). The name is removed
@@ -83,8 +105,15 @@ bool deleteFile(std::string_view name);
 
 // Creates the file, or empties an existing one in place (making it writable
 // first); fails while another holder has it open instead of pulling the file
-// away under it.
+// away under it. Only for files whose replacing is the point (a printed
+// form, a copy): a file that holds records is made with File::create.
 bool createEmptyFile(std::string_view name, bool* heldByOther = nullptr);
+
+// Removes the name of a file its maker gave up filling: only while the name
+// still leads to the file `made` and that file holds `content` or a
+// beginning of it, no more. A file another process made under the name, or
+// filled since, stays.
+bool removeUnfilled(std::string_view name, FileId made, std::string_view content);
 
 // Creates an empty file unless one exists; true when the file exists after.
 bool createFileIfMissing(std::string_view name);

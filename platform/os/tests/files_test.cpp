@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
+#include "os/ask_faults.h"
 #include "os/local_time.h"
 #include "os/native_name.h"
 #include "text/cp1251.h"
@@ -136,6 +138,74 @@ TEST_F(Files, MissingFileAndFolderDoNotOpen) {
     EXPECT_TRUE(os::fileExists(name));
 }
 
+// Only "no such name" is missing: any other error of asking leaves the file
+// for its open to report, and nothing is made over it.
+TEST_F(Files, OnlyNoSuchNameIsMissing) {
+    struct Case {
+        const char* what;
+        std::string name;
+        int fault;
+        os::Presence presence;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"a file", name, 0, os::Presence::File, true},
+        {"a folder", dir.path(), 0, os::Presence::Folder, false},
+        {"no such name", dir.path() + "none", 0, os::Presence::Missing, false},
+        {"a file taken for a folder", name + "/x", 0, os::Presence::Missing, false},
+        {"an I/O error", name, EIO, os::Presence::Unknown, true},
+        {"no right to ask", name, EACCES, os::Presence::Unknown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        os::askHookSet([&](std::string_view) { return c.fault; });
+        EXPECT_EQ(os::presenceOf(c.name), c.presence);
+        EXPECT_EQ(os::fileExists(c.name), c.exists);
+    }
+    os::askHookSet([](std::string_view) { return EIO; });
+    EXPECT_EQ(os::fileSize(name), -1);
+    os::askHookSet(nullptr);
+    EXPECT_EQ(os::fileSize(name), 10);
+}
+
+// A maker that gives up removes its own file only while it holds no more
+// than the maker wrote; a file made or filled by someone else stays.
+TEST_F(Files, RemoveUnfilledTakesOnlyTheMakersOwnFile) {
+    const std::string made = dir.path() + "s.OmB";
+    const std::string content = "header";
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"left empty", [] {}, true},
+        {"a beginning written", [&] { writeFile(made, "head"); }, true},
+        {"filled further by another", [&] { writeFile(made, "header and records"); }, false},
+        {"other bytes", [&] { writeFile(made, "HEAD"); }, false},
+        {"made anew by another",
+         [&] {
+             fs::rename(made, made + ".old");  // kept, so that its inode is not taken again
+             writeFile(made, "");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(made);
+        os::FileId id;
+        {
+            os::File f;
+            ASSERT_TRUE(f.create(made));
+            id = f.id();
+            EXPECT_NE(id, os::FileId{});
+        }
+        c.meanwhile();
+        EXPECT_EQ(os::removeUnfilled(made, id, content), c.removed);
+        EXPECT_EQ(fs::exists(made), !c.removed);
+    }
+}
+
 TEST_F(Files, CreateAndDeleteRespectTheHolder) {
     {
         os::File held;
@@ -167,7 +237,9 @@ TEST_F(Files, CreateTakesOnlyANewName) {
               }),
               0);
     EXPECT_EQ(a.write("x", 1), 1);
+    EXPECT_FALSE(a.foundExisting());
     EXPECT_FALSE(a.create(name));  // an existing file is not taken over
+    EXPECT_TRUE(a.foundExisting());
     EXPECT_EQ(readFile(name), "0123456789");
 }
 
