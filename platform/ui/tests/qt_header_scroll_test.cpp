@@ -83,6 +83,33 @@ TEST_F(QtHeaderScrollTest, AHiddenSectionTakesNoDrag) {
     form.hide();
 }
 
+// The filler that ends a row takes no drag at its edge, nor a click.
+TEST_F(QtHeaderScrollTest, AFillerTakesNoDragNorClick) {
+    ui::Form form;
+    form.setClientSize(300, 200);
+    auto* h = form.add<ui::HeaderControl>("Header");
+    h->setBorderWidth(2);
+    h->setHeight(21);
+    for (int width : {50, 14}) h->addSection().setWidth(width);
+    h->section(1).setFiller(true);
+    int clicks = 0;
+    h->onSectionClick = [&](ui::HeaderSection&) { ++clicks; };
+    form.show();
+    ui::application().processMessages();
+    QWidget* w = widgetOf(*h);
+    ASSERT_NE(w, nullptr);
+
+    mouse(w, QEvent::MouseButtonPress, {66, 10});  // the filler's right edge
+    mouse(w, QEvent::MouseMove, {166, 10});
+    mouse(w, QEvent::MouseButtonRelease, {166, 10});
+    mouse(w, QEvent::MouseButtonPress, {60, 10});
+    mouse(w, QEvent::MouseButtonRelease, {60, 10});
+    EXPECT_EQ(h->section(0).width(), 50);
+    EXPECT_EQ(h->section(1).width(), 14);
+    EXPECT_EQ(clicks, 0);
+    form.hide();
+}
+
 // The bar moves under the mouse while it drags: the drag follows the
 // mouse's screen position, not its place on the bar.
 TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {
