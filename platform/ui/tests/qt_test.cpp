@@ -476,6 +476,26 @@ TEST_F(QtTest, EveryRestoreBringsTheWindowBackWholeAtItsLastNormalPlace) {
     }
 }
 
+// A drop-down list is read to choose: it opens as wide as its longest item,
+// within the screen, and an item longer than the screen allows wraps onto
+// more lines there rather than end cut.
+TEST_F(QtTest, ADropDownListShowsItsItemsWhole) {
+    ui::Form form;
+    form.setCaption("Drop-down");
+    form.setClientSize(300, 100);
+    auto* combo = form.add<ui::ComboBox>("ComboBoxKind");
+    combo->setStyle(ui::csDropDownList);
+    combo->setBounds(8, 8, 120, 21);
+    std::string screenLong;
+    for (int i = 0; i < 80; ++i) screenLong += "слово "_cp;
+    for (const std::string& item : {"короткий"_cp, "пункт заметно длиннее самого поля выбора"_cp, screenLong})
+        combo->items().add(item);
+    form.show();
+    ui::application().processMessages();
+    EXPECT_EQ(t::droppedDownCut(*combo), std::vector<std::string>{});
+    form.hide();
+}
+
 // The person drags a window by its title: the model takes its new place,
 // so that the next placing of the window (a size measured again) leaves it
 // where it was dragged rather than putting it back.
