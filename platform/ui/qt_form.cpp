@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace ui::qt {
 
@@ -175,6 +176,8 @@ private:
     // places nothing; what a handler changed on the way is placed after.
     void geometryTaken() {
         FormWindow* w = window();
+        everManaged_ = everManaged_ || managed();
+        if (!everManaged_) frameLearnt();
         if (restoring_ && !managed()) {
             // Reported late, the maximised place or size is the window manager's, not the person's.
             const QRect frame = w->frameGeometry(), screen = w->screen()->availableGeometry();
@@ -187,7 +190,8 @@ private:
         }
         const bool was = taking_;
         taking_ = true;
-        if (form_.visible() && (w->x() != form_.left() || w->y() != form_.top())) form_.userMoved(w->x(), w->y());
+        const QPoint at = framePlace();
+        if (form_.visible() && (at.x() != form_.left() || at.y() != form_.top())) form_.userMoved(at.x(), at.y());
         const QSize s = client_->size();
         if (s.width() != form_.clientWidth() || s.height() != form_.clientHeight())
             form_.userResized(s.width(), s.height());
@@ -208,8 +212,7 @@ private:
         if (!w->isVisible()) return;
         restoring_ = true;
         // Right after a restore the frame still reads as the maximised one.
-        const auto learnt = normalFrames().find(w->windowFlags());
-        const QMargins frame = learnt != normalFrames().end() ? learnt->second : frameNow();
+        const QMargins frame = normalFrame().value_or(frameNow());
         const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
         const QSize size = windowSize() + margins;
         const QSize least = w->minimumSize() + margins;
@@ -226,17 +229,33 @@ private:
     }
 
     // The frame the window manager puts around a normal window of a kind,
-    // learnt from any window of that kind as it leaves the normal state (a
-    // window just restored may still read the maximised one): a window first
-    // shown maximised is restored by it too.
+    // learnt from any window of that kind while it was never maximised or as
+    // it leaves the normal state (a window just restored may still read the
+    // maximised one): a window first shown maximised is restored by it, or
+    // by that of another kind, which is likely the same.
     static std::map<Qt::WindowFlags::Int, QMargins>& normalFrames() {
         static std::map<Qt::WindowFlags::Int, QMargins> frames;
         return frames;
     }
 
+    std::optional<QMargins> normalFrame() const {
+        const auto learnt = normalFrames().find(window()->windowFlags());
+        if (learnt != normalFrames().end()) return learnt->second;
+        if (!normalFrames().empty()) return normalFrames().begin()->second;
+        return std::nullopt;
+    }
+
     void frameLearnt() {
         const QMargins now = frameNow();
         if (window()->isVisible() && !now.isNull()) normalFrames()[window()->windowFlags()] = now;
+    }
+
+    // Where the frame of a normal window lies, by the frame learnt: what
+    // the window reads as its frame lags behind a restore.
+    QPoint framePlace() const {
+        const std::optional<QMargins> frame = normalFrame();
+        if (managed() || !everManaged_ || !frame) return window()->pos();
+        return window()->geometry().topLeft() - QPoint(frame->left(), frame->top());
     }
 
     QMargins frameNow() const {
@@ -402,6 +421,7 @@ private:
     bool placing_ = false;
     bool taking_ = false;
     bool menuPending_ = false;
+    bool everManaged_ = false;  // maximised or minimised once, its frame no longer read as it is
     bool restoring_ = false;  // restored, and not yet seen at another place than the maximised one
 };
 

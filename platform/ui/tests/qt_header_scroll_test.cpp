@@ -86,24 +86,15 @@ TEST_F(QtHeaderScrollTest, AHiddenSectionTakesNoDrag) {
 // The filler that ends a row takes no drag at its edge, nor a click.
 TEST_F(QtHeaderScrollTest, AFillerTakesNoDragNorClick) {
     ui::Form form;
-    form.setClientSize(300, 200);
-    auto* h = form.add<ui::HeaderControl>("Header");
-    h->setBorderWidth(2);
-    h->setHeight(21);
-    for (int width : {50, 14}) h->addSection().setWidth(width);
+    ui::HeaderControl* h = shownHeader(form, {50, 14});
     h->section(1).setFiller(true);
     int clicks = 0;
     h->onSectionClick = [&](ui::HeaderSection&) { ++clicks; };
-    form.show();
-    ui::application().processMessages();
     QWidget* w = widgetOf(*h);
     ASSERT_NE(w, nullptr);
 
-    mouse(w, QEvent::MouseButtonPress, {66, 10});  // the filler's right edge
-    mouse(w, QEvent::MouseMove, {166, 10});
-    mouse(w, QEvent::MouseButtonRelease, {166, 10});
-    mouse(w, QEvent::MouseButtonPress, {60, 10});
-    mouse(w, QEvent::MouseButtonRelease, {60, 10});
+    drag(w, {66, 10}, {166, 10});  // from the filler's right edge
+    drag(w, {60, 10}, {60, 10});
     EXPECT_EQ(h->section(0).width(), 50);
     EXPECT_EQ(h->section(1).width(), 14);
     EXPECT_EQ(clicks, 0);
