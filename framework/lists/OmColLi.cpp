@@ -312,6 +312,10 @@ void TOmColLi::HeadersBuild() {
             (h == headerTop_ ? c->SectionTop : c->SectionDown) = &s;
         }
     }
+    // The blank columns that end the row fill it; nothing past the last
+    // column takes the mouse.
+    for (int i = headerTop_->sectionCount() - 1; i >= 0 && columnAt(i)->Blank(); --i)
+        for (ui::HeaderControl* h : {headerTop_, headerDown_}) h->section(i).setFiller(true);
 }
 
 int TOmColLi::textWidth(std::string_view text) const {
@@ -363,10 +367,12 @@ void TOmColLi::ColumnsWidthCalc() {
     fitMainPanel();
 }
 
+// The panel is as wide as the columns and never narrower than the view: a
+// column made narrower leaves the list its size, its row ending in blank.
 void TOmColLi::fitMainPanel() {
     int width = 4;
     for (int i = 0; i < headerTop_->sectionCount(); ++i) width += headerTop_->section(i).width();
-    panelMain_->setWidth(width);
+    panelMain_->setWidth(std::max(width, scrollBox_->clientWidth()));
 }
 
 // ---------------------------------------------------------------------------

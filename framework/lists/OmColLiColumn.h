@@ -46,6 +46,12 @@ struct TOmColLiColumn {
     // columns a description gives "fixed 0"), which takes not even the
     // cell margin.
     bool Hidden() const { return WidthKind == ColWidth::Hidden || (WidthKind == ColWidth::Pixels && Width == 0); }
+    // Shows nothing at all: no caption, values, totals or pictures (the
+    // filler that ends a list's row).
+    bool Blank() const {
+        return Caption.empty() && ValueKind == ColValues::None && TotalsKind == ColTotals::None && CellIcon < 0 &&
+               HeaderIcon < 0 && TotalsIcon < 0;
+    }
 };
 
 }  // namespace fw

@@ -142,7 +142,9 @@ TEST_F(ListTest, ColumnWidthsFromFixedTextMetrics) {
     EXPECT_EQ(width(1), 294 / 4 + 4);
     EXPECT_EQ(width(4), 3 * 294 / 4 + 4);
     EXPECT_EQ(list->columnOf(4)->SectionDown->width(), width(4));
-    EXPECT_EQ(list->panelMain()->width(), 20 + 77 + 34 + 40 + 224 + 4);
+    // The shares' remainder of a pixel: the panel is no narrower than the view.
+    EXPECT_EQ(20 + 77 + 34 + 40 + 224 + 4, 399);
+    EXPECT_EQ(list->panelMain()->width(), 400);
     EXPECT_TRUE(list->columnOf(1)->WidthText.empty());
 }
 
@@ -259,13 +261,14 @@ TEST_F(ListTest, CaptionRoomForTheSortMarkOnlyWithItsPictures) {
 }
 
 TEST_F(ListTest, ResizingASectionResizesBothRows) {
-    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 50}, {.WidthKind = fw::ColWidth::Pixels, .Width = 60}});
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 50, .Caption = "A"},
+                          {.WidthKind = fw::ColWidth::Pixels, .Width = 60, .Caption = "B"}});
     list->headerTop()->userResize(1, 2);
     EXPECT_EQ(list->columnOf(1)->SectionTop->width(), 4);
     EXPECT_EQ(list->columnOf(1)->SectionDown->width(), 4);
-    list->headerDown()->userResize(0, 100);
-    EXPECT_EQ(list->columnOf(0)->SectionTop->width(), 100);
-    EXPECT_EQ(list->panelMain()->width(), 108);
+    list->headerDown()->userResize(0, 500);
+    EXPECT_EQ(list->columnOf(0)->SectionTop->width(), 500);
+    EXPECT_EQ(list->panelMain()->width(), 508);
 }
 
 TEST_F(ListTest, WideColumnsScrollSideways) {
@@ -418,4 +421,35 @@ TEST_F(ListTest, OperationsOnMissingColumnsDoNothing) {
     list->CellSet(0, 5, "y");
     EXPECT_EQ(list->RowOf(-1), -1);
     EXPECT_EQ(list->RowAt(3), -1);
+}
+
+// The filler that ends a row is no column: nothing past the last column
+// takes the mouse (its edge grabs nothing, a drag there opens nothing) or
+// is drawn as a section; and a column made narrower by the drag of its
+// edge leaves the list its size, its row ending in blank, where a column
+// made wider lets the list scroll sideways.
+TEST_F(ListTest, NothingPastTheLastColumnTakesTheMouseOrResizesTheList) {
+    defineColumns(*list, {{.WidthKind = fw::ColWidth::Pixels, .Width = 16},
+                          {.WidthKind = fw::ColWidth::Share, .Width = 1, .Caption = "Name", .ValueKind = fw::ColValues::Stored},
+                          fw::ColumnFiller()});
+    ui::HeaderControl& header = *list->headerTop();
+    const int lastEdge = header.sectionRect(1).right;
+    const ui::Rect listBox = list->listBox()->boundsRect();
+    const int panel = list->panelMain()->width();
+    const int filler = header.section(2).width();
+    for (int x = lastEdge + 4; x < header.width(); ++x) EXPECT_EQ(header.edgeAt(x), -1) << x;
+    header.userResize(2, 200);
+    EXPECT_EQ(header.section(2).width(), filler);
+    EXPECT_EQ(list->panelMain()->width(), panel);
+    for (const t::DrawOp& op : t::paint(header))
+        if (op.kind != t::DrawOp::FillRect || op.rect != ui::Rect{0, 0, header.width(), header.height()}) {
+            EXPECT_LE(op.rect.right, lastEdge) << "drawn past the last column";
+        }
+
+    ASSERT_EQ(header.edgeAt(lastEdge), 1);
+    header.userResize(1, header.section(1).width() - 30);
+    EXPECT_EQ(list->panelMain()->width(), panel);
+    EXPECT_EQ(list->listBox()->boundsRect(), listBox);
+    header.userResize(1, header.section(1).width() + 130);
+    EXPECT_EQ(list->panelMain()->width(), panel + 100);
 }

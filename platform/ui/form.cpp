@@ -92,14 +92,32 @@ void Form::setBorderIcons(BorderIcons b) {
 
 void Form::setWindowState(WindowState s) {
     if (s == windowState_) return;
-    windowState_ = s;
-    // Without a window manager (a bare X server) nobody but the model
-    // maximises a shown window either.
-    if (s == wsMaximized) {
-        Size screen = application().screenSize();
-        setBounds(0, 0, screen.width, screen.height);
-    }
+    stateTaken(s);
     changed(Aspect::Style);
+}
+
+void Form::userStateChanged(WindowState s) {
+    if (s != windowState_) stateTaken(s);
+}
+
+// Without a window manager (a bare X server) nobody but the model maximises
+// a shown window or brings it back either. The bounds are set past the
+// constraints: the screen is the screen, and the normal bounds kept them.
+void Form::stateTaken(WindowState s) {
+    windowState_ = s;
+    const Size screen = application().screenSize();
+    if (s == wsMaximized) {
+        WinControl::setBounds(0, 0, screen.width, screen.height);
+    } else if (s == wsNormal) {
+        const Rect r = keptInside(normalBounds_, Rect::bounds(0, 0, screen.width, screen.height),
+                                  {constraints_.minWidth, constraints_.minHeight});
+        WinControl::setBounds(r.left, r.top, r.width(), r.height());
+    }
+}
+
+void Form::boundsChanged(const Rect& old) {
+    if (windowState_ == wsNormal) normalBounds_ = Rect::bounds(left(), top(), width(), height());
+    WinControl::boundsChanged(old);
 }
 
 void Form::setMaximizedWhenActive(bool on) {

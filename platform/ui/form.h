@@ -78,7 +78,11 @@ public:
     Position position() const { return position_; }
     void setPosition(Position p) { position_ = p; }
     WindowState windowState() const { return windowState_; }
+    // Maximising keeps the window's normal place and size, which a restore
+    // brings back, moved and shrunk where need be to lie whole on the
+    // screen. The place is remembered only while the window is normal.
     void setWindowState(WindowState s);
+    Rect normalBounds() const { return normalBounds_; }
     // Maximised whenever it is shown or activated (a journal's window, a
     // code book): maximised before it first maps, the window manager frames
     // it so at once, instead of taking a maximise that follows the map.
@@ -138,7 +142,7 @@ public:
     void userResized(int clientWidth, int clientHeight);
     void userMoved(int left, int top);
     // The window manager maximised, minimised or restored the window.
-    void userStateChanged(WindowState s) { windowState_ = s; }
+    void userStateChanged(WindowState s);
     void userFocused(WinControl* c, bool byMouse = true);
 
     // The control whose caption marks ch with "&", acted on; false if none.
@@ -150,7 +154,11 @@ public:
     void activated();
     void deactivated();
 
+protected:
+    void boundsChanged(const Rect& old) override;
+
 private:
+    void stateTaken(WindowState s);
     void showWindow();
     void hideWindow();
     bool closeModal();
@@ -169,6 +177,7 @@ private:
     BorderIcons borderIcons_;
     Position position_ = poDesigned;
     WindowState windowState_ = wsNormal;
+    Rect normalBounds_;
     bool maximizedWhenActive_ = false;
     Constraints constraints_;
     bool stayOnTop_ = false;

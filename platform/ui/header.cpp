@@ -40,6 +40,11 @@ void HeaderSection::setAlignment(Alignment a) {
     header_.sectionsChanged();
 }
 
+void HeaderSection::setFiller(bool f) {
+    filler_ = f;
+    header_.sectionsChanged();
+}
+
 void HeaderSection::setStyle(HeaderSectionStyle s) {
     style_ = s;
     header_.sectionsChanged();
@@ -102,18 +107,18 @@ int HeaderControl::sectionAtPos(Point p) const {
 int HeaderControl::edgeAt(int x) const {
     constexpr int kGrip = 3;  // pixels either side of an edge that grab it
     for (int i = sectionCount() - 1; i >= 0; --i)
-        if (section(i).width() > 0 && std::abs(x - sectionRect(i).right) <= kGrip) return i;
+        if (section(i).width() > 0 && !section(i).filler() && std::abs(x - sectionRect(i).right) <= kGrip) return i;
     return -1;
 }
 
 void HeaderControl::userClick(int index) {
     if (!enabledInChain() || index < 0 || index >= sectionCount()) return;
     HeaderSection& s = section(index);
-    if (s.allowClick() && onSectionClick) onSectionClick(s);
+    if (s.allowClick() && !s.filler() && onSectionClick) onSectionClick(s);
 }
 
 void HeaderControl::userResize(int index, int width) {
-    if (!enabledInChain() || index < 0 || index >= sectionCount()) return;
+    if (!enabledInChain() || index < 0 || index >= sectionCount() || section(index).filler()) return;
     HeaderSection& s = section(index);
     s.setWidth(width);
     if (onSectionResize) onSectionResize(s);
@@ -125,6 +130,7 @@ void HeaderControl::paint(Canvas& c) {
     c.fillRect({0, 0, width(), height()});
     for (int i = 0; i < sectionCount(); ++i) {
         HeaderSection& s = section(i);
+        if (s.filler()) continue;
         Rect r = sectionRect(i);
         c.font = font();
         c.brush.color = color();

@@ -40,6 +40,11 @@ public:
     // holds the section to it.
     int leastWidth() const { return leastWidth_; }
     void setLeastWidth(int w) { leastWidth_ = w; }
+    // A blank piece that ends the row rather than a column (a list's
+    // filler): drawn as the control's background, it takes no click and no
+    // drag, and the mouse at its edge grabs nothing.
+    bool filler() const { return filler_; }
+    void setFiller(bool f);
 
 private:
     friend class HeaderControl;
@@ -52,6 +57,7 @@ private:
     HeaderSectionStyle style_ = hsText;
     bool allowClick_ = true;
     int leastWidth_ = 0;
+    bool filler_ = false;
 };
 
 enum HeaderStyle { hsButtons, hsFlat };
@@ -79,15 +85,16 @@ public:
     int sectionAtPos(Point p) const;  // -1 outside every section
     // The section whose right edge the mouse grabs at x, -1 for none: the
     // last of those whose edges meet there. A section of no width is
-    // hidden and takes no drag: its edge is its left neighbour's.
+    // hidden and takes no drag: its edge is its left neighbour's; a filler
+    // takes none either.
     int edgeAt(int x) const;
 
     std::function<void(Canvas&, HeaderSection&, const Rect&, bool pressed)> onDrawSection;
     std::function<void(HeaderSection&)> onSectionClick;
     std::function<void(HeaderSection&)> onSectionResize;
 
-    // The person clicked a section (nothing on a disabled control or a
-    // section that allows no clicks) or dragged its right edge.
+    // The person clicked a section (nothing on a disabled control, a filler
+    // or a section that allows no clicks) or dragged its right edge.
     void userClick(int index);
     void userResize(int index, int width);
 

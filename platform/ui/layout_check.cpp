@@ -150,6 +150,20 @@ void drawnCut(Control& c, std::vector<std::string>& out) {
             out.push_back(named(c) + ": it shows \"" + op.text + "\" cut");
 }
 
+// A drop-down list that cuts an item: narrower than the item with its
+// insets, where the screen has the room (wider than the screen, it wraps).
+void dropDownCut(const Control& c, std::vector<std::string>& out) {
+    auto* combo = dynamic_cast<const ComboBox*>(&c);
+    if (!combo) return;
+    const int has = combo->dropDownWidth();
+    for (const std::string& item : combo->items().list()) {
+        const int needs = application().textExtent(c.font(), item).width + 2 * ComboBox::kDropDownInset;
+        if (needs > has && has < application().screenWidth())
+            out.push_back(named(c) + ": its list cuts \"" + item + "\", which needs " + std::to_string(needs) +
+                          " px, it has " + std::to_string(has));
+    }
+}
+
 // A shown label with a text that a layout squeezed to nothing.
 void labelLost(const Control& c, std::vector<std::string>& out) {
     auto* label = dynamic_cast<const Label*>(&c);
@@ -189,6 +203,7 @@ void readableOf(const WinControl& parent, const Form& f, InWindow at, std::vecto
         textCut(*c, out);
         columnsCut(*c, out);
         drawnCut(*c, out);
+        dropDownCut(*c, out);
         if (auto* w = dynamic_cast<const WinControl*>(c)) {
             const InWindow inner{{at.origin.x + c->left(), at.origin.y + c->top()},
                                  at.scrolled || dynamic_cast<const ScrollBox*>(c) != nullptr};

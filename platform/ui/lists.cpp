@@ -1,5 +1,6 @@
 #include "lists.h"
 
+#include "application.h"
 #include "canvas.h"
 #include "peer.h"
 #include "scrollbox.h"
@@ -296,6 +297,12 @@ ComboBox::ComboBox(Component* owner) : WinControl(owner) {
     setBounds(0, 0, 145, 21);
     setTabStop(true);
     items_.setListener([this](Strings::Change c, int i) { itemsChanged(c, i); });
+}
+
+int ComboBox::dropDownWidth() const {
+    int widest = 0;
+    for (const std::string& item : items_.list()) widest = std::max(widest, application().textExtent(font(), item).width);
+    return std::min(std::max(width(), widest + 2 * kDropDownInset), application().screenWidth());
 }
 
 void ComboBox::itemsChanged(Strings::Change c, int index) {

@@ -153,6 +153,12 @@ public:
     void setSorted(bool s) { items_.setSorted(s); }
     int dropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int n) { dropDownCount_ = n; }
+    // The list that drops down is read to choose, so it shows its items
+    // whole: it is the box's width, or as wide as its longest item with the
+    // item's insets on either side, within the screen; an item wider than
+    // the screen allows wraps onto more lines.
+    static constexpr int kDropDownInset = 6;
+    int dropDownWidth() const;
     bool droppedDown() const { return droppedDown_; }
     // Opens or closes the list, with onDropDown or onCloseUp.
     void setDroppedDown(bool d);

@@ -10,6 +10,7 @@
 
 namespace ui {
 
+class ComboBox;
 class Control;
 class Form;
 class PopupMenu;
@@ -61,6 +62,7 @@ public:
     virtual std::vector<std::string> fontNames() = 0;
     virtual void popup(PopupMenu&, Point screen) = 0;
     virtual bool savePicture(Form&, const std::string& pngPath) = 0;
+    virtual std::vector<std::string> droppedDownCut(ComboBox&) { return {}; }
 };
 
 Backend& backend();

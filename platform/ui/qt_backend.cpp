@@ -153,6 +153,8 @@ public:
 
     void popup(PopupMenu& m, Point p) override { popupMenu(m, p); }
 
+    std::vector<std::string> droppedDownCut(ComboBox& c) override { return qt::droppedDownCut(c); }
+
     bool savePicture(Form& f, const std::string& path) override {
         return grabForm(f, QString::fromStdString(path));
     }

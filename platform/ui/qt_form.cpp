@@ -16,6 +16,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace ui::qt {
 
@@ -134,20 +136,24 @@ public:
 
     // The window manager's maximise, minimise and restore reach the model,
     // so that nothing the program does afterwards shows the window in the
-    // state it had before.
-    void windowStateChanged() {
-        const Qt::WindowStates s = window()->windowState();
-        const WindowState state = s & Qt::WindowMinimized                            ? wsMinimized
-                                  : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized
-                                                                                     : wsNormal;
-        if (state == form_.windowState()) return;
-        restoring_ = state == wsNormal;
+    // state it had before. A restore, the person's or the program's, puts
+    // the window back where the model kept it.
+    void windowStateChanged(Qt::WindowStates old) {
+        if (stateOf(old) == wsNormal) frameLearnt();
+        const WindowState state = stateOf(window()->windowState());
         form_.userStateChanged(state);
+        if (state == wsNormal && stateOf(old) != wsNormal) placeRestored();
     }
 
     QEventLoop* loop = nullptr;
 
 private:
+    static WindowState stateOf(Qt::WindowStates s) {
+        return s & Qt::WindowMinimized                            ? wsMinimized
+               : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized
+                                                                  : wsNormal;
+    }
+
     int menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
     QSize windowSize() const { return {form_.clientWidth(), form_.clientHeight() + menuBarHeight()}; }
@@ -169,11 +175,23 @@ private:
     // must not put the window back at the old place. The model's echo
     // places nothing; what a handler changed on the way is placed after.
     void geometryTaken() {
-        if (keptWholeOnScreen()) return;  // the window comes back here at its new place
         FormWindow* w = window();
+        everManaged_ = everManaged_ || managed();
+        if (!everManaged_) frameLearnt();
+        if (restoring_ && !managed()) {
+            // Reported late, the maximised place or size is the window manager's, not the person's.
+            const QRect frame = w->frameGeometry(), screen = w->screen()->availableGeometry();
+            restoring_ = frame.topLeft() == screen.topLeft() ||
+                         (frame.width() >= screen.width() && frame.height() >= screen.height());
+            if (restoring_) {
+                placeRestored();
+                return;
+            }
+        }
         const bool was = taking_;
         taking_ = true;
-        if (form_.visible() && (w->x() != form_.left() || w->y() != form_.top())) form_.userMoved(w->x(), w->y());
+        const QPoint at = framePlace();
+        if (form_.visible() && (at.x() != form_.left() || at.y() != form_.top())) form_.userMoved(at.x(), at.y());
         const QSize s = client_->size();
         if (s.width() != form_.clientWidth() || s.height() != form_.clientHeight())
             form_.userResized(s.width(), s.height());
@@ -181,31 +199,69 @@ private:
         if (!taking_ && w->size() != windowSize()) placeWindow();
     }
 
-    // The window manager restores a window to a place of its own: for a
-    // window first shown maximised, where the window asked to be mapped
-    // before it had the frame of a restored window, which can hang over the
-    // screen's edges (a pixel under Openbox). The place that follows a
-    // restore is moved, and if need be shrunk, to lie whole on the screen;
-    // a place the person drags the window to afterwards is the person's.
-    // True when the window was moved.
-    bool keptWholeOnScreen() {
+    // The window manager restores a window to a place of its own, which can
+    // be the maximised one (a window first shown maximised, or one it was
+    // told to move while maximised) and then hangs over the screen's edges.
+    // The window goes back to the normal place and size the model kept,
+    // moved and shrunk where need be to lie whole on the screen with the
+    // frame a normal window has there; the model takes what it got. The
+    // maximised place, reported after the restore, gives way to this one
+    // until the window is seen at another.
+    void placeRestored() {
         FormWindow* w = window();
-        if (!restoring_ || managed() || !w->isVisible()) return false;
-        const QRect screen = w->screen()->availableGeometry();
-        const QRect frame = w->frameGeometry();
-        if (screen.contains(frame)) {
-            restoring_ = false;
-            return false;
-        }
-        const QSize margins = frame.size() - w->size();
-        const QSize client = w->size().boundedTo(screen.size() - margins).expandedTo(w->minimumSize());
-        const QSize whole = client + margins;
-        if (whole.width() > screen.width() || whole.height() > screen.height()) restoring_ = false;  // it cannot lie whole
-        const QPoint at(std::clamp(frame.x(), screen.x(), std::max(screen.x(), screen.x() + screen.width() - whole.width())),
-                        std::clamp(frame.y(), screen.y(), std::max(screen.y(), screen.y() + screen.height() - whole.height())));
-        if (client != w->size()) w->resize(client);
-        w->move(at);
-        return true;
+        if (!w->isVisible()) return;
+        restoring_ = true;
+        // Right after a restore the frame still reads as the maximised one.
+        const QMargins frame = normalFrame().value_or(frameNow());
+        const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QSize size = windowSize() + margins;
+        const QSize least = w->minimumSize() + margins;
+        const Rect whole = keptInside(Rect::bounds(form_.left(), form_.top(), size.width(), size.height()),
+                                      rect(w->screen()->availableGeometry()), {least.width(), least.height()});
+        const QSize client(whole.width() - margins.width(), whole.height() - margins.height());
+        placing_ = true;
+        w->setGeometry(QRect(QPoint(whole.left + frame.left(), whole.top + frame.top()), client));
+        placing_ = false;
+        layoutWindow();
+        // Taken as placed: what the window reads as its frame is not yet the normal one.
+        form_.userMoved(whole.left, whole.top);
+        form_.userResized(client_->width(), client_->height());
+    }
+
+    // The frame the window manager puts around a normal window of a kind,
+    // learnt from any window of that kind while it was never maximised or as
+    // it leaves the normal state (a window just restored may still read the
+    // maximised one): a window first shown maximised is restored by it, or
+    // by that of another kind, which is likely the same.
+    static std::map<Qt::WindowFlags::Int, QMargins>& normalFrames() {
+        static std::map<Qt::WindowFlags::Int, QMargins> frames;
+        return frames;
+    }
+
+    std::optional<QMargins> normalFrame() const {
+        const auto learnt = normalFrames().find(window()->windowFlags());
+        if (learnt != normalFrames().end()) return learnt->second;
+        if (!normalFrames().empty()) return normalFrames().begin()->second;
+        return std::nullopt;
+    }
+
+    void frameLearnt() {
+        const QMargins now = frameNow();
+        if (window()->isVisible() && !now.isNull()) normalFrames()[window()->windowFlags()] = now;
+    }
+
+    // Where the frame of a normal window lies, by the frame learnt: what
+    // the window reads as its frame lags behind a restore.
+    QPoint framePlace() const {
+        const std::optional<QMargins> frame = normalFrame();
+        if (managed() || !everManaged_ || !frame) return window()->pos();
+        return window()->geometry().topLeft() - QPoint(frame->left(), frame->top());
+    }
+
+    QMargins frameNow() const {
+        const QRect frame = window()->frameGeometry(), inner = window()->geometry();
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
     }
 
     void placeWindow() {
@@ -364,8 +420,9 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool placing_ = false;
     bool taking_ = false;
-    bool restoring_ = false;  // restored by the window manager, its place not yet taken
     bool menuPending_ = false;
+    bool everManaged_ = false;  // maximised or minimised once, its frame no longer read as it is
+    bool restoring_ = false;  // restored, and not yet seen at another place than the maximised one
 };
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -383,7 +440,8 @@ void FormWindow::moveEvent(QMoveEvent*) {
 
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (peer && e->type() == QEvent::WindowStateChange) peer->windowStateChanged();
+    if (peer && e->type() == QEvent::WindowStateChange)
+        peer->windowStateChanged(static_cast<QWindowStateChangeEvent*>(e)->oldState());
 }
 
 FormPeer* formPeer(Form& f) { return dynamic_cast<FormPeer*>(static_cast<detail::Peer*>(f.peer())); }

@@ -22,6 +22,7 @@
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,6 +119,43 @@ public:
 private:
     Draw draw_;
     std::function<int()> height_;
+};
+
+// A drop-down list's item of text, inset as the model measures it and
+// wrapped onto more lines where the list, kept within the screen, is
+// narrower than the item.
+class WrappedItemDelegate final : public QStyledItemDelegate {
+public:
+    explicit WrappedItemDelegate(QComboBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyleOptionViewItem item(o);
+        initStyleOption(&item, i);
+        const QString text = item.text;
+        item.text.clear();
+        QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, p, item.widget);
+        p->save();
+        p->setFont(item.font);
+        p->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(textRect(o.rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const QSize line = QStyledItemDelegate::sizeHint(o, i);
+        const QRect room = textRect({0, 0, box_->view()->viewport()->width(), QWIDGETSIZE_MAX});
+        const QFontMetrics metrics(o.font);
+        const int high = metrics.boundingRect(room, Qt::TextWordWrap, i.data(Qt::DisplayRole).toString()).height();
+        return {line.width(), line.height() + std::max(0, high - metrics.height())};
+    }
+
+    static QRect textRect(const QRect& item) {
+        return item.adjusted(ComboBox::kDropDownInset, 0, -ComboBox::kDropDownInset, 0);
+    }
+
+private:
+    QComboBox* box_;
 };
 
 }  // namespace
@@ -445,7 +483,10 @@ public:
     using QComboBox::QComboBox;
     void showPopup() override {
         QComboBox::showPopup();
-        if (auto* c = combo()) c->setDroppedDown(true);
+        if (auto* c = combo()) {
+            fitPopup(*c);
+            c->setDroppedDown(true);
+        }
     }
     void hidePopup() override {
         QComboBox::hidePopup();
@@ -474,6 +515,23 @@ private:
     ComboBox* combo() {
         QtPeer* p = exactPeer(this);
         return p ? static_cast<ComboBox*>(&p->control()) : nullptr;
+    }
+
+    // The list as wide as the model has it, within the screen, and as high
+    // as its shown items need there, wrapped or not.
+    void fitPopup(const ComboBox& c) {
+        QWidget* popup = view()->window();
+        if (popup == window()) return;
+        const QRect screen = this->screen()->availableGeometry();
+        const int frame = popup->width() - view()->viewport()->width();
+        popup->resize(std::min(std::max(popup->width(), c.dropDownWidth() + frame), screen.width()), popup->height());
+        if (popup->layout()) popup->layout()->activate();
+        view()->doItemsLayout();
+        int rows = 0;
+        for (int i = 0; i < std::min(count(), maxVisibleItems()); ++i) rows += view()->sizeHintForRow(i);
+        const int high = popup->height() - view()->viewport()->height() + rows;
+        const Rect whole = keptInside(Rect::bounds(popup->x(), popup->y(), popup->width(), high), qt::rect(screen));
+        popup->setGeometry(qrect(whole));
     }
 };
 
@@ -519,6 +577,10 @@ private:
                 });
         }
         w->setMaxVisibleItems(std::max(1, combo_.dropDownCount()));
+        if (combo_.style() != csOwnerDrawFixed && !drawn_ && !wrapped_) {
+            w->setItemDelegate(new WrappedItemDelegate(w));
+            wrapped_ = true;
+        }
         if (combo_.style() == csOwnerDrawFixed && !drawn_) {
             QWidget* key = w;
             w->setItemDelegate(new OwnerDrawDelegate(
@@ -536,6 +598,7 @@ private:
 
     ComboBox& combo_;
     bool drawn_ = false;
+    bool wrapped_ = false;
 };
 
 // The list box's texts as the view sees them. The row count is the one of
@@ -730,6 +793,27 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> droppedDownCut(ComboBox& c) {
+    auto* box = c.peer() ? qobject_cast<QComboBox*>(static_cast<QtPeer*>(c.peer())->widget()) : nullptr;
+    if (!box) return {};
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    const int screen = box->screen()->availableGeometry().width();
+    const QFontMetrics metrics(view->font());
+    std::vector<std::string> cut;
+    for (int i = 0; i < box->count(); ++i) {
+        const QRect row = view->visualRect(view->model()->index(i, 0));
+        const QRect room = WrappedItemDelegate::textRect(row);
+        const QString text = box->itemText(i);
+        const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+        const bool wrapped = metrics.horizontalAdvance(text) > room.width();
+        if (lines.width() > room.width() || lines.height() > row.height() || (wrapped && view->window()->width() < screen))
+            cut.push_back(cptext(text));
+    }
+    box->hidePopup();
+    return cut;
+}
 
 std::unique_ptr<detail::Peer> createPeer(Control& c) {
     if (auto* f = dynamic_cast<Form*>(&c)) return createFormPeer(*f);

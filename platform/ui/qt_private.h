@@ -21,6 +21,7 @@ class QPainter;
 class QStyle;
 
 namespace ui {
+class ComboBox;
 class Form;
 class HeaderControl;
 class PopupMenu;
@@ -125,6 +126,7 @@ QtPeer* exactPeer(QWidget* w);
 // The form's modal loop: runs until the modal result is set.
 void runModalLoop(Form& f);
 bool grabForm(Form& f, const QString& pngPath);
+std::vector<std::string> droppedDownCut(ComboBox& c);
 void popupMenu(PopupMenu& m, Point screen);
 // The Qt backend hears of a form that was hidden (the main loop ends).
 void formHidden(Form& f);

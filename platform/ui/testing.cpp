@@ -142,6 +142,8 @@ bool savePicture(Form& f, const std::string& pngPath) {
     return detail::backend().savePicture(f, pngPath);
 }
 
+std::vector<std::string> droppedDownCut(ComboBox& c) { return detail::backend().droppedDownCut(c); }
+
 // ---------------------------------------------------------------------------
 
 void RecordingCanvas::fillRect(const Rect& r) { ops.push_back({DrawOp::FillRect, r, {}, brush.color, {}}); }

@@ -29,6 +29,7 @@
 namespace ui {
 
 class Button;
+class ComboBox;
 class PopupMenu;
 class ScrollBox;
 class Splitter;
@@ -121,6 +122,12 @@ std::vector<DrawOp> paint(Control& c);
 // Saves a picture of a shown form as PNG (Qt backend only; false headless).
 bool savePicture(Form& f, const std::string& pngPath);
 
+// Drops a shown combo box's list down, as the person does, and gives the
+// items it shows cut: a row narrower than its text where the screen has
+// the room, or too low for the lines of its text wrapped (Qt backend only;
+// none headless, where readabilityFaults measures the list).
+std::vector<std::string> droppedDownCut(ComboBox& c);
+
 // The layout faults a person would see on the form, as it stands and at its
 // smallest size (its minimum constraints, when it has any): visible sibling
 // controls that overlap ("PanelMain: BitBtnCancel overlaps BitBtnTrud"),
@@ -145,7 +152,9 @@ std::vector<std::string> layoutFaults(Form& f, const std::vector<NamePair>& deli
 // column narrower than its header section's least width
 // ("PanelLinesOmColLiHeaderTop: column 3 needs 140 px, it has 37"), a text
 // that a list or header drawn by its owner shortens with "..."
-// ("PanelMainOmColLiListBox: it shows \"12...\" cut"), a control that
+// ("PanelMainOmColLiListBox: it shows \"12...\" cut"), a drop-down list
+// narrower than an item where the screen has the room ("ComboBoxStatus:
+// its list cuts \"4 - ...\", which needs 900 px, it has 400"), a control that
 // its window's edge cuts ("StatusBarOm: the window's edge cuts it"; a
 // scroll box's contents excepted). Empty when every list and field reads
 // whole.

@@ -1,8 +1,17 @@
 #include "types.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
+
+Rect keptInside(const Rect& r, const Rect& area, Size least) {
+    const int w = std::max(std::min(r.width(), area.width()), least.width);
+    const int h = std::max(std::min(r.height(), area.height()), least.height);
+    const int l = std::max(area.left, std::min(r.left, area.right - w));
+    const int t = std::max(area.top, std::min(r.top, area.bottom - h));
+    return Rect::bounds(l, t, w, h);
+}
 
 Color resolveColor(Color c) {
     if ((c & 0xFF000000) != 0x80000000) return c & 0x00FFFFFF;

@@ -36,6 +36,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// r moved, and first shrunk where it is larger (never below least), to lie
+// whole inside area; where even least does not fit, it starts at area's
+// left or top edge.
+Rect keptInside(const Rect& r, const Rect& area, Size least = {});
+
 // Colours are 0x00BBGGRR. Values with the top byte 0x80 name a colour of the
 // system scheme by its index; `resolveColor` turns them into plain colours.
 using Color = std::uint32_t;

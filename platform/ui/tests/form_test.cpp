@@ -591,3 +591,43 @@ TEST_F(FormTest, CtrlTabTurnsThePagesFromAnyField) {
     EXPECT_EQ(pages->activePageIndex(), 0);
     f.hide();
 }
+
+// A window maximised and restored again and again, by the program or by the
+// window manager (which reports the maximised size while the window is
+// maximised), comes back each time at its last normal place and size; a
+// window first shown maximised comes back at the place it was given. A
+// normal place partly off the screen comes back whole on it.
+TEST_F(FormTest, EveryRestoreBringsBackTheLastNormalPlace) {
+    t::setScreenSize({1024, 768});
+    ui::Form f;
+    f.setConstraints({.minWidth = 300, .minHeight = 200});
+    f.setBounds(40, 30, 500, 400);
+    f.setMaximizedWhenActive(true);
+    f.show();
+    ASSERT_EQ(f.windowState(), ui::wsMaximized);
+    f.setMaximizedWhenActive(false);
+    auto bounds = [&] { return ui::Rect::bounds(f.left(), f.top(), f.width(), f.height()); };
+    ui::Rect normal = ui::Rect::bounds(40, 30, 500, 400);
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const bool byWindowManager = cycle % 2 == 1;
+        if (byWindowManager) f.userStateChanged(ui::wsNormal);
+        else f.setWindowState(ui::wsNormal);
+        EXPECT_EQ(bounds(), normal);
+        EXPECT_EQ(f.normalBounds(), normal);
+        if (cycle == 2) {  // the person moves it partly off the screen and sizes it
+            f.userMoved(700, 500);
+            f.userResized(450, 350);
+            normal = ui::Rect::bounds(1024 - f.width(), 768 - f.height(), f.width(), f.height());
+        }
+        if (byWindowManager) {
+            f.userStateChanged(ui::wsMaximized);
+            f.userMoved(0, 0);
+            f.userResized(1024 - f.frameSize().width, 768 - f.frameSize().height);
+        } else {
+            f.setWindowState(ui::wsMaximized);
+        }
+        EXPECT_EQ(bounds(), ui::Rect::bounds(0, 0, 1024, 768));
+    }
+    f.hide();
+}

@@ -83,6 +83,24 @@ TEST_F(QtHeaderScrollTest, AHiddenSectionTakesNoDrag) {
     form.hide();
 }
 
+// The filler that ends a row takes no drag at its edge, nor a click.
+TEST_F(QtHeaderScrollTest, AFillerTakesNoDragNorClick) {
+    ui::Form form;
+    ui::HeaderControl* h = shownHeader(form, {50, 14});
+    h->section(1).setFiller(true);
+    int clicks = 0;
+    h->onSectionClick = [&](ui::HeaderSection&) { ++clicks; };
+    QWidget* w = widgetOf(*h);
+    ASSERT_NE(w, nullptr);
+
+    drag(w, {66, 10}, {166, 10});  // from the filler's right edge
+    drag(w, {60, 10}, {60, 10});
+    EXPECT_EQ(h->section(0).width(), 50);
+    EXPECT_EQ(h->section(1).width(), 14);
+    EXPECT_EQ(clicks, 0);
+    form.hide();
+}
+
 // The bar moves under the mouse while it drags: the drag follows the
 // mouse's screen position, not its place on the bar.
 TEST_F(QtHeaderScrollTest, MouseDragsASplitter) {

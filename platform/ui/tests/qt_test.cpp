@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace om;
@@ -425,48 +426,73 @@ TEST_F(QtTest, AWindowMaximisedByTheWindowManagerStaysMaximised) {
     form.hide();
 }
 
-// A window first shown maximised had no frame of its own size when it was
-// mapped, and the window manager restores it to a place of its own guess:
-// under Openbox its frame then hangs a pixel over the screen's edges. The
-// window manager is stood in for as it restores: the state first, then the
-// place, the frame a pixel over the right and bottom edges. Restored, the
-// frame lies whole on the screen and the model has the window's place;
-// where the person then drags it, it stays.
-TEST_F(QtTest, AWindowFirstShownMaximisedIsRestoredWholeOnTheScreen) {
+// The window manager maximises and restores a window again and again (its
+// title bar's button, a double click on the title), and a window first
+// shown maximised has no normal place of the window manager's own: each
+// restore brings the window back at its last normal place and size, whole
+// on the screen, as the model has it; a place partly off the screen is
+// moved inside, every time.
+TEST_F(QtTest, EveryRestoreBringsTheWindowBackWholeAtItsLastNormalPlace) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* caption;
+        QPoint place;
+    };
+    for (const Case& c : {Case{"Inside", {40, 30}}, Case{"Over the edge", screen.bottomRight() - QPoint(200, 150)}}) {
+        SCOPED_TRACE(c.caption);
+        ui::Form form;
+        form.setCaption(c.caption);
+        form.setConstraints({.minWidth = 300, .minHeight = 200});
+        form.setBounds(c.place.x(), c.place.y(), 500, 400);
+        form.setMaximizedWhenActive(true);
+        form.show();
+        ui::application().processMessages();
+        form.setMaximizedWhenActive(false);  // only the window manager maximises it from here
+        QWidget* window = windowTitled(c.caption);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isMaximized());
+        QWindow* handle = window->windowHandle();
+        const QSize client(500 - form.frameSize().width, 400 - form.frameSize().height);
+        std::optional<QPoint> place;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            SCOPED_TRACE(cycle);
+            handle->setWindowStates(Qt::WindowNoState);
+            ui::application().processMessages();
+            const QRect frame = window->frameGeometry();
+            // Moved inside, the place is the first restore's from then on.
+            if (!place) place = screen.contains(QRect(c.place, frame.size())) ? c.place : frame.topLeft();
+            EXPECT_EQ(form.windowState(), ui::wsNormal);
+            EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                                << frame.height();
+            EXPECT_EQ(frame.topLeft(), *place);
+            EXPECT_EQ(window->size(), client);
+            EXPECT_EQ(QPoint(form.left(), form.top()), *place);
+            EXPECT_EQ(QSize(form.clientWidth(), form.clientHeight()), client);
+            handle->setWindowStates(Qt::WindowMaximized);
+            ui::application().processMessages();
+            EXPECT_EQ(form.windowState(), ui::wsMaximized);
+        }
+        form.hide();
+    }
+}
+
+// A drop-down list is read to choose: it opens as wide as its longest item,
+// within the screen, and an item longer than the screen allows wraps onto
+// more lines there rather than end cut.
+TEST_F(QtTest, ADropDownListShowsItsItemsWhole) {
     ui::Form form;
-    form.setCaption("Restored");
-    form.setMaximizedWhenActive(true);
+    form.setCaption("Drop-down");
+    form.setClientSize(300, 100);
+    auto* combo = form.add<ui::ComboBox>("ComboBoxKind");
+    combo->setStyle(ui::csDropDownList);
+    combo->setBounds(8, 8, 120, 21);
+    std::string screenLong;
+    for (int i = 0; i < 80; ++i) screenLong += "слово "_cp;
+    for (const std::string& item : {"короткий"_cp, "пункт заметно длиннее самого поля выбора"_cp, screenLong})
+        combo->items().add(item);
     form.show();
     ui::application().processMessages();
-    QWidget* window = windowTitled("Restored");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->isMaximized());
-    const QRect screen = window->screen()->availableGeometry();
-    auto frameText = [&] {
-        const QRect f = window->frameGeometry();
-        return std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
-               std::to_string(f.height());
-    };
-
-    QWindow* handle = window->windowHandle();
-    handle->setWindowStates(Qt::WindowNoState);
-    const QMargins frame = handle->frameMargins();
-    const QSize size(500, 400);
-    handle->setGeometry(QRect(QPoint(screen.right() + 2 - size.width() - frame.right(),
-                                     screen.bottom() + 2 - size.height() - frame.bottom()),
-                              size));
-    ui::application().processMessages();
-    EXPECT_EQ(form.windowState(), ui::wsNormal);
-    EXPECT_TRUE(screen.contains(window->frameGeometry())) << frameText();
-    EXPECT_EQ(form.left(), window->x());
-    EXPECT_EQ(form.top(), window->y());
-    EXPECT_EQ(window->size(), size);
-
-    const QPoint dragged(screen.right() - 100, screen.bottom() - 100);
-    window->move(dragged);
-    ui::application().processMessages();
-    EXPECT_EQ(window->pos(), dragged) << frameText();
-    EXPECT_EQ(form.left(), dragged.x());
+    EXPECT_EQ(t::droppedDownCut(*combo), std::vector<std::string>{});
     form.hide();
 }
 

@@ -36,12 +36,25 @@ std::string picturePath(const std::string& name) {
     return std::string(OM_PICTURES_DIR) + "/Rost16a-" + name + ".png";
 }
 
-// Shows the form as it stands, saves its picture and checks its layout.
+// Every drop-down list the form shows, opened as the person opens it,
+// shows its items whole: the tax statuses, the kinds of notice...
+void dropDownsWhole(const ui::Component& owner) {
+    for (ui::Component* c : owner.components()) {
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(c); combo && combo->showing()) {
+            EXPECT_EQ(ui::testing::droppedDownCut(*combo), std::vector<std::string>{}) << combo->name();
+        }
+        dropDownsWhole(*c);
+    }
+}
+
+// Shows the form as it stands, saves its picture and checks its layout and
+// its drop-down lists.
 void pictured(ui::Form& form) {
     form.show();
     settle();
     EXPECT_TRUE(ui::testing::savePicture(form, picturePath(form.className())));
     EXPECT_EQ(ui::testing::layoutFaults(form), std::vector<std::string>{}) << form.className();
+    dropDownsWhole(form);
     form.hide();
 }
 
@@ -85,6 +98,7 @@ void tabsPictured(rost16a::TFormGardCard& editor) {
         settle();
         EXPECT_TRUE(ui::testing::savePicture(editor, picturePath("TFormGardCard-" + tab->name())));
         EXPECT_EQ(ui::testing::layoutFaults(editor), std::vector<std::string>{}) << tab->name();
+        dropDownsWhole(editor);
     }
     const ui::Rect designed = editor.boundsRect();
     editor.setBounds(designed.left, designed.top, editor.constraints().minWidth, editor.constraints().minHeight);
