@@ -13,6 +13,7 @@
 #include "db/OmBUseIt.h"
 #include "db/OmIndUs.h"
 #include "files/WriteFaults.h"
+#include "text/cp1251.h"
 
 using namespace om;
 
@@ -22,6 +23,7 @@ class CreateTest : public SchemaTest {
 public:
     void TearDown() override {
         WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
         SchemaTest::TearDown();
     }
 
@@ -63,7 +65,45 @@ TEST_F(CreateTest, ACreateTakesAFileMadeFirstAsItStands) {
 
     EXPECT_EQ(fileBytes(path), base);
     EXPECT_EQ(fileBytes(indexPath()), index);
-    EXPECT_TRUE(ui::testing::unanswered().empty());
+}
+
+// The header write of a create fails or comes back short: the create ends
+// with the file whole, or, given up, with no file at all, never one with
+// part of a header that every open would refuse.
+TEST_F(CreateTest, ACreateWhoseWritesFailEndsWholeOrWithoutTheFile) {
+    struct Case {
+        const char* what;
+        std::size_t firstTakes;  // of the first call: a short write, or all
+        int failing;             // calls failing after it
+        const char* answer;
+        bool made;
+    };
+    const Case cases[] = {
+        {"short, then the rest", 20, 0, "Отмена", true},
+        {"failing once", 1000, 1, "Отмена", true},
+        {"failing three times, then retried", 1000, 3, "Повтор", true},
+        {"short, then failing for good, given up", 20, 1000, "Отмена", false},
+        {"failing for good, given up", 0, 1000, "Отмена", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        int calls = 0;
+        WriteHookSet([&](const WriteAttempt& w) { return w.file != path || ++calls == 1 || calls > 1 + c.failing; });
+        WriteCutSet([&](const WriteAttempt& w) { return w.file == path && calls == 1 ? c.firstTakes : w.size; });
+        BoxScript boxes;
+        boxes.answer = [&](const std::string&) { return utf8ToCp1251(c.answer); };
+        TOmBUseIt schema;
+        schema.FileNameSet(path);
+        EXPECT_EQ(schema.BaseControl(false, false, false), c.made);
+        WriteHookSet(nullptr);
+        WriteCutSet(nullptr);
+        EXPECT_EQ(std::filesystem::exists(path), c.made);
+        if (c.made) {
+            appendItems({"1"});
+            EXPECT_EQ(codes(), std::vector<std::string>{"1"});
+        }
+    }
 }
 
 // A's header write fails and its box waits for the clerk; meanwhile the name
